@@ -1,0 +1,62 @@
+#include "platform/ColumnCatalog.h"
+
+#include "platform/Connection.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace platform {
+
+ColumnInfo describeColumn(const QString& name, const QString& declared)
+{
+    static const QRegularExpression varchar(QStringLiteral(R"(^VARCHAR\s*\(\s*(\d+)\s*\)$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    ColumnInfo info{name, declared, Value::Kind::Text, 0};
+    const QString type = declared.trimmed().toUpper();
+    if (type == u"INTEGER")
+        info.kind = Value::Kind::Int32;
+    else if (type == u"SMALLINT")
+        info.kind = Value::Kind::Int16;
+    else if (type == u"BOOLEAN")
+        info.kind = Value::Kind::Boolean;
+    else if (type == u"SINGLE")
+        info.kind = Value::Kind::Single;
+    else if (type == u"DOUBLE")
+        info.kind = Value::Kind::Double;
+    else if (type == u"DATE" || type == u"TIME")
+        info.kind = Value::Kind::Date;
+    else if (const auto match = varchar.match(type); match.hasMatch())
+        info.maxLength = match.captured(1).toInt();
+    return info;
+}
+
+const std::vector<ColumnInfo>& ColumnCatalog::columns(const QString& table)
+{
+    const QString key = table.toUpper();
+    if (auto it = tables_.constFind(key); it != tables_.constEnd())
+        return *it;
+
+    std::vector<ColumnInfo> result;
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = "PRAGMA table_info(" + sqlQuote(table).toUtf8() + ")";
+    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto text = [stmt](int i) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+            };
+            result.push_back(describeColumn(text(1), text(2)));
+        }
+    }
+    sqlite3_finalize(stmt);
+    return *tables_.insert(key, std::move(result));
+}
+
+const ColumnInfo* ColumnCatalog::find(const QString& table, const QString& column)
+{
+    for (const ColumnInfo& info : columns(table))
+        if (info.name.compare(column, Qt::CaseInsensitive) == 0)
+            return &info;
+    return nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/Connection.h"
+
+#include "platform/ColumnCatalog.h"
+#include "platform/RuntimeError.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int busyTimeoutMs = 30'000;
+
+[[noreturn]] void failOpen(const QString& path, const QString& reason)
+{
+    throw RuntimeError(err::OpenFailed, QStringLiteral("The database file '%1' cannot be opened: %2").arg(path, reason));
+}
+
+} // namespace
+
+Connection::Connection() = default;
+
+Connection::~Connection() { Close(); }
+
+void Connection::Open(const QString& path)
+{
+    Close();
+    const QFileInfo file(path);
+    if (!file.exists())
+        failOpen(path, QStringLiteral("the file does not exist."));
+    if (!file.isFile())
+        failOpen(path, QStringLiteral("it is not a file."));
+    // SQLite would take an empty file for an empty database; the original engine did not.
+    if (file.size() == 0)
+        failOpen(path, QStringLiteral("it is not a database."));
+
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        failOpen(path, reason);
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    // Reading the schema proves the file is a database; the journal stays beside the file only
+    // while a write runs, so a closed (or idle) working copy can be copied as it is.
+    char* message = nullptr;
+    if (sqlite3_exec(db, "PRAGMA journal_mode=DELETE; SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
+                     &message) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(message ? message : "unknown failure");
+        sqlite3_free(message);
+        sqlite3_close(db);
+        failOpen(path, reason);
+    }
+    db_ = db;
+    path_ = path;
+    catalog_ = std::make_unique<ColumnCatalog>(db_);
+}
+
+void Connection::Close()
+{
+    if (!db_)
+        return;
+    catalog_.reset();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void Connection::Execute(const QString& sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(message ? message : "unknown failure");
+        sqlite3_free(message);
+        throw RuntimeError(err::SqlRejected, reason);
+    }
+    // A statement that changes a table's columns makes the cached declarations stale.
+    static const QStringList schemaVerbs{QStringLiteral("CREATE"), QStringLiteral("ALTER"), QStringLiteral("DROP")};
+    const QString verb = sql.trimmed().section(u' ', 0, 0).toUpper();
+    if (schemaVerbs.contains(verb))
+        catalog_->forget();
+}
+
+sqlite3* Connection::handle() const
+{
+    if (!db_)
+        throw RuntimeError(err::ObjectNotSet);
+    return db_;
+}
+
+ColumnCatalog& Connection::catalog() const
+{
+    if (!catalog_)
+        throw RuntimeError(err::ObjectNotSet);
+    return *catalog_;
+}
+
+QString sqlQuote(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace platform {
+
+class ColumnCatalog;
+
+// One open database file. Opening never creates a file: a missing file, a folder or a file that
+// is not a database fails at open (err::OpenFailed), as the original engine did.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Open(const QString& path);
+    void Close();
+    bool isOpen() const { return db_ != nullptr; }
+    const QString& path() const { return path_; }
+
+    // Runs a statement that returns no rows. Values must already be quoted (see sqlQuote).
+    void Execute(const QString& sql);
+
+    sqlite3* handle() const;          // throws err::ObjectNotSet when closed
+    ColumnCatalog& catalog() const;   // declared column types of this database's tables
+
+private:
+    sqlite3* db_ = nullptr;
+    QString path_;
+    std::unique_ptr<ColumnCatalog> catalog_;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+// A text value as an SQL literal: 'O''Neil'. Every value that enters an SQL text passes here.
+QString sqlQuote(const QString& text);
+
+} // namespace platform

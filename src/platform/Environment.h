@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// What the program asks of the machine it runs on: who is logged in, where its executable lies,
+// and how another program is started. Tests install their own, so they never depend on where
+// the build lies or on who runs it.
+class Environment {
+public:
+    virtual ~Environment() = default;
+    virtual QString loginName() const;                  // empty when the system cannot tell
+    virtual QString programFolder() const;              // folder of the running executable
+    virtual bool startProgram(const QString& path, const QStringList& arguments);  // detached
+};
+
+Environment& environment();
+void setEnvironment(Environment* environment);  // nullptr restores the machine's
+
+// The original platform's DoEvents: lets the event loop run pending events.
+void doEvents();
+// Sleeps the given time without letting events run, as the original's Sleep did.
+void pause(int milliseconds);
+
+} // namespace platform

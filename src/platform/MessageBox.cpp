@@ -1,0 +1,95 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+std::vector<std::pair<QMessageBox::StandardButton, Answer>> buttonsOf(Buttons buttons)
+{
+    using B = QMessageBox::StandardButton;
+    switch (buttons) {
+    case Buttons::OKCancel:
+        return {{B::Ok, Answer::OK}, {B::Cancel, Answer::Cancel}};
+    case Buttons::AbortRetryIgnore:
+        return {{B::Abort, Answer::Abort}, {B::Retry, Answer::Retry}, {B::Ignore, Answer::Ignore}};
+    case Buttons::YesNoCancel:
+        return {{B::Yes, Answer::Yes}, {B::No, Answer::No}, {B::Cancel, Answer::Cancel}};
+    case Buttons::YesNo:
+        return {{B::Yes, Answer::Yes}, {B::No, Answer::No}};
+    case Buttons::RetryCancel:
+        return {{B::Retry, Answer::Retry}, {B::Cancel, Answer::Cancel}};
+    default:
+        return {{B::Ok, Answer::OK}};
+    }
+}
+
+// The boxes the user sees.
+class QtDialogs : public DialogService {
+public:
+    Answer message(const MessageRequest& request) override
+    {
+        QMessageBox box(qtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        const auto buttons = buttonsOf(request.buttons);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            box.addButton(buttons[i].first);
+            if (static_cast<int>(i) + 1 == request.defaultButton)
+                box.setDefaultButton(buttons[i].first);
+        }
+        const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+        for (const auto& [qt, answer] : buttons)
+            if (qt == clicked)
+                return answer;
+        // Closing the box with Escape or its close box answers as its cancel button would.
+        return buttons.size() == 1 ? buttons.front().second : Answer::Cancel;
+    }
+
+    QString input(const InputRequest& request) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
+                                                   QLineEdit::Normal, request.defaultText, &ok);
+        return ok ? text : QString();
+    }
+};
+
+QtDialogs qtDialogs;
+DialogService* current = nullptr;
+
+} // namespace
+
+DialogService& dialogs() { return current ? *current : qtDialogs; }
+
+void setDialogService(DialogService* service) { current = service; }
+
+Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, int defaultButton)
+{
+    return dialogs().message({text, title, buttons, icon, defaultButton});
+}
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    return dialogs().input({prompt, title, defaultText});
+}
+
+} // namespace platform

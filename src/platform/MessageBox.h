@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Buttons, icons and answers carry the numbers of the original platform's message box.
+enum class Buttons { OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class Icon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum class Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageRequest {
+    QString text;   // line breaks are "\n"
+    QString title;
+    Buttons buttons = Buttons::OKOnly;
+    Icon icon = Icon::None;
+    int defaultButton = 1;  // 1 = first button, 2 = second, 3 = third
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+// Shows the program's message and input boxes. The application installs the real one; tests
+// install a scripted responder, so no test ever waits on a modal window.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual Answer message(const MessageRequest& request) = 0;
+    // The typed text, or an empty text when the user cancelled (as the original input box).
+    virtual QString input(const InputRequest& request) = 0;
+};
+
+DialogService& dialogs();
+void setDialogService(DialogService* service);  // nullptr restores the Qt boxes
+
+// Shortcuts for the common call.
+Answer msgBox(const QString& text, Buttons buttons = Buttons::OKOnly, Icon icon = Icon::None,
+              const QString& title = QString(), int defaultButton = 1);
+QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+
+} // namespace platform

@@ -1,0 +1,342 @@
+#include "platform/Recordset.h"
+
+#include "platform/ColumnCatalog.h"
+#include "platform/ColumnValues.h"
+#include "platform/RuntimeError.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* rowidAlias = "sx_rowid";
+
+// Finalizes a prepared statement on every path.
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql)
+    {
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+            error_ = QString::fromUtf8(sqlite3_errmsg(db));
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return stmt_ != nullptr; }
+    const QString& error() const { return error_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+    void run(sqlite3* db)
+    {
+        if (sqlite3_step(stmt_) != SQLITE_DONE)
+            throw RuntimeError(err::SqlRejected, QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    QString error_;
+};
+
+QString bracket(const QString& name) { return u'[' + name + u']'; }
+
+// The single base table all columns come from, or empty when the set is not updatable.
+QString baseTable(sqlite3_stmt* stmt)
+{
+    QString table;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        const char* t = sqlite3_column_table_name(stmt, i);
+        if (!t)
+            return {};
+        const QString name = QString::fromUtf8(t);
+        if (!table.isEmpty() && table.compare(name, Qt::CaseInsensitive) != 0)
+            return {};
+        table = name;
+    }
+    return table;
+}
+
+} // namespace
+
+// Field ------------------------------------------------------------------------------------------
+
+Value Field::value() const { return set_.value(column_); }
+
+void Field::setValue(const Value& v) { set_.assign(column_, v); }
+
+Field& Field::operator=(const Value& v)
+{
+    setValue(v);
+    return *this;
+}
+
+const QString& Field::Name() const { return set_.columns_[column_].name; }
+
+// Recordset --------------------------------------------------------------------------------------
+
+void Recordset::Open(const QString& sql, Connection& connection)
+{
+    Close();
+    sqlite3* db = connection.handle();
+    Statement probe(db, sql);
+    if (!probe.ok())
+        throw RuntimeError(err::SqlRejected, probe.error());
+    connection_ = &connection;
+    sql_ = sql;
+    table_ = baseTable(probe.get());
+
+    // A set over one table reads each row's rowid too, so Update and Delete address that row.
+    static const QRegularExpression selectHead(QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b))"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const auto head = selectHead.match(sql);
+    if (!table_.isEmpty() && head.hasMatch()) {
+        const QString withRowid = sql.left(head.capturedEnd()) + bracket(table_) + QStringLiteral(".rowid AS ")
+            + QLatin1String(rowidAlias) + QStringLiteral(", ") + sql.mid(head.capturedEnd());
+        Statement check(db, withRowid);
+        if (check.ok()) {
+            readRows(withRowid);
+            return;
+        }
+    }
+    table_.clear();
+    readRows(sql);
+}
+
+void Recordset::readRows(const QString& sql)
+{
+    sqlite3* db = connection_->handle();
+    Statement stmt(db, sql);
+    if (!stmt.ok())
+        throw RuntimeError(err::SqlRejected, stmt.error());
+    const int first = table_.isEmpty() ? 0 : 1;
+    const int count = sqlite3_column_count(stmt.get());
+    for (int i = first; i < count; ++i) {
+        const char* origin = sqlite3_column_origin_name(stmt.get(), i);
+        const char* declared = sqlite3_column_decltype(stmt.get(), i);
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt.get(), i));
+        columns_.push_back({name, origin ? QString::fromUtf8(origin) : QString(), declared != nullptr,
+                            describeColumn(name, QString::fromUtf8(declared)).kind});
+    }
+
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        Row row;
+        if (first)
+            row.rowid = sqlite3_column_int64(stmt.get(), 0);
+        row.values.reserve(columns_.size());
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            const Column& column = columns_[c];
+            row.values.push_back(readColumnValue(stmt.get(), static_cast<int>(c) + first, column.declared, column.kind));
+        }
+        row.dirty.assign(columns_.size(), false);
+        rows_.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        const QString reason = QString::fromUtf8(sqlite3_errmsg(db));
+        Close();
+        throw RuntimeError(err::SqlRejected, reason);
+    }
+    position_ = 0;
+}
+
+void Recordset::Close()
+{
+    connection_ = nullptr;
+    sql_.clear();
+    table_.clear();
+    columns_.clear();
+    rows_.clear();
+    position_ = 0;
+}
+
+void Recordset::requireOpen() const
+{
+    if (!connection_)
+        throw RuntimeError(err::ObjectNotSet);
+}
+
+bool Recordset::eof() const
+{
+    requireOpen();
+    return position_ >= static_cast<int>(rows_.size());
+}
+
+bool Recordset::BOF() const
+{
+    requireOpen();
+    return position_ < 0 || RecordCount() == 0;
+}
+
+void Recordset::skipDeleted()
+{
+    while (position_ < static_cast<int>(rows_.size()) && rows_[position_].deleted)
+        ++position_;
+}
+
+void Recordset::MoveFirst()
+{
+    if (RecordCount() == 0)
+        throw RuntimeError(err::NoCurrentRecord);
+    if (!eof() && position_ >= 0)
+        writeRow(rows_[position_]);
+    position_ = 0;
+    skipDeleted();
+}
+
+void Recordset::MoveNext()
+{
+    if (eof() || position_ < 0)
+        throw RuntimeError(err::NoCurrentRecord);
+    writeRow(rows_[position_]);
+    ++position_;
+    skipDeleted();
+}
+
+void Recordset::MoveLast()
+{
+    if (RecordCount() == 0)
+        throw RuntimeError(err::NoCurrentRecord);
+    if (!eof() && position_ >= 0)
+        writeRow(rows_[position_]);
+    position_ = static_cast<int>(rows_.size()) - 1;
+    while (rows_[position_].deleted)
+        --position_;
+}
+
+int Recordset::RecordCount() const
+{
+    requireOpen();
+    int count = 0;
+    for (const Row& row : rows_)
+        count += row.deleted ? 0 : 1;
+    return count;
+}
+
+int Recordset::columnIndex(const QString& name) const
+{
+    requireOpen();
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(c);
+    throw RuntimeError(err::ItemNotFound);
+}
+
+Field Recordset::Fields(const QString& name) { return Field(*this, columnIndex(name)); }
+
+Field Recordset::Fields(int position)
+{
+    requireOpen();
+    if (position < 0 || position >= FieldCount())
+        throw RuntimeError(err::ItemNotFound);
+    return Field(*this, position);
+}
+
+Recordset::Row& Recordset::currentRow()
+{
+    if (eof() || position_ < 0 || rows_[position_].deleted)
+        throw RuntimeError(err::NoCurrentRecord);
+    return rows_[position_];
+}
+
+const Recordset::Row& Recordset::currentRow() const
+{
+    if (eof() || position_ < 0 || rows_[position_].deleted)
+        throw RuntimeError(err::NoCurrentRecord);
+    return rows_[position_];
+}
+
+Value Recordset::value(int column) const
+{
+    const Value& v = currentRow().values[column];
+    return v.isEmpty() ? Value::null() : v;
+}
+
+void Recordset::assign(int column, const Value& v)
+{
+    Row& row = currentRow();
+    const Column& c = columns_[column];
+    const ColumnInfo* info = table_.isEmpty() || c.origin.isEmpty()
+        ? nullptr
+        : connection_->catalog().find(table_, c.origin);
+    if (!info)
+        throw RuntimeError(err::NotUpdatable);
+    row.values[column] = toColumnValue(*info, v);
+    row.dirty[column] = true;
+}
+
+void Recordset::AddNew()
+{
+    requireOpen();
+    if (table_.isEmpty())
+        throw RuntimeError(err::NotUpdatable);
+    if (!eof() && position_ >= 0)
+        writeRow(rows_[position_]);
+    Row row;
+    row.values.assign(columns_.size(), Value());
+    row.dirty.assign(columns_.size(), false);
+    rows_.push_back(std::move(row));
+    position_ = static_cast<int>(rows_.size()) - 1;
+}
+
+void Recordset::Update() { writeRow(currentRow()); }
+
+void Recordset::writeRow(Row& row)
+{
+    if (row.deleted)
+        return;
+    const bool isNew = row.rowid == 0;
+    QStringList names;
+    std::vector<int> written;
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (row.dirty[c]) {
+            names << bracket(columns_[c].origin);
+            written.push_back(static_cast<int>(c));
+        }
+    if (!isNew && written.empty())
+        return;
+
+    QString sql;
+    if (isNew && written.empty())
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(bracket(table_));
+    else if (isNew)
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(bracket(table_), names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u','));
+    else
+        sql = QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(bracket(table_), names.join(QStringLiteral("=?,")));
+
+    sqlite3* db = connection_->handle();
+    Statement stmt(db, sql);
+    if (!stmt.ok())
+        throw RuntimeError(err::SqlRejected, stmt.error());
+    int parameter = 1;
+    for (int c : written)
+        bindColumnValue(stmt.get(), parameter++, *connection_->catalog().find(table_, columns_[c].origin),
+                        row.values[c]);
+    if (!isNew)
+        sqlite3_bind_int64(stmt.get(), parameter, row.rowid);
+    stmt.run(db);
+    if (isNew)
+        row.rowid = sqlite3_last_insert_rowid(db);
+    row.dirty.assign(columns_.size(), false);
+}
+
+void Recordset::Delete()
+{
+    Row& row = currentRow();
+    if (table_.isEmpty())
+        throw RuntimeError(err::NotUpdatable);
+    if (row.rowid != 0) {
+        sqlite3* db = connection_->handle();
+        Statement stmt(db, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(bracket(table_)));
+        sqlite3_bind_int64(stmt.get(), 1, row.rowid);
+        stmt.run(db);
+    }
+    row.deleted = true;
+}
+
+} // namespace platform

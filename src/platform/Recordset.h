@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/Connection.h"
+#include "platform/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace platform {
+
+class Recordset;
+
+// One column of the current row. Reading gives the value in the column's own type or Null;
+// writing converts to the column's declared type at once (a value that does not convert is a
+// run-time error and changes nothing).
+class Field {
+public:
+    Value value() const;
+    void setValue(const Value& v);
+    Field& operator=(const Value& v);
+    operator Value() const { return value(); }
+    const QString& Name() const;
+
+private:
+    friend class Recordset;
+    Field(Recordset& set, int column) : set_(set), column_(column) {}
+    Recordset& set_;
+    int column_;
+};
+
+// A static recordset with optimistic locking, opened from a SELECT: the rows are read into
+// memory at Open. Changes are written row by row at Update, only the columns that were set,
+// so another recordset's updates of other columns of the same row survive.
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(const QString& sql, Connection& connection) { Open(sql, connection); }
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    void Open(const QString& sql, Connection& connection);
+    void Close();
+    bool isOpen() const { return connection_ != nullptr; }
+    const QString& Source() const { return sql_; }
+
+    bool eof() const;   // the platform's EOF (a macro name in C++)
+    bool BOF() const;
+    void MoveFirst();
+    void MoveNext();
+    void MoveLast();
+    int RecordCount() const;
+
+    Field Fields(const QString& name);
+    Field Fields(int position);
+    int FieldCount() const { return static_cast<int>(columns_.size()); }
+
+    void AddNew();
+    void Update();
+    void Delete();
+
+private:
+    friend class Field;
+    struct Column {
+        QString name;       // as the statement names it
+        QString origin;     // the base column, empty for an expression
+        bool declared;      // false: read by the stored value's own class
+        Value::Kind kind;   // the kind its declaration reads as
+    };
+    struct Row {
+        long long rowid = 0;   // 0 for a row added and not yet written
+        std::vector<Value> values;
+        std::vector<bool> dirty;
+        bool deleted = false;
+    };
+
+    Value value(int column) const;
+    void assign(int column, const Value& v);
+    int columnIndex(const QString& name) const;
+    Row& currentRow();
+    const Row& currentRow() const;
+    void requireOpen() const;
+    void skipDeleted();
+    void writeRow(Row& row);
+    void readRows(const QString& sql);
+
+    Connection* connection_ = nullptr;
+    QString sql_;
+    QString table_;   // the single table this set reads from, empty when not updatable
+    std::vector<Column> columns_;
+    std::vector<Row> rows_;
+    int position_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace platform {
+
+// The run-time error numbers the program meets, as the original platform numbers them.
+namespace err {
+inline constexpr int SubscriptOutOfRange = 9;
+inline constexpr int Overflow = 6;
+inline constexpr int DivisionByZero = 11;
+inline constexpr int TypeMismatch = 13;
+inline constexpr int FileNotFound = 53;
+inline constexpr int PermissionDenied = 70;
+inline constexpr int PathNotFound = 76;
+inline constexpr int ObjectNotSet = 91;
+inline constexpr int InvalidUseOfNull = 94;
+inline constexpr int InvalidPropertyValue = 380;
+inline constexpr int NoCurrentRecord = 3021;
+inline constexpr int ItemNotFound = 3265;
+inline constexpr int NotUpdatable = 3251;
+inline constexpr int DialogCancelled = 32755;
+inline constexpr int SqlRejected = -2147217900;  // the engine refused the statement
+inline constexpr int OpenFailed = -2147467259;   // the database file could not be opened
+inline constexpr int DataTooLong = -2147217887;  // a text longer than its column allows
+} // namespace err
+
+// The platform's own text for an error number.
+QString errorText(int number);
+
+// A run-time error: a number and its text, thrown where the platform would raise one.
+class RuntimeError : public std::runtime_error {
+public:
+    explicit RuntimeError(int number);
+    RuntimeError(int number, const QString& text);
+
+    int number() const { return number_; }
+    const QString& text() const { return text_; }
+
+private:
+    int number_;
+    QString text_;
+};
+
+} // namespace platform

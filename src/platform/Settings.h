@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The per-user settings store: application, section and key, as the product family shares them
+// ($XDG_CONFIG_HOME/<application>/<application>.ini).
+QString GetSetting(const QString& application, const QString& section, const QString& key,
+                   const QString& defaultValue = QString());
+void SaveSetting(const QString& application, const QString& section, const QString& key, const QString& value);
+
+} // namespace platform

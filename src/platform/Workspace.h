@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+class Connection;
+
+// What the lower layers reach of the main window: its connections, workspace values, the shared
+// progress bar, the changed flag and the commands other windows call. The main window implements
+// it; tests use a fake.
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+
+    virtual Connection& cnnX() = 0;          // the working copy of the project database
+    virtual Connection* cnnX_V() = 0;        // the presets database; null in a development run
+
+    virtual QString BENUTZER() const = 0;
+    virtual QString DATENBANKPFAD() const = 0;
+    virtual QString XMDBPFAD() = 0;
+    virtual QString PROJEKT() const = 0;
+    virtual QString PROJEKTSPFAD() const = 0;
+    virtual QString BEARBEITER() const = 0;
+    virtual int16_t SPRACHE() const = 0;     // 1 English, 3 German
+    virtual QString DEZIMALPUNKT() const = 0;
+
+    virtual QString programFolder() const = 0;
+    virtual bool isDevelopmentRun() const = 0;
+
+    virtual void setProgressValue(int value) = 0;
+    virtual int progressValue() const = 0;
+    virtual void setProgressVisible(bool visible) = 0;
+    virtual bool progressVisible() const = 0;
+
+    virtual void setChanged(bool changed) = 0;
+    virtual bool changed() const = 0;
+
+    virtual void stbMAIN_PanelClick(int panel) = 0;
+    virtual void mnuBEENDEN_Click() = 0;
+};
+
+Workspace& workspace();                       // throws err::ObjectNotSet when none is installed
+void setWorkspace(Workspace* workspace);
+
+// A program folder whose path holds "SOURCE" in any letter case marks a development run.
+bool isDevelopmentFolder(const QString& programFolder);
+
+} // namespace platform

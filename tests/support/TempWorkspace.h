@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Environment.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A complete workspace in a temporary folder, as the frame program leaves it:
+//   <root>/db/ARCHIV.mdb (with the user's ADMIN row), VORGABE.mdb, VALREG.mdb   database folder
+//   <root>/projects/<project>/SONDRU.mdb                                            project database
+//   <root>/prog/SONDRU.mdb                                                          template beside the program
+// The settings store points to the database folder, and the environment reports <root>/prog as
+// the program folder and "tester" as the login. Everything is removed and restored afterwards.
+class TempWorkspace : public platform::Environment {
+public:
+    explicit TempWorkspace(const QString& project = QStringLiteral("PR0001.01"));
+    ~TempWorkspace() override;
+
+    QString root() const { return dir_.path(); }
+    QString databaseFolder() const { return root() + QStringLiteral("/db"); }
+    QString projectsFolder() const { return root() + QStringLiteral("/projects"); }
+    QString projectFolder() const { return projectsFolder() + u'/' + project_; }
+    QString projectDatabase() const { return projectFolder() + QStringLiteral("/SONDRU.mdb"); }
+    QString workingCopy() const;  // <root>/BENUTZER/<LOGIN>/SONDRU.mdb, not created here
+    const QString& project() const { return project_; }
+
+    // Environment
+    QString loginName() const override { return login; }
+    QString programFolder() const override { return programFolderPath; }
+    bool startProgram(const QString& path, const QStringList& arguments) override;
+
+    QString login = QStringLiteral("tester");
+    QString programFolderPath;
+    QStringList startedPrograms;  // every program started, with its arguments joined by blanks
+
+private:
+    QTemporaryDir dir_;
+    QString project_;
+};
