@@ -32,8 +32,8 @@ struct ConnectionCloser {
 };
 using ConnectionHandle = std::unique_ptr<sqlite3, ConnectionCloser>;
 
-// Removes the file under construction (and a journal a failure may leave) unless it has been
-// renamed into place.
+// Removes whatever a failure leaves of the file under construction, its journal included;
+// once the file has been renamed into place there is nothing left to remove.
 class BuildingFile {
 public:
     explicit BuildingFile(QString path)
