@@ -277,6 +277,7 @@ void Recordset::AddNew()
     if (!eof() && position_ >= 0)
         writeRow(rows_[position_]);
     Row row;
+    row.pendingInsert = true;
     row.values.assign(columns_.size(), Value());
     row.dirty.assign(columns_.size(), false);
     rows_.push_back(std::move(row));
@@ -289,7 +290,7 @@ void Recordset::writeRow(Row& row)
 {
     if (row.deleted)
         return;
-    const bool isNew = row.rowid == 0;
+    const bool isNew = row.pendingInsert;
     QStringList names;
     std::vector<int> written;
     for (std::size_t c = 0; c < columns_.size(); ++c)
@@ -322,6 +323,7 @@ void Recordset::writeRow(Row& row)
     stmt.run(db);
     if (isNew)
         row.rowid = sqlite3_last_insert_rowid(db);
+    row.pendingInsert = false;
     row.dirty.assign(columns_.size(), false);
 }
 
@@ -330,7 +332,7 @@ void Recordset::Delete()
     Row& row = currentRow();
     if (table_.isEmpty())
         throw RuntimeError(err::NotUpdatable);
-    if (row.rowid != 0) {
+    if (!row.pendingInsert) {
         sqlite3* db = connection_->handle();
         Statement stmt(db, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(bracket(table_)));
         sqlite3_bind_int64(stmt.get(), 1, row.rowid);

@@ -68,9 +68,10 @@ private:
         Value::Kind kind;   // the kind its declaration reads as
     };
     struct Row {
-        long long rowid = 0;   // 0 for a row added and not yet written
+        long long rowid = 0;
         std::vector<Value> values;
         std::vector<bool> dirty;
+        bool pendingInsert = false;   // added and not yet written
         bool deleted = false;
     };
 
