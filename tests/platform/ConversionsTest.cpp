@@ -1,6 +1,8 @@
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 #include "platform/UserLocale.h"
+#include "support/ErrorNumber.h"
+#include "support/LocaleScope.h"
 
 #include <QLocale>
 #include <cmath>
@@ -18,31 +20,6 @@ namespace err = platform::err;
 namespace {
 
 // Switches the process-wide locale for one scope and puts the previous one back.
-class LocaleScope {
-public:
-    explicit LocaleScope(const UserLocale& locale) : previous_(platform::userLocale())
-    {
-        platform::setUserLocale(locale);
-    }
-    ~LocaleScope() { platform::setUserLocale(previous_); }
-    LocaleScope(const LocaleScope&) = delete;
-    LocaleScope& operator=(const LocaleScope&) = delete;
-
-private:
-    UserLocale previous_;
-};
-
-// The run-time error number a call raises, 0 when it returns.
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
@@ -135,7 +112,7 @@ TEST(ToDouble, ConvertsEveryKindUnderGermanLocale)
     for (const auto& c : cases) {
         const QString shown = c.input.kind() == Value::Kind::Text ? c.input.text() : QString();
         double result = 0;
-        EXPECT_EQ(errorOf([&] { result = platform::toDouble(c.input); }), c.error) << shown.toStdString();
+        EXPECT_EQ(errorNumberOf([&] { result = platform::toDouble(c.input); }), c.error) << shown.toStdString();
         if (c.error == 0) {
             EXPECT_EQ(result, c.expected) << shown.toStdString();
         }
@@ -160,7 +137,7 @@ TEST(ToSingle, RefusesMagnitudesBeyondTheSingleRange)
     };
     for (const auto& c : cases) {
         float result = 0;
-        EXPECT_EQ(errorOf([&] { result = platform::toSingle(c.input); }), c.error) << c.expected;
+        EXPECT_EQ(errorNumberOf([&] { result = platform::toSingle(c.input); }), c.error) << c.expected;
         if (c.error == 0) {
             EXPECT_EQ(result, static_cast<float>(c.expected));
         }
@@ -188,7 +165,7 @@ TEST(ToInt16, RoundsHalvesToEvenAndRefusesOverflow)
     };
     for (const auto& c : cases) {
         int16_t result = 0;
-        EXPECT_EQ(errorOf([&] { result = platform::toInt16(c.input); }), c.error) << c.expected;
+        EXPECT_EQ(errorNumberOf([&] { result = platform::toInt16(c.input); }), c.error) << c.expected;
         if (c.error == 0) {
             EXPECT_EQ(result, c.expected);
         }
@@ -212,7 +189,7 @@ TEST(ToInt32, RoundsHalvesToEvenAndRefusesOverflow)
     };
     for (const auto& c : cases) {
         int32_t result = 0;
-        EXPECT_EQ(errorOf([&] { result = platform::toInt32(c.input); }), c.error) << c.expected;
+        EXPECT_EQ(errorNumberOf([&] { result = platform::toInt32(c.input); }), c.error) << c.expected;
         if (c.error == 0) {
             EXPECT_EQ(result, c.expected);
         }
@@ -247,7 +224,7 @@ TEST(ToBool, AcceptsNumbersAndTheWordsOfBothLanguages)
     };
     for (const auto& c : cases) {
         bool result = false;
-        EXPECT_EQ(errorOf([&] { result = platform::toBool(c.input); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { result = platform::toBool(c.input); }), c.error);
         if (c.error == 0) {
             EXPECT_EQ(result, c.expected);
         }
@@ -328,10 +305,10 @@ TEST(ToText, EnglishNumbersDatesAndWords)
 
 TEST(ToText, RefusesNullAndNeverWritesNonFiniteNumbers)
 {
-    EXPECT_EQ(errorOf([] { platform::toText(Value::null()); }), err::InvalidUseOfNull);
-    EXPECT_EQ(errorOf([] { platform::toText(Value::fromDouble(NaN)); }), err::Overflow);
-    EXPECT_EQ(errorOf([] { platform::toText(Value::fromDouble(-Infinity)); }), err::Overflow);
-    EXPECT_EQ(errorOf([] { platform::toText(Value::fromSingle(std::numeric_limits<float>::infinity())); }),
+    EXPECT_EQ(errorNumberOf([] { platform::toText(Value::null()); }), err::InvalidUseOfNull);
+    EXPECT_EQ(errorNumberOf([] { platform::toText(Value::fromDouble(NaN)); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { platform::toText(Value::fromDouble(-Infinity)); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { platform::toText(Value::fromSingle(std::numeric_limits<float>::infinity())); }),
               err::Overflow);
 }
 
@@ -378,7 +355,7 @@ TEST(DateTime, MakeRefusesImpossibleValues)
              [] { makeDateTime(2003, 3, 12, 0, 60); },
              [] { makeDateTime(2003, 3, 12, 0, 0, 60); },
          })
-        EXPECT_EQ(errorOf(call), err::TypeMismatch);
+        EXPECT_EQ(errorNumberOf(call), err::TypeMismatch);
 }
 
 TEST(DateTime, IsoTextRoundsToTheNearestSecond)
@@ -437,7 +414,7 @@ void expectDates(const std::vector<DateCase>& cases)
     for (const auto& c : cases) {
         const QString shown = c.input.kind() == Value::Kind::Text ? c.input.text() : QString();
         Value::DateTime result;
-        const int error = errorOf([&] { result = platform::toDate(c.input); });
+        const int error = errorNumberOf([&] { result = platform::toDate(c.input); });
         if (c.expected) {
             EXPECT_EQ(error, 0) << shown.toStdString();
             EXPECT_DOUBLE_EQ(result.serial, c.expected->serial) << shown.toStdString();

@@ -5,6 +5,7 @@
 #include "platform/Transaction.h"
 #include "platform/UserLocale.h"
 #include "schema/DatabaseSchema.h"
+#include "support/ErrorNumber.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,16 +15,6 @@
 using namespace platform;
 
 namespace {
-
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class ProjectDatabase : public ::testing::Test {
 protected:

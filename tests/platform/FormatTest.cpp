@@ -2,6 +2,9 @@
 #include "platform/RuntimeError.h"
 #include "platform/UserLocale.h"
 
+#include "support/ErrorNumber.h"
+#include "support/LocaleScope.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 #include <vector>
@@ -13,20 +16,6 @@ using platform::Value;
 namespace {
 
 // Switches the process-wide locale for one scope and puts the previous one back.
-class LocaleScope {
-public:
-    explicit LocaleScope(const UserLocale& locale) : previous_(platform::userLocale())
-    {
-        platform::setUserLocale(locale);
-    }
-    ~LocaleScope() { platform::setUserLocale(previous_); }
-    LocaleScope(const LocaleScope&) = delete;
-    LocaleScope& operator=(const LocaleScope&) = delete;
-
-private:
-    UserLocale previous_;
-};
-
 struct NumberCase {
     double number;
     const char* pattern;

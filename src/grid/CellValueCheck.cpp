@@ -1,0 +1,84 @@
+#include "grid/CellValueCheck.h"
+
+#include "grid/ColumnModel.h"
+#include "grid/DateText.h"
+
+#include "platform/Conversions.h"
+#include "platform/MessageBox.h"
+
+#include <cmath>
+
+namespace grid {
+
+namespace {
+
+QString withoutOuterBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == QLatin1Char(' '))
+        ++first;
+    while (end > first && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(first, end - first);
+}
+
+QString singleText(float value)
+{
+    return platform::toText(platform::Value::fromSingle(value));
+}
+
+} // namespace
+
+std::optional<CellCheck> cellCheckFor(int16_t columnKind, float lower, float upper)
+{
+    switch (columnKind) {
+    case kind::Date:
+        return CellCheck{false, true, QStringLiteral("Datumsspalte ")};
+    case kind::Time:
+        return CellCheck{false, true, QStringLiteral("Uhrzeitspalte ")};
+    case kind::IndexLevel1:
+    case kind::IndexLevel2:
+    case kind::IndexLevel3:
+        if (lower < upper)
+            return CellCheck{true, false, QStringLiteral("Indexspalte ")};
+        return std::nullopt;
+    default:
+        if (lower < upper)
+            return CellCheck{false, false, QStringLiteral("Spalte ")};
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> cellValueWarning(QString& text, float lower, float upper, bool wholeNumber, bool dateOrTime)
+{
+    text = withoutOuterBlanks(text);
+    if (text.isEmpty())
+        return std::nullopt;
+    if (dateOrTime) {
+        if (readDateOrTime(text))
+            return std::nullopt;
+        return QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!");
+    }
+    if (!platform::parseNumber(text))
+        return QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!");
+    const float x = platform::toSingle(platform::Value::fromText(text));
+    if (x < lower || x > upper)
+        return QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: ") + singleText(lower)
+            + QStringLiteral(", Maximum: ") + singleText(upper);
+    if (wholeNumber && x != std::floor(x))
+        return QStringLiteral("Eingegeber Wert ist keine ganze Zahl!");
+    return std::nullopt;
+}
+
+bool WERTPRUEFEN(QString& text, float lower, float upper, bool wholeNumber, bool dateOrTime, const QString& caption)
+{
+    const std::optional<QString> warning = cellValueWarning(text, lower, upper, wholeNumber, dateOrTime);
+    if (!warning)
+        return true;
+    platform::msgBox(*warning, platform::Buttons::OKOnly, platform::Icon::Exclamation,
+                     QStringLiteral("MSFlexGrid / ") + caption);
+    return false;
+}
+
+} // namespace grid

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace grid {
+
+// The date and clock-time texts of one reading; a grid without such a column gives "".
+struct ReadingTime {
+    QString date;
+    QString time;
+};
+
+// Seconds from the first date and time to the second; whole days when only the dates are
+// usable; seconds between the times when only they are; otherwise 0.
+float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& date2, const QString& time2);
+
+// The elapsed-time value of `reading` measured from `reference`: minutes when the grid has a
+// time column, days when it has a date column only. None when the cell keeps its text: the
+// reading has neither a date nor a time, or both dates are usable but a time is not (the day
+// count is no minute value).
+std::optional<float> elapsedValue(const ReadingTime& reference, const ReadingTime& reading, bool hasDateColumn,
+                                  bool hasTimeColumn);
+
+// The row a reading is measured from. Rule -1: the row above; 0: row 1; n > 0: the nearest row
+// above whose text in column n differs (`keyText` gives that text per row), row 1 when that
+// search reaches the header row.
+int referenceRow(int row, int16_t rule, const std::function<QString(int row)>& keyText);
+
+} // namespace grid

@@ -1,0 +1,447 @@
+#include "grid/clsFLX.h"
+
+#include "grid/ElapsedTime.h"
+#include "grid/RunningIndex.h"
+
+#include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
+#include "platform/FlexGrid.h"
+#include "platform/RuntimeError.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <cmath>
+
+using grid::ColumnModel;
+using grid::entryOf;
+using platform::ErrorTrap;
+using platform::FlexGrid;
+using platform::RuntimeError;
+
+namespace {
+
+constexpr double TwipsPerMm = 56.7;
+constexpr double CaptionPictureInsetTwips = 28.35;  // half a millimetre inside the grid's corner
+constexpr double DefaultWidthMm = 15;
+constexpr int16_t RowAbove = -1;
+constexpr int16_t EnterKey = 13;
+constexpr int16_t OpenWithCellText = 0;
+constexpr int16_t FirstTypedCharacter = 33;
+
+ErrorTrap trapFor(const char* title)
+{
+    return ErrorTrap(QStringLiteral("VB-Error: "), QString::fromUtf8(title), platform::Buttons::OKCancel,
+                     platform::Icon::Exclamation);
+}
+
+// Rows of a grid sized by the index bounds, in the 16-bit arithmetic the bounds are given in.
+int16_t checked16(int value)
+{
+    if (value < INT16_MIN || value > INT16_MAX)
+        throw RuntimeError(platform::err::Overflow);
+    return static_cast<int16_t>(value);
+}
+
+int twipsOf(double widthMm)
+{
+    return static_cast<int>(std::nearbyint(widthMm * TwipsPerMm));  // halves to the even neighbour
+}
+
+} // namespace
+
+FlexGrid& clsFLX::grid() const
+{
+    if (!grid_)
+        throw RuntimeError(platform::err::ObjectNotSet);
+    return *grid_;
+}
+
+// ---- binding --------------------------------------------------------------------------------
+
+void clsFLX::setEFLX(FlexGrid* grid)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / FLX");
+    std::vector<double> widths;
+    trap.run({
+        [&] { grid_ = grid; },
+        [&] { widths.assign(this->grid().Cols(), DefaultWidthMm); },
+        [&] { this->grid().setRows(this->grid().FixedRows() + 1); },
+        [&] { setELSB(widths); },
+        [&] { setEDET(RowAbove); },
+    });
+}
+
+std::shared_ptr<clsFLX> clsFLX::EFLXK()
+{
+    if (!coupled_)
+        coupled_ = std::make_shared<clsFLX>();
+    return coupled_;
+}
+
+void clsFLX::setEFLXK(std::shared_ptr<clsFLX> coupled)
+{
+    coupled_ = std::move(coupled);
+}
+
+void clsFLX::setETXT(QLineEdit* textBox)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / TXT");
+    trap.run([&] {
+        if (!textBox)
+            throw RuntimeError(platform::err::ObjectNotSet);
+        editors_.bindTextBox(textBox);
+    });
+}
+
+void clsFLX::setECBO(QComboBox* comboBox)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / CBO");
+    trap.run([&] {
+        if (!comboBox)
+            throw RuntimeError(platform::err::ObjectNotSet);
+        editors_.bindComboBox(comboBox);
+    });
+}
+
+void clsFLX::setEPIC(QWidget* picture)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / PIC");
+    picture_ = picture;
+    trap.run([&] {
+        if (!picture_)
+            throw RuntimeError(platform::err::ObjectNotSet);
+        const FlexGrid& g = grid();
+        picture_->move(g.toPixels(g.Left() + CaptionPictureInsetTwips), g.toPixels(g.Top() + CaptionPictureInsetTwips));
+    });
+}
+
+// ---- column model ---------------------------------------------------------------------------
+
+void clsFLX::setELSB(const std::vector<double>& widthsMm)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / LSB");
+    model_.widthsMm = widthsMm;
+    if (!trap.run([&] { grid().setCols(static_cast<int>(widthsMm.size())); }))
+        return;
+    for (int c = 0; grid_ && c < grid_->Cols(); ++c) {
+        const bool goOn = trap.run({
+            [&] { grid_->setColWidth(c, twipsOf(entryOf(model_.widthsMm, c))); },
+            [&] { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
+        });
+        if (!goOn)
+            return;
+    }
+    if (!trap.run([&] { model_.resetColumns(grid().Cols()); }))
+        return;
+    setELST1(model_.captionLine1);
+    setELSTYP(model_.kinds);
+    setELA(model_.alignments);
+    setEBOH(true);
+}
+
+void clsFLX::setELST1(const QStringList& captions)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / LST1");
+    model_.captionLine1 = captions;
+    if (!trap.run([&] { grid(); }))
+        return;
+    for (int c = 0; grid_ && c < grid_->Cols(); ++c)
+        if (!trap.run([&] { grid_->setTextMatrix(0, c, entryOf(model_.captionLine1, c)); }))
+            return;
+}
+
+void clsFLX::setELST2(const QStringList& captions)
+{
+    model_.captionLine2 = captions;
+}
+
+void clsFLX::setELSTTT(const QStringList& toolTips)
+{
+    model_.toolTips = toolTips;
+}
+
+void clsFLX::setELSTYP(const std::vector<int16_t>& kinds)
+{
+    ErrorTrap trap = trapFor("LSTYP - FlexGrid");
+    model_.kinds = kinds;
+    model_.kindColumns.fill(ColumnModel::NoColumn);
+    if (!trap.run([&] { grid(); }))
+        return;
+    for (int c = 0; grid_ && c < grid_->Cols(); ++c)
+        if (!trap.run([&] { model_.noteKindOf(c); }))
+            return;
+    const bool goOn = trap.run({
+        [&] { grid().setFixedCols(std::min(model_.indexLevels(), grid().Cols())); },
+        [&] { model_.indexStarts = {0, 0, 0}; },
+    });
+    if (goOn)
+        setELINDEXMAX(int32_t{0});  // renumbers from 0 and keeps the maxima and the rows
+}
+
+std::optional<QStringList> clsFLX::ELCBO(int16_t INDEX) const
+{
+    return entryOf(model_.comboItems, INDEX);
+}
+
+void clsFLX::setELCBO(int16_t INDEX, const QStringList& items)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / LCBO");
+    trap.run([&] {
+        entryOf(model_.comboItems, INDEX);
+        model_.comboItems[INDEX] = items;
+    });
+}
+
+void clsFLX::setELFORMAT(const std::vector<std::optional<QString>>& formats)
+{
+    model_.formats = formats;
+}
+
+void clsFLX::setELA(const std::vector<int16_t>& alignments)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / LA ");
+    model_.alignments = alignments;
+    if (!trap.run([&] { grid(); }))
+        return;
+    for (int c = 0; grid_ && c < grid_->Cols(); ++c) {
+        const bool goOn = trap.run({
+            [&] { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
+            [&] {
+                switch (entryOf(model_.alignments, c)) {
+                case 0:
+                    grid_->setColAlignment(c, FlexGrid::AlignLeftCenter);
+                    break;
+                case 1:
+                    grid_->setColAlignment(c, FlexGrid::AlignCenterCenter);
+                    break;
+                case 2:
+                    grid_->setColAlignment(c, FlexGrid::AlignRightCenter);
+                    break;
+                default:
+                    break;  // any other code leaves the column as it was
+                }
+            },
+        });
+        if (!goOn)
+            return;
+    }
+}
+
+void clsFLX::setELMIN(const std::vector<std::optional<float>>& limits)
+{
+    model_.lowerLimits = limits;
+}
+
+void clsFLX::setELMAX(const std::vector<std::optional<float>>& limits)
+{
+    model_.upperLimits = limits;
+}
+
+void clsFLX::setELINDEXMIN(const grid::IndexSetting& starts)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / LINDEXMIN");
+    model_.indexStartSetting = starts;
+    auto& s = model_.indexStarts;
+    if (std::holds_alternative<std::monostate>(starts)) {
+        s = {0, 0, 0};
+    } else if (const auto* single = std::get_if<int16_t>(&starts)) {
+        s = {*single, 0, 0};
+    } else if (const auto* list = std::get_if<std::vector<int16_t>>(&starts)) {
+        if (list->size() == 2)
+            s = {(*list)[0], (*list)[1], 0};
+        else if (list->size() == 3)
+            s = {(*list)[0], (*list)[1], (*list)[2]};
+    }
+    trap.run([&] { NUMMERIEREN(); });
+}
+
+void clsFLX::setELINDEXMAX(const grid::IndexSetting& maxima)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / ELINDEXMAX");
+    model_.indexMaximumSetting = maxima;
+    const bool goOn = trap.run([&] {
+        const auto& s = model_.indexStarts;
+        if (std::holds_alternative<std::monostate>(maxima)) {
+            model_.indexMaximum2 = model_.indexMaximum3 = 0;
+            grid().setRows(grid().FixedRows() + 1);
+        } else if (const auto* single = std::get_if<int16_t>(&maxima)) {
+            model_.indexMaximum2 = *single;
+            model_.indexMaximum3 = 0;
+            grid().setRows(checked16(grid().FixedRows() + checked16(checked16(*single - s[1]) + 1)));
+        } else if (const auto* list = std::get_if<std::vector<int16_t>>(&maxima)) {
+            model_.indexMaximum2 = entryOf(*list, 0);
+            model_.indexMaximum3 = entryOf(*list, 1);
+            const int16_t groups2 = checked16(checked16(model_.indexMaximum2 - s[1]) + 1);
+            const int16_t groups3 = checked16(checked16(model_.indexMaximum3 - s[2]) + 1);
+            grid().setRows(checked16(grid().FixedRows() + checked16(groups2 * groups3)));
+        }
+    });
+    if (goOn)
+        trap.run([&] { NUMMERIEREN(); });
+}
+
+void clsFLX::setELSELEK(const QStringList& keys)
+{
+    model_.importKeys = keys;
+}
+
+QString clsFLX::EMATRIX(int16_t SPALTENR, int16_t ZEILENR)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / EMATRIX");
+    QString text;
+    trap.run([&] { text = grid().TextMatrix(SPALTENR, ZEILENR); });
+    return text;
+}
+
+void clsFLX::setEMATRIX(int16_t SPALTENR, int16_t ZEILENR, const std::vector<QStringList>& values)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / EMATRIX");
+    trap.run([&] { grid().setTextMatrix(SPALTENR, ZEILENR, entryOf(entryOf(values, SPALTENR), ZEILENR)); });
+}
+
+void clsFLX::setEBOH(bool appendOnEnter)
+{
+    model_.appendOnEnter = appendOnEnter;
+}
+
+void clsFLX::setEDET(int16_t rule)
+{
+    model_.referenceRowRule = rule;
+}
+
+// ---- running index and refresh --------------------------------------------------------------
+
+void clsFLX::NUMMERIEREN()
+{
+    const int levels = model_.indexLevels();
+    if (levels == 0)
+        return;
+    FlexGrid& g = grid();
+    grid::RunningIndex index(levels, model_.indexStarts, model_.indexMaximum2, model_.indexMaximum3);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const std::array<int16_t, 3> values = index.next();
+        for (int level = 0; level < levels; ++level)
+            g.setTextMatrix(r, model_.kindColumns[level], QString::number(values[level]));
+    }
+}
+
+void clsFLX::formatColumn(int col)
+{
+    const std::optional<QString>& pattern = entryOf(model_.formats, col);
+    if (!pattern)
+        return;
+    FlexGrid& g = grid();
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const QString text = g.TextMatrix(r, col);
+        if (!text.isEmpty())
+            g.setTextMatrix(r, col, platform::format(platform::Value::fromText(text), *pattern));
+    }
+}
+
+void clsFLX::AKTUALISIEREN()
+{
+    ErrorTrap trap(QStringLiteral("VB-Error: "), QStringLiteral("MSFlexGrid / Aktulisieren"));
+    if (!trap.run([&] { NUMMERIEREN(); }))
+        return;
+    if (!trap.run([&] { grid(); }))
+        return;
+    for (int c = 0; grid_ && c < grid_->Cols(); ++c)
+        if (!trap.run([&] { formatColumn(c); }))
+            return;
+    writeElapsedTimes(trap);
+}
+
+void clsFLX::writeElapsedTimes(ErrorTrap& trap)
+{
+    std::array<int, 3> timeColumns{ColumnModel::NoColumn, ColumnModel::NoColumn, ColumnModel::NoColumn};
+    const bool found = trap.run([&] {
+        for (int c = 0; c < grid().Cols(); ++c) {
+            const int16_t k = entryOf(model_.kinds, c);
+            if (k >= grid::kind::Date && k <= grid::kind::ElapsedTime)
+                timeColumns[k - grid::kind::Date] = c;
+        }
+    });
+    const auto [dateCol, timeCol, elapsedCol] = timeColumns;
+    if (!found || elapsedCol == ColumnModel::NoColumn)
+        return;
+    FlexGrid& g = *grid_;
+    const bool ready = trap.run({
+        [&] { g.setTextMatrix(g.FixedRows(), elapsedCol, QStringLiteral("0")); },
+        [&] {
+            // Without a clock to read, every row would fail alike: report it once.
+            if (dateCol == ColumnModel::NoColumn && timeCol == ColumnModel::NoColumn)
+                throw RuntimeError(platform::err::SubscriptOutOfRange);
+        },
+    });
+    if (!ready || (dateCol == ColumnModel::NoColumn && timeCol == ColumnModel::NoColumn))
+        return;
+    const auto readingAt = [&](int row) {
+        return grid::ReadingTime{dateCol == ColumnModel::NoColumn ? QString() : g.TextMatrix(row, dateCol),
+                                 timeCol == ColumnModel::NoColumn ? QString() : g.TextMatrix(row, timeCol)};
+    };
+    const int16_t rule = model_.referenceRowRule;
+    for (int r = g.FixedRows() + 1; r < g.Rows(); ++r) {
+        const bool goOn = trap.run([&] {
+            const int reference = grid::referenceRow(r, rule, [&](int row) { return g.TextMatrix(row, rule); });
+            const std::optional<float> elapsed = grid::elapsedValue(readingAt(reference), readingAt(r),
+                                                                    dateCol != ColumnModel::NoColumn,
+                                                                    timeCol != ColumnModel::NoColumn);
+            if (!elapsed)
+                return;
+            const std::optional<QString>& pattern = entryOf(model_.formats, elapsedCol);
+            const platform::Value value = platform::Value::fromSingle(*elapsed);
+            g.setTextMatrix(r, elapsedCol, pattern ? platform::format(value, *pattern) : platform::toText(value));
+        });
+        if (!goOn)
+            return;
+    }
+}
+
+// ---- editing --------------------------------------------------------------------------------
+
+void clsFLX::BEARBEITEN(int16_t BOB, float)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / Bearbeiten");
+    if (BOB == EnterKey)
+        appendRow(trap);
+    else if (BOB == OpenWithCellText || BOB >= FirstTypedCharacter)
+        trap.run([&] { editors_.open(grid(), model_, BOB, trap); });
+}
+
+void clsFLX::appendRow(ErrorTrap& trap)
+{
+    bool onFinalCell = false;
+    if (!trap.run([&] { onFinalCell = grid().Col() == grid().Cols() - 1 && grid().Row() == grid().Rows() - 1; }))
+        return;
+    if (!onFinalCell || !model_.appendOnEnter)
+        return;
+    FlexGrid& g = *grid_;
+    const bool goOn = trap.run({
+        [&] { g.setRows(g.Rows() + 1); },
+        [&] { g.setRow(g.Rows() - 1); },
+        [&] { g.setCol(g.FixedCols()); },
+        [&] { g.setLeftCol(g.FixedCols()); },
+    });
+    if (!goOn)
+        return;
+    clsFLX& coupled = *EFLXK();
+    if (coupled.grid_) {
+        FlexGrid& k = *coupled.grid_;
+        const bool coupledDone = trap.run({
+            [&] { k.setRows(k.Rows() + 1); },
+            [&] { k.setRow(k.Rows() - 1); },
+            [&] { k.setCol(k.FixedCols()); },
+            [&] { coupled.NUMMERIEREN(); },
+        });
+        if (!coupledDone)
+            return;
+    }
+    trap.run([&] { NUMMERIEREN(); });
+}
+
+void clsFLX::EINFUEGEN(int16_t BOE)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / Einfügen");
+    if (BOE == EnterKey || BOE == OpenWithCellText)
+        trap.run([&] { editors_.commit(grid(), model_, trap); });
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "grid/ColumnModel.h"
+#include "grid/OverlayEditors.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace platform {
+class ErrorTrap;
+class FlexGrid;
+} // namespace platform
+
+// Turns a grid control into a typed data-entry table. The engine holds no readings: the grid's
+// cells are the data. Bind the grid first (EFLX), then the editors and the caption picture; for
+// each layout set the widths (ELSB, which resets every other list) and then the other lists.
+// Members that write trap their failures in a box titled after the member; OK goes on with the
+// next statement, Cancel leaves the member.
+class clsFLX {
+public:
+    clsFLX() = default;
+    clsFLX(const clsFLX&) = delete;
+    clsFLX& operator=(const clsFLX&) = delete;
+
+    // ---- binding ----
+    platform::FlexGrid* EFLX() const { return grid_; }
+    void setEFLX(platform::FlexGrid* grid);
+    // The engine whose grid follows every row append; an empty one is made on first use.
+    std::shared_ptr<clsFLX> EFLXK();
+    void setEFLXK(std::shared_ptr<clsFLX> coupled);
+    QLineEdit* ETXT() const { return editors_.textBox(); }
+    void setETXT(QLineEdit* textBox);
+    QComboBox* ECBO() const { return editors_.comboBox(); }
+    void setECBO(QComboBox* comboBox);
+    QWidget* EPIC() const { return picture_; }
+    void setEPIC(QWidget* picture);
+
+    // ---- column model ----
+    std::vector<double> ELSB() const { return model_.widthsMm; }
+    void setELSB(const std::vector<double>& widthsMm);
+    QStringList ELST1() const { return model_.captionLine1; }
+    void setELST1(const QStringList& captions);
+    std::optional<QStringList> ELST2() const { return model_.captionLine2; }
+    void setELST2(const QStringList& captions);
+    QStringList ELSTTT() const { return model_.toolTips; }
+    void setELSTTT(const QStringList& toolTips);
+    std::vector<int16_t> ELSTYP() const { return model_.kinds; }
+    void setELSTYP(const std::vector<int16_t>& kinds);
+    std::optional<QStringList> ELCBO(int16_t INDEX) const;
+    void setELCBO(int16_t INDEX, const QStringList& items);
+    std::vector<std::optional<QString>> ELFORMAT() const { return model_.formats; }
+    void setELFORMAT(const std::vector<std::optional<QString>>& formats);
+    std::vector<int16_t> ELA() const { return model_.alignments; }
+    void setELA(const std::vector<int16_t>& alignments);
+    std::vector<std::optional<float>> ELMIN() const { return model_.lowerLimits; }
+    void setELMIN(const std::vector<std::optional<float>>& limits);
+    std::vector<std::optional<float>> ELMAX() const { return model_.upperLimits; }
+    void setELMAX(const std::vector<std::optional<float>>& limits);
+    grid::IndexSetting ELINDEXMIN() const { return model_.indexStartSetting; }
+    void setELINDEXMIN(const grid::IndexSetting& starts);
+    grid::IndexSetting ELINDEXMAX() const { return model_.indexMaximumSetting; }
+    void setELINDEXMAX(const grid::IndexSetting& maxima);
+    QStringList ELSELEK() const { return model_.importKeys; }
+    void setELSELEK(const QStringList& keys);
+    // The text of grid row SPALTENR, column ZEILENR. Writing takes that element of a table.
+    QString EMATRIX(int16_t SPALTENR, int16_t ZEILENR);
+    void setEMATRIX(int16_t SPALTENR, int16_t ZEILENR, const std::vector<QStringList>& values);
+    bool EBOH() const { return model_.appendOnEnter; }
+    void setEBOH(bool appendOnEnter);
+    int16_t EDET() const { return model_.referenceRowRule; }
+    void setEDET(int16_t rule);
+    int16_t ESNR() const { return editors_.editCol(); }
+    int16_t EZNR() const { return editors_.editRow(); }
+
+    // ---- running index, refresh, editing ----
+    void NUMMERIEREN();
+    void AKTUALISIEREN();
+    // 13: append a row on the final cell; 0 or a character code of 33 and above: open the
+    // editor on the current cell.
+    void BEARBEITEN(int16_t BOB, float X);
+    // 13 or 0: commit the open editor.
+    void EINFUEGEN(int16_t BOE);
+
+private:
+    platform::FlexGrid& grid() const;
+    void appendRow(platform::ErrorTrap& trap);
+    void formatColumn(int col);
+    void writeElapsedTimes(platform::ErrorTrap& trap);
+
+    QPointer<platform::FlexGrid> grid_;
+    std::shared_ptr<clsFLX> coupled_;
+    QPointer<QWidget> picture_;
+    grid::OverlayEditors editors_;
+    grid::ColumnModel model_;
+};

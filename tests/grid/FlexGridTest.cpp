@@ -1,0 +1,364 @@
+#include "platform/FlexGrid.h"
+#include "platform/RuntimeError.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using platform::FlexGrid;
+
+namespace {
+
+// A grid of `rows` × `cols` on a shown window, every cell holding "r,c".
+class FlexGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(600, 300);
+        grid.setGeometry(5, 7, 500, 200);
+        grid.setCols(4);
+        grid.setRows(5);
+        for (int r = 0; r < grid.Rows(); ++r)
+            for (int c = 0; c < grid.Cols(); ++c)
+                grid.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+        window.show();
+    }
+
+    QPoint centreOf(int row, int col)
+    {
+        grid.setRow(row);
+        grid.setCol(col);
+        const QPoint inGrid(grid.toPixels(grid.CellLeft() + grid.CellWidth() / 2),
+                            grid.toPixels(grid.CellTop() + grid.CellHeight() / 2));
+        return inGrid - grid.viewport()->pos();
+    }
+
+    QWidget window;
+    FlexGrid grid{&window};
+};
+
+int errorNumberOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const platform::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(FlexGridDefaults, StartsWithOneHeaderRowAndColumnAndTheCurrentCellBelowThem)
+{
+    FlexGrid grid;
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.BackColor(), FlexGrid::SystemWindowBackground);
+    EXPECT_EQ(grid.BackColorFixed(), FlexGrid::SystemButtonFace);
+    EXPECT_EQ(grid.MousePointer(), FlexGrid::DefaultPointer);
+}
+
+TEST_F(FlexGridTest, ChangingTheCountsKeepsTheCellsThatRemain)
+{
+    grid.setCols(2);
+    grid.setRows(3);
+    grid.setCols(5);
+    grid.setRows(6);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "2,1");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "");
+    EXPECT_EQ(grid.TextMatrix(5, 0), "");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "0,0");
+}
+
+TEST_F(FlexGridTest, RefusesInvalidSettingsAndCellsOutsideTheGrid)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        int error;
+    };
+    const std::vector<Case> cases{
+        {"no rows", [&] { grid.setRows(0); }, platform::err::InvalidPropertyValue},
+        {"fewer rows than fixed", [&] { grid.setFixedRows(2); grid.setRows(1); }, platform::err::InvalidPropertyValue},
+        {"no columns", [&] { grid.setCols(0); }, platform::err::InvalidPropertyValue},
+        {"fixed beyond the grid", [&] { grid.setFixedCols(5); }, platform::err::InvalidPropertyValue},
+        {"row beyond the grid", [&] { grid.setRow(5); }, platform::err::InvalidPropertyValue},
+        {"alignment code", [&] { grid.setColAlignment(1, 10); }, platform::err::InvalidPropertyValue},
+        {"negative width", [&] { grid.setColWidth(1, -2); }, platform::err::InvalidPropertyValue},
+        {"remove beyond", [&] { grid.RemoveItem(5); }, platform::err::InvalidPropertyValue},
+        {"cell row", [&] { grid.TextMatrix(5, 0); }, platform::err::SubscriptOutOfRange},
+        {"cell column", [&] { grid.setTextMatrix(0, -1, "x"); }, platform::err::SubscriptOutOfRange},
+        {"width column", [&] { grid.ColWidth(4); }, platform::err::SubscriptOutOfRange},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorNumberOf(c.action), c.error) << c.what;
+    EXPECT_EQ(grid.TextMatrix(4, 3), "4,3");
+}
+
+TEST_F(FlexGridTest, AddItemInsertsARowFilledFromTabSeparatedFields)
+{
+    grid.AddItem("a\tb", 2);
+    grid.AddItem("", grid.Rows());
+    ASSERT_EQ(grid.Rows(), 7);
+    EXPECT_EQ(grid.TextMatrix(2, 0), "a");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "b");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    EXPECT_EQ(grid.TextMatrix(3, 0), "2,0");
+    EXPECT_EQ(grid.TextMatrix(6, 0), "");
+}
+
+TEST_F(FlexGridTest, RemoveItemClosesTheGapAndKeepsTheCurrentRowInTheGrid)
+{
+    grid.setRow(4);
+    grid.RemoveItem(4);
+    grid.RemoveItem(1);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "2,0");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "3,0");
+}
+
+TEST_F(FlexGridTest, ClipReadsTheSelectedBlockWhicheverWayItWasDragged)
+{
+    grid.setRow(3);
+    grid.setCol(3);
+    EXPECT_EQ(grid.Clip(), "3,3");
+    grid.setRowSel(2);
+    grid.setColSel(1);
+    EXPECT_EQ(grid.Clip(), "2,1\t2,2\t2,3\r3,1\t3,2\t3,3");
+}
+
+TEST_F(FlexGridTest, SettingClipFillsTheBlockFromItsTopLeftAndDropsTheRest)
+{
+    struct Case {
+        const char* text;
+        std::vector<QString> row1;
+        std::vector<QString> row2;
+    };
+    const std::vector<Case> cases{
+        {"a\tb\rc\td", {"a", "b"}, {"c", "d"}},
+        {"a\tb\r\nc\td\r\n", {"a", "b"}, {"c", "d"}},
+        {"a\tb\tx\nc\td\ny", {"a", "b"}, {"c", "d"}},
+        {"a", {"a", "1,2"}, {"2,1", "2,2"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        grid.setRow(2);
+        grid.setCol(2);
+        grid.setRowSel(1);
+        grid.setColSel(1);
+        grid.setClip(c.text);
+        EXPECT_EQ(grid.TextMatrix(1, 1), c.row1[0]) << c.text;
+        EXPECT_EQ(grid.TextMatrix(1, 2), c.row1[1]) << c.text;
+        EXPECT_EQ(grid.TextMatrix(2, 1), c.row2[0]) << c.text;
+        EXPECT_EQ(grid.TextMatrix(2, 2), c.row2[1]) << c.text;
+        EXPECT_EQ(grid.TextMatrix(3, 1), "3,1") << c.text;
+        EXPECT_EQ(grid.TextMatrix(1, 3), "1,3") << c.text;
+    }
+}
+
+TEST_F(FlexGridTest, SettingTheCurrentCellCollapsesTheSelection)
+{
+    grid.setRowSel(4);
+    grid.setColSel(3);
+    grid.setRow(2);
+    EXPECT_EQ(grid.RowSel(), 2);
+    EXPECT_EQ(grid.ColSel(), 3);
+    grid.setCol(1);
+    EXPECT_EQ(grid.ColSel(), 1);
+    EXPECT_EQ(grid.Text(), "2,1");
+}
+
+TEST_F(FlexGridTest, MeasuresInTwipsOnWholePixels)
+{
+    const double tpp = grid.twipsPerPixel();
+    grid.setColWidth(0, 850);
+    grid.setColWidth(1, 1134);
+    EXPECT_EQ(grid.ColWidth(0), 850);
+    grid.setRow(1);
+    grid.setCol(2);
+    const int frame = grid.viewport()->x();
+    const int left = frame + grid.toPixels(850) + grid.toPixels(1134);
+    EXPECT_EQ(grid.CellLeft(), qRound(left * tpp));
+    EXPECT_EQ(grid.CellWidth(), qRound(grid.toPixels(960) * tpp));
+    EXPECT_EQ(grid.CellTop(), qRound((grid.viewport()->y() + grid.toPixels(grid.RowHeight(0))) * tpp));
+    EXPECT_EQ(grid.Left(), qRound(5 * tpp));
+    EXPECT_EQ(grid.Top(), qRound(7 * tpp));
+    EXPECT_EQ(grid.Width(), qRound(500 * tpp));
+}
+
+TEST_F(FlexGridTest, AlignmentCodesAndColoursReadBackAsSet)
+{
+    grid.setColAlignment(2, FlexGrid::AlignRightCenter);
+    grid.setFixedAlignment(2, FlexGrid::AlignCenterCenter);
+    grid.setBackColor(grid.BackColorFixed());
+    grid.setMousePointer(FlexGrid::CrossPointer);
+    EXPECT_EQ(grid.ColAlignment(2), FlexGrid::AlignRightCenter);
+    EXPECT_EQ(grid.FixedAlignment(2), FlexGrid::AlignCenterCenter);
+    EXPECT_EQ(grid.BackColor(), FlexGrid::SystemButtonFace);
+    EXPECT_EQ(grid.viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(FlexGridTest, ArrowKeysMoveTheCurrentCellWithinTheDataCells)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row, col, rowSel, colSel;
+    };
+    const std::vector<Case> cases{
+        {Qt::Key_Down, Qt::NoModifier, 3, 2, 3, 2},
+        {Qt::Key_Right, Qt::NoModifier, 2, 3, 2, 3},
+        {Qt::Key_Up, Qt::NoModifier, 1, 2, 1, 2},
+        {Qt::Key_Left, Qt::NoModifier, 2, 1, 2, 1},
+        {Qt::Key_Down, Qt::ShiftModifier, 2, 2, 3, 2},
+        {Qt::Key_Left, Qt::ShiftModifier, 2, 2, 2, 1},
+    };
+    for (const Case& c : cases) {
+        grid.setRow(2);
+        grid.setCol(2);
+        QTest::keyClick(&grid, c.key, c.modifiers);
+        EXPECT_EQ(grid.Row(), c.row) << c.key;
+        EXPECT_EQ(grid.Col(), c.col) << c.key;
+        EXPECT_EQ(grid.RowSel(), c.rowSel) << c.key;
+        EXPECT_EQ(grid.ColSel(), c.colSel) << c.key;
+    }
+    grid.setRow(1);
+    grid.setCol(1);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Left);
+    EXPECT_EQ(grid.Row(), 1) << "the header row is no data cell";
+    EXPECT_EQ(grid.Col(), 1) << "the fixed column is no data cell";
+}
+
+TEST_F(FlexGridTest, TypedKeysArriveAsCharacterCodes)
+{
+    QSignalSpy keys(&grid, &FlexGrid::KeyPress);
+    QTest::keyClick(&grid, Qt::Key_7);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    QTest::keyClick(&grid, 'A');
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(keys.count(), 5);
+    const std::vector<int> codes{'7', 13, 27, ' ', 'A'};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(keys.at(i).at(0).toInt(), codes[i]);
+}
+
+TEST_F(FlexGridTest, TabLeavesTheGridWithoutAKeyPress)
+{
+    QWidget next(&window);
+    next.setFocusPolicy(Qt::StrongFocus);
+    next.show();
+    QApplication::setActiveWindow(&window);
+    grid.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy keys(&grid, &FlexGrid::KeyPress);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(keys.count(), 0);
+    EXPECT_FALSE(grid.hasFocus());
+}
+
+TEST_F(FlexGridTest, AClickSelectsTheCellAndReportsDownUpAndClickInTwips)
+{
+    QSignalSpy downs(&grid, &FlexGrid::MouseDown);
+    QSignalSpy ups(&grid, &FlexGrid::MouseUp);
+    QSignalSpy clicks(&grid, &FlexGrid::Click);
+    const QPoint target = centreOf(3, 2);
+    grid.setRow(1);
+    grid.setCol(1);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, target);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 2);
+    ASSERT_EQ(downs.count(), 1);
+    EXPECT_EQ(ups.count(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(downs.at(0).at(0).toInt(), 1);
+    const float x = downs.at(0).at(2).toFloat();
+    EXPECT_GT(x, grid.CellLeft());
+    EXPECT_LT(x, grid.CellLeft() + grid.CellWidth());
+}
+
+TEST_F(FlexGridTest, DraggingExtendsTheSelectionFromTheCellWherePressed)
+{
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(1, 1));
+    const QPoint end = centreOf(3, 2);
+    grid.setRow(1);
+    grid.setCol(1);
+    QMouseEvent move(QEvent::MouseMove, end, grid.viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, end);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.RowSel(), 3);
+    EXPECT_EQ(grid.ColSel(), 2);
+}
+
+TEST_F(FlexGridTest, ADoubleClickReportsOneDoubleClickAndOneClick)
+{
+    QSignalSpy doubles(&grid, &FlexGrid::DblClick);
+    QSignalSpy clicks(&grid, &FlexGrid::Click);
+    // The platform delivers a double click as a click followed by a press that doubles it.
+    const QPoint target = centreOf(2, 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, target);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, target);
+    EXPECT_EQ(doubles.count(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(FlexGridTest, PressingOnTheHeaderKeepsTheCurrentCell)
+{
+    grid.setRow(2);
+    grid.setCol(2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 2);
+}
+
+TEST_F(FlexGridTest, ADisabledGridTakesNoKeysOrClicks)
+{
+    QSignalSpy keys(&grid, &FlexGrid::KeyPress);
+    QSignalSpy clicks(&grid, &FlexGrid::Click);
+    grid.setEnabled(false);
+    QTest::keyClick(&grid, Qt::Key_7);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(3, 2));
+    EXPECT_FALSE(grid.Enabled());
+    EXPECT_EQ(keys.count(), 0);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(FlexGridTest, MovingBelowTheViewScrollsAndReportsIt)
+{
+    grid.setRows(200);
+    QSignalSpy scrolls(&grid, &FlexGrid::Scroll);
+    grid.setRow(1);
+    grid.setCol(1);
+    EXPECT_FALSE(grid.RowIsVisible(150));
+    for (int i = 0; i < 149; ++i)
+        QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 150);
+    EXPECT_TRUE(grid.RowIsVisible(150));
+    EXPECT_FALSE(grid.RowIsVisible(1));
+    EXPECT_TRUE(grid.RowIsVisible(0));
+    EXPECT_GT(grid.TopRow(), 1);
+    EXPECT_GT(scrolls.count(), 0);
+}
+
+TEST_F(FlexGridTest, ScrolledOutColumnsAreNotVisible)
+{
+    grid.setCols(30);
+    grid.setLeftCol(4);
+    EXPECT_EQ(grid.LeftCol(), 4);
+    EXPECT_TRUE(grid.ColIsVisible(0));
+    EXPECT_FALSE(grid.ColIsVisible(2));
+    EXPECT_TRUE(grid.ColIsVisible(4));
+    EXPECT_FALSE(grid.ColIsVisible(29));
+}

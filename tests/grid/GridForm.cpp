@@ -1,0 +1,52 @@
+#include "GridForm.h"
+
+#include <QKeyEvent>
+
+GridForm::GridForm()
+{
+    resize(800, 400);
+    grid.setGeometry(10, 20, 700, 300);
+    engine.setEFLX(&grid);
+    engine.setETXT(&textBox);
+    engine.setEPIC(&picture);
+    engine.setECBO(&comboBox);
+    QObject::connect(&grid, &platform::FlexGrid::DblClick, this, [this] { engine.BEARBEITEN(0, 0); });
+    QObject::connect(&grid, &platform::FlexGrid::KeyPress, this,
+                     [this](int keyAscii) { engine.BEARBEITEN(static_cast<int16_t>(keyAscii), 0); });
+    QObject::connect(&grid, &platform::FlexGrid::Click, this, [this] { engine.EINFUEGEN(0); });
+    textBox.installEventFilter(this);
+    comboBox.installEventFilter(this);
+    show();
+}
+
+void GridForm::layOut(const std::vector<int16_t>& kinds)
+{
+    engine.setELSB(std::vector<double>(kinds.size(), 15.0));
+    engine.setELSTYP(kinds);
+}
+
+QRect GridForm::cellRect(int row, int col)
+{
+    grid.setRow(row);
+    grid.setCol(col);
+    const int left = grid.toPixels(grid.Left() + grid.CellLeft());
+    const int top = grid.toPixels(grid.Top() + grid.CellTop());
+    return QRect(left, top, grid.toPixels(grid.CellWidth()), grid.toPixels(grid.CellHeight()));
+}
+
+QPoint GridForm::cellCentre(int row, int col)
+{
+    return cellRect(row, col).center() - grid.pos() - grid.viewport()->pos();
+}
+
+bool GridForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.isEmpty())
+        return false;
+    const int16_t code = static_cast<int16_t>(text.front().unicode());
+    engine.EINFUEGEN(code);
+    return code == 13;  // Enter belongs to the commit, not to the editor
+}

@@ -1,0 +1,74 @@
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/RuntimeError.h"
+#include "platform/Settings.h"
+#include "platform/Workspace.h"
+#include "support/ErrorNumber.h"
+#include "support/TempWorkspace.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Settings, ReadsTheDatabaseFolderTheFrameProgramWrote)
+{
+    TempWorkspace workspace;
+    EXPECT_EQ(GetSetting("TERRAVIO", "Extras", "Datenbankpfad"), workspace.databaseFolder());
+    EXPECT_EQ(GetSetting("TERRAVIO", "Extras", "Fehlt"), QString());
+    SaveSetting("TERRAVIO", "Extras", "Datenbankpfad", "/anderswo");
+    EXPECT_EQ(GetSetting("TERRAVIO", "Extras", "Datenbankpfad"), "/anderswo");
+}
+
+TEST(Environment, TestsChooseTheProgramFolderAndLogin)
+{
+    TempWorkspace workspace;
+    workspace.login = "user7";
+    EXPECT_EQ(environment().loginName(), "user7");
+    EXPECT_EQ(environment().programFolder(), workspace.root() + "/prog");
+    EXPECT_TRUE(environment().startProgram("/bin/TERRAVIO", {}));
+    EXPECT_EQ(workspace.startedPrograms, QStringList{"/bin/TERRAVIO"});
+}
+
+TEST(Workspace, DevelopmentRunsAreRecognisedByTheirFolderInAnyCase)
+{
+    const std::vector<std::pair<QString, bool>> cases{
+        {"/home/a/Source/prog", true}, {"/home/a/mysources/prog", true}, {"/opt/SOURCE", true},
+        {"/opt/sondrumex/bin", false}, {"/home/sour/ce", false},
+    };
+    for (const auto& [folder, development] : cases)
+        EXPECT_EQ(isDevelopmentFolder(folder), development) << folder.toStdString();
+    setWorkspace(nullptr);
+    EXPECT_EQ(errorNumberOf([] { workspace(); }), err::ObjectNotSet);
+}
+
+TEST(FileSystem, CopiesWholeFilesAndReportsMissingOnes)
+{
+    QTemporaryDir dir;
+    const QString source = dir.path() + "/a.mdb";
+    const QString target = dir.path() + "/sub/b.mdb";
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3 << 20, 'x'));
+    file.close();
+
+    EXPECT_EQ(errorNumberOf([&] { fs::CopyFile(source, target); }), err::PathNotFound);
+    fs::CreateFolder(dir.path() + "/sub");
+    EXPECT_TRUE(fs::FolderExists(dir.path() + "/sub"));
+    fs::CopyFile(source, target);
+    EXPECT_EQ(fs::FileSize(target), 3 << 20);
+    EXPECT_EQ(fs::GetParentFolderName(target), dir.path() + "/sub");
+    EXPECT_FALSE(fs::FileExists(dir.path() + "/sub")) << "a folder is not a file";
+
+    EXPECT_EQ(errorNumberOf([&] { fs::CopyFile(dir.path() + "/none.mdb", target); }), err::FileNotFound);
+    EXPECT_EQ(fs::FileSize(target), 3 << 20) << "a failed copy leaves the target as it was";
+    EXPECT_EQ(errorNumberOf([&] { fs::DeleteFile(dir.path() + "/none.mdb"); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { fs::CreateFolder(dir.path() + "/x/y"); }), err::PathNotFound);
+
+    fs::ReplaceFile(source, target);
+    EXPECT_FALSE(fs::FileExists(source));
+    EXPECT_EQ(fs::FileSize(target), 3 << 20);
+    fs::DeleteFile(target);
+    EXPECT_FALSE(fs::FileExists(target));
+}
