@@ -1,0 +1,17 @@
+#pragma once
+
+#include "test/LoadRanges.h"
+#include "test/TestSetup.h"
+
+#include <QString>
+
+namespace loadtest {
+
+// The texts the evaluation shows when it stops; numbers in the user's locale.
+QString evaluationTitle();
+QString zeroReadingFactorMessage();
+QString tooFewReadingsMessage(int stage, bool oneGauge);
+QString shortStageMessage(int stage, float elapsedMinutes);
+QString rangeCheckMessage(RangeCheck check, const TestSetup& setup, const LoadRanges& ranges);
+
+} // namespace loadtest
