@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+// Ends the event loop once the watched widget has been painted; start-up measurements use it.
+class FirstPaintQuit : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

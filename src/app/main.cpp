@@ -1,0 +1,32 @@
+#include "app/FirstPaintQuit.h"
+#include "platform/UserLocale.h"
+#include "platform/Workspace.h"
+#include "shell/frmMAIN.h"
+#include "shell/mdiAUTOSTART.h"
+
+#include <QApplication>
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Numbers are formatted by the program's own locale-aware helpers, never by the C library.
+    std::setlocale(LC_NUMERIC, "C");
+    platform::setUserLocale(platform::UserLocale::fromSystem());
+    // The window ends the run itself, after its exit steps.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    frmMAIN main;
+    platform::setWorkspace(&main);
+    if (!main.MDIForm_Load())
+        return 1;
+
+    // Measurement runs end after the start page's first paint.
+    FirstPaintQuit firstPaint;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-paint")) && main.startPage())
+        main.startPage()->installEventFilter(&firstPaint);
+
+    const int result = QApplication::exec();
+    platform::setWorkspace(nullptr);
+    return result;
+}

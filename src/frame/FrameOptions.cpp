@@ -1,0 +1,49 @@
+#include "frame/FrameOptions.h"
+
+#include <stdexcept>
+
+QString FrameOptions::usage()
+{
+    return QStringLiteral(
+        "TERRAVIO [--database-folder DIR] [--projects-folder DIR] [--project NAME] [--editor NAME]\n"
+        "         [--program-folder DIR] [--demo] [--start]\n"
+        "Creates what is missing of the workspace, writes the user's ADMIN row and, with --start,\n"
+        "starts SONDRU. Without arguments it does nothing.");
+}
+
+std::optional<FrameOptions> FrameOptions::parse(const QStringList& arguments, const QString& ownFolder)
+{
+    if (arguments.isEmpty())
+        return std::nullopt;
+    FrameOptions options;
+    options.databaseFolder = ownFolder + QStringLiteral("/db");
+    options.projectsFolder = ownFolder + QStringLiteral("/projects");
+    options.programFolder = ownFolder + QStringLiteral("/prog");
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& option = arguments[i];
+        const auto value = [&]() -> QString {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                throw std::invalid_argument("option " + option.toStdString() + " needs a value");
+            return arguments[++i];
+        };
+        if (option == QLatin1String("--database-folder"))
+            options.databaseFolder = value();
+        else if (option == QLatin1String("--projects-folder"))
+            options.projectsFolder = value();
+        else if (option == QLatin1String("--project"))
+            options.project = value();
+        else if (option == QLatin1String("--editor"))
+            options.editor = value();
+        else if (option == QLatin1String("--program-folder"))
+            options.programFolder = value();
+        else if (option == QLatin1String("--start"))
+            options.start = true;
+        else if (option == QLatin1String("--demo"))
+            options.demo = true;
+        else
+            throw std::invalid_argument("unknown option " + option.toStdString());
+    }
+    if (options.project.contains(u'/'))
+        throw std::invalid_argument("a project name cannot hold \"/\"");
+    return options;
+}

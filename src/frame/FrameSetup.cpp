@@ -1,0 +1,92 @@
+#include "frame/FrameSetup.h"
+
+#include "platform/Connection.h"
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/Recordset.h"
+#include "platform/Settings.h"
+#include "schema/DatabaseSchema.h"
+
+#include <QDir>
+#include <stdexcept>
+
+using schema::Database;
+
+namespace {
+
+void makeFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw std::runtime_error("cannot create the folder " + path.toStdString());
+}
+
+QString login()
+{
+    const QString name = platform::environment().loginName();
+    return name.isEmpty() ? QStringLiteral("UNBEK.") : name.toUpper();
+}
+
+} // namespace
+
+QString FrameSetup::projectDatabase() const
+{
+    return options_.projectsFolder + u'/' + options_.project + QStringLiteral("/SONDRU.mdb");
+}
+
+void FrameSetup::prepare()
+{
+    createDatabaseFolder();
+    platform::SaveSetting(QStringLiteral("TERRAVIO"), QStringLiteral("Extras"), QStringLiteral("Datenbankpfad"),
+                          options_.databaseFolder);
+    createProject();
+}
+
+void FrameSetup::createDatabaseFolder()
+{
+    makeFolder(options_.databaseFolder);
+    for (Database d : {Database::Archive, Database::Presets, Database::InformationSystem}) {
+        const QString path = options_.databaseFolder + u'/' + schema::fileNameOf(d);
+        if (!QFileInfo::exists(path))
+            schema::createDatabase(path, d);
+    }
+}
+
+void FrameSetup::createProject()
+{
+    makeFolder(options_.projectsFolder + u'/' + options_.project);
+    if (QFileInfo::exists(projectDatabase()))
+        return;
+    const QString templateDatabase = options_.programFolder + QStringLiteral("/SONDRU.mdb");
+    if (!platform::fs::FileExists(templateDatabase))
+        throw std::runtime_error("the empty database " + templateDatabase.toStdString() + " is missing");
+    platform::fs::CopyFile(templateDatabase, projectDatabase());
+}
+
+void FrameSetup::writeAdministrationRow()
+{
+    platform::Connection archive;
+    archive.Open(options_.databaseFolder + QStringLiteral("/ARCHIV.mdb"));
+    const QString user = login();
+    platform::Recordset row(QStringLiteral("SELECT * FROM [ADMIN] WHERE [BENUTZER]=") + platform::sqlQuote(user),
+                            archive);
+    if (row.eof()) {
+        row.AddNew();
+        row.Fields(QStringLiteral("BENUTZER")) = platform::Value::fromText(user);
+    } else {
+        row.MoveFirst();
+    }
+    row.Fields(QStringLiteral("PROG")) = platform::Value::fromText(QStringLiteral("TERRAVIO"));
+    row.Fields(QStringLiteral("PROJEKTSPFAD")) = platform::Value::fromText(options_.projectsFolder);
+    row.Fields(QStringLiteral("PROJEKT")) = platform::Value::fromText(options_.project);
+    row.Fields(QStringLiteral("BEARBEITER")) =
+        platform::Value::fromText(options_.editor.isEmpty() ? platform::environment().loginName() : options_.editor);
+    row.Update();
+    row.Close();
+}
+
+void FrameSetup::startProgram()
+{
+    const QString program = options_.programFolder + QStringLiteral("/SONDRU");
+    if (!platform::environment().startProgram(program, {}))
+        throw std::runtime_error("cannot start " + program.toStdString());
+}

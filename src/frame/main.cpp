@@ -1,0 +1,32 @@
+#include "frame/DemoRecords.h"
+#include "frame/FrameOptions.h"
+#include "frame/FrameSetup.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    try {
+        const auto options = FrameOptions::parse(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
+        if (!options)
+            return 0;
+        FrameSetup setup(*options);
+        setup.prepare();
+        if (options->demo)
+            addDemoRecords(setup.projectDatabase());
+        setup.writeAdministrationRow();
+        if (options->start)
+            setup.startProgram();
+        return 0;
+    } catch (const std::invalid_argument& e) {
+        err << "TERRAVIO: " << e.what() << "\n" << FrameOptions::usage() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "TERRAVIO: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Status panel 1: the folder of the project folders, cut from the front at folder boundaries
+// until at most 20 characters remain, marked with " ... " and closed with "/".
+QString projectsFolderPanelText(const QString& projectsFolder);

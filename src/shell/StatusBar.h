@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStatusBar>
+#include <array>
+
+class StatusPanel;
+
+// The main window's status bar: information panels 1 to 7 (folder of the projects, project,
+// program, active records) and the command panels 8 to 15, hidden until a command shows them.
+class StatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    static constexpr int panelCount = 15;
+
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    StatusPanel& panel(int index);  // 1 to 15
+    const StatusPanel& panel(int index) const;
+
+    // The English texts and tool tips of the command panels; the German ones are the design values.
+    void setEnglishTexts();
+
+private:
+    std::array<StatusPanel*, panelCount> panels_{};
+};

@@ -1,0 +1,22 @@
+#include "shell/StatusPanel.h"
+
+#include <QMouseEvent>
+
+StatusPanel::StatusPanel(int index, QWidget* parent) : QLabel(parent), index_(index) {}
+
+void StatusPanel::setBevel(Bevel bevel)
+{
+    bevel_ = bevel;
+    switch (bevel) {
+    case Bevel::None: setFrameStyle(QFrame::NoFrame); break;
+    case Bevel::Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case Bevel::Inset: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    }
+}
+
+void StatusPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(index_);
+    QLabel::mouseReleaseEvent(event);
+}

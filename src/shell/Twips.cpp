@@ -1,0 +1,15 @@
+#include "shell/Twips.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace {
+double twipsPerPixel(const QWidget& widget) { return 1440.0 / widget.logicalDpiX(); }
+} // namespace
+
+int twipsToPixels(double twips, const QWidget& widget)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixel(widget)));
+}
+
+double pixelsToTwips(int pixels, const QWidget& widget) { return pixels * twipsPerPixel(widget); }

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Sizes in the window layouts are given in twips; the screen counts 1440 / logical DPI twips per pixel.
+int twipsToPixels(double twips, const QWidget& widget);
+double pixelsToTwips(int pixels, const QWidget& widget);

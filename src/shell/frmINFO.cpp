@@ -1,0 +1,116 @@
+#include "shell/frmINFO.h"
+
+#include "platform/ErrorTrap.h"
+#include "platform/Workspace.h"
+#include "shell/ShellNames.h"
+#include "shell/StartPagePictures.h"
+#include "shell/Twips.h"
+#include "shell/clsADRESSE.h"
+#include "shell/mdiAUTOSTART.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QFont arial(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+constexpr int addressTops[] = {90, 330, 560, 810, 1140, 1320, 1500, 1680};
+constexpr int infoTops[] = {2610, 2850, 3180, 3570, 3840, 4110, 4380};
+constexpr int textLeft = 1800;
+constexpr int fixedAddressWidth = 5000;
+
+} // namespace
+
+frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner), startPage_(startPage)
+{
+    setObjectName(QStringLiteral("frmINFO"));
+    setModal(true);
+    setFont(arial(8.25));
+    setFixedSize(twipsToPixels(8955, *this), twipsToPixels(7290, *this));
+    const auto at = [this](QWidget* w, int left, int top) { w->move(twipsToPixels(left, *this), twipsToPixels(top, *this)); };
+
+    for (int i = 0; i < 8; ++i) {
+        lblADRESSE_[i] = new QLabel(this);
+        lblADRESSE_[i]->setObjectName(QStringLiteral("lblADRESSE_%1").arg(i));
+        lblADRESSE_[i]->setFont(i < 4 ? arial(9.75, true) : arial(8.25));
+        if (i >= 4)
+            lblADRESSE_[i]->setFixedWidth(twipsToPixels(fixedAddressWidth, *this));
+        at(lblADRESSE_[i], textLeft, addressTops[i]);
+    }
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setGeometry(twipsToPixels(90, *this), twipsToPixels(1920, *this), twipsToPixels(9030 - 90, *this), 2);
+    for (int i = 0; i < 7; ++i) {
+        lblINFO_[i] = new QLabel(this);
+        lblINFO_[i]->setObjectName(QStringLiteral("lblINFO_%1").arg(i));
+        lblINFO_[i]->setFont(i == 1 || i == 2 ? arial(12, true) : arial(8.25));
+        at(lblINFO_[i], textLeft, infoTops[i]);
+    }
+    auto* imgLOGO = new QLabel(this);
+    imgLOGO->setObjectName(QStringLiteral("imgLOGO"));
+    imgLOGO->setPixmap(StartPagePictures::logo());
+    imgLOGO->setScaledContents(true);
+    imgLOGO->setGeometry(twipsToPixels(510, *this), twipsToPixels(540, *this), twipsToPixels(480, *this),
+                         twipsToPixels(480, *this));
+    auto* imgVELOR = new QLabel(this);
+    imgVELOR->setObjectName(QStringLiteral("imgVELOR"));
+    imgVELOR->setPixmap(StartPagePictures::logo());
+    imgVELOR->setScaledContents(true);
+    imgVELOR->setGeometry(twipsToPixels(7050, *this), 0, twipsToPixels(1950, *this), twipsToPixels(1890, *this));
+
+    cmdSCHLIESSEN_ = new QPushButton(QStringLiteral("Schließen"), this);
+    cmdSCHLIESSEN_->setObjectName(QStringLiteral("cmdSCHLIESSEN"));
+    cmdSCHLIESSEN_->setFont(arial(11.25));
+    cmdSCHLIESSEN_->setDefault(true);
+    cmdSCHLIESSEN_->setGeometry(twipsToPixels(6330, *this), twipsToPixels(6420, *this), twipsToPixels(1600, *this),
+                                twipsToPixels(400, *this));
+    connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmINFO::Form_Load()
+{
+    platform::ErrorTrap trap(QStringLiteral("VB-Error: "), shell::programTitle, platform::Buttons::OKOnly,
+                             platform::Icon::Exclamation);
+    trap.run([this] { fillTexts(); });
+}
+
+void frmINFO::fillTexts()
+{
+    const clsADRESSE address;
+    const bool english = platform::workspace().SPRACHE() == 1;
+    lblADRESSE_[0]->setText(address.FIRMA1());
+    lblADRESSE_[1]->setText(address.FIRMA2());
+    lblADRESSE_[2]->setText(address.PLZ() + QStringLiteral(", ") + address.STR());
+    lblADRESSE_[5]->setText(QStringLiteral("Fax: ") + address.FAX());
+    lblADRESSE_[6]->setText(QStringLiteral("E-Mail: ") + address.EMAIL());
+    lblADRESSE_[7]->setText(QStringLiteral("Internet: ") + address.URL());
+
+    setWindowTitle((english ? QStringLiteral("Info of ") : QStringLiteral("Info zu ")) + shell::programTitle);
+    lblADRESSE_[3]->setText((english ? QStringLiteral("Head of Found.: ") : QStringLiteral("Vorsitzender: ")) +
+                            address.VORSITZ());
+    lblADRESSE_[4]->setText((english ? QStringLiteral("Phone: ") : QStringLiteral("Telefon: ")) + address.TEL());
+    lblINFO_[0]->setText(QStringLiteral("Terravio"));
+    if (english)
+        cmdSCHLIESSEN_->setText(QStringLiteral("Done"));
+
+    lblINFO_[1]->setText(startPage_.lblTITEL().text());
+    lblINFO_[2]->setText(startPage_.lblUNTERTITEL().text());
+    // The program file has no extension here; the line names the real file.
+    lblINFO_[3]->setText(QStringLiteral("(") + shell::programTitle + QStringLiteral(")"));
+    lblINFO_[4]->setText(startPage_.lblVERSION().text());
+    lblINFO_[5]->setText(QStringLiteral("© 2002 Beispiel-Institut für Bodenprüfung. Alle Rechte vorbehalten."));
+    lblINFO_[6]->setText(QStringLiteral("Entwickelt vom Sondrumex-Team."));
+
+    for (int i : {0, 1, 2, 3})
+        lblADRESSE_[i]->adjustSize();
+    for (QLabel* l : lblINFO_)
+        l->adjustSize();
+}

@@ -1,0 +1,142 @@
+#include "shell/frmMAIN.h"
+
+#include "platform/Conversions.h"
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/Recordset.h"
+#include "platform/Settings.h"
+#include "shell/MainMenu.h"
+#include "shell/ShellNames.h"
+#include "shell/StatusBar.h"
+#include "shell/StatusPanel.h"
+#include "shell/frmINFO.h"
+#include "shell/mdiAUTOSTART.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProgressBar>
+
+using namespace platform;
+
+frmMAIN::frmMAIN() : cnnX_(std::make_unique<Connection>())
+{
+    setObjectName(QStringLiteral("frmMAIN"));
+    setWindowTitle(QStringLiteral("Terravio"));
+    menus_ = std::make_unique<MainMenu>(*menuBar());
+    stbMAIN_ = new StatusBar(this);
+    setStatusBar(stbMAIN_);
+    mdiArea_ = new QMdiArea(this);
+    setCentralWidget(mdiArea_);
+    resize(1024, 768);
+    connectCommands();
+}
+
+frmMAIN::~frmMAIN() = default;
+
+void frmMAIN::connectCommands()
+{
+    // The other entries belong to commands that are not part of this window yet; they stay unconnected.
+    connect(&menus_->action(QStringLiteral("mnuSPEICHERN")), &QAction::triggered, this, [this] { mnuSPEICHERN_Click(); });
+    connect(&menus_->action(QStringLiteral("mnuKOMPRIMIEREN")), &QAction::triggered, this,
+            [this] { mnuKOMPRIMIEREN_Click(); });
+    connect(&menus_->action(QStringLiteral("mnuSCHLIESSEN")), &QAction::triggered, this,
+            [this] { mnuSCHLIESSEN_Click(); });
+    connect(&menus_->action(QStringLiteral("mnuBEENDEN")), &QAction::triggered, this, [this] { mnuBEENDEN_Click(); });
+    connect(&menus_->action(QStringLiteral("mnuINFO")), &QAction::triggered, this, [this] { mnuINFO_Click(); });
+}
+
+QString frmMAIN::BENUTZER() const
+{
+    const QString login = environment().loginName();
+    return login.isEmpty() ? QStringLiteral("UNBEK.") : login.toUpper();
+}
+
+QString frmMAIN::DATENBANKPFAD() const
+{
+    return GetSetting(shell::settingsApplication, shell::settingsSection, shell::settingsKey);
+}
+
+void frmMAIN::setDATENBANKPFAD(const QString& folder)
+{
+    SaveSetting(shell::settingsApplication, shell::settingsSection, shell::settingsKey, folder);
+}
+
+QString frmMAIN::XMDBPFAD()
+{
+    const QString users = fs::GetParentFolderName(programFolder()) + QStringLiteral("/BENUTZER");
+    if (!fs::FolderExists(users))
+        fs::CreateFolder(users);
+    const QString own = users + u'/' + BENUTZER();
+    if (!fs::FolderExists(own))
+        fs::CreateFolder(own);
+    return own + u'/' + shell::programTitle + QStringLiteral(".mdb");
+}
+
+QString frmMAIN::programFolder() const { return environment().programFolder(); }
+
+bool frmMAIN::isDevelopmentRun() const { return isDevelopmentFolder(programFolder()); }
+
+QString frmMAIN::projectDatabase() const
+{
+    return projektspfad_ + u'/' + projekt_ + u'/' + shell::programTitle + QStringLiteral(".mdb");
+}
+
+QString frmMAIN::text(const QString& german, const QString& english) const { return sprache_ == 1 ? english : german; }
+
+void frmMAIN::setProgressValue(int value)
+{
+    if (startPage_)
+        startPage_->pgbBERECHNEN().setValue(value);
+}
+
+int frmMAIN::progressValue() const { return startPage_ ? startPage_->pgbBERECHNEN().value() : 0; }
+
+void frmMAIN::setProgressVisible(bool visible)
+{
+    if (startPage_)
+        startPage_->pgbBERECHNEN().setVisible(visible);
+}
+
+bool frmMAIN::progressVisible() const { return startPage_ && !startPage_->pgbBERECHNEN().isHidden(); }
+
+void frmMAIN::stbMAIN_PanelClick(int)
+{
+    // The command panels are shown only by the input form and the result pages, which bring
+    // their commands with them; the information panels have none.
+}
+
+void frmMAIN::DATENSATZANZEIGE()
+{
+    Recordset active(QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"), *cnnX_);
+    QString shown = QStringLiteral("-");
+    QString tip;
+    if (!active.eof()) {
+        active.MoveLast();
+        if (active.RecordCount() == 1) {
+            shown = toText(active.Fields(QStringLiteral("KEN")).value());
+            const Value comment = active.Fields(QStringLiteral("KOM")).value();
+            tip = comment.isNull() ? QString() : toText(comment);
+        } else {
+            active.MoveFirst();
+            shown = toText(active.Fields(QStringLiteral("KEN")).value());
+            tip = shown;
+            shown += QStringLiteral(",...");
+            for (active.MoveNext(); !active.eof(); active.MoveNext())
+                tip += QStringLiteral(", ") + toText(active.Fields(QStringLiteral("KEN")).value());
+        }
+    }
+    active.Close();
+    stbMAIN_->panel(6).setText(shown);
+    stbMAIN_->panel(6).setToolTip(tip);
+}
+
+void frmMAIN::mnuINFO_Click()
+{
+    if (!startPage_)
+        return;
+    frmINFO info(this, *startPage_);
+    info.Form_Load();
+    info.exec();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/Connection.h"
+#include "platform/Workspace.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace platform {
+class ErrorTrap;
+}
+class MainMenu;
+class QMdiArea;
+class QMdiSubWindow;
+class StatusBar;
+class mdiAUTOSTART;
+
+// The main window: it owns the project workspace (the user's project, the working copy of the
+// project database and its connections), the menus, the status bar and the start page, and it
+// saves, compacts and ends the run.
+class frmMAIN : public QMainWindow, public platform::Workspace {
+    Q_OBJECT
+public:
+    // Why the main window is closing: the user's close box, the program's own Close or Quit, or
+    // the system ending the session.
+    enum CloseReason : int16_t { FormControlMenu = 0, FormCode = 1, AppWindows = 2 };
+
+    frmMAIN();
+    ~frmMAIN() override;
+
+    // The start-up. False when a start-up check ended the program: the caller ends at once.
+    bool MDIForm_Load();
+
+    // Workspace
+    platform::Connection& cnnX() override { return *cnnX_; }
+    platform::Connection* cnnX_V() override { return cnnX_V_.get(); }
+    QString BENUTZER() const override;
+    QString DATENBANKPFAD() const override;
+    QString XMDBPFAD() override;
+    QString PROJEKT() const override { return projekt_; }
+    QString PROJEKTSPFAD() const override { return projektspfad_; }
+    QString BEARBEITER() const override { return bearbeiter_; }
+    int16_t SPRACHE() const override { return sprache_; }
+    QString DEZIMALPUNKT() const override { return dezimalpunkt_; }
+    QString programFolder() const override;
+    bool isDevelopmentRun() const override;
+    void setProgressValue(int value) override;
+    int progressValue() const override;
+    void setProgressVisible(bool visible) override;
+    bool progressVisible() const override;
+    void setChanged(bool changed) override { changed_ = changed; }
+    bool changed() const override { return changed_; }
+    void stbMAIN_PanelClick(int panel) override;
+    void mnuBEENDEN_Click() override;
+
+    void setDATENBANKPFAD(const QString& folder);
+
+    // Commands of the File, Extras and ? menus.
+    bool mnuSPEICHERN_Click();   // true when the working copy reached the project database
+    void mnuKOMPRIMIEREN_Click();
+    void mnuSCHLIESSEN_Click();
+    void mnuINFO_Click();
+
+    // The two exit handlers; the first answers whether the closing is cancelled.
+    bool MDIForm_QueryUnload(int16_t closeReason);
+    void MDIForm_Unload();
+
+    bool restartRequested() const { return restart_; }
+    bool hasEnded() const { return ended_; }
+    MainMenu& menus() { return *menus_; }
+    StatusBar& stbMAIN() { return *stbMAIN_; }
+    mdiAUTOSTART* startPage() { return startPage_; }
+    QMdiArea& mdiArea() { return *mdiArea_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectCommands();
+    void DATENSATZANZEIGE();
+    void setEnglishTexts();
+    bool readAdministrationRow();                   // false: the user has no row
+    bool checkProjectFiles();                       // false: a check ended the program
+    void fillInformationPanels();
+    bool prepareWorkingCopy(platform::ErrorTrap& trap);  // false: the user left the start-up
+    bool leaveStartUp();
+    void showStartPage();
+    void unloadMainWindow(int16_t closeReason);
+    void handBackAdministrationRow();
+    void closeConnections();
+    void reopenWorkingCopy(const QString& path, const QString& title);
+    QString projectDatabase() const;
+    QString text(const QString& german, const QString& english) const;
+    void endWithMessage(const QString& german, const QString& english);
+
+    std::unique_ptr<MainMenu> menus_;
+    StatusBar* stbMAIN_;
+    QMdiArea* mdiArea_;
+    mdiAUTOSTART* startPage_ = nullptr;
+    QMdiSubWindow* startPageWindow_ = nullptr;
+
+    std::unique_ptr<platform::Connection> cnnX_;
+    std::unique_ptr<platform::Connection> cnnX_V_;
+    std::unique_ptr<platform::Connection> administration_;
+    QString projekt_;
+    QString projektspfad_;
+    QString bearbeiter_;
+    int16_t sprache_ = 3;
+    QString dezimalpunkt_;
+    bool changed_ = false;
+    bool restart_ = false;
+    bool workingCopyOfThisRun_ = false;   // the start-up made or accepted the working copy
+    bool keepWorkingCopy_ = false;        // the exit's save failed: the next start offers the copy
+    bool ended_ = false;
+};

@@ -1,0 +1,227 @@
+// Saving the working copy, compacting it, and the end of the run.
+#include "shell/frmMAIN.h"
+
+#include "platform/BusyCursor.h"
+#include "platform/Conversions.h"
+#include "platform/Environment.h"
+#include "platform/ErrorTrap.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+#include "shell/DatabaseCompaction.h"
+#include "shell/DatabaseSize.h"
+#include "shell/MainMenu.h"
+#include "shell/ShellNames.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+
+using namespace platform;
+
+namespace {
+
+QString sizeText(float megabytes) { return toText(Value::fromSingle(megabytes)); }
+
+constexpr qint64 compactionOfferAbove = 10;  // MB
+
+} // namespace
+
+bool frmMAIN::mnuSPEICHERN_Click()
+{
+    const QString title = menus_->caption(QStringLiteral("mnuSPEICHERN"));
+    ErrorTrap trap(shell::errorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
+    float size = 0;
+    bool copied = false;
+    const bool finished = trap.run({
+        [&] { size = sizeInMegabytes(fs::FileSize(XMDBPFAD())); },
+        [&] {
+            if (size <= compactionOfferAbove)
+                return;
+            const Answer answer = msgBox(
+                text(QStringLiteral("Datenbank hat ") + sizeText(size) +
+                         QStringLiteral(" MB erreicht! \nSoll die Datei komprimiert werden?"),
+                     QStringLiteral("Database reaches ") + sizeText(size) +
+                         QStringLiteral(" MB! \nDo you want to compact the file?")),
+                Buttons::YesNo, Icon::Question, title);
+            if (answer == Answer::Yes)
+                mnuKOMPRIMIEREN_Click();
+        },
+        [&] { setMousePointer(11); },
+        [&] {
+            fs::CopyFile(XMDBPFAD(), projectDatabase());
+            copied = true;
+        },
+        // Only a copy that arrived clears the flag: a failed save must still ask at exit.
+        [&] {
+            if (copied)
+                changed_ = false;
+        },
+        [&] { setMousePointer(1); },
+    });
+    return finished && copied;
+}
+
+void frmMAIN::mnuKOMPRIMIEREN_Click()
+{
+    const QString title = menus_->caption(QStringLiteral("mnuKOMPRIMIEREN"));
+    ErrorTrap trap(shell::errorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
+    setMousePointer(11);
+    QString workingCopy;
+    QString temporary;
+    float before = 0;
+    float after = 0;
+    bool compacted = false;
+    const bool goOn = trap.run({
+        [&] {
+            workingCopy = XMDBPFAD();
+            temporary = compactionTempPath(workingCopy);
+        },
+        [&] { before = sizeInMegabytes(fs::FileSize(workingCopy)); },
+        [&] { cnnX_->Close(); },
+        [&] {
+            // A file left by an earlier compaction would make the new one fail.
+            if (fs::FileExists(temporary))
+                fs::DeleteFile(temporary);
+            compactDatabase(workingCopy, temporary);
+            compacted = true;
+        },
+    });
+    // Without a compacted copy nothing is replaced: the working copy stays as it was.
+    if (goOn && compacted)
+        trap.run({
+            [&] { fs::ReplaceFile(temporary, workingCopy); },
+            [&] { after = sizeInMegabytes(fs::FileSize(workingCopy)); },
+            [&] {
+                const QString percent = sizeText(compactionPercent(before, after));
+                msgBox(text(QStringLiteral("Datenbank wurde um ") + percent + QStringLiteral(" % auf ") +
+                                sizeText(after) + QStringLiteral(" MB komprimiert !"),
+                            QStringLiteral("Database was compact about ") + percent + QStringLiteral(" % to ") +
+                                sizeText(after) + QStringLiteral(" MB!")),
+                       Buttons::OKOnly, Icon::Information, title);
+            },
+        });
+    reopenWorkingCopy(workingCopy, title);
+    setMousePointer(0);
+}
+
+void frmMAIN::reopenWorkingCopy(const QString& path, const QString& title)
+{
+    // The same connection object is reopened, so every object that took it reaches the new file.
+    ErrorTrap trap(shell::errorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
+    trap.run([&] { cnnX_->Open(path.isEmpty() ? XMDBPFAD() : path); });
+}
+
+void frmMAIN::mnuSCHLIESSEN_Click()
+{
+    restart_ = true;
+    unloadMainWindow(FormCode);
+}
+
+void frmMAIN::mnuBEENDEN_Click()
+{
+    restart_ = false;
+    unloadMainWindow(FormCode);
+}
+
+void frmMAIN::unloadMainWindow(int16_t closeReason)
+{
+    if (MDIForm_QueryUnload(closeReason))
+        return;
+    MDIForm_Unload();
+}
+
+void frmMAIN::closeEvent(QCloseEvent* event)
+{
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    if (MDIForm_QueryUnload(FormControlMenu)) {
+        event->ignore();
+        return;
+    }
+    MDIForm_Unload();
+    event->accept();
+}
+
+bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
+{
+    ErrorTrap trap(shell::errorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    bool cancel = false;
+    trap.run({
+        [&] {
+            if ((closeReason != FormControlMenu && closeReason != FormCode) || !changed_)
+                return;
+            const Answer answer =
+                msgBox(text(QStringLiteral("Sollen die Änderungen in Projekt ") + projekt_ +
+                                QStringLiteral(" gespeichert werden?"),
+                            QStringLiteral("Do you want to save changes to project ") + projekt_ + u'?'),
+                       Buttons::YesNoCancel, Icon::Question, menus_->caption(QStringLiteral("mnuBEENDEN")));
+            if (answer == Answer::Cancel)
+                cancel = true;
+            // What a failed save left in the working copy is kept for the next start to offer.
+            else if (answer == Answer::Yes && !mnuSPEICHERN_Click())
+                keepWorkingCopy_ = true;
+        },
+        [&] {
+            if (cancel || (closeReason != FormControlMenu && !restart_))
+                return;
+            const QString frame = fs::GetParentFolderName(programFolder()) + u'/' + shell::frameProgram;
+            if (fs::FileExists(frame))
+                environment().startProgram(frame, {});
+        },
+    });
+    return cancel;
+}
+
+void frmMAIN::MDIForm_Unload()
+{
+    ErrorTrap trap(shell::errorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    trap.run({
+        [&] {
+            mdiArea_->closeAllSubWindows();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != this && window->isVisible())
+                    window->close();
+            startPage_ = nullptr;
+        },
+        [&] {
+            if (!isDevelopmentRun())
+                handBackAdministrationRow();
+        },
+        [&] { closeConnections(); },
+        [&] { cnnX_->Close(); },
+        [&] {
+            const QString workingCopy = XMDBPFAD();
+            if (workingCopyOfThisRun_ && !keepWorkingCopy_ && fs::FileExists(workingCopy))
+                fs::DeleteFile(workingCopy);
+        },
+    });
+    ended_ = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void frmMAIN::handBackAdministrationRow()
+{
+    if (!administration_)
+        throw RuntimeError(err::ObjectNotSet);
+    Recordset admin(QStringLiteral("SELECT [PROG] FROM [ADMIN] WHERE [BENUTZER]=") + sqlQuote(BENUTZER()),
+                    *administration_);
+    admin.MoveFirst();
+    admin.Fields(QStringLiteral("PROG")) = Value::fromText(shell::frameProgram);
+    admin.Update();
+    admin.Close();
+}
+
+void frmMAIN::closeConnections()
+{
+    if (administration_)
+        administration_->Close();
+    if (cnnX_V_)
+        cnnX_V_->Close();
+    administration_.reset();
+    cnnX_V_.reset();
+}

@@ -1,0 +1,178 @@
+// The start-up of the main window: from the user's administration row to the start page.
+#include "shell/frmMAIN.h"
+
+#include "platform/Conversions.h"
+#include "platform/Environment.h"
+#include "platform/ErrorTrap.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/Recordset.h"
+#include "platform/UserLocale.h"
+#include "shell/MainMenu.h"
+#include "shell/ProjectsFolderText.h"
+#include "shell/ShellNames.h"
+#include "shell/StatusBar.h"
+#include "shell/StatusPanel.h"
+#include "shell/Twips.h"
+#include "shell/mdiAUTOSTART.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace platform;
+
+namespace {
+const QString developmentProject = QStringLiteral("TE0000.00");
+} // namespace
+
+bool frmMAIN::MDIForm_Load()
+{
+    ErrorTrap trap(shell::errorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
+
+    if (!trap.run([this] {
+            const UserLocale& locale = userLocale();
+            sprache_ = locale.language == QLatin1String("en") ? 1 : 3;
+            dezimalpunkt_ = QString(locale.decimalSeparator);
+        }))
+        return leaveStartUp();
+    if (sprache_ == 1 && !trap.run([this] { setEnglishTexts(); }))
+        return leaveStartUp();
+
+    if (isDevelopmentRun()) {
+        if (!trap.run({[this] { projektspfad_ = fs::GetParentFolderName(programFolder()); },
+                       [this] { projekt_ = developmentProject; }, [this] { bearbeiter_ = BENUTZER(); }}))
+            return leaveStartUp();
+    } else {
+        const QString folder = DATENBANKPFAD();
+        if (!trap.run({[&] {
+                           administration_ = std::make_unique<Connection>();
+                           administration_->Open(folder + QStringLiteral("/ARCHIV.mdb"));
+                       },
+                       [&] {
+                           cnnX_V_ = std::make_unique<Connection>();
+                           cnnX_V_->Open(DATENBANKPFAD() + QStringLiteral("/VORGABE.mdb"));
+                       }}))
+            return leaveStartUp();
+        // A presets database that did not open is none for the rest of the run.
+        if (cnnX_V_ && !cnnX_V_->isOpen())
+            cnnX_V_.reset();
+
+        Recordset admin;
+        bool found = false;
+        if (!trap.run({[&] {
+                           admin.Open(QStringLiteral("SELECT * FROM [ADMIN] WHERE [BENUTZER]=") + sqlQuote(BENUTZER()),
+                                      *administration_);
+                       },
+                       [&] { found = !admin.eof(); }}))
+            return leaveStartUp();
+        if (!found) {
+            endWithMessage(QStringLiteral("Programm ") + shell::programTitle +
+                               QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!"),
+                           QStringLiteral("Program ") + shell::programTitle +
+                               QStringLiteral(" can used only via the frame program!"));
+            return false;
+        }
+        if (!trap.run({[&] { admin.MoveFirst(); },
+                       [&] { admin.Fields(QStringLiteral("PROG")) = Value::fromText(shell::programTitle); },
+                       [&] { admin.Update(); },
+                       [&] { projektspfad_ = toText(admin.Fields(QStringLiteral("PROJEKTSPFAD")).value()); },
+                       [&] { projekt_ = toText(admin.Fields(QStringLiteral("PROJEKT")).value()); },
+                       [&] { bearbeiter_ = toText(admin.Fields(QStringLiteral("BEARBEITER")).value()); },
+                       [&] { admin.Close(); }}))
+            return leaveStartUp();
+        if (!checkProjectFiles())
+            return false;
+    }
+
+    if (!trap.run([this] { fillInformationPanels(); }))
+        return leaveStartUp();
+    if (!prepareWorkingCopy(trap))
+        return leaveStartUp();
+    if (!trap.run({[this] { cnnX_->Open(XMDBPFAD()); }, [this] { DATENSATZANZEIGE(); }}))
+        return leaveStartUp();
+    show();
+    trap.run([this] { showStartPage(); });
+    return true;
+}
+
+bool frmMAIN::checkProjectFiles()
+{
+    if (!fs::FolderExists(projektspfad_ + u'/' + projekt_)) {
+        endWithMessage(QStringLiteral("Projektsverzeichnis ") + projekt_ + QStringLiteral(" existiert nicht!"),
+                       QStringLiteral("Project directory ") + projekt_ + QStringLiteral(" dosn't exist!"));
+        return false;
+    }
+    if (!fs::FileExists(programFolder() + u'/' + shell::programTitle + QStringLiteral(".mdb"))) {
+        endWithMessage(QStringLiteral("Die leere Datenbank ") + shell::programTitle +
+                           QStringLiteral(".mdb existiert nicht!\nTerravio muß neu installiert werden!"),
+                       QStringLiteral("The empty database ") + shell::programTitle +
+                           QStringLiteral(".mdb dosn't exist!\nTerravio has to be installed again!"));
+        return false;
+    }
+    return true;
+}
+
+void frmMAIN::endWithMessage(const QString& german, const QString& english)
+{
+    msgBox(text(german, english), Buttons::OKOnly, Icon::Exclamation, shell::programTitle);
+}
+
+void frmMAIN::fillInformationPanels()
+{
+    stbMAIN_->panel(1).setText(projectsFolderPanelText(projektspfad_));
+    stbMAIN_->panel(1).setToolTip(projektspfad_);
+    stbMAIN_->panel(2).setText(projekt_);
+    stbMAIN_->panel(2).setToolTip(bearbeiter_);
+    stbMAIN_->panel(4).setText(shell::programTitle);
+    stbMAIN_->panel(4).setToolTip(shell::productName);
+}
+
+bool frmMAIN::prepareWorkingCopy(ErrorTrap& trap)
+{
+    // A failing look for a working copy counts as finding one: the user decides.
+    bool interrupted = true;
+    if (!trap.run([&] { interrupted = fs::FileExists(XMDBPFAD()); }))
+        return false;
+    bool kept = false;
+    if (interrupted) {
+        const Answer answer =
+            msgBox(text(QStringLiteral("Programm wurde während der Ausführung unterbrochen!\n"
+                                       "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?"),
+                        QStringLiteral("Program was interuped during the execution!\n"
+                                       "Do you want to save the changes till the interuption?")),
+                   Buttons::YesNo, Icon::Question, shell::programTitle);
+        kept = answer == Answer::Yes;
+    }
+    if (!kept && !trap.run([this] { fs::CopyFile(projectDatabase(), XMDBPFAD()); }))
+        return false;
+    // Kept data of an interrupted run has not reached the project database: quitting must ask.
+    changed_ = kept;
+    workingCopyOfThisRun_ = true;
+    return true;
+}
+
+bool frmMAIN::leaveStartUp()
+{
+    // The user left the start-up: the window still comes up, so the run can be ended by the user.
+    show();
+    if (!startPage_)
+        showStartPage();
+    return true;
+}
+
+void frmMAIN::showStartPage()
+{
+    startPage_ = new mdiAUTOSTART;
+    startPageWindow_ = mdiArea_->addSubWindow(startPage_, Qt::FramelessWindowHint);
+    const QSize client = mdiArea_->viewport()->size();
+    startPage_->Form_Load(pixelsToTwips(client.width(), *this), pixelsToTwips(client.height(), *this));
+    doEvents();
+    startPageWindow_->showMaximized();
+}
+
+void frmMAIN::setEnglishTexts()
+{
+    setWindowTitle(QStringLiteral("Terravio"));
+    menus_->setEnglishCaptions();
+    stbMAIN_->setEnglishTexts();
+}

@@ -1,0 +1,132 @@
+#include "shell/mdiAUTOSTART.h"
+
+#include "platform/Workspace.h"
+#include "shell/StartPageLayout.h"
+#include "shell/StartPagePictures.h"
+#include "shell/Twips.h"
+#include "shell/clsADRESSE.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+QFont arial(double points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* label(QWidget* parent, const QString& name, double points, bool bold)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFont(arial(points, bold));
+    return l;
+}
+
+QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(pixmap);
+    l->setScaledContents(true);
+    return l;
+}
+
+} // namespace
+
+mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("mdiAUTOSTART"));
+    setFont(arial(8.25, false));
+    fraKOPF_ = new QFrame(this);
+    fraKOPF_->setObjectName(QStringLiteral("fraKOPF"));
+    fraKOPF_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fraKOPF_->setGeometry(twipsToPixels(150, *this), 0, twipsToPixels(11685, *this), twipsToPixels(1710, *this));
+
+    const double headerPoints[] = {12, 9.75, 9.75, 8.25};
+    const bool headerBold[] = {true, true, true, false};
+    const int headerTops[] = {240, 600, 930, 1380};
+    for (int i = 0; i < 4; ++i) {
+        lblKOPF_[i] = label(fraKOPF_, QStringLiteral("lblKOPF_%1").arg(i), headerPoints[i], headerBold[i]);
+        lblKOPF_[i]->move(twipsToPixels(120, *this), twipsToPixels(headerTops[i], *this));
+    }
+    lblKOPF_[1]->setFixedWidth(twipsToPixels(4425, *this));
+
+    imgVELOR_ = picture(fraKOPF_, QStringLiteral("imgVELOR"), StartPagePictures::logo());
+    imgVELOR_->resize(twipsToPixels(1500, *this), twipsToPixels(1500, *this));
+    lblTITEL_ = label(this, QStringLiteral("lblTITEL"), 33, true);
+    lblUNTERTITEL_ = label(this, QStringLiteral("lblUNTERTITEL"), 33, true);
+    imgDIA_ = picture(this, QStringLiteral("imgDIA"), StartPagePictures::plateLoadTest());
+    imgDIA_->resize(twipsToPixels(4500, *this), twipsToPixels(3075, *this));
+    lblVERSION_ = label(this, QStringLiteral("lblVERSION"), 18, false);
+    lblVERSION_->setFixedHeight(twipsToPixels(405, *this));
+
+    pgbBERECHNEN_ = new QProgressBar(this);
+    pgbBERECHNEN_->setObjectName(QStringLiteral("pgbBERECHNEN"));
+    pgbBERECHNEN_->setRange(0, 100);
+    pgbBERECHNEN_->setValue(0);
+    pgbBERECHNEN_->setFixedHeight(twipsToPixels(345, *this));
+}
+
+void mdiAUTOSTART::Form_Load(double clientWidthTwips, double clientHeightTwips)
+{
+    fillTexts();
+    layOut(clientWidthTwips, clientHeightTwips);
+}
+
+void mdiAUTOSTART::fillTexts()
+{
+    const clsADRESSE address;
+    const bool english = platform::workspace().SPRACHE() == 1;
+    lblKOPF_[0]->setText(address.FIRMA1());
+    lblKOPF_[1]->setText(address.PLZ() + QStringLiteral(", ") + address.STR());
+    lblKOPF_[2]->setText((english ? QStringLiteral("Head of Found.: ") : QStringLiteral("Vorsitzender: ")) +
+                         address.VORSITZ());
+    lblKOPF_[3]->setText((english ? QStringLiteral("Phone: ") : QStringLiteral("Telefon: ")) + address.TEL() +
+                         QStringLiteral(", ") + QStringLiteral("E-Mail: ") + address.EMAIL() + QStringLiteral(", ") +
+                         QStringLiteral("Internet: ") + address.URL());
+    lblTITEL_->setText(QStringLiteral("Sondrumex"));
+    lblUNTERTITEL_->setText(QString());
+    lblVERSION_->setText(QStringLiteral("Version August 2002"));
+    for (QLabel* l : {lblKOPF_[0], lblKOPF_[2], lblKOPF_[3], lblTITEL_, lblUNTERTITEL_})
+        l->adjustSize();
+    lblVERSION_->setFixedWidth(lblVERSION_->sizeHint().width());
+}
+
+void mdiAUTOSTART::layOut(double clientWidthTwips, double clientHeightTwips)
+{
+    const auto twips = [this](QSize pixels) {
+        return QSizeF(pixelsToTwips(pixels.width(), *this), pixelsToTwips(pixels.height(), *this));
+    };
+    StartPageLayout::Input in;
+    in.client = QSizeF(clientWidthTwips, clientHeightTwips);
+    in.header = twips(fraKOPF_->size());
+    in.logo = twips(imgVELOR_->size());
+    in.title = twips(lblTITEL_->size());
+    in.subtitle = twips(lblUNTERTITEL_->size());
+    in.photograph = twips(imgDIA_->size());
+    in.version = twips(lblVERSION_->size());
+    in.pageFontLineHeight = pixelsToTwips(QFontMetrics(font()).height(), *this);
+    in.progressBarHeight = pixelsToTwips(pgbBERECHNEN_->height(), *this);
+    const StartPageLayout out = StartPageLayout::compute(in);
+
+    const auto place = [this](QWidget* w, const QRectF& r) {
+        w->setGeometry(twipsToPixels(r.left(), *this), twipsToPixels(r.top(), *this), twipsToPixels(r.width(), *this),
+                       twipsToPixels(r.height(), *this));
+    };
+    place(fraKOPF_, out.header);
+    place(imgVELOR_, out.logo);
+    place(lblTITEL_, out.title);
+    place(lblUNTERTITEL_, out.subtitle);
+    place(imgDIA_, out.photograph);
+    place(lblVERSION_, out.version);
+    pgbBERECHNEN_->setFixedWidth(twipsToPixels(out.progressBar.width(), *this));
+    place(pgbBERECHNEN_, out.progressBar);
+    pgbBERECHNEN_->hide();
+}
