@@ -1,0 +1,170 @@
+#pragma once
+
+#include "drawing/AxisRange.h"
+#include "drawing/FigureScale.h"
+#include "drawing/FontTable.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QScrollBar;
+
+namespace platform {
+class DrawingSurface;
+}
+
+namespace drawing {
+
+class FigureSettings;
+
+// The figure engine: draws one figure in page millimetres on a picture box or the printer. A
+// page configures it property by property, lets SKALEN read and complete the figure settings and
+// draw the axes, then draws in world or page coordinates.
+class clsGRAFIK {
+public:
+    using CandidateList = std::optional<std::vector<double>>;
+
+    clsGRAFIK();   // takes the first active record of the working copy as EID
+    ~clsGRAFIK();
+    clsGRAFIK(const clsGRAFIK&) = delete;
+    clsGRAFIK& operator=(const clsGRAFIK&) = delete;
+
+    int32_t EID() const { return eid_; }
+    void setEID(int32_t id) { eid_ = id; }
+    int16_t EIDOBJEKT() const { return eidObjekt_; }
+    void setEIDOBJEKT(int16_t figure) { eidObjekt_ = figure; }
+    platform::DrawingSurface* EOBJEKT() const { return surface_; }
+    void setEOBJEKT(platform::DrawingSurface* surface);
+    QScrollBar* EXBALKEN() const { return xBar_; }
+    void setEXBALKEN(QScrollBar* bar) { xBar_ = bar; }
+    QScrollBar* EYBALKEN() const { return yBar_; }
+    void setEYBALKEN(QScrollBar* bar) { yBar_ = bar; }
+
+    float EXDL() const { return scale_.EXDL; }
+    void setEXDL(float x) { scale_.EXDL = x; }
+    float EYDO() const { return scale_.EYDO; }
+    void setEYDO(float y) { scale_.EYDO = y; }
+    float ELX() const { return scale_.ELX; }
+    void setELX(float width);    // also resets the x candidate lists to the one-range default
+    float ELY() const { return scale_.ELY; }
+    void setELY(float height);   // likewise for y
+
+    int16_t EAXEX() const { return eaxex_; }
+    void setEAXEX(int16_t position) { eaxex_ = position; }
+    int16_t EAXEY() const { return eaxey_; }
+    void setEAXEY(int16_t position) { eaxey_ = position; }
+    int16_t ESKTX() const { return esktx_; }
+    void setESKTX(int16_t kind) { esktx_ = kind; }
+    int16_t ESKTY() const { return eskty_; }
+    void setESKTY(int16_t kind) { eskty_ = kind; }
+    bool EBOXMIN() const { return eboxmin_; }
+    void setEBOXMIN(bool fromData) { eboxmin_ = fromData; }
+    bool EBOXMAX() const { return eboxmax_; }
+    void setEBOXMAX(bool fromData) { eboxmax_ = fromData; }
+    bool EBOYMIN() const { return eboymin_; }
+    void setEBOYMIN(bool fromData) { eboymin_ = fromData; }
+    bool EBOYMAX() const { return eboymax_; }
+    void setEBOYMAX(bool fromData) { eboymax_ = fromData; }
+
+    const CandidateList& ELXMIN() const { return xLists_.minima; }
+    void setELXMIN(std::vector<double> list) { xLists_.minima = std::move(list); }
+    const CandidateList& ELYMIN() const { return yLists_.minima; }
+    void setELYMIN(std::vector<double> list) { yLists_.minima = std::move(list); }
+    const CandidateList& ELXDIFF() const { return xLists_.widths; }
+    void setELXDIFF(std::vector<double> list) { xLists_.widths = std::move(list); }
+    const CandidateList& ELYDIFF() const { return yLists_.widths; }
+    void setELYDIFF(std::vector<double> list) { yLists_.widths = std::move(list); }
+    const CandidateList& ELXIT() const { return xLists_.ticks; }
+    void setELXIT(std::vector<double> list) { xLists_.ticks = std::move(list); }
+    const CandidateList& ELYIT() const { return yLists_.ticks; }
+    void setELYIT(std::vector<double> list) { yLists_.ticks = std::move(list); }
+    const CandidateList& ELXGIT() const { return xLists_.grids; }
+    void setELXGIT(const std::vector<double>& list);   // the label list follows the grid list
+    const CandidateList& ELYGIT() const { return yLists_.grids; }
+    void setELYGIT(const std::vector<double>& list);
+    const CandidateList& ELXZL() const { return xLists_.labels; }
+    void setELXZL(std::vector<double> list) { xLists_.labels = std::move(list); }
+    const CandidateList& ELYZL() const { return yLists_.labels; }
+    void setELYZL(std::vector<double> list) { yLists_.labels = std::move(list); }
+
+    const QString& ETEXTX() const { return etextx_; }
+    void setETEXTX(const QString& title) { etextx_ = title; }
+    const QString& ETEXTY() const { return etexty_; }
+    void setETEXTY(const QString& title) { etexty_ = title; }
+    const QString& ESKZX() const { return eskzx_; }
+    void setESKZX(const QString& pattern) { eskzx_ = pattern; }
+    const QString& ESKZY() const { return eskzy_; }
+    void setESKZY(const QString& pattern) { eskzy_ = pattern; }
+    float EXYIT() const { return exyit_; }
+    void setEXYIT(float mode);   // whole numbers, halves to even
+    int16_t EPTYP() const { return eptyp_; }
+    void setEPTYP(int16_t form) { eptyp_ = form; }
+
+    // Line style, width in millimetres (0 the thinnest) and colour of the following lines. The
+    // caller's width stays in millimetres.
+    void LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int32_t FARBE);
+    // The output font (empty name Arial, size below 1 gives 8), its colour and the five derived fonts.
+    void SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
+                              bool KURSIV, int32_t FARBE);
+    // Reads the figure settings, fits the axes to the data, stores what it derived, sets the
+    // scales and draws the axes. NR: 1 and 2 collect extremes only; -1 and 1 start from the data.
+    void SKALEN(int16_t NR, const std::vector<float>* X = nullptr, const std::vector<float>* Y = nullptr);
+    // A mark-up text at a page (KO 0), world (1) or figure-relative (2) point, turned by AL degrees,
+    // aligned by ARX and ARY. A number in E-notation is rewritten in the caller's variable.
+    void TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, int16_t ARX, int16_t ARY);
+    void KOORDTRANS(const float& X, const float& Y, float& XP, float& YP);
+    void KOORDTRANSINV(const float& XP, const float& YP, float& X, float& Y, int16_t SKTX, int16_t SKTY);
+    // A line in page millimetres cut at the plot area (BOSK other than 1) or the drawing area
+    // (BOSK 1); with FB a box filled in that colour.
+    void LINIE(float X1, float Y1, float X2, float Y2, std::optional<int32_t> FB = std::nullopt, int16_t BOSK = 0);
+
+    // What SKALEN derived, for the figure's drawing operations.
+    const FigureScale& scaleValues() const { return scale_; }
+    const AxisTicks& xTicks() const { return xTicks_; }
+    const AxisTicks& yTicks() const { return yTicks_; }
+    const FontTable& fonts() const { return fonts_; }
+    float pixelsPerMillimetreX() const { return pixelsPerMmX_; }
+    float pixelsPerMillimetreY() const { return pixelsPerMmY_; }
+    bool isScaled() const { return scaled_; }
+
+private:
+    static float LOG10(double x) { return AxisRange::LOG10(x); }
+    static float MINIMUM(float a, float b) { return a < b ? a : b; }
+    void MASSSTAB() { scale_.computeScales(); }
+    void TEXTGEDREHT(const QString& segment, int16_t angle, float x, float y, int size, const QString& name);
+
+    platform::DrawingSurface& surface() const;
+    // The box for a missing scale is shown once per figure; false when the user chose Cancel.
+    bool reportScaleFault(const QString& prefix, const QString& title);
+    void measureSurface();
+    bool readRanges(FigureSettings& settings);
+    bool readScales(FigureSettings& settings);
+    void equalScales();
+    void storeDerivedRanges(FigureSettings& settings);
+    void placeScrollBar(QScrollBar& bar, bool horizontal);
+    bool scrollBarShown() const;
+
+    int32_t eid_ = 0;
+    int16_t eidObjekt_ = 11;
+    platform::DrawingSurface* surface_ = nullptr;
+    QScrollBar* xBar_ = nullptr;
+    QScrollBar* yBar_ = nullptr;
+    int16_t eaxex_ = 1, eaxey_ = 1, esktx_ = 0, eskty_ = 0;
+    bool eboxmin_ = false, eboxmax_ = false, eboymin_ = false, eboymax_ = false;
+    AxisCandidates xLists_, yLists_;
+    QString etextx_, etexty_;
+    QString eskzx_ = QStringLiteral("####0"), eskzy_ = QStringLiteral("####0");
+    int16_t exyit_ = 0;
+    int16_t eptyp_ = 0;
+
+    FigureScale scale_;
+    AxisTicks xTicks_, yTicks_;
+    FontTable fonts_;
+    float pixelsPerMmX_ = 0, pixelsPerMmY_ = 0;
+    bool scaled_ = false;
+    bool scaleFaultReported_ = false;
+};
+
+} // namespace drawing

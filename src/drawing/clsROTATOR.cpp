@@ -1,0 +1,60 @@
+#include "drawing/clsROTATOR.h"
+
+#include "platform/DrawingSurface.h"
+#include "platform/RuntimeError.h"
+
+#include <cmath>
+
+namespace drawing {
+
+namespace {
+
+// The face name of a Windows font description holds 32 characters and its terminating zero.
+constexpr int kLongestFaceName = 32;
+
+} // namespace
+
+void clsROTATOR::setDevice(platform::DrawingSurface& device)
+{
+    objDevice_ = &device;
+    const int16_t mode = device.ScaleMode();
+    scaleLeft_ = device.ScaleLeft();
+    scaleTop_ = device.ScaleTop();
+    const float right = scaleLeft_ + device.ScaleWidth();
+    const float bottom = scaleTop_ + device.ScaleHeight();
+
+    device.setScaleMode(platform::DrawingSurface::Pixels);
+    const float pixelWidth = device.ScaleWidth();
+    const float pixelHeight = device.ScaleHeight();
+    if (mode != platform::DrawingSurface::UserScale)
+        device.setScaleMode(mode);
+    else
+        device.Scale(scaleLeft_, scaleTop_, right, bottom);
+
+    pixelsPerUnitX_ = pixelWidth / (right - scaleLeft_);
+    pixelsPerUnitY_ = pixelHeight / (bottom - scaleTop_);
+}
+
+int clsROTATOR::DeviceX(float v) const { return int(std::nearbyint((v - scaleLeft_) * pixelsPerUnitX_)); }
+int clsROTATOR::DeviceY(float v) const { return int(std::nearbyint((v - scaleTop_) * pixelsPerUnitY_)); }
+
+int clsROTATOR::cellHeight(int pixelsPerInch, float size)
+{
+    const int wholePoints = int(std::nearbyint(double(pixelsPerInch) * size)) / 72;
+    return int(std::nearbyint(wholePoints * 1.175));
+}
+
+void clsROTATOR::Label(const QString& sText)
+{
+    if (!objDevice_)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    platform::DrawingSurface& device = *objDevice_;
+    const platform::SurfaceFont& font = device.Font();
+    if (font.name.toLatin1().size() > kLongestFaceName)
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    const int height = cellHeight(device.logicalPixelsPerInchY(), font.size);
+    device.drawRotatedText(QPoint(DeviceX(device.CurrentX()), DeviceY(device.CurrentY())), sText, font, height,
+                           nAngle_ * 10);
+}
+
+} // namespace drawing

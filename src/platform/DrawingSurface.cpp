@@ -1,0 +1,296 @@
+#include "platform/DrawingSurface.h"
+
+#include "platform/RuntimeError.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+// The family that stands in for the fonts the pages ask for by their Windows names.
+constexpr auto kPlainFamily = "Liberation Sans";
+
+QColor toQColor(int32_t color)
+{
+    // System colours (negative values) are drawn black: the pages only meet the window-text colour.
+    if (color < 0)
+        return Qt::black;
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+Qt::PenStyle penStyle(int16_t drawStyle)
+{
+    switch (drawStyle) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+QChar greekFor(QChar latin)
+{
+    // The letters of the Symbol font, A to Z and a to z.
+    static const std::array<char16_t, 26> upper{u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι',
+                                                u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
+                                                u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+    static const std::array<char16_t, 26> lower{u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
+                                                u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
+                                                u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+    const char16_t c = latin.unicode();
+    if (c >= u'A' && c <= u'Z')
+        return QChar(upper[c - u'A']);
+    if (c >= u'a' && c <= u'z')
+        return QChar(lower[c - u'a']);
+    return latin;
+}
+
+} // namespace
+
+QString DrawingSurface::shownText(const QString& text, const QString& fontName)
+{
+    QString shown = text;
+    if (fontName.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) {
+        for (QChar& c : shown)
+            c = greekFor(c);
+    } else if (fontName.compare(QLatin1String("Wingdings 3"), Qt::CaseInsensitive) == 0) {
+        for (QChar& c : shown) {
+            if (c == u't')
+                c = QChar(u'◄');
+            else if (c == u'u')
+                c = QChar(u'►');
+        }
+    }
+    return shown;
+}
+
+QFont DrawingSurface::qtFont(const SurfaceFont& font)
+{
+    const bool standIn = font.name.isEmpty()
+        || font.name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+        || font.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0
+        || font.name.compare(QLatin1String("Wingdings 3"), Qt::CaseInsensitive) == 0;
+    QFont f(standIn ? QString::fromLatin1(kPlainFamily) : font.name);
+    f.setPointSizeF(font.size > 0 ? font.size : 8);
+    f.setWeight(font.bold ? QFont::Bold : QFont::Weight(std::clamp<int>(font.weight, 1, 1000)));
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethrough);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+double DrawingSurface::unitsPerPixel(double twipsPerPixel) const
+{
+    switch (scaleMode_) {
+    case Twips: return twipsPerPixel;
+    case Points: return twipsPerPixel / 20;
+    case Pixels: return 1.0;
+    case Inches: return twipsPerPixel / 1440;
+    case Millimetres: return twipsPerPixel / kTwipsPerMillimetre;
+    case Centimetres: return twipsPerPixel / (10 * kTwipsPerMillimetre);
+    default: return 1.0;
+    }
+}
+
+double DrawingSurface::unitsPerPixelX() const
+{
+    if (scaleMode_ == UserScale)
+        return userWidth_ / std::max(1, pixelSize().width());
+    return unitsPerPixel(twipsPerPixelX());
+}
+
+double DrawingSurface::unitsPerPixelY() const
+{
+    if (scaleMode_ == UserScale)
+        return userHeight_ / std::max(1, pixelSize().height());
+    return unitsPerPixel(twipsPerPixelY());
+}
+
+void DrawingSurface::setScaleMode(int16_t mode)
+{
+    if (mode < UserScale || mode > Centimetres || mode == 4)
+        throw RuntimeError(err::InvalidPropertyValue);
+    if (mode == UserScale && scaleMode_ != UserScale) {
+        // The scale in force becomes the user scale, as the platform does.
+        userLeft_ = ScaleLeft();
+        userTop_ = ScaleTop();
+        userWidth_ = ScaleWidth();
+        userHeight_ = ScaleHeight();
+    }
+    scaleMode_ = mode;
+}
+
+float DrawingSurface::ScaleLeft() const { return scaleMode_ == UserScale ? userLeft_ : 0.0f; }
+float DrawingSurface::ScaleTop() const { return scaleMode_ == UserScale ? userTop_ : 0.0f; }
+
+float DrawingSurface::ScaleWidth() const
+{
+    return scaleMode_ == UserScale ? userWidth_ : float(pixelSize().width() * unitsPerPixelX());
+}
+
+float DrawingSurface::ScaleHeight() const
+{
+    return scaleMode_ == UserScale ? userHeight_ : float(pixelSize().height() * unitsPerPixelY());
+}
+
+void DrawingSurface::Scale(float left, float top, float right, float bottom)
+{
+    if (right == left || bottom == top)
+        throw RuntimeError(err::InvalidPropertyValue);
+    userLeft_ = left;
+    userTop_ = top;
+    userWidth_ = right - left;
+    userHeight_ = bottom - top;
+    scaleMode_ = UserScale;
+}
+
+double DrawingSurface::Width() const { return pixelSize().width() * twipsPerPixelX(); }
+double DrawingSurface::Height() const { return pixelSize().height() * twipsPerPixelY(); }
+
+void DrawingSurface::setDrawWidth(float width)
+{
+    // The platform takes whole pixels and never less than one.
+    drawWidth_ = int16_t(std::max(1.0f, std::nearbyint(width)));
+}
+
+double DrawingSurface::toDeviceX(double x) const { return (x - ScaleLeft()) / unitsPerPixelX(); }
+double DrawingSurface::toDeviceY(double y) const { return (y - ScaleTop()) / unitsPerPixelY(); }
+double DrawingSurface::fromDeviceX(double px) const { return px * unitsPerPixelX() + ScaleLeft(); }
+double DrawingSurface::fromDeviceY(double py) const { return py * unitsPerPixelY() + ScaleTop(); }
+
+void DrawingSurface::preparePen(std::optional<int32_t> color)
+{
+    QPen pen(toQColor(color.value_or(foreColor_)));
+    pen.setWidth(drawWidth_);
+    pen.setStyle(penStyle(drawStyle_));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter().setPen(pen);
+}
+
+void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<int32_t> color, LineShape shape)
+{
+    preparePen(color);
+    QPainter& p = painter();
+    const QPointF a(toDeviceX(x1), toDeviceY(y1));
+    const QPointF b(toDeviceX(x2), toDeviceY(y2));
+    if (shape == LineShape::Segment) {
+        p.drawLine(a, b);
+    } else {
+        if (shape == LineShape::FilledBox)
+            p.setBrush(toQColor(color.value_or(foreColor_)));
+        else if (fillStyle_ == 0)
+            p.setBrush(toQColor(fillColor_));
+        else
+            p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(a, b).normalized());
+        p.setBrush(Qt::NoBrush);
+    }
+    currentX_ = x2;
+    currentY_ = y2;
+    painted();
+}
+
+void DrawingSurface::Circle(float x, float y, float radius, std::optional<int32_t> color, std::optional<float> start,
+                            std::optional<float> end)
+{
+    preparePen(color);
+    QPainter& p = painter();
+    const QPointF centre(toDeviceX(x), toDeviceY(y));
+    const double r = std::abs(radius / unitsPerPixelX());
+    const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    if (start || end) {
+        constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
+        const double from = start.value_or(0.0f);
+        double span = end.value_or(float(2 * std::numbers::pi)) - from;
+        if (span < 0)
+            span += 2 * std::numbers::pi;
+        p.drawArc(box, int(std::lround(from * degreesPerRadian * 16)), int(std::lround(span * degreesPerRadian * 16)));
+    } else {
+        p.setBrush(fillStyle_ == 0 ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(box);
+        p.setBrush(Qt::NoBrush);
+    }
+    currentX_ = x;
+    currentY_ = y;
+    painted();
+}
+
+void DrawingSurface::PSet(float x, float y, std::optional<int32_t> color)
+{
+    preparePen(color);
+    painter().drawPoint(QPointF(toDeviceX(x), toDeviceY(y)));
+    currentX_ = x;
+    currentY_ = y;
+    painted();
+}
+
+void DrawingSurface::Print(const QString& text)
+{
+    const QFont f = qtFont(font_);
+    const QString shown = shownText(text, font_.name);
+    QFontMetricsF metrics(f, &metricsDevice());
+    QPainter& p = painter();
+    const QPointF topLeft(toDeviceX(currentX_), toDeviceY(currentY_));
+    if (!fontTransparent_)
+        p.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(shown), metrics.height())), toQColor(backColor_));
+    p.setFont(f);
+    p.setPen(toQColor(foreColor_));
+    p.drawText(topLeft + QPointF(0, metrics.ascent()), shown);
+    currentX_ = float(currentX_ + metrics.horizontalAdvance(shown) * unitsPerPixelX());
+    painted();
+}
+
+void DrawingSurface::Cls()
+{
+    const QSize size = pixelSize();
+    painter().fillRect(QRect(QPoint(0, 0), size), toQColor(backColor_));
+    currentX_ = ScaleLeft();
+    currentY_ = ScaleTop();
+    painted();
+}
+
+float DrawingSurface::TextWidth(const QString& text)
+{
+    QFontMetricsF metrics(qtFont(font_), &metricsDevice());
+    return float(metrics.horizontalAdvance(shownText(text, font_.name)) * unitsPerPixelX());
+}
+
+float DrawingSurface::TextHeight(const QString&)
+{
+    QFontMetricsF metrics(qtFont(font_), &metricsDevice());
+    return float(metrics.height() * unitsPerPixelY());
+}
+
+void DrawingSurface::drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,
+                                     int escapement)
+{
+    // The cell height asked for is ascent plus descent, as a Windows font height is.
+    QFont f = qtFont(font);
+    f.setPixelSize(100);
+    const double cellAtHundred = QFontMetricsF(f, &metricsDevice()).height();
+    f.setPixelSize(std::max(1, int(std::lround(std::abs(cellHeight) * 100.0 / cellAtHundred))));
+    const QFontMetricsF metrics(f, &metricsDevice());
+
+    QPainter& p = painter();
+    p.save();
+    p.translate(device);
+    p.rotate(-escapement / 10.0);
+    p.setFont(f);
+    p.setPen(toQColor(foreColor_));
+    p.drawText(QPointF(0, metrics.ascent()), shownText(text, font.name));
+    p.restore();
+    painted();
+}
+
+} // namespace platform
