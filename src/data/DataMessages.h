@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Value.h"
+
+#include <QString>
+
+// The texts of the data layer's message boxes. They are German in every language of the
+// program.
+namespace DataMessages {
+
+inline const QString dataErrorTitle = QStringLiteral("Datenfehler");
+inline const QString indexTitle = QStringLiteral("Index");
+inline const QString runtimeErrorPrefix = QStringLiteral("VB-Error: ");
+
+// A value as the messages show it: its plain text, nothing for Empty and Null.
+QString valueText(const platform::Value& value);
+
+QString singleWriteFailed(const platform::Value& value, const QString& SPV, const QString& table);
+QString singleReadFailed(const platform::Value& value, const QString& SPV, const QString& table);
+QString arrayWriteFailed(const QString& SPV, const QString& table);
+// Followed by the error number, a line break and the error text.
+QString arrayReadFailedPrefix(const QString& SPV, const QString& table);
+QString comboListReadFailed(const QString& SPV, const QString& table);
+// Followed by the error number, a line break and the error text.
+QString gridWriteFailedPrefix(const QString& SPV, const QString& table, const QString& SPNR, int gridIndex);
+QString gridReadFailedPrefix(const QString& SPV, const QString& table, const QString& SPNR, int gridIndex);
+QString databaseAccessTitle(const QString& name);
+
+} // namespace DataMessages

@@ -1,0 +1,56 @@
+#include "data/SqlLiteral.h"
+
+#include "platform/Connection.h"
+#include "platform/Conversions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+template <typename Number>
+QString numberText(Number number)
+{
+    if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)
+        return QString::number(static_cast<long long>(number));
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+QString dateText(platform::Value::DateTime date)
+{
+    const double day = std::floor(date.serial);
+    if (date.serial == day)
+        return platform::isoDate(date);
+    if (day == 0)
+        return platform::isoTime(date);
+    return platform::isoDate(date) + u' ' + platform::isoTime(date);
+}
+
+} // namespace
+
+QString sqlLiteral(const platform::Value& value)
+{
+    using Kind = platform::Value::Kind;
+    switch (value.kind()) {
+    case Kind::Empty:
+    case Kind::Null:
+        return QString();
+    case Kind::Boolean:
+        return value.boolean() ? QStringLiteral("true") : QStringLiteral("false");
+    case Kind::Int16:
+        return QString::number(value.int16());
+    case Kind::Int32:
+        return QString::number(value.int32());
+    case Kind::Single:
+        return numberText(value.single());
+    case Kind::Double:
+        return numberText(value.dbl());
+    case Kind::Date:
+        return platform::sqlQuote(dateText(value.date()));
+    case Kind::Text:
+        return platform::sqlQuote(value.text());
+    }
+    return QString();
+}

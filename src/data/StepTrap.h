@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <QString>
+#include <functional>
+
+// The error trap of a data-layer procedure that resumes after a failure: each step runs in
+// turn; a failing step shows the warning box, OK goes on with the next step and Cancel leaves
+// the whole procedure. A test that fails counts as passed, so the work goes on inside the block
+// it guards, as the original's "resume next" did.
+class StepTrap {
+public:
+    // The box text is prefix + error number + line break + error text.
+    StepTrap(QString prefix, QString title);
+    // The box text is always the given text, whatever failed.
+    static StepTrap withFixedText(QString text, QString title);
+
+    // Runs the procedure's body; false when the user left it with Cancel.
+    bool guard(const std::function<void()>& body);
+
+    void step(const std::function<void()>& action);
+    bool test(const std::function<bool()>& condition);
+
+    bool anyFailure() const { return anyFailure_; }
+
+private:
+    StepTrap(QString prefix, QString title, bool fixedText);
+    void report(int number, const QString& text);
+
+    QString prefix_;
+    QString title_;
+    bool fixedText_ = false;
+    bool anyFailure_ = false;
+};

@@ -1,0 +1,102 @@
+#include "data/clsDATEN.h"
+
+#include "data/DataMessages.h"
+#include "data/SelectionQuery.h"
+#include "data/StepTrap.h"
+#include "platform/Connection.h"
+#include "platform/Conversions.h"
+#include "platform/FileSystem.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+#include "platform/Workspace.h"
+
+using platform::Recordset;
+using platform::RuntimeError;
+
+clsDATEN::clsDATEN()
+{
+    StepTrap trap(DataMessages::runtimeErrorPrefix, DataMessages::dataErrorTitle);
+    trap.guard([&] {
+        trap.step([&] { connection_ = &platform::workspace().cnnX(); });
+        Recordset current;
+        trap.step([&] {
+            current.Open(QStringLiteral("SELECT [") + key_.ESPID + QStringLiteral("] FROM [") + key_.ETABELLE
+                             + QStringLiteral("] WHERE [AKT]=true"),
+                         requireConnection());
+        });
+        trap.step([&] {
+            if (!current.eof()) {
+                current.MoveFirst();
+                key_.ESPIDW = platform::toInt32(current.Fields(QStringLiteral("ID")).value());
+            }
+        });
+        trap.step([&] { current.Close(); });
+    });
+}
+
+clsDATEN::~clsDATEN() = default;
+
+void clsDATEN::setEBOV(bool presets)
+{
+    platform::Workspace& main = platform::workspace();
+    connection_ = presets && !main.isDevelopmentRun() ? main.cnnX_V() : &main.cnnX();
+    ownConnection_.reset();
+}
+
+void clsDATEN::setEINFMDB(bool& BOINF, const QString& name)
+{
+    StepTrap trap(DataMessages::runtimeErrorPrefix, DataMessages::databaseAccessTitle(name));
+    trap.guard([&] {
+        databaseName_ = name;
+        QString path;
+        trap.step([&] {
+            const platform::Workspace& main = platform::workspace();
+            path = main.isDevelopmentRun()
+                ? main.PROJEKTSPFAD() + u'/' + main.PROJEKT() + u'/' + name + QStringLiteral(".mdb")
+                : main.DATENBANKPFAD() + u'/' + name + QStringLiteral(".mdb");
+        });
+        if (!platform::fs::FileExists(path)) {
+            BOINF = false;
+            return;
+        }
+        // A database that fails to open leaves the object on no connection and says so, so no
+        // later transfer can write into the previous database by mistake.
+        BOINF = false;
+        ownConnection_ = std::make_unique<platform::Connection>();
+        connection_ = nullptr;
+        trap.step([&] {
+            ownConnection_->Open(path);
+            connection_ = ownConnection_.get();
+            BOINF = true;
+        });
+    });
+}
+
+Criteria clsDATEN::criteria(const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
+                            const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                            const QString& SPI4, const CriterionValue& SPI4W)
+{
+    return {Criterion{SPI1, SPI1W}, Criterion{SPI2, SPI2W}, Criterion{SPI3, SPI3W}, Criterion{SPI4, SPI4W}};
+}
+
+platform::Connection& clsDATEN::requireConnection() const
+{
+    if (!connection_)
+        throw RuntimeError(platform::err::ObjectNotSet);
+    return *connection_;
+}
+
+std::unique_ptr<Recordset> clsDATEN::openSelection(const QString& SPV, const Criteria& criteria)
+{
+    auto selection = std::make_unique<Recordset>();
+    selection->Open(selectionSql(key_, SPV, criteria), requireConnection());
+    return selection;
+}
+
+std::unique_ptr<Recordset> clsDATEN::DT(const QString& SPV, const QString& SPI1, const CriterionValue& SPI1W,
+                                         const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                                         const CriterionValue& SPI3W, const QString& SPI4,
+                                         const CriterionValue& SPI4W)
+{
+    return openSelection(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}

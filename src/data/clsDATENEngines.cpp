@@ -1,0 +1,94 @@
+#include "data/clsDATEN.h"
+
+#include "data/DataMessages.h"
+#include "data/RowKeys.h"
+#include "data/WriteBatch.h"
+#include "platform/Environment.h"
+#include "platform/MessageBox.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+
+using platform::Value;
+
+namespace {
+
+// The original counted elements in a 16-bit integer; more elements end in an overflow.
+constexpr std::size_t elementLimit = 32767;
+
+Value storedForm(const Value& v)
+{
+    return v.kind() == Value::Kind::Text && v.text().isEmpty() ? Value::null() : v;
+}
+
+} // namespace
+
+bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, const Criteria& criteria)
+{
+    try {
+        const auto selection = openSelection(SPV, criteria);
+        WriteBatch batch(connection_);
+        const RowKeyFields keys = rowKeyFields(key_, criteria, IdColumn::Always);
+        for (std::size_t i = 0; i < WERTE.size(); ++i) {
+            if (i > elementLimit)
+                throw platform::RuntimeError(platform::err::Overflow);
+            if (selection->eof())
+                selection->AddNew();
+            else if (i == 0)
+                selection->MoveFirst();
+            selection->Fields(0).setValue(storedForm(WERTE[i]));
+            for (const auto& [column, value] : keys)
+                selection->Fields(column).setValue(value);
+            selection->Update();
+            if (!selection->eof())
+                selection->MoveNext();
+            platform::doEvents();
+        }
+        while (!selection->eof()) {
+            selection->Delete();
+            selection->MoveNext();
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsDATEN::LESEN(const QString& SPV, std::vector<Value>& WERTE, const Criteria& criteria)
+{
+    try {
+        const auto selection = openSelection(SPV, criteria);
+        if (selection->eof())
+            return true;
+        selection->MoveFirst();
+        for (std::size_t i = 0; i < WERTE.size() && !selection->eof(); ++i) {
+            if (i > elementLimit)
+                throw platform::RuntimeError(platform::err::Overflow);
+            const Value v = selection->Fields(0).value();
+            if (!v.isNull())
+                WERTE[i] = v;
+            selection->MoveNext();
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsDATEN::writeSingle(const QString& SPV, const Value& value, const Criteria& criteria)
+{
+    if (SCHREIBEN(SPV, {value}, criteria))
+        return true;
+    platform::msgBox(DataMessages::singleWriteFailed(value, SPV, key_.ETABELLE), platform::Buttons::OKOnly,
+                     platform::Icon::Exclamation, DataMessages::dataErrorTitle);
+    return false;
+}
+
+std::optional<Value> clsDATEN::readSingle(const QString& SPV, const Criteria& criteria)
+{
+    std::vector<Value> werte(1);
+    if (LESEN(SPV, werte, criteria))
+        return werte[0];
+    platform::msgBox(DataMessages::singleReadFailed(werte[0], SPV, key_.ETABELLE), platform::Buttons::OKOnly,
+                     platform::Icon::Exclamation, DataMessages::dataErrorTitle);
+    return std::nullopt;
+}

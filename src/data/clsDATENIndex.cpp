@@ -1,0 +1,74 @@
+#include "data/clsDATEN.h"
+
+#include "data/DataMessages.h"
+#include "data/IndexQuery.h"
+#include "data/StepTrap.h"
+#include "platform/Connection.h"
+#include "platform/Conversions.h"
+#include "platform/Recordset.h"
+
+#include <functional>
+
+using platform::Value;
+
+// Where the index members put the lowest value, the highest value and the row count, each
+// converted to the member's own type.
+struct clsDATEN::IndexTargets {
+    std::function<void(const Value&)> setMinimum;
+    std::function<void(const Value&)> setMaximum;
+    std::function<void(const Value&)> setCount;
+};
+
+void clsDATEN::indexRange(const QString& title, const IndexTargets& targets, const QString& SPI1,
+                          const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
+                          const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
+{
+    const QString sql = indexSql(key_, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
+    StepTrap trap(DataMessages::runtimeErrorPrefix, title);
+    platform::Recordset selection;
+    trap.guard([&] {
+        trap.step([&] { selection.Open(sql, requireConnection()); });
+        if (trap.test([&] { return selection.eof(); })) {
+            const Value zero = Value::fromInt16(0);
+            trap.step([&] { targets.setCount(zero); });
+            trap.step([&] { targets.setMinimum(zero); });
+            trap.step([&] { targets.setMaximum(zero); });
+        } else {
+            trap.step([&] { selection.MoveFirst(); });
+            trap.step([&] { targets.setMinimum(selection.Fields(0).value()); });
+            trap.step([&] { selection.MoveLast(); });
+            trap.step([&] { targets.setMaximum(selection.Fields(0).value()); });
+            trap.step([&] { targets.setCount(Value::fromInt32(selection.RecordCount())); });
+        }
+        trap.step([&] { selection.Close(); });
+    });
+}
+
+void clsDATEN::INDEX(int16_t& MINI, int16_t& MAXI, int16_t& AN, const QString& SPI1, const CriterionValue& SPI1W,
+                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                     const CriterionValue& SPI3W, const QString& SPI4)
+{
+    const IndexTargets targets{[&](const Value& v) { MINI = platform::toInt16(v); },
+                               [&](const Value& v) { MAXI = platform::toInt16(v); },
+                               [&](const Value& v) { AN = platform::toInt16(v); }};
+    indexRange(DataMessages::indexTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
+}
+
+void clsDATEN::INDEXL(int32_t& MINI, int32_t& MAXI, int32_t& AN, const QString& SPI1,
+                      const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
+                      const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
+{
+    const IndexTargets targets{[&](const Value& v) { MINI = platform::toInt32(v); },
+                               [&](const Value& v) { MAXI = platform::toInt32(v); },
+                               [&](const Value& v) { AN = platform::toInt32(v); }};
+    indexRange(DataMessages::dataErrorTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
+}
+
+void clsDATEN::INDEXV(Value& MINI, Value& MAXI, int16_t& AN, const QString& SPI1, const CriterionValue& SPI1W,
+                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                      const CriterionValue& SPI3W, const QString& SPI4)
+{
+    const IndexTargets targets{[&](const Value& v) { MINI = v; }, [&](const Value& v) { MAXI = v; },
+                               [&](const Value& v) { AN = platform::toInt16(v); }};
+    indexRange(DataMessages::indexTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/clsDATEN.h"
+#include "platform/Connection.h"
+#include "platform/ErrorTrap.h"
+#include "platform/RuntimeError.h"
+#include "support/FakeWorkspace.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Shows texts readably in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+// A fresh workspace with scripted boxes, and plain SQL access to the working copy to arrange
+// rows and look at what a transfer left.
+class DataFixture : public ::testing::Test {
+protected:
+    void exec(const QString& sql) { ws.cnnX().Execute(sql); }
+
+    // Every row of the query, its values joined by "|", Null shown as "NULL".
+    QStringList rows(const QString& sql);
+
+    // The texts of the boxes the data layer shows.
+    static QString vbError(int number) { return platform::ErrorTrap::boxText("VB-Error: ", number, platform::errorText(number)); }
+
+    void expectBox(const QString& text, const QString& title, platform::Buttons buttons,
+                   platform::Answer answer = platform::Answer::OK)
+    {
+        dialogs.expectMessage(text, title, buttons, answer);
+    }
+
+    FakeWorkspace ws;
+    ScriptedDialogs dialogs;
+};

@@ -1,0 +1,107 @@
+#include "data/IndexQuery.h"
+#include "data/SelectionQuery.h"
+#include "data/SqlLiteral.h"
+#include "platform/Conversions.h"
+
+#include <gtest/gtest.h>
+
+using platform::Value;
+
+namespace {
+
+KeyContext keyOf(const QString& table, const QString& idColumn, int32_t id,
+                 std::array<QString, 3> extraKeys = {}, std::array<QString, 3> extraValues = {})
+{
+    KeyContext key;
+    key.ETABELLE = table;
+    key.ESPID = idColumn;
+    key.ESPIDW = id;
+    key.extraKeys = extraKeys;
+    key.extraKeyValues = extraValues;
+    return key;
+}
+
+struct SelectionCase {
+    const char* name;
+    KeyContext key;
+    QString SPV;
+    Criteria criteria;
+    QString sql;
+};
+
+} // namespace
+
+TEST(SelectionQuery, BuildsTheTextOfEveryKeyShape)
+{
+    const SelectionCase cases[] = {
+        {"id and one criterion with value", keyOf("G0", "ID", 5), "XMIN", {{{"IDOBJEKT", 11}}},
+         "SELECT [XMIN],[ID],[IDOBJEKT] FROM [G0] WHERE [ID] = 5 AND [IDOBJEKT]=11 ORDER BY [IDOBJEKT]"},
+        {"no id, first extra key opens the clause", keyOf("SONDRU_VE1", "", 0, {"AKVK"}, {"X1"}), "IDK", {},
+         "SELECT [IDK],[AKVK] FROM [SONDRU_VE1] WHERE [AKVK] ='X1'"},
+        {"a column without value only sorts", keyOf("E2", "ID", 7), "Q", {{{"I1", {}}}},
+         "SELECT [Q],[ID],[I1] FROM [E2] WHERE [ID] = 7 ORDER BY [I1]"},
+        {"three extra keys, two blanks before the third",
+         keyOf("T", "ID", 1, {"K1", "K2", "K3"}, {"a", "b", "c"}), "V", {},
+         "SELECT [V],[ID],[K1],[K2],[K3] FROM [T] WHERE [ID] = 1 AND [K1] ='a' AND [K2] ='b'  AND [K3] ='c'"},
+        {"an empty extra key value compares with the empty text", keyOf("T", "ID", 1, {"K1"}, {""}), "V", {},
+         "SELECT [V],[ID],[K1] FROM [T] WHERE [ID] = 1 AND [K1] =''"},
+        {"no id, a criterion opens the clause", keyOf("E1", "", 0), "ID", {{{"KEN", "A1"}, {"ID", {}}}},
+         "SELECT [ID],[KEN],[ID] FROM [E1] WHERE [KEN]='A1' ORDER BY [KEN],[ID]"},
+        {"text values are quoted as a whole", keyOf("E1", "ID", 3), "KOM", {{{"KEN", "x' OR '1'='1"}}},
+         "SELECT [KOM],[ID],[KEN] FROM [E1] WHERE [ID] = 3 AND [KEN]='x'' OR ''1''=''1' ORDER BY [KEN]"},
+        {"extra key values are quoted too", keyOf("E1", "ID", 3, {"KEN"}, {"O'Neil"}), "KOM", {},
+         "SELECT [KOM],[ID],[KEN] FROM [E1] WHERE [ID] = 3 AND [KEN] ='O''Neil'"},
+        {"four pairs", keyOf("A2", "ID", 2), "S", {{{"I1", 1}, {"LST", 2}, {"NRBE", 3}, {"Q", {}}}},
+         "SELECT [S],[ID],[I1],[LST],[NRBE],[Q] FROM [A2] WHERE [ID] = 2 AND [I1]=1 AND [LST]=2 AND [NRBE]=3 "
+         "ORDER BY [I1],[LST],[NRBE],[Q]"},
+        {"a named pair after an empty one makes a text the engine refuses", keyOf("E2", "ID", 1), "Q",
+         {{{"", {}}, {"I1", {}}}}, "SELECT [Q],[ID],[I1] FROM [E2] WHERE [ID] = 1,[I1]"},
+    };
+    for (const SelectionCase& c : cases)
+        EXPECT_EQ(selectionSql(c.key, c.SPV, c.criteria).toStdString(), c.sql.toStdString()) << c.name;
+}
+
+TEST(SqlLiteral, WritesEachKindOfValue)
+{
+    const std::pair<Value, QString> cases[] = {
+        {Value::fromInt16(11), "11"},
+        {Value::fromInt32(-120), "-120"},
+        {Value::fromSingle(2.5f), "2.5"},
+        {Value::fromSingle(0.1f), "0.1"},
+        {Value::fromDouble(3.0), "3"},
+        {Value::fromBool(true), "true"},
+        {Value::fromBool(false), "false"},
+        {Value::fromText("P1"), "'P1'"},
+        {Value::fromText("O'Neil"), "'O''Neil'"},
+        {Value::fromText(""), "''"},
+        {Value::fromDate(platform::makeDateTime(2003, 3, 12)), "'2003-03-12'"},
+        {Value::fromDate(platform::makeDateTime(1899, 12, 30, 14, 5, 30)), "'14:05:30'"},
+        {Value(), ""},
+        {Value::null(), ""},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(sqlLiteral(value).toStdString(), text.toStdString());
+}
+
+TEST(IndexQuery, TakesTheLastNamedColumnAsIndexAndTheOthersAsCriteria)
+{
+    const SelectionCase cases[] = {
+        {"index column alone", keyOf("E2", "ID", 5), "", {{{"I1", {}}}},
+         "SELECT [I1] FROM E2 WHERE [ID] = 5 ORDER BY [I1]"},
+        {"one criterion", keyOf("A2", "ID", 5), "", {{{"LST", 2}, {"I1", {}}}},
+         "SELECT [I1] FROM A2 WHERE [LST]=2 AND [ID] = 5 ORDER BY [I1]"},
+        {"three criteria", keyOf("T", "ID", 5), "", {{{"A", 1}, {"B", "x"}, {"C", 3}, {"D", {}}}},
+         "SELECT [D] FROM T WHERE [A]=1 AND [B]='x' AND [C]=3 AND [ID] = 5 ORDER BY [D]"},
+        {"no id column reads the whole table", keyOf("E1", "", 0), "", {{{"ID", {}}}},
+         "SELECT [ID] FROM E1 ORDER BY [ID]"},
+        {"extra keys after the criteria", keyOf("SONDRU_VE2", "IDK", 4, {"A", "B", "C"}, {"1", "2", "3"}), "",
+         {{{"MNR", {}}}},
+         "SELECT [MNR] FROM SONDRU_VE2 WHERE [A] ='1' AND [B]='2' AND [C]='3' AND [IDK] = 4 ORDER BY [MNR]"},
+        {"later extra keys need the first", keyOf("T", "ID", 1, {"", "B", "C"}, {"", "2", "3"}), "", {{{"X", {}}}},
+         "SELECT [X] FROM T WHERE [ID] = 1 ORDER BY [X]"},
+        {"a gap in the names selects no column", keyOf("T", "ID", 1), "", {{{"A", 1}, {"", {}}, {"C", {}}}},
+         "SELECT [] FROM T WHERE [ID] = 1 ORDER BY []"},
+    };
+    for (const SelectionCase& c : cases)
+        EXPECT_EQ(indexSql(c.key, c.criteria).toStdString(), c.sql.toStdString()) << c.name;
+}
