@@ -1,0 +1,224 @@
+#include "test/clsBERECHNEN.h"
+
+#include "data/clsDATEN.h"
+#include "platform/Connection.h"
+#include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
+#include "platform/MessageBox.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+#include "platform/Transaction.h"
+#include "platform/Workspace.h"
+#include "test/EvaluationMessages.h"
+#include "test/PlateTilt.h"
+
+#include <algorithm>
+#include <functional>
+
+using loadtest::Reading;
+using loadtest::StageResult;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+void setProgress(int value)
+{
+    platform::workspace().setProgressValue(value);
+}
+
+void warn(const QString& text)
+{
+    platform::msgBox(text, Buttons::OKOnly, Icon::Exclamation, loadtest::evaluationTitle());
+}
+
+std::unique_ptr<clsDATEN> dataObjectOn(const QString& table)
+{
+    auto data = std::make_unique<clsDATEN>();
+    data->setETABELLE(table);
+    return data;
+}
+
+platform::Connection& connectionOf(const clsDATEN& data)
+{
+    if (data.connection() == nullptr)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    return *data.connection();
+}
+
+} // namespace
+
+clsBERECHNEN::clsBERECHNEN() = default;
+clsBERECHNEN::~clsBERECHNEN() = default;
+
+bool clsBERECHNEN::BERECHNUNG()
+{
+    platform::ErrorTrap trap(QStringLiteral("VB-Fehler:"), loadtest::evaluationTitle(), Buttons::OKCancel,
+                             Icon::Exclamation);
+    // Whatever the answer in the error box, results computed past a failure are not stored.
+    const auto failed = [&](const std::function<void()>& step) {
+        return !trap.run(step) || trap.anyError() || readRefused_;
+    };
+
+    setProgress(5);
+    if (failed([&] { bindTables(); }) || failed([&] { readSetup(); }))
+        return false;
+    setProgress(10);
+    if (!readingFactorGiven() || failed([&] { readReadings(); }))
+        return false;
+    setProgress(20);
+
+    bool stagesDone = false;
+    if (failed([&] { stagesDone = stagesEvaluated(); }) || !stagesDone)
+        return false;
+    setProgress(25);
+
+    if (!rangeChecksAccepted())
+        return false;
+    if (failed([&] { moduli_ = loadtest::computeModuli(setup_, stages_); })
+        || failed([&] { KMAX_ = loadtest::largestTilt(setup_, readings_); }))
+        return false;
+    setProgress(30);
+
+    bool written = false;
+    return !failed([&] { written = writeResults(); }) && written;
+}
+
+void clsBERECHNEN::bindTables()
+{
+    tableE1_ = dataObjectOn(QStringLiteral("E1"));
+    tableE2_ = dataObjectOn(QStringLiteral("E2"));
+    tableA1_ = dataObjectOn(QStringLiteral("A1"));
+    tableA2_ = dataObjectOn(QStringLiteral("A2"));
+}
+
+void clsBERECHNEN::noteRead(bool succeeded)
+{
+    if (!succeeded)
+        readRefused_ = true;
+}
+
+void clsBERECHNEN::readSetup()
+{
+    noteRead(tableE1_->DTVS(QStringLiteral("D"), setup_.D));
+    noteRead(tableE1_->DTVB(QStringLiteral("M1"), setup_.M1));
+    noteRead(tableE1_->DTVS(QStringLiteral("A1A2"), setup_.A1A2));
+    noteRead(tableE1_->DTVS(QStringLiteral("UAB"), setup_.UAB));
+    noteRead(tableE1_->DTVS(QStringLiteral("QEV11"), setup_.QEV11));
+    noteRead(tableE1_->DTVS(QStringLiteral("QEV12"), setup_.QEV12));
+    noteRead(tableE1_->DTVS(QStringLiteral("QEV21"), setup_.QEV21));
+    noteRead(tableE1_->DTVS(QStringLiteral("QEV22"), setup_.QEV22));
+    noteRead(tableE1_->DTVS(QStringLiteral("UF"), setup_.UF));
+}
+
+// Settlements are differences of readings divided by the factor: without it there are none.
+bool clsBERECHNEN::readingFactorGiven()
+{
+    if (setup_.UF != 0)
+        return true;
+    warn(loadtest::zeroReadingFactorMessage());
+    return false;
+}
+
+void clsBERECHNEN::readReadings()
+{
+    int16_t lowest = 0;
+    int16_t highest = 0;
+    int16_t count = 0;
+    tableE2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
+    // Readings 0 … highest; a missing number reads as load, time and readings 0.
+    readings_.assign(static_cast<std::size_t>(std::max<int>(highest, 0)) + 1, Reading{});
+    readReadingColumn(QStringLiteral("Q"), &Reading::Q);
+    readReadingColumn(QStringLiteral("DET"), &Reading::DET);
+    readReadingColumn(QStringLiteral("S1"), &Reading::S1);
+    readReadingColumn(QStringLiteral("S2"), &Reading::S2);
+    readReadingColumn(QStringLiteral("S3"), &Reading::S3);
+}
+
+// One selection per column instead of one per value: the same values, placed by their number.
+void clsBERECHNEN::readReadingColumn(const QString& column, float Reading::*member)
+{
+    const QString numberColumn = QStringLiteral("I1");
+    const std::unique_ptr<platform::Recordset> rows = tableE2_->DT(column, numberColumn);
+    for (; !rows->eof(); rows->MoveNext()) {
+        const platform::Value number = rows->Fields(numberColumn).value();
+        const platform::Value value = rows->Fields(column).value();
+        if (number.isNull() || value.isNull())
+            continue;
+        const int i = platform::toInt16(number);
+        if (i >= 0 && static_cast<std::size_t>(i) < readings_.size())
+            readings_[static_cast<std::size_t>(i)].*member = platform::toSingle(value);
+    }
+}
+
+bool clsBERECHNEN::stagesEvaluated()
+{
+    loadtest::StageEvaluation evaluation = loadtest::evaluateStages(setup_, readings_);
+    if (evaluation.problem) {
+        const loadtest::StageProblem& problem = *evaluation.problem;
+        if (problem.kind == loadtest::StageProblem::Kind::TooFewReadings)
+            warn(loadtest::tooFewReadingsMessage(problem.stage, setup_.M1));
+        else
+            warn(loadtest::shortStageMessage(problem.stage, problem.DET));
+        return false;
+    }
+    stages_ = std::move(evaluation.stages);
+    return true;
+}
+
+// OK accepts the warning and stops; Cancel evaluates with the presets as they are.
+bool clsBERECHNEN::rangeChecksAccepted()
+{
+    ranges_ = loadtest::findLoadRanges(stages_);
+    for (const loadtest::RangeCheck check : loadtest::failedRangeChecks(setup_, ranges_)) {
+        const Answer answer = platform::msgBox(loadtest::rangeCheckMessage(check, setup_, ranges_),
+                                               Buttons::OKCancel, Icon::Exclamation, loadtest::evaluationTitle());
+        if (answer == Answer::OK)
+            return false;
+    }
+    return true;
+}
+
+// A1 and A2 change together or not at all.
+bool clsBERECHNEN::writeResults()
+{
+    platform::Transaction transaction(connectionOf(*tableA1_));
+    const bool recordWritten = tableA1_->DVTS(QStringLiteral("EV1"), moduli_.EV1)
+                               && tableA1_->DVTS(QStringLiteral("KS1"), moduli_.KS1)
+                               && tableA1_->DVTS(QStringLiteral("EV2"), moduli_.EV2)
+                               && tableA1_->DVTS(QStringLiteral("KS2"), moduli_.KS2)
+                               && tableA1_->DVTS(QStringLiteral("EV21"), moduli_.EV21)
+                               && tableA1_->DVTS(QStringLiteral("KMAX"), KMAX_);
+    if (!recordWritten)
+        return false;
+    setProgress(35);
+
+    for (const StageResult& stage : stages_)
+        if (!writeStage(stage))
+            return false;
+    removeStagesBeyond(stages_.size());
+    setProgress(45);
+
+    transaction.commit();
+    return true;
+}
+
+bool clsBERECHNEN::writeStage(const StageResult& stage)
+{
+    const QString indexColumn = QStringLiteral("I1");
+    const CriterionValue index(stage.LST);
+    return tableA2_->DVTS(QStringLiteral("LST"), static_cast<float>(stage.LST), indexColumn, index)
+           && tableA2_->DVTS(QStringLiteral("NRBE"), static_cast<float>(stage.NRBE), indexColumn, index)
+           && tableA2_->DVTS(QStringLiteral("Q"), stage.Q, indexColumn, index)
+           && tableA2_->DVTS(QStringLiteral("S"), stage.S, indexColumn, index)
+           && tableA2_->DVTS(QStringLiteral("KM"), stage.KM, indexColumn, index);
+}
+
+// Stage rows of an earlier evaluation with more stages would otherwise still be shown.
+void clsBERECHNEN::removeStagesBeyond(std::size_t stageCount)
+{
+    connectionOf(*tableA2_).Execute(QStringLiteral("DELETE FROM [A2] WHERE [ID]=")
+                                    + QString::number(tableA2_->ESPIDW()) + QStringLiteral(" AND [I1]>=")
+                                    + QString::number(stageCount));
+}

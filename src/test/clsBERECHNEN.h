@@ -1,0 +1,54 @@
+#pragma once
+
+#include "test/LoadRanges.h"
+#include "test/LoadStages.h"
+#include "test/Moduli.h"
+#include "test/Reading.h"
+#include "test/TestSetup.h"
+
+#include <memory>
+#include <vector>
+
+class clsDATEN;
+
+// Evaluates the current test record (the first active one): reads its set-up from E1 and its
+// readings from E2, divides them into load stages, and writes the moduli, the tilt and the stage
+// results into A1 and A2. One object serves one evaluation.
+class clsBERECHNEN {
+public:
+    clsBERECHNEN();
+    ~clsBERECHNEN();
+    clsBERECHNEN(const clsBERECHNEN&) = delete;
+    clsBERECHNEN& operator=(const clsBERECHNEN&) = delete;
+
+    // True when the results are written. False after a check's message, an error box, or a read
+    // or write the data layer refused: results computed past a failure are never stored, so the
+    // evaluation ends there, and A1 and A2 keep what they held before.
+    bool BERECHNUNG();
+
+private:
+    void bindTables();
+    void readSetup();
+    void readReadings();
+    void readReadingColumn(const QString& column, float loadtest::Reading::*member);
+    bool stagesEvaluated();
+    bool readingFactorGiven();
+    bool rangeChecksAccepted();
+    bool writeResults();
+    bool writeStage(const loadtest::StageResult& stage);
+    void removeStagesBeyond(std::size_t stageCount);
+    void noteRead(bool succeeded);
+
+    std::unique_ptr<clsDATEN> tableE1_;
+    std::unique_ptr<clsDATEN> tableE2_;
+    std::unique_ptr<clsDATEN> tableA1_;
+    std::unique_ptr<clsDATEN> tableA2_;
+
+    loadtest::TestSetup setup_;
+    std::vector<loadtest::Reading> readings_;
+    std::vector<loadtest::StageResult> stages_;
+    loadtest::LoadRanges ranges_;
+    loadtest::Moduli moduli_;
+    float KMAX_ = 0;
+    bool readRefused_ = false;
+};

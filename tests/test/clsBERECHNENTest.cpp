@@ -1,0 +1,352 @@
+#include "test/clsBERECHNEN.h"
+
+#include "CaseName.h"
+#include "StoredRecord.h"
+#include "platform/Connection.h"
+#include "platform/RuntimeError.h"
+#include "support/FakeWorkspace.h"
+#include "support/ScriptedDialogs.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using loadtest::Reading;
+using loadtest::TestSetup;
+using platform::Answer;
+using platform::Buttons;
+
+const QString title = QStringLiteral("Auswerten/Neuberechnen");
+
+// Records every progress value instead of only the last one.
+class ProgressRecorder : public FakeWorkspace {
+public:
+    void setProgressValue(int value) override
+    {
+        progressSteps.push_back(value);
+        FakeWorkspace::setProgressValue(value);
+    }
+    std::vector<int> progressSteps;
+};
+
+TestSetup leverArm()
+{
+    TestSetup setup;
+    setup.D = 300;
+    setup.M1 = true;
+    setup.A1A2 = 1.5f;
+    setup.QEV11 = 0.08f;
+    setup.QEV12 = 0.16f;
+    setup.QEV21 = 0.08f;
+    setup.QEV22 = 0.16f;
+    setup.UF = 100;
+    return setup;
+}
+
+// One gauge, 100 units per mm, lever ratio 1.5: s = (S1 − 1000) · 0.015 mm.
+// Stages 0.01 → 0.08 → 0.16 (first loading), 0.08 → 0.01 (unloading), 0.08 → 0.16 (reloading).
+const std::vector<Reading> leverArmReadings{
+    {0.01f, 0, 1000},    {0.01f, 1, 1000},                      // stage 0: s 0
+    {0.08f, 0.5f, 1010}, {0.08f, 1.5f, 1030},                   // stage 1: s 0.15 → 0.45
+    {0.16f, 0.5f, 1050}, {0.16f, 2, 1070},                      // stage 2: s 0.75 → 1.05
+    {0.08f, 1, 1060},    {0.08f, 2, 1060},                      // stage 3: 0.90
+    {0.01f, 1, 1040},    {0.01f, 2, 1040},                      // stage 4: 0.60
+    {0.08f, 1, 1050},    {0.08f, 2, 1050},                      // stage 5: 0.75
+    {0.16f, 1, 1064},    {0.16f, 2, 1064}};                     // stage 6: 0.96
+
+const std::vector<Reading> firstLoadingOnly(leverArmReadings.begin(), leverArmReadings.begin() + 6);
+
+void expectValue(const std::optional<double>& stored, double expected, const char* column)
+{
+    ASSERT_TRUE(stored) << column << " not written";
+    EXPECT_NEAR(*stored, expected, 1e-5 * (1 + std::abs(expected))) << column;
+}
+
+class Evaluation : public ::testing::Test {
+protected:
+    platform::Connection& db() { return workspace.cnnX(); }
+
+    bool evaluate()
+    {
+        clsBERECHNEN evaluation;
+        return evaluation.BERECHNUNG();
+    }
+
+    void expectNothingWritten(int32_t id = 1)
+    {
+        const auto results = storedResults(db(), id);
+        ASSERT_TRUE(results);
+        EXPECT_FALSE(results->EV1 || results->KS1 || results->EV2 || results->KS2 || results->EV21 || results->KMAX);
+        EXPECT_TRUE(storedStages(db(), id).empty());
+    }
+
+    ProgressRecorder workspace;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(Evaluation, OneGaugeOnALeverArm)
+{
+    storeRecord(db(), 1, leverArm(), leverArmReadings);
+    ASSERT_TRUE(evaluate());
+
+    // Ev1 over 0.08 … 0.16: Δs = 1.05 − 0.45 = 0.60; Ev2: Δs = 0.96 − 0.75 = 0.21.
+    const auto results = storedResults(db(), 1);
+    ASSERT_TRUE(results);
+    expectValue(results->EV1, 300 * 0.75 * 0.08 / 0.60, "EV1");
+    expectValue(results->KS1, 0.08 / 0.60 * 1000, "KS1");
+    expectValue(results->EV2, 300 * 0.75 * 0.08 / 0.21, "EV2");
+    expectValue(results->KS2, 0.08 / 0.21 * 1000, "KS2");
+    expectValue(results->EV21, (18 / 0.21) / (18 / 0.60), "EV21");
+    expectValue(results->KMAX, 0, "KMAX");
+
+    // Creep of stage 1: at one minute 30 − 20 · 0.5 / 1 = 20 units = 0.30 mm, less 0.15.
+    // Stage 2: 70 − 20 · 1 / 1.5 = 56.67 units = 0.85 mm, less 0.75. Later stages start at
+    // one minute: creep 0.
+    const std::vector<StoredStage> expected{
+        {0, 0, 0, 0.01, 0.00, 0.00}, {1, 1, 0, 0.08, 0.45, 0.15}, {2, 2, 0, 0.16, 1.05, 0.10},
+        {3, 3, 1, 0.08, 0.90, 0.00}, {4, 4, 1, 0.01, 0.60, 0.00}, {5, 5, 2, 0.08, 0.75, 0.00},
+        {6, 6, 2, 0.16, 0.96, 0.00}};
+    const std::vector<StoredStage> stages = storedStages(db(), 1);
+    ASSERT_EQ(stages.size(), expected.size());
+    for (std::size_t st = 0; st < stages.size(); ++st) {
+        SCOPED_TRACE(st);
+        EXPECT_EQ(stages[st].I1, expected[st].I1);
+        EXPECT_EQ(stages[st].LST, expected[st].LST);
+        EXPECT_EQ(stages[st].NRBE, expected[st].NRBE);
+        EXPECT_NEAR(stages[st].Q, expected[st].Q, 1e-7);
+        EXPECT_NEAR(stages[st].S, expected[st].S, 1e-6);
+        EXPECT_NEAR(stages[st].KM, expected[st].KM, 1e-6);
+    }
+    EXPECT_EQ(workspace.progressSteps, (std::vector<int>{5, 10, 20, 25, 30, 35, 45}));
+}
+
+TEST_F(Evaluation, ThreeGaugesGiveTheLargestTilt)
+{
+    TestSetup setup = leverArm();
+    setup.M1 = false;
+    setup.UAB = 1000;
+    const std::vector<Reading> readings{
+        {0.01f, 0, 100, 200, 300},    {0.01f, 1, 100, 200, 300},     // s 0
+        {0.08f, 0.5f, 110, 210, 310}, {0.08f, 2, 120, 220, 350},     // mean 10 → 0.10; 30 → 0.30
+        {0.16f, 0.5f, 150, 250, 1350},                               // gauge 3 is 1000 units ahead
+        {0.16f, 2, 160, 260, 460}};                                  // mean 93.33 → 0.9333
+    storeRecord(db(), 1, setup, readings);
+    ASSERT_TRUE(evaluate());
+
+    const double ds = 280.0 / 3 / 100 - 0.30;
+    const auto results = storedResults(db(), 1);
+    ASSERT_TRUE(results);
+    expectValue(results->EV1, 300 * 0.75 * 0.08 / ds, "EV1");
+    expectValue(results->KS1, 0.08 / ds * 1000, "KS1");
+    // Reading 4: gauge 3 stands 10 mm above the others, over the triangle's height √0.75 m.
+    expectValue(results->KMAX, 100 * 0.01 / std::sqrt(0.75 + 0.01 * 0.01), "KMAX");
+}
+
+TEST_F(Evaluation, WithoutReloadingThereIsNoEv2)
+{
+    storeRecord(db(), 1, leverArm(), firstLoadingOnly);
+    ASSERT_TRUE(evaluate());
+    const auto results = storedResults(db(), 1);
+    ASSERT_TRUE(results);
+    expectValue(results->EV1, 300 * 0.75 * 0.08 / 0.60, "EV1");
+    expectValue(results->EV2, 0, "EV2");
+    expectValue(results->KS2, 0, "KS2");
+    expectValue(results->EV21, 0, "EV21");
+    EXPECT_EQ(storedStages(db(), 1).size(), 3u);
+}
+
+TEST_F(Evaluation, TwoReadingsExactlyAtOneMinuteGiveTheirOwnSettlementWithoutABox)
+{
+    std::vector<Reading> readings = firstLoadingOnly;
+    // Stage 1 now starts with two readings at one minute: 1010 and 1020 units.
+    readings[2] = {0.08f, 1, 1010};
+    readings.insert(readings.begin() + 3, Reading{0.08f, 1, 1020});
+    storeRecord(db(), 1, leverArm(), readings);
+    ASSERT_TRUE(evaluate());
+    const std::vector<StoredStage> stages = storedStages(db(), 1);
+    ASSERT_EQ(stages.size(), 3u);
+    EXPECT_NEAR(stages[1].KM, 0.0, 1e-7);  // 0.15 at one minute less 0.15 at the first reading
+}
+
+TEST_F(Evaluation, ReEvaluatingWithFewerStagesLeavesNoStaleStageRows)
+{
+    storeRecord(db(), 1, leverArm(), leverArmReadings);
+    storeRecord(db(), 2, leverArm(), leverArmReadings, false);
+    db().Execute("INSERT INTO A2 (ID, I1, LST, NRBE, Q, S, KM) VALUES (2, 0, 0, 0, 0.1, 0, 0), "
+                 "(2, 5, 5, 2, 0.1, 0.5, 0), (2, 6, 6, 2, 0.2, 0.7, 0)");
+    ASSERT_TRUE(evaluate());
+    ASSERT_EQ(storedStages(db(), 1).size(), 7u);
+
+    db().Execute("DELETE FROM E2 WHERE ID=1 AND I1>=6");
+    ASSERT_TRUE(evaluate());
+    EXPECT_EQ(storedStages(db(), 1).size(), 3u);
+    EXPECT_EQ(storedStages(db(), 2).size(), 3u) << "another record's rows stay";
+    EXPECT_FALSE(storedResults(db(), 2)->EV1) << "only the active record is evaluated";
+}
+
+TEST_F(Evaluation, ARefusedWriteLeavesTheEarlierResults)
+{
+    storeRecord(db(), 1, leverArm(), leverArmReadings);
+    ASSERT_TRUE(evaluate());
+    const auto before = storedResults(db(), 1);
+    const auto stagesBefore = storedStages(db(), 1);
+
+    db().Execute("UPDATE E2 SET S1=1080 WHERE ID=1 AND I1=5");  // a new settlement for stage 2
+    db().Execute("CREATE TRIGGER refuse_stage_3 BEFORE UPDATE ON A2 WHEN NEW.I1=3 "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    dialogs.expectMessage("Wert 3 kann nicht in die Spalte LST der Tabelle A2 gespeichert werden!", "Datenfehler",
+                          Buttons::OKOnly, Answer::OK);
+    EXPECT_FALSE(evaluate());
+
+    const auto after = storedResults(db(), 1);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->EV1, before->EV1);
+    EXPECT_EQ(after->KS1, before->KS1);
+    const auto stagesAfter = storedStages(db(), 1);
+    ASSERT_EQ(stagesAfter.size(), stagesBefore.size());
+    EXPECT_EQ(stagesAfter[2].S, stagesBefore[2].S);
+}
+
+TEST_F(Evaluation, AnOverflowIsReportedAndNothingIsStoredWhateverTheAnswer)
+{
+    TestSetup setup = leverArm();
+    setup.UF = 1e-37f;  // settlements beyond the single range
+    storeRecord(db(), 1, setup, firstLoadingOnly);
+    const QString box = "VB-Fehler:6\n" + platform::errorText(platform::err::Overflow);
+    dialogs.expectMessage(box, title, Buttons::OKCancel, Answer::OK);
+    EXPECT_FALSE(evaluate());
+    expectNothingWritten();
+    EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
+}
+
+TEST_F(Evaluation, AMissingReadingNumberReadsAsLoadZero)
+{
+    storeRecord(db(), 1, leverArm(), firstLoadingOnly);
+    db().Execute("DELETE FROM E2 WHERE ID=1 AND I1=3");  // stage 1 keeps reading 2 only
+    dialogs.expectMessage("Innerhalb der Laststufe 1 sind zu wenig Messungen vorhanden.", title, Buttons::OKOnly,
+                          Answer::OK);
+    EXPECT_FALSE(evaluate());
+    expectNothingWritten();
+}
+
+struct StopCase {
+    const char* name;
+    TestSetup setup;
+    std::vector<Reading> readings;
+    QString message;
+    Buttons buttons;
+};
+
+class EvaluationStops : public Evaluation, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(EvaluationStops, WithAClearMessageAndNothingWritten)
+{
+    const StopCase& c = GetParam();
+    storeRecord(db(), 1, c.setup, c.readings);
+    dialogs.expectMessage(c.message, title, c.buttons, Answer::OK);
+    EXPECT_FALSE(evaluate());
+    expectNothingWritten();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
+}
+
+TestSetup threeGauges()
+{
+    TestSetup setup = leverArm();
+    setup.M1 = false;
+    setup.UAB = 1000;
+    return setup;
+}
+
+TestSetup withoutFactor()
+{
+    TestSetup setup = leverArm();
+    setup.UF = 0;
+    return setup;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvaluationStops,
+    ::testing::Values(
+        StopCase{"too_few_readings_one_gauge",
+                 leverArm(),
+                 {{0.01f, 0, 0}, {0.01f, 1, 0}, {0.08f, 2, 5}, {0.16f, 1, 9}, {0.16f, 2, 9}},
+                 "Innerhalb der Laststufe 1 sind zu wenig Messungen vorhanden.",
+                 Buttons::OKOnly},
+        StopCase{"too_few_readings_three_gauges",
+                 threeGauges(),
+                 {{0.01f, 0, 0}, {0.01f, 1, 0}, {0.08f, 2, 5}, {0.16f, 1, 9}, {0.16f, 2, 9}},
+                 "Innerhalb einer Laststufe 1 sind zu wenig Messungen vorhanden.",
+                 Buttons::OKOnly},
+        StopCase{"stage_shorter_than_a_minute",
+                 leverArm(),
+                 {{0.01f, 0, 0}, {0.01f, 1, 0}, {0.08f, 0.5f, 5}, {0.08f, 0.9f, 6}},
+                 "Innerhalb der Laststufe 1 dauerte der Meßzyklus anstatt 1 Minute nur 0,9 Minuten.",
+                 Buttons::OKOnly},
+        StopCase{"no_readings", leverArm(), {}, "Innerhalb der Laststufe 0 sind zu wenig Messungen vorhanden.",
+                 Buttons::OKOnly},
+        StopCase{"one_single_reading",
+                 leverArm(),
+                 {{0.01f, 0, 0}},
+                 "Innerhalb der Laststufe 0 sind zu wenig Messungen vorhanden.",
+                 Buttons::OKOnly},
+        StopCase{"reading_factor_0", withoutFactor(), firstLoadingOnly, "Umrechnungsfaktor für Meßwert ist 0!",
+                 Buttons::OKOnly},
+        StopCase{"loads_that_never_rise",
+                 leverArm(),
+                 {{0.5f, 0, 0}, {0.5f, 1, 10}, {0.3f, 1, 8}, {0.3f, 2, 8}},
+                 "Der Wert q1 für die Auswertung von EV1 (0,08) liegt außerhalb des gültigen Bereiches:\n"
+                 "Minimum: 0,5, Maximum: 0\nÄndern Sie bitte die Auswertevorgaben.",
+                 Buttons::OKCancel}),
+    CaseName());
+
+struct RangeCase {
+    const char* name;
+    float TestSetup::*preset;
+    float value;
+    QString message;
+};
+
+class RangeCheckAnswer : public Evaluation, public ::testing::WithParamInterface<std::tuple<RangeCase, Answer>> {};
+
+TEST_P(RangeCheckAnswer, OkStopsAndCancelGoesOn)
+{
+    const auto& [c, answer] = GetParam();
+    TestSetup setup = leverArm();
+    setup.*c.preset = c.value;
+    storeRecord(db(), 1, setup, leverArmReadings);
+    dialogs.expectMessage(c.message, title, Buttons::OKCancel, answer);
+    if (answer == Answer::OK) {
+        EXPECT_FALSE(evaluate());
+        expectNothingWritten();
+    } else {
+        EXPECT_TRUE(evaluate());
+        EXPECT_EQ(storedStages(db(), 1).size(), 7u);
+    }
+}
+
+const char* const rangeEnd = "\nÄndern Sie bitte die Auswertevorgaben.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeCheckAnswer,
+    ::testing::Combine(
+        ::testing::Values(
+            RangeCase{"ev1_q1", &TestSetup::QEV11, 0.005f,
+                      QString("Der Wert q1 für die Auswertung von EV1 (0,005) liegt außerhalb des gültigen Bereiches:\n"
+                              "Minimum: 0,01, Maximum: 0,16") + rangeEnd},
+            RangeCase{"ev1_q2", &TestSetup::QEV12, 0.2f,
+                      QString("Der Wert q2 für die Auswertung von EV1 (0,2) liegt außerhalb des gültigen Bereiches.\n"
+                              "Minimum: 0,01, Maximum: 0,16") + rangeEnd},
+            RangeCase{"ev2_q1", &TestSetup::QEV21, 0.05f,
+                      QString("Der Wert q1 für die Auswertung von EV2 (0,05) liegt außerhalb des gültigen Bereiches.\n"
+                              "Minimum: 0,08, Maximum: 0,16") + rangeEnd},
+            RangeCase{"ev2_q2", &TestSetup::QEV22, 0.2f,
+                      QString("Der Wert q2 für die Auswertung von EV2 (0,2) liegt außerhalb des gültigen Bereiches.\n"
+                              "Minimum: 0,08, Maximum: 0,16") + rangeEnd}),
+        ::testing::Values(Answer::OK, Answer::Cancel)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == Answer::OK ? "_ok" : "_cancel");
+    });
+
+} // namespace
