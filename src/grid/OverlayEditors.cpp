@@ -56,11 +56,15 @@ void OverlayEditors::bindComboBox(QComboBox* comboBox)
     comboBox_->hide();
 }
 
+bool OverlayEditors::isOpen() const
+{
+    return (textBox_ && !textBox_->isHidden()) || (comboBox_ && !comboBox_->isHidden());
+}
+
 void OverlayEditors::open(FlexGrid& grid, const ColumnModel& model, int16_t code, ErrorTrap& trap)
 {
     // One editor at a time: a second one would leave the first one's text uncommitted.
-    const bool anyOpen = (textBox_ && !textBox_->isHidden()) || (comboBox_ && !comboBox_->isHidden());
-    if (anyOpen)
+    if (isOpen())
         return;
     int16_t columnKind = kind::Value;
     if (!readKind(model, grid.Col(), trap, columnKind))

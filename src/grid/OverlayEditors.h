@@ -25,6 +25,7 @@ public:
     QComboBox* comboBox() const { return comboBox_; }
     void bindComboBox(QComboBox* comboBox);
 
+    bool isOpen() const;
     int16_t editRow() const { return editRow_; }
     int16_t editCol() const { return editCol_; }
 

@@ -171,7 +171,7 @@ void clsFLX::setELSTYP(const std::vector<int16_t>& kinds)
         if (!trap.run([&] { model_.noteKindOf(c); }))
             return;
     const bool goOn = trap.run({
-        [&] { grid().setFixedCols(std::min(model_.indexLevels(), grid().Cols())); },
+        [&] { grid().setFixedCols(model_.indexLevels()); },
         [&] { model_.indexStarts = {0, 0, 0}; },
     });
     if (goOn)
@@ -442,6 +442,6 @@ void clsFLX::appendRow(ErrorTrap& trap)
 void clsFLX::EINFUEGEN(int16_t BOE)
 {
     ErrorTrap trap = trapFor("MSFlexGrid / Einfügen");
-    if (BOE == EnterKey || BOE == OpenWithCellText)
+    if ((BOE == EnterKey || BOE == OpenWithCellText) && editors_.isOpen())
         trap.run([&] { editors_.commit(grid(), model_, trap); });
 }

@@ -756,6 +756,7 @@ void FlexGrid::emitMouse(QMouseEvent* event, bool down)
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
+    clickAfterDoubleClick_ = false;
     if (event->button() == Qt::LeftButton) {
         const CellAt at = cellAt(event->position().toPoint());
         if (at.row >= fixedRows_ && at.col >= fixedCols_) {

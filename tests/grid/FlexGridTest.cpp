@@ -1,5 +1,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
+#include "support/ErrorNumber.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -37,16 +38,6 @@ protected:
     QWidget window;
     FlexGrid grid{&window};
 };
-
-int errorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const platform::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -1,0 +1,179 @@
+#include "GridForm.h"
+
+#include "platform/RuntimeError.h"
+#include "support/LocaleScope.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+using platform::Buttons;
+
+namespace {
+
+constexpr int IndexCol = 0;
+constexpr int LoadCol = 3;
+constexpr int ElapsedCol = 4;
+
+QString errorBox(int number)
+{
+    return "VB-Error: " + QString::number(number) + "\n" + platform::errorText(number);
+}
+
+// The readings layout: running number, date, clock time, load, elapsed time, gauge.
+class RefreshTest : public ::testing::Test {
+protected:
+    void SetUp() override { layOutReadings(-1); }
+
+    void layOutReadings(int16_t rule)
+    {
+        form.layOut({1, 4, 5, 0, 6, 0});
+        form.engine.setELFORMAT({"#0", "dd/mm/yy", "hh:mm:ss", "#0.00", "#0.00", "#0.00"});
+        form.engine.setEDET(rule);
+    }
+
+    // Rows of (date, time, load, elapsed) below the header.
+    void fill(const std::vector<std::array<QString, 4>>& readings)
+    {
+        form.grid.setRows(1 + static_cast<int>(readings.size()));
+        for (size_t i = 0; i < readings.size(); ++i)
+            for (int c = 0; c < 4; ++c)
+                form.grid.setTextMatrix(static_cast<int>(i) + 1, c + 1, readings[i][c]);
+    }
+
+    QStringList column(int col)
+    {
+        QStringList texts;
+        for (int r = 1; r < form.grid.Rows(); ++r)
+            texts << form.grid.TextMatrix(r, col);
+        return texts;
+    }
+
+    GridForm form;
+};
+
+} // namespace
+
+TEST_F(RefreshTest, WithoutALevelOneColumnNothingIsNumbered)
+{
+    form.layOut({2, 3, 0});
+    form.grid.setRows(3);
+    form.grid.setTextMatrix(1, 0, "x");
+    form.engine.NUMMERIEREN();
+    EXPECT_EQ(form.grid.TextMatrix(1, 0), "x");
+    EXPECT_EQ(form.grid.TextMatrix(2, 1), "");
+}
+
+TEST_F(RefreshTest, ElapsedMinutesFromTheRowAbove)
+{
+    fill({{{"", "10:00:00", "0,1", ""}}, {{"", "10:00:30", "0,1", ""}}, {{"", "10:02:00", "0,1", ""}}});
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(column(ElapsedCol), QStringList({"0", "0,50", "1,50"}));
+    EXPECT_EQ(column(IndexCol), QStringList({"0", "1", "2"}));
+}
+
+TEST_F(RefreshTest, ElapsedMinutesFromTheFinalReadingOfThePrecedingStage)
+{
+    layOutReadings(LoadCol);
+    fill({{{"", "10:00", "0,1", ""}},
+          {{"", "10:01", "0,1", ""}},
+          {{"", "10:02", "0,2", ""}},
+          {{"", "10:03", "0,2", ""}},
+          {{"", "10:05", "0,2", ""}}});
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(column(ElapsedCol), QStringList({"0", "1,00", "1,00", "2,00", "4,00"}));
+}
+
+TEST_F(RefreshTest, ElapsedMinutesFromRowOne)
+{
+    layOutReadings(0);
+    fill({{{"", "10:00:00", "", ""}}, {{"", "10:01:00", "", ""}}, {{"", "10:03:00", "", ""}}});
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(column(ElapsedCol), QStringList({"0", "1,00", "3,00"}));
+}
+
+TEST_F(RefreshTest, DatesAndTimesAcrossMidnight)
+{
+    fill({{{"12.03.03", "23:50:00", "", ""}}, {{"13.03.03", "00:10:00", "", ""}}});
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(column(ElapsedCol), QStringList({"0", "20,00"}));
+}
+
+TEST_F(RefreshTest, DaysWhenTheGridHasDatesOnly)
+{
+    form.layOut({1, 4, 6});
+    form.engine.setELFORMAT({"#0", "dd/mm/yy", std::nullopt});
+    form.grid.setRows(3);
+    form.grid.setTextMatrix(1, 1, "10.03.03");
+    form.grid.setTextMatrix(2, 1, "13.03.03");
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(form.grid.TextMatrix(2, 2), "3");
+}
+
+TEST_F(RefreshTest, WhichCellsKeepTheirText)
+{
+    fill({{{"", "", "", "5"}},
+          {{"", "", "", "7"}},
+          {{"12.03.03", "10:00:00", "", "8"}},
+          {{"13.03.03", "", "", "9"}},
+          {{"", "x", "", "6"}}});
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(column(ElapsedCol), QStringList({"0", "7,00", "0,00", "9,00", "0,00"}))
+        << "the first row is always 0; a row without date and time keeps its text; a day count is no minute value";
+}
+
+TEST_F(RefreshTest, FormatsEveryFilledCellByItsColumn)
+{
+    fill({{{"1.2.2003", "9:05", "0,1", ""}}, {{"", "", "abc", ""}}});
+    form.grid.setTextMatrix(1, 5, "12");
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(form.grid.TextMatrix(1, 1), "01.02.03");
+    EXPECT_EQ(form.grid.TextMatrix(1, 2), "09:05:00");
+    EXPECT_EQ(form.grid.TextMatrix(1, 3), "0,10");
+    EXPECT_EQ(form.grid.TextMatrix(1, 5), "12,00");
+    EXPECT_EQ(form.grid.TextMatrix(2, 3), "abc");
+    EXPECT_EQ(form.grid.TextMatrix(2, 5), "");
+}
+
+TEST_F(RefreshTest, NumbersFollowTheUsersLocale)
+{
+    LocaleScope english(platform::UserLocale::english());
+    fill({{{"", "10:00:00", "0.1", ""}}, {{"", "10:00:30", "0.1", ""}}});
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(column(ElapsedCol), QStringList({"0", "0.50"}));
+    EXPECT_EQ(form.grid.TextMatrix(1, LoadCol), "0.10");
+}
+
+TEST_F(RefreshTest, WithoutAFormatTheElapsedTimeIsThePlainNumber)
+{
+    form.engine.setELFORMAT({"#0", "dd/mm/yy", "hh:mm:ss", "#0.00", std::nullopt, "#0.00"});
+    fill({{{"", "10:00:00", "", ""}}, {{"", "10:00:20", "", ""}}});
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(form.grid.TextMatrix(2, ElapsedCol), "0,3333333");
+}
+
+TEST_F(RefreshTest, AnElapsedColumnWithoutAClockIsReportedOnce)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(errorBox(platform::err::SubscriptOutOfRange), "MSFlexGrid / Aktulisieren",
+                          Buttons::OKCancel, Answer::OK);
+    form.layOut({1, 0, 6});
+    form.grid.setRows(4);
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(form.grid.TextMatrix(1, 2), "0");
+    EXPECT_EQ(form.grid.TextMatrix(3, 0), "2");
+}
+
+TEST_F(RefreshTest, AnIndexOverflowGoesToTheCallersBox)
+{
+    ScriptedDialogs dialogs;
+    dialogs
+        .expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / LINDEXMIN", Buttons::OKCancel, Answer::OK)
+        .expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / Aktulisieren", Buttons::OKCancel,
+                       Answer::OK);
+    fill({{{"", "", "0,1", ""}}, {{"", "", "0,2", ""}}});
+    form.engine.setELINDEXMIN(int16_t{32767});
+    form.engine.AKTUALISIEREN();
+    EXPECT_EQ(form.grid.TextMatrix(1, IndexCol), "32767");
+    EXPECT_EQ(form.grid.TextMatrix(2, LoadCol), "0,20") << "the refresh went on after OK";
+}
