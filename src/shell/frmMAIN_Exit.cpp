@@ -14,7 +14,7 @@
 #include "shell/MainMenu.h"
 #include "shell/ShellNames.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 
@@ -182,8 +182,8 @@ void frmMAIN::MDIForm_Unload()
     trap.run({
         [&] {
             mdiArea_->closeAllSubWindows();
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window != this && window->isVisible())
+            for (QWidget* window : findChildren<QWidget*>())
+                if (window->isWindow() && window->isVisible())
                     window->close();
             startPage_ = nullptr;
         },

@@ -1,0 +1,179 @@
+#include "ShellFixture.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Recordset.h"
+#include "support/LocaleScope.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using platform::Answer;
+using platform::Buttons;
+
+class Exit : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        // The frame program lies beside the program folder.
+        QFile frame(files.root() + QStringLiteral("/TERRAVIO"));
+        ASSERT_TRUE(frame.open(QIODevice::WriteOnly));
+        frame.close();
+        ASSERT_TRUE(start());
+    }
+
+    QString frameProgram() const { return files.root() + QStringLiteral("/TERRAVIO"); }
+    QString saveQuestion() const
+    {
+        return QStringLiteral("Sollen die Änderungen in Projekt ") + files.project() + QStringLiteral(" gespeichert werden?");
+    }
+    int recordsInProject()
+    {
+        platform::Connection c;
+        c.Open(files.projectDatabase());
+        platform::Recordset r(QStringLiteral("SELECT [ID] FROM [E1]"), c);
+        return r.RecordCount();
+    }
+    void changeWorkingCopy()
+    {
+        main().cnnX().Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (1,'NEU',1)"));
+        main().setChanged(true);
+    }
+};
+
+enum class Way { Close, Quit, CloseBox };
+
+TEST_F(Exit, EachWayOutAsksWhenChangedAndStartsTheFrameProgramAsItShould)
+{
+    const struct {
+        Way way;
+        bool changed;
+        Answer answer;
+        bool ended;
+        bool saved;
+        bool frameStarted;
+    } cases[] = {
+        {Way::Quit, false, Answer::OK, true, false, false},
+        {Way::Close, false, Answer::OK, true, false, true},
+        {Way::CloseBox, false, Answer::OK, true, false, true},
+        {Way::Quit, true, Answer::Yes, true, true, false},
+        {Way::Quit, true, Answer::No, true, false, false},
+        {Way::Quit, true, Answer::Cancel, false, false, false},
+        {Way::Close, true, Answer::Yes, true, true, true},
+        {Way::Close, true, Answer::No, true, false, true},
+        {Way::Close, true, Answer::Cancel, false, false, false},
+        {Way::CloseBox, true, Answer::Yes, true, true, true},
+        {Way::CloseBox, true, Answer::No, true, false, true},
+        {Way::CloseBox, true, Answer::Cancel, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(c.way) << " changed " << c.changed << " answer "
+                                        << static_cast<int>(c.answer));
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        QFile(frameProgram()).copy(local.root() + QStringLiteral("/TERRAVIO"));
+        frmMAIN window;
+        platform::setWorkspace(&window);
+        ASSERT_TRUE(window.MDIForm_Load());
+        if (c.changed) {
+            window.cnnX().Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (1,'NEU',1)"));
+            window.setChanged(true);
+            boxes.expectMessage(QStringLiteral("Sollen die Änderungen in Projekt ") + local.project() +
+                                    QStringLiteral(" gespeichert werden?"),
+                                QStringLiteral("&Beenden"), Buttons::YesNoCancel, c.answer);
+        }
+        switch (c.way) {
+        case Way::Close: window.mnuSCHLIESSEN_Click(); break;
+        case Way::Quit: window.mnuBEENDEN_Click(); break;
+        case Way::CloseBox: window.close(); break;
+        }
+        EXPECT_EQ(window.hasEnded(), c.ended);
+        EXPECT_EQ(window.isVisible(), !c.ended);
+        EXPECT_EQ(local.startedPrograms, c.frameStarted ? QStringList{local.root() + QStringLiteral("/TERRAVIO")}
+                                                        : QStringList{});
+        platform::Connection project;
+        project.Open(local.projectDatabase());
+        EXPECT_EQ(platform::Recordset(QStringLiteral("SELECT [ID] FROM [E1]"), project).RecordCount(), c.saved ? 1 : 0);
+        EXPECT_EQ(QFile::exists(local.workingCopy()), !c.ended);
+        if (c.ended) {
+            platform::Connection archive;
+            archive.Open(local.databaseFolder() + QStringLiteral("/ARCHIV.mdb"));
+            EXPECT_EQ(platform::Recordset(QStringLiteral("SELECT [PROG] FROM [ADMIN]"), archive).Fields(0).value().text(),
+                      QStringLiteral("TERRAVIO"));
+        }
+        window.hide();
+        platform::setWorkspace(main_.get());
+    }
+}
+
+TEST_F(Exit, CancelledCloseKeepsTheRestartForTheNextQuitToClear)
+{
+    changeWorkingCopy();
+    dialogs.expectMessage(saveQuestion(), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Cancel);
+    main().mnuSCHLIESSEN_Click();
+    EXPECT_TRUE(main().restartRequested());
+    dialogs.expectMessage(saveQuestion(), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::No);
+    main().mnuBEENDEN_Click();
+    EXPECT_FALSE(main().restartRequested());
+    EXPECT_TRUE(files.startedPrograms.isEmpty());
+}
+
+TEST_F(Exit, SessionEndClosesWithoutAQuestion)
+{
+    changeWorkingCopy();
+    EXPECT_FALSE(main().MDIForm_QueryUnload(frmMAIN::AppWindows));
+    main().MDIForm_Unload();
+    EXPECT_FALSE(QFile::exists(files.workingCopy()));
+    EXPECT_TRUE(files.startedPrograms.isEmpty());
+}
+
+TEST_F(Exit, ExitWhoseSaveFailedKeepsTheWorkingCopy)
+{
+    changeWorkingCopy();
+    QDir(files.projectFolder()).removeRecursively();
+    const QString failure =
+        errorBox([&] { platform::fs::CopyFile(files.workingCopy(), files.projectDatabase()); });
+    dialogs.expectMessage(saveQuestion(), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Yes)
+        .expectMessage(failure, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
+    main().mnuBEENDEN_Click();
+    EXPECT_TRUE(main().hasEnded());
+    EXPECT_TRUE(QFile::exists(files.workingCopy()));
+}
+
+TEST_F(Exit, KeptInterruptedRunMakesQuitAsk)
+{
+    main().mnuBEENDEN_Click();   // a clean first run
+    ASSERT_FALSE(QFile::exists(files.workingCopy()));
+    QFile::copy(files.projectDatabase(), files.workingCopy());
+
+    frmMAIN second;
+    platform::setWorkspace(&second);
+    dialogs.expectMessage(QStringLiteral("Programm wurde während der Ausführung unterbrochen!\n"
+                                         "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?"),
+                          sondru, Buttons::YesNo, Answer::Yes)
+        .expectMessage(saveQuestion(), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Cancel);
+    ASSERT_TRUE(second.MDIForm_Load());
+    second.mnuBEENDEN_Click();
+    EXPECT_FALSE(second.hasEnded());
+    EXPECT_TRUE(QFile::exists(files.workingCopy()));
+    platform::setWorkspace(main_.get());
+    second.hide();
+}
+
+TEST_F(Exit, SaveQuestionInEnglish)
+{
+    LocaleScope locale(platform::UserLocale::english());
+    frmMAIN english;
+    platform::setWorkspace(&english);
+    dialogs.expectMessage(QStringLiteral("Program was interuped during the execution!\n"
+                                         "Do you want to save the changes till the interuption?"),
+                          sondru, Buttons::YesNo, Answer::Yes)
+        .expectMessage(QStringLiteral("Do you want to save changes to project ") + files.project() + u'?',
+                       QStringLiteral("&Quit"), Buttons::YesNoCancel, Answer::No);
+    ASSERT_TRUE(english.MDIForm_Load());
+    english.mnuBEENDEN_Click();
+    EXPECT_TRUE(english.hasEnded());
+    platform::setWorkspace(main_.get());
+}

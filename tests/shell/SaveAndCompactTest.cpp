@@ -1,0 +1,175 @@
+#include "ShellFixture.h"
+
+#include "platform/Connection.h"
+#include "platform/Recordset.h"
+#include "schema/DatabaseSchema.h"
+#include "platform/FileSystem.h"
+#include "shell/DatabaseCompaction.h"
+#include "shell/DatabaseSize.h"
+#include "support/LocaleScope.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+using platform::Answer;
+using platform::Buttons;
+
+class SaveAndCompact : public ShellFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(start()); }
+
+    int recordsIn(const QString& database)
+    {
+        platform::Connection c;
+        c.Open(database);
+        platform::Recordset r(QStringLiteral("SELECT [ID] FROM [E1]"), c);
+        return r.RecordCount();
+    }
+    void addRecordToWorkingCopy()
+    {
+        main().cnnX().Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (1,'NEU',1)"));
+        main().setChanged(true);
+    }
+    // The size the working copy will have after compaction, found on a copy of it.
+    float sizeAfterCompaction()
+    {
+        const QString copy = files.root() + QStringLiteral("/probe.mdb");
+        const QString compacted = files.root() + QStringLiteral("/probe-compacted.mdb");
+        QFile::remove(copy);
+        QFile::remove(compacted);
+        QFile::copy(files.workingCopy(), copy);
+        compactDatabase(copy, compacted);
+        return sizeInMegabytes(QFileInfo(compacted).size());
+    }
+    static QString number(float v, QChar separator) { return QString::number(v).replace(u'.', separator); }
+    QString compactionReport(float before)
+    {
+        const float after = sizeAfterCompaction();
+        return QStringLiteral("Datenbank wurde um ") + number(compactionPercent(before, after), u',') +
+               QStringLiteral(" % auf ") + number(after, u',') + QStringLiteral(" MB komprimiert !");
+    }
+};
+
+TEST_F(SaveAndCompact, SaveCopiesTheWorkingCopyAndClearsTheChangedFlag)
+{
+    addRecordToWorkingCopy();
+    EXPECT_TRUE(main().mnuSPEICHERN_Click());
+    EXPECT_EQ(recordsIn(files.projectDatabase()), 1);
+    EXPECT_FALSE(main().changed());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+}
+
+TEST_F(SaveAndCompact, CompactionIsOfferedOnlyAbove10MB)
+{
+    const struct {
+        qint64 bytes;
+        bool offered;
+        const char* text;
+    } cases[] = {
+        {10'040'000, false, ""},
+        {10'100'000, true, "Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"},
+        {12'000'000, true, "Datenbank hat 12 MB erreicht! \nSoll die Datei komprimiert werden?"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(files.workingCopy(), c.bytes);
+        main().setChanged(true);
+        if (c.offered)
+            dialogs.expectMessage(QString::fromUtf8(c.text), QStringLiteral("&Speichern"), Buttons::YesNo, Answer::No);
+        EXPECT_TRUE(main().mnuSPEICHERN_Click());
+        EXPECT_EQ(QFileInfo(files.projectDatabase()).size(), c.bytes);
+        EXPECT_FALSE(main().changed());
+    }
+}
+
+TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
+{
+    LocaleScope locale(platform::UserLocale::english());
+    frmMAIN english;
+    platform::setWorkspace(&english);
+    dialogs.expectMessage(QStringLiteral("Program was interuped during the execution!\n"
+                                         "Do you want to save the changes till the interuption?"),
+                          sondru, Buttons::YesNo, Answer::Yes);
+    ASSERT_TRUE(english.MDIForm_Load());
+    writeBytes(files.workingCopy(), 10'100'000);
+    const float after = sizeAfterCompaction();
+    dialogs
+        .expectMessage(QStringLiteral("Database reaches 10.1 MB! \nDo you want to compact the file?"),
+                       QStringLiteral("&Save"), Buttons::YesNo, Answer::Yes)
+        .expectMessage(QStringLiteral("Database was compact about ") + number(compactionPercent(10.1f, after), u'.') +
+                           QStringLiteral(" % to ") + number(after, u'.') + QStringLiteral(" MB!"),
+                       QStringLiteral("Compact Database"), Buttons::OKOnly, Answer::OK);
+    EXPECT_TRUE(english.mnuSPEICHERN_Click());
+    EXPECT_LT(QFileInfo(files.projectDatabase()).size(), 1'000'000);
+    EXPECT_TRUE(english.cnnX().isOpen());
+    platform::setWorkspace(main_.get());
+}
+
+TEST_F(SaveAndCompact, FailedSaveKeepsTheChangedFlag)
+{
+    addRecordToWorkingCopy();
+    QDir(files.projectFolder()).removeRecursively();
+    const QString failure =
+        errorBox([&] { platform::fs::CopyFile(files.workingCopy(), files.projectDatabase()); });
+    dialogs.expectMessage(failure, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
+    EXPECT_FALSE(main().mnuSPEICHERN_Click());
+    EXPECT_TRUE(main().changed());
+}
+
+TEST_F(SaveAndCompact, CompactionReportsTheSavingAndReopensTheWorkingCopy)
+{
+    // Deleted rows leave free pages that compaction gives back.
+    QString blob(200'000, u'x');
+    for (int i = 0; i < 30; ++i)
+        main().cnnX().Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (%1,%2)").arg(i).arg(platform::sqlQuote(blob.left(30))));
+    main().cnnX().Execute(QStringLiteral("CREATE TABLE [PADDING] ([X] TEXT)"));
+    for (int i = 0; i < 30; ++i)
+        main().cnnX().Execute(QStringLiteral("INSERT INTO [PADDING] VALUES (%1)").arg(platform::sqlQuote(blob)));
+    main().cnnX().Execute(QStringLiteral("DELETE FROM [PADDING]"));
+    const float before = sizeInMegabytes(QFileInfo(files.workingCopy()).size());
+    QFile stale(QFileInfo(files.workingCopy()).path() + QStringLiteral("/SONDRUTEMP.mdb"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("left by an earlier compaction");
+    stale.close();
+
+    EXPECT_GT(before, 5.0f);
+    dialogs.expectMessage(compactionReport(before),
+                          QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
+    main().mnuKOMPRIMIEREN_Click();
+    EXPECT_TRUE(main().cnnX().isOpen());
+    EXPECT_FALSE(QFile::exists(stale.fileName()));
+    platform::Recordset kept(QStringLiteral("SELECT [IDM] FROM [M1]"), main().cnnX());
+    EXPECT_EQ(kept.RecordCount(), 30);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SaveAndCompact, SmallDatabaseCompactsWithoutADivisionError)
+{
+    // A database of a few pages: 0.0 MB before and after.
+    main().cnnX().Close();
+    QFile::remove(files.workingCopy());
+    schema::createDatabase(files.workingCopy(), schema::Database::Archive);
+    main().cnnX().Open(files.workingCopy());
+    ASSERT_EQ(sizeInMegabytes(QFileInfo(files.workingCopy()).size()), 0.0f);
+    dialogs.expectMessage(compactionReport(0.0f), QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
+    main().mnuKOMPRIMIEREN_Click();
+    EXPECT_TRUE(main().cnnX().isOpen());
+}
+
+TEST_F(SaveAndCompact, FailedCompactionDeletesNothing)
+{
+    main().cnnX().Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (1,'BLEIBT',1)"));
+    const QString workingCopy = files.workingCopy();
+    // The temporary file cannot be written where a folder of its name stands.
+    const QString temporary = QFileInfo(workingCopy).path() + QStringLiteral("/SONDRUTEMP.mdb");
+    QDir().mkpath(temporary + QStringLiteral("/blocked"));
+    const QString failure = errorBox([&] { compactDatabase(workingCopy, temporary); });
+    dialogs.expectMessage(failure, QStringLiteral("&Komprimieren"), Buttons::OKCancel, Answer::OK);
+    main().mnuKOMPRIMIEREN_Click();
+    EXPECT_TRUE(QFile::exists(workingCopy));
+    EXPECT_TRUE(main().cnnX().isOpen());
+    platform::Recordset kept(QStringLiteral("SELECT [KEN] FROM [E1]"), main().cnnX());
+    EXPECT_EQ(kept.RecordCount(), 1);
+}

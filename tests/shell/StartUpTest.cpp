@@ -1,0 +1,279 @@
+#include "ShellFixture.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Recordset.h"
+#include "platform/Settings.h"
+#include "schema/DatabaseSchema.h"
+#include "shell/MainMenu.h"
+#include "shell/ProjectsFolderText.h"
+#include "shell/StatusBar.h"
+#include "shell/StatusPanel.h"
+#include "shell/mdiAUTOSTART.h"
+#include "support/LocaleScope.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+using platform::Answer;
+using platform::Buttons;
+
+namespace {
+
+platform::UserLocale localeOf(int sprache)
+{
+    return sprache == 1 ? platform::UserLocale::english() : platform::UserLocale::german();
+}
+
+} // namespace
+
+class StartUp : public ShellFixture {};
+
+TEST_F(StartUp, NormalStartFillsTheWorkspaceAndThePanels)
+{
+    addActiveRecord(1, QStringLiteral("B2"), QStringLiteral("zweiter"));
+    addActiveRecord(2, QStringLiteral("A1"), QString());
+    addActiveRecord(3, QStringLiteral("C3"), QStringLiteral("dritter"));
+    addActiveRecord(4, QStringLiteral("Z9"), QStringLiteral("passiv"), false);
+    ASSERT_TRUE(start());
+
+    EXPECT_EQ(main().PROJEKT(), files.project());
+    EXPECT_EQ(main().PROJEKTSPFAD(), files.projectsFolder());
+    EXPECT_EQ(main().BEARBEITER(), QStringLiteral("Erika Muster"));
+    EXPECT_EQ(main().BENUTZER(), QStringLiteral("TESTER"));
+    EXPECT_EQ(main().SPRACHE(), 3);
+    EXPECT_EQ(main().DEZIMALPUNKT(), QStringLiteral(","));
+    EXPECT_EQ(main().XMDBPFAD(), files.workingCopy());
+    EXPECT_TRUE(QFile::exists(files.workingCopy()));
+    EXPECT_TRUE(main().cnnX().isOpen());
+    EXPECT_NE(main().cnnX_V(), nullptr);
+    EXPECT_FALSE(main().changed());
+    EXPECT_EQ(adminValue(QStringLiteral("PROG")), sondru);
+
+    StatusBar& bar = main().stbMAIN();
+    EXPECT_EQ(bar.panel(1).text(), projectsFolderPanelText(files.projectsFolder()));
+    EXPECT_EQ(bar.panel(1).toolTip(), files.projectsFolder());
+    EXPECT_EQ(bar.panel(2).text(), files.project());
+    EXPECT_EQ(bar.panel(2).toolTip(), QStringLiteral("Erika Muster"));
+    EXPECT_EQ(bar.panel(4).text(), sondru);
+    EXPECT_EQ(bar.panel(4).toolTip(), QStringLiteral("Sondrumex"));
+    EXPECT_EQ(bar.panel(6).text(), QStringLiteral("A1,..."));
+    EXPECT_EQ(bar.panel(6).toolTip(), QStringLiteral("A1, B2, C3"));
+    for (int panel = 8; panel <= 15; ++panel)
+        EXPECT_TRUE(bar.panel(panel).isHidden()) << panel;
+
+    EXPECT_TRUE(main().isVisible());
+    ASSERT_NE(main().startPage(), nullptr);
+    EXPECT_EQ(main().startPage()->lblTITEL().text(), QStringLiteral("Sondrumex"));
+    EXPECT_FALSE(main().progressVisible());
+}
+
+TEST_F(StartUp, PanelSixShowsOneRecordWithItsCommentOrNone)
+{
+    const struct {
+        QString identifier;
+        QString comment;
+        bool active;
+        const char* text;
+        const char* toolTip;
+    } cases[] = {
+        {QStringLiteral("A12"), QString(), true, "A12", ""},
+        {QStringLiteral("A12"), QStringLiteral("Baufeld 3"), true, "A12", "Baufeld 3"},
+        {QStringLiteral("A12"), QStringLiteral("Baufeld 3"), false, "-", ""},
+    };
+    for (const auto& c : cases) {
+        TempWorkspace local;
+        platform::Connection project;
+        project.Open(local.projectDatabase());
+        project.Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[KOM],[AKT]) VALUES (1,%1,%2,%3)")
+                            .arg(platform::sqlQuote(c.identifier),
+                                 c.comment.isNull() ? QStringLiteral("NULL") : platform::sqlQuote(c.comment))
+                            .arg(c.active ? 1 : 0));
+        project.Close();
+        frmMAIN window;
+        platform::setWorkspace(&window);
+        ASSERT_TRUE(window.MDIForm_Load());
+        EXPECT_EQ(window.stbMAIN().panel(6).text().toStdString(), c.text);
+        EXPECT_EQ(window.stbMAIN().panel(6).toolTip().toStdString(), c.toolTip);
+        platform::setWorkspace(main_.get());
+    }
+}
+
+TEST_F(StartUp, MenusAndPanelsCarryTheirCaptionsInBothLanguages)
+{
+    const struct {
+        const char* entry;
+        const char* german;
+        const char* english;
+    } captions[] = {
+        {"mnuDATEI", "&Datei", "&File"},           {"mnuOEFFNEN", "&Öffnen", "&Open"},
+        {"mnuEXPIMP", "&Export-Import", "&Export-Import"},
+        {"mnuSCHLIESSEN", "&Schließen", "&Done"},  {"mnuBEENDEN", "&Beenden", "&Quit"},
+        {"mnuAUSWERTEN", "&Auswerten", "&Evaluate"},
+        {"mnuNEUBERECHNEN", "&Neuberechnen", "Calculate &First"},
+        {"mnuEXTRAS", "E&xtras", "Tools"},         {"mnuWERKZEUGE", "&Werkzeuge", "Grafic Tools"},
+        {"mnuKREIS", "&Kreisbogen", "Circle"},     {"mnuKOMPRIMIEREN", "&Komprimieren", "Compact Database"},
+        {"mnuFRAGEZEICHEN", "&?", "&?"},           {"mnuHILFE", "&Hilfe", "Help"},
+        {"mnuHINWEISE", "Hin&weise", "Hin&weise"}, {"mnuINFO", "&Info", "&Info"},
+    };
+    const struct {
+        int index;
+        const char* german;
+        const char* germanTip;
+        const char* english;
+        const char* englishTip;
+    } panels[] = {
+        {8, "OK", "Eingabedaten speichern", "OK", "Save input-data"},
+        {9, "Abbrechen", "Eingabedaten verwerfen", "Cancel", "Discard input-data"},
+        {13, "Word", "Ausgabeseite in ein Word-Dokument übertragen", "Word", "Send current page to word"},
+        {14, "AutoCAD", "Ausgabeseite in eine AutoCAD-Zeichnung übertragen", "AutoCAD", "Send current page to AutoCAD"},
+        {15, "Schließen", "Zurück zum Startbildschirm", "Close", "Back to the front window"},
+    };
+    for (int sprache : {3, 1}) {
+        TempWorkspace local;
+        LocaleScope locale(localeOf(sprache));
+        frmMAIN window;
+        platform::setWorkspace(&window);
+        ASSERT_TRUE(window.MDIForm_Load());
+        EXPECT_EQ(window.SPRACHE(), sprache);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Terravio"));
+        for (const auto& c : captions)
+            EXPECT_EQ(window.menus().caption(QString::fromLatin1(c.entry)).toStdString(),
+                      sprache == 1 ? c.english : c.german);
+        for (const auto& p : panels) {
+            EXPECT_EQ(window.stbMAIN().panel(p.index).text().toStdString(), sprache == 1 ? p.english : p.german);
+            EXPECT_EQ(window.stbMAIN().panel(p.index).toolTip().toStdString(), sprache == 1 ? p.englishTip : p.germanTip);
+        }
+        EXPECT_FALSE(window.menus().action(QStringLiteral("mnuEINGABEGRAFIK")).isEnabled());
+        EXPECT_FALSE(window.menus().action(QStringLiteral("mnuWERKZEUGE")).isEnabled());
+        EXPECT_TRUE(window.menus().action(QStringLiteral("mnuBERECHNEN")).isEnabled());
+        platform::setWorkspace(main_.get());
+        window.hide();
+    }
+}
+
+TEST_F(StartUp, FrenchLocaleGivesGermanTexts)
+{
+    platform::UserLocale french = platform::UserLocale::german();
+    french.language = QStringLiteral("fr");
+    LocaleScope locale(french);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(main().SPRACHE(), 3);
+}
+
+TEST_F(StartUp, DevelopmentRunNeedsNoAdministrationRow)
+{
+    for (const char* folder : {"/OpenSource/prog", "/mess/SOURCE/prog"}) {
+        const QString developmentFolder = files.root() + QString::fromLatin1(folder);
+        const QString parent = platform::fs::GetParentFolderName(developmentFolder);
+        QDir().mkpath(developmentFolder);
+        QDir().mkpath(parent + QStringLiteral("/TE0000.00"));
+        schema::createDatabase(parent + QStringLiteral("/TE0000.00/SONDRU.mdb"), schema::Database::Project);
+        files.programFolderPath = developmentFolder;
+        // Nothing of the database folder is needed.
+        platform::SaveSetting(QStringLiteral("TERRAVIO"), QStringLiteral("Extras"), QStringLiteral("Datenbankpfad"),
+                              files.root() + QStringLiteral("/nowhere"));
+
+        frmMAIN window;
+        platform::setWorkspace(&window);
+        ASSERT_TRUE(window.MDIForm_Load()) << folder;
+        EXPECT_TRUE(window.isDevelopmentRun());
+        EXPECT_EQ(window.PROJEKTSPFAD(), parent);
+        EXPECT_EQ(window.PROJEKT(), QStringLiteral("TE0000.00"));
+        EXPECT_EQ(window.BEARBEITER(), QStringLiteral("TESTER"));
+        EXPECT_EQ(window.cnnX_V(), nullptr);
+        EXPECT_TRUE(window.cnnX().isOpen());
+        EXPECT_TRUE(QFile::exists(parent + QStringLiteral("/BENUTZER/TESTER/SONDRU.mdb")));
+        EXPECT_EQ(adminValue(QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
+
+        window.mnuBEENDEN_Click();
+        EXPECT_EQ(adminValue(QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
+        EXPECT_FALSE(QFile::exists(parent + QStringLiteral("/BENUTZER/TESTER/SONDRU.mdb")));
+        platform::setWorkspace(main_.get());
+    }
+}
+
+TEST_F(StartUp, EachFatalCheckEndsTheProgramWithItsMessage)
+{
+    enum class Fault { NoAdministrationRow, NoProjectFolder, NoTemplate };
+    const struct {
+        Fault fault;
+        int sprache;
+        const char* message;
+        const char* progAfter;
+    } cases[] = {
+        {Fault::NoAdministrationRow, 3, "Programm SONDRU kann nur über das Rahmenprogramm ausgeführt werden!", "OTHER"},
+        {Fault::NoAdministrationRow, 1, "Program SONDRU can used only via the frame program!", "OTHER"},
+        {Fault::NoProjectFolder, 3, "Projektsverzeichnis PR0001.01 existiert nicht!", "SONDRU"},
+        {Fault::NoProjectFolder, 1, "Project directory PR0001.01 dosn't exist!", "SONDRU"},
+        {Fault::NoTemplate, 3, "Die leere Datenbank SONDRU.mdb existiert nicht!\nTerravio muß neu installiert werden!",
+         "SONDRU"},
+        {Fault::NoTemplate, 1, "The empty database SONDRU.mdb dosn't exist!\nTerravio has to be installed again!",
+         "SONDRU"},
+    };
+    for (const auto& c : cases) {
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        LocaleScope locale(localeOf(c.sprache));
+        platform::Connection archive;
+        archive.Open(local.databaseFolder() + QStringLiteral("/ARCHIV.mdb"));
+        if (c.fault == Fault::NoAdministrationRow)
+            archive.Execute(QStringLiteral("UPDATE [ADMIN] SET [BENUTZER]='OTHER', [PROG]='OTHER'"));
+        archive.Close();
+        if (c.fault == Fault::NoProjectFolder)
+            QDir(local.projectFolder()).removeRecursively();
+        if (c.fault == Fault::NoTemplate)
+            QFile::remove(local.programFolderPath + QStringLiteral("/SONDRU.mdb"));
+
+        boxes.expectMessage(QString::fromUtf8(c.message), sondru, Buttons::OKOnly, Answer::OK);
+        frmMAIN window;
+        platform::setWorkspace(&window);
+        EXPECT_FALSE(window.MDIForm_Load()) << c.message;
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(QFile::exists(local.workingCopy()));
+        archive.Open(local.databaseFolder() + QStringLiteral("/ARCHIV.mdb"));
+        platform::Recordset row(QStringLiteral("SELECT [PROG] FROM [ADMIN]"), archive);
+        EXPECT_EQ(row.Fields(0).value().text().toStdString(), c.progAfter);
+        platform::setWorkspace(main_.get());
+    }
+}
+
+TEST_F(StartUp, InterruptedRunIsKeptOrReplacedAsTheUserAnswers)
+{
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        QDir().mkpath(platform::fs::GetParentFolderName(local.workingCopy()));
+        QFile::copy(local.projectDatabase(), local.workingCopy());
+        platform::Connection left;
+        left.Open(local.workingCopy());
+        left.Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (7,'LEFT',1)"));
+        left.Close();
+
+        boxes.expectMessage(QStringLiteral("Programm wurde während der Ausführung unterbrochen!\n"
+                                           "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?"),
+                            sondru, Buttons::YesNo, answer);
+        frmMAIN window;
+        platform::setWorkspace(&window);
+        ASSERT_TRUE(window.MDIForm_Load());
+        const bool kept = answer == Answer::Yes;
+        EXPECT_EQ(window.stbMAIN().panel(6).text(), kept ? QStringLiteral("LEFT") : QStringLiteral("-"));
+        // Kept data has not reached the project database yet: quitting must ask.
+        EXPECT_EQ(window.changed(), kept);
+        window.hide();
+        platform::setWorkspace(main_.get());
+    }
+}
+
+TEST_F(StartUp, InterruptedRunQuestionIsEnglishInEnglish)
+{
+    LocaleScope locale(platform::UserLocale::english());
+    QDir().mkpath(platform::fs::GetParentFolderName(files.workingCopy()));
+    QFile::copy(files.projectDatabase(), files.workingCopy());
+    dialogs.expectMessage(QStringLiteral("Program was interuped during the execution!\n"
+                                         "Do you want to save the changes till the interuption?"),
+                          sondru, Buttons::YesNo, Answer::No);
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(main().changed());
+}
