@@ -6,6 +6,7 @@
 #include "test/Reading.h"
 #include "test/TestSetup.h"
 
+#include <QString>
 #include <memory>
 #include <vector>
 
