@@ -60,13 +60,13 @@ void clsGRAFIK::setELY(float height)
                std::vector<double>{0}, std::vector<double>{0}};
 }
 
-void clsGRAFIK::setELXGIT(const std::vector<double>& list)
+void clsGRAFIK::setELXGIT(const CandidateList& list)
 {
     xLists_.grids = list;
     xLists_.labels = list;
 }
 
-void clsGRAFIK::setELYGIT(const std::vector<double>& list)
+void clsGRAFIK::setELYGIT(const CandidateList& list)
 {
     yLists_.grids = list;
     yLists_.labels = list;

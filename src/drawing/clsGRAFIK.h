@@ -69,25 +69,25 @@ public:
     void setEBOYMAX(bool fromData) { eboymax_ = fromData; }
 
     const CandidateList& ELXMIN() const { return xLists_.minima; }
-    void setELXMIN(std::vector<double> list) { xLists_.minima = std::move(list); }
+    void setELXMIN(CandidateList list) { xLists_.minima = std::move(list); }
     const CandidateList& ELYMIN() const { return yLists_.minima; }
-    void setELYMIN(std::vector<double> list) { yLists_.minima = std::move(list); }
+    void setELYMIN(CandidateList list) { yLists_.minima = std::move(list); }
     const CandidateList& ELXDIFF() const { return xLists_.widths; }
-    void setELXDIFF(std::vector<double> list) { xLists_.widths = std::move(list); }
+    void setELXDIFF(CandidateList list) { xLists_.widths = std::move(list); }
     const CandidateList& ELYDIFF() const { return yLists_.widths; }
-    void setELYDIFF(std::vector<double> list) { yLists_.widths = std::move(list); }
+    void setELYDIFF(CandidateList list) { yLists_.widths = std::move(list); }
     const CandidateList& ELXIT() const { return xLists_.ticks; }
-    void setELXIT(std::vector<double> list) { xLists_.ticks = std::move(list); }
+    void setELXIT(CandidateList list) { xLists_.ticks = std::move(list); }
     const CandidateList& ELYIT() const { return yLists_.ticks; }
-    void setELYIT(std::vector<double> list) { yLists_.ticks = std::move(list); }
+    void setELYIT(CandidateList list) { yLists_.ticks = std::move(list); }
     const CandidateList& ELXGIT() const { return xLists_.grids; }
-    void setELXGIT(const std::vector<double>& list);   // the label list follows the grid list
+    void setELXGIT(const CandidateList& list);   // the label list follows the grid list
     const CandidateList& ELYGIT() const { return yLists_.grids; }
-    void setELYGIT(const std::vector<double>& list);
+    void setELYGIT(const CandidateList& list);
     const CandidateList& ELXZL() const { return xLists_.labels; }
-    void setELXZL(std::vector<double> list) { xLists_.labels = std::move(list); }
+    void setELXZL(CandidateList list) { xLists_.labels = std::move(list); }
     const CandidateList& ELYZL() const { return yLists_.labels; }
-    void setELYZL(std::vector<double> list) { yLists_.labels = std::move(list); }
+    void setELYZL(CandidateList list) { yLists_.labels = std::move(list); }
 
     const QString& ETEXTX() const { return etextx_; }
     void setETEXTX(const QString& title) { etextx_ = title; }

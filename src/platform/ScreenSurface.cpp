@@ -1,7 +1,6 @@
 #include "platform/ScreenSurface.h"
 
 #include <QPaintEvent>
-#include <QResizeEvent>
 #include <cmath>
 
 namespace platform {
@@ -13,14 +12,21 @@ ScreenSurface::ScreenSurface(QWidget* parent) : QWidget(parent)
 
 ScreenSurface::~ScreenSurface() { endPainting(); }
 
-void ScreenSurface::setTwipsSize(double width, double height)
+QSize ScreenSurface::pixelsFor(QSizeF twips) const
 {
-    resize(int(std::lround(width * logicalDpiX() / 1440.0)), int(std::lround(height * logicalDpiY() / 1440.0)));
-    twips_ = QSizeF(width, height);
+    return QSize(int(std::lround(twips.width() * logicalDpiX() / 1440.0)),
+                 int(std::lround(twips.height() * logicalDpiY() / 1440.0)));
 }
 
-double ScreenSurface::Width() const { return twips_ ? twips_->width() : DrawingSurface::Width(); }
-double ScreenSurface::Height() const { return twips_ ? twips_->height() : DrawingSurface::Height(); }
+void ScreenSurface::setTwipsSize(double width, double height)
+{
+    twips_ = QSizeF(width, height);
+    resize(pixelsFor(twips_));
+}
+
+// The size as set holds as long as the widget keeps the pixels it was given for it.
+double ScreenSurface::Width() const { return size() == pixelsFor(twips_) ? twips_.width() : DrawingSurface::Width(); }
+double ScreenSurface::Height() const { return size() == pixelsFor(twips_) ? twips_.height() : DrawingSurface::Height(); }
 
 void ScreenSurface::ensureImage()
 {
@@ -77,17 +83,6 @@ void ScreenSurface::paintEvent(QPaintEvent* event)
     ensureImage();
     QPainter onScreen(this);
     onScreen.drawImage(event->rect(), image_, event->rect());
-}
-
-void ScreenSurface::resizeEvent(QResizeEvent* event)
-{
-    if (twips_) {
-        const QSize fromTwips(int(std::lround(twips_->width() * logicalDpiX() / 1440.0)),
-                              int(std::lround(twips_->height() * logicalDpiY() / 1440.0)));
-        if (event->size() != fromTwips)
-            twips_.reset();
-    }
-    QWidget::resizeEvent(event);
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <QSizeF>
 #include <optional>
 
 namespace platform {
@@ -33,15 +34,15 @@ protected:
     void painted() override { update(); }
 
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ensureImage();
     void endPainting();
+    QSize pixelsFor(QSizeF twips) const;
 
     QImage image_;
     std::optional<QPainter> painter_;
-    std::optional<QSizeF> twips_;   // as set, until the widget is resized from outside
+    QSizeF twips_;   // as set by the page
 };
 
 } // namespace platform

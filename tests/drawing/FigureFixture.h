@@ -1,0 +1,33 @@
+#pragma once
+
+#include "drawing/clsGRAFIK.h"
+#include "platform/RecordingSurface.h"
+#include "support/FakeWorkspace.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+// A working copy, scripted boxes and a 145 x 75 mm picture box in millimetres to draw on.
+class FigureFixture : public testing::Test {
+protected:
+    FigureFixture();
+
+    // Writes the figure settings row of record 0, figure 11.
+    void storeSettings(int16_t ox, int16_t oy, float rl, float rr, float ro, float ru, float xmin, float xmax,
+                       float ymin, float ymax, float mx = 0, float my = 0, float mymx = 0);
+    // A column of that row, or nothing when the row or the value is missing.
+    std::optional<double> stored(const QString& column);
+
+    // The candidate lists the single-test page passes, on both axes.
+    static void usePageLists(drawing::clsGRAFIK& figure);
+
+    std::vector<platform::RecordingSurface::Operation> drawn(platform::RecordingSurface::Operation::Kind kind) const
+    {
+        return surface.operationsOf(kind);
+    }
+
+    FakeWorkspace workspace;
+    ScriptedDialogs dialogs;
+    platform::RecordingSurface surface{145, 75, 96};
+};

@@ -1,0 +1,244 @@
+#include "drawing/FontTable.h"
+#include "drawing/clsROTATOR.h"
+#include "platform/PrinterSurface.h"
+#include "platform/RecordingSurface.h"
+#include "platform/RuntimeError.h"
+#include "platform/ScreenSurface.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::DrawingSurface;
+using platform::RecordingSurface;
+using Kind = RecordingSurface::Operation::Kind;
+
+namespace {
+
+TEST(DrawingSurfaceTest, MillimetresFollowTheTwipsOfTheSurface)
+{
+    RecordingSurface surface(145, 75, 96);
+    EXPECT_DOUBLE_EQ(surface.Width(), 145 * 56.7);
+    surface.setScaleMode(DrawingSurface::Millimetres);
+    // Whole pixels: within half a pixel of the millimetres asked for.
+    const double halfPixel = 0.5 * 1440 / 96 / 56.7 + 1e-4;
+    EXPECT_NEAR(surface.ScaleWidth(), 145, halfPixel);
+    EXPECT_NEAR(surface.ScaleHeight(), 75, halfPixel);
+    EXPECT_NEAR(surface.toDeviceX(25.4), 25.4 * 56.7 * 96 / 1440, 1e-9);
+    surface.setScaleMode(DrawingSurface::Pixels);
+    EXPECT_FLOAT_EQ(surface.ScaleWidth(), 548);
+}
+
+TEST(DrawingSurfaceTest, AUserScaleMapsItsCornersOntoTheSurface)
+{
+    RecordingSurface surface(100, 50, 96);
+    surface.Scale(-10, 100, 10, 0);
+    EXPECT_EQ(surface.ScaleMode(), DrawingSurface::UserScale);
+    EXPECT_FLOAT_EQ(surface.ScaleLeft(), -10);
+    EXPECT_FLOAT_EQ(surface.ScaleHeight(), -100);
+    EXPECT_NEAR(surface.toDeviceX(0), surface.toDeviceX(10) / 2, 1e-9);
+    EXPECT_NEAR(surface.toDeviceY(0), surface.toDeviceY(100) + surface.toDeviceY(0), 1e-9);
+    surface.setScaleMode(DrawingSurface::Pixels);
+    surface.setScaleMode(DrawingSurface::UserScale);
+    EXPECT_FLOAT_EQ(surface.ScaleLeft(), 0);   // the pixel scale became the user scale
+}
+
+TEST(DrawingSurfaceTest, RefusesUnknownScaleCodesAndEmptyScales)
+{
+    RecordingSurface surface;
+    for (int16_t code : {int16_t(4), int16_t(8), int16_t(-1)})
+        EXPECT_THROW(surface.setScaleMode(code), platform::RuntimeError) << code;
+    EXPECT_THROW(surface.Scale(0, 0, 0, 10), platform::RuntimeError);
+}
+
+struct ShownCase {
+    QString text;
+    QString font;
+    QString shown;
+};
+
+class ShownTextTest : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownTextTest, SymbolLettersShowGreek)
+{
+    EXPECT_EQ(DrawingSurface::shownText(GetParam().text, GetParam().font), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
+                         testing::Values(ShownCase{"D", "Symbol", "Δ"}, ShownCase{"Ds", "Symbol", "Δσ"},
+                                         ShownCase{"abgw", "Symbol", "αβγω"}, ShownCase{"m2 [ ]", "Symbol", "μ2 [ ]"},
+                                         ShownCase{"D", "Arial", "D"}, ShownCase{"tu", "Wingdings 3", "◄►"}));
+
+TEST(DrawingSurfaceTest, DrawWidthIsWholePixelsAndAtLeastOne)
+{
+    RecordingSurface surface;
+    surface.setDrawWidth(2.4f);
+    EXPECT_EQ(surface.DrawWidth(), 2);
+    surface.setDrawWidth(2.5f);
+    EXPECT_EQ(surface.DrawWidth(), 2);
+    surface.setDrawWidth(0.2f);
+    EXPECT_EQ(surface.DrawWidth(), 1);
+}
+
+TEST(RecordingSurfaceTest, KeepsEveryOperationWithItsColourAndPosition)
+{
+    RecordingSurface surface(100, 100, 96);
+    surface.setScaleMode(DrawingSurface::Millimetres);
+    surface.setForeColor(255);
+    surface.Line(10, 10, 20, 30);
+    surface.Line(1, 2, 3, 4, 0xFF00, DrawingSurface::LineShape::FilledBox);
+    surface.Circle(50, 50, 5);
+    surface.setCurrentX(5);
+    surface.setCurrentY(6);
+    surface.Print("Ab");
+
+    ASSERT_EQ(surface.operations().size(), 4u);
+    const auto& line = surface.operations()[0];
+    EXPECT_EQ(line.kind, Kind::Segment);
+    EXPECT_EQ(line.from, QPointF(10, 10));
+    EXPECT_EQ(line.to, QPointF(20, 30));
+    EXPECT_EQ(line.color, 255);
+    EXPECT_EQ(surface.operations()[1].color, 0xFF00);
+    EXPECT_EQ(surface.operations()[2].radius, 5);
+    const auto& text = surface.operations()[3];
+    EXPECT_EQ(text.text, "Ab");
+    EXPECT_EQ(text.from, QPointF(5, 6));
+    EXPECT_NEAR(text.to.x(), 5 + surface.TextWidth("Ab"), 1e-4);
+    EXPECT_FLOAT_EQ(surface.CurrentX(), float(text.to.x()));
+    EXPECT_FLOAT_EQ(surface.CurrentY(), 6);
+
+    // The red stroke really reached the image.
+    const QImage& image = surface.image();
+    const int px = int(surface.toDeviceX(15)), py = int(surface.toDeviceY(20));
+    EXPECT_EQ(image.pixelColor(px, py), QColor(Qt::red));
+}
+
+TEST(ScreenSurfaceTest, KeepsTheTwipsSizeItWasGiven)
+{
+    platform::ScreenSurface box;
+    box.setTwipsSize(8221.5, 4252.5);
+    EXPECT_DOUBLE_EQ(box.Width(), 8221.5);
+    EXPECT_EQ(box.width(), 548);
+    box.setScaleMode(DrawingSurface::Millimetres);
+    box.Line(0, 0, 145, 75);
+    EXPECT_EQ(box.image().size(), QSize(548, 284));
+    box.resize(300, 200);
+    EXPECT_DOUBLE_EQ(box.Width(), 300 * 15.0);
+}
+
+TEST(PrinterSurfaceTest, MillimetresAreMillimetresOfThePaper)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setResolution(600);
+    platform::PrinterSurface paper(printer);
+    EXPECT_TRUE(paper.isPrinter());
+    EXPECT_NEAR(paper.Width() / 56.7, 297, 0.1);
+    paper.setScaleMode(DrawingSurface::Millimetres);
+    EXPECT_NEAR(paper.toDeviceX(25.4), 600, 0.5);
+    EXPECT_EQ(paper.logicalPixelsPerInchY(), 600);
+    paper.Line(10, 10, 100, 10);
+    paper.EndDoc();
+    EXPECT_GT(QFileInfo(dir.filePath("page.pdf")).size(), 0);
+}
+
+struct SizeCase {
+    float size;
+    int16_t small;
+};
+
+class SmallFontTest : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SmallFontTest, DividesBy1175AndRoundsHalvesToEven)
+{
+    EXPECT_EQ(drawing::FontTable::smallSize(GetParam().size), GetParam().small);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SmallFontTest,
+                         testing::Values(SizeCase{8, 7}, SizeCase{10, 9}, SizeCase{11, 9}, SizeCase{16, 14},
+                                         SizeCase{12, 10}, SizeCase{1, 1}));
+
+TEST(FontTableTest, DerivesGreekAndSmallFontsFromTheTextFont)
+{
+    platform::SurfaceFont text;
+    text.name = "Arial";
+    text.size = 10;
+    text.bold = true;
+    text.weight = 700;
+    text.underline = true;
+    drawing::FontTable table;
+    table.derive(text);
+    const QString names[] = {"Arial", "Arial", "Symbol", "Arial", "Symbol"};
+    const float sizes[] = {10, 10, 10, 9, 9};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(table.font(i).name, names[i - 1]) << i;
+        EXPECT_EQ(table.font(i).size, sizes[i - 1]) << i;
+        EXPECT_TRUE(table.font(i).bold) << i;
+        EXPECT_TRUE(table.font(i).underline) << i;
+        EXPECT_EQ(table.font(i).weight, 700) << i;
+    }
+}
+
+struct CellCase {
+    int dpi;
+    float size;
+    int height;
+};
+
+class RotatedCellTest : public testing::TestWithParam<CellCase> {};
+
+TEST_P(RotatedCellTest, WholePointPixelsWidenedBy1175)
+{
+    EXPECT_EQ(drawing::clsROTATOR::cellHeight(GetParam().dpi, GetParam().size), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RotatedCellTest,
+                         testing::Values(CellCase{96, 10, 15}, CellCase{96, 8, 12}, CellCase{96, 9, 14},
+                                         CellCase{96, 12, 19}, CellCase{600, 10, 98}, CellCase{600, 8, 78}));
+
+TEST(RotatorTest, LabelsAtTheDevicePositionWithTheEscapement)
+{
+    RecordingSurface surface(100, 100, 96);
+    surface.setScaleMode(DrawingSurface::Millimetres);
+    surface.setFontSize(10);
+    surface.setCurrentX(25.4f);
+    surface.setCurrentY(0);
+    drawing::clsROTATOR rotator;
+    rotator.setDevice(surface);
+    rotator.setAngle(90);
+    rotator.Label("Last");
+    const auto texts = surface.operationsOf(Kind::RotatedText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].escapement, 900);
+    EXPECT_EQ(texts[0].cellHeight, 15);
+    EXPECT_NEAR(surface.toDeviceX(texts[0].from.x()), 96 * 56.7 / 56.69, 1);
+    EXPECT_EQ(surface.ScaleMode(), DrawingSurface::Millimetres);
+}
+
+TEST(RotatorTest, KeepsAUserScaleExactly)
+{
+    RecordingSurface surface(100, 100, 96);
+    surface.Scale(5, 10, 105, 110);
+    drawing::clsROTATOR rotator;
+    rotator.setDevice(surface);
+    EXPECT_EQ(surface.ScaleMode(), DrawingSurface::UserScale);
+    EXPECT_FLOAT_EQ(surface.ScaleLeft(), 5);
+    EXPECT_FLOAT_EQ(surface.ScaleTop(), 10);
+    EXPECT_FLOAT_EQ(surface.ScaleWidth(), 100);
+}
+
+TEST(RotatorTest, AFaceNameLongerThan32CharactersIsAFailure)
+{
+    RecordingSurface surface;
+    surface.setFontName(QString(33, u'x'));
+    drawing::clsROTATOR rotator;
+    rotator.setDevice(surface);
+    EXPECT_THROW(rotator.Label("x"), platform::RuntimeError);
+    EXPECT_TRUE(surface.operations().empty());
+}
+
+} // namespace
