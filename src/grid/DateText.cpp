@@ -7,6 +7,9 @@ namespace grid {
 
 std::optional<platform::Value::DateTime> readDateOrTime(const QString& text)
 {
+    // Empty cells are common in a readings grid; they need no failed conversion.
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
     try {
         return platform::toDate(platform::Value::fromText(text));
     } catch (const platform::RuntimeError&) {

@@ -23,19 +23,10 @@ double secondsBetween(platform::Value::DateTime from, platform::Value::DateTime 
     return std::round((to.serial - from.serial) * SecondsPerDay);
 }
 
-bool isUsable(const QString& text)
-{
-    return readDateOrTime(text).has_value();
-}
+using MaybeDate = std::optional<platform::Value::DateTime>;
 
-} // namespace
-
-float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& date2, const QString& time2)
+float difference(const MaybeDate& d1, const MaybeDate& t1, const MaybeDate& d2, const MaybeDate& t2)
 {
-    const auto d1 = readDateOrTime(date1);
-    const auto d2 = readDateOrTime(date2);
-    const auto t1 = readDateOrTime(time1);
-    const auto t2 = readDateOrTime(time2);
     if (d1 && d2) {
         if (!t1 || !t2)
             return static_cast<float>(wholeDaysBetween(*d1, *d2));
@@ -51,20 +42,27 @@ float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& d
     return 0;
 }
 
+} // namespace
+
+float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& date2, const QString& time2)
+{
+    return difference(readDateOrTime(date1), readDateOrTime(time1), readDateOrTime(date2), readDateOrTime(time2));
+}
+
 std::optional<float> elapsedValue(const ReadingTime& reference, const ReadingTime& reading, bool hasDateColumn,
                                   bool hasTimeColumn)
 {
     if (reading.date.isEmpty() && reading.time.isEmpty())
         return std::nullopt;
-    if (!hasDateColumn)
-        return ZEITDIFFERENZ(QString(), reference.time, QString(), reading.time) / MinutesDivisor;
+    const MaybeDate d1 = hasDateColumn ? readDateOrTime(reference.date) : std::nullopt;
+    const MaybeDate d2 = hasDateColumn ? readDateOrTime(reading.date) : std::nullopt;
+    const MaybeDate t1 = hasTimeColumn ? readDateOrTime(reference.time) : std::nullopt;
+    const MaybeDate t2 = hasTimeColumn ? readDateOrTime(reading.time) : std::nullopt;
     if (!hasTimeColumn)
-        return ZEITDIFFERENZ(reference.date, QString(), reading.date, QString());
-    const bool datesUsable = isUsable(reference.date) && isUsable(reading.date);
-    const bool timesUsable = isUsable(reference.time) && isUsable(reading.time);
-    if (datesUsable && !timesUsable)
+        return difference(d1, std::nullopt, d2, std::nullopt);
+    if (hasDateColumn && d1 && d2 && !(t1 && t2))
         return std::nullopt;
-    return ZEITDIFFERENZ(reference.date, reference.time, reading.date, reading.time) / MinutesDivisor;
+    return difference(d1, t1, d2, t2) / MinutesDivisor;
 }
 
 int referenceRow(int row, int16_t rule, const std::function<QString(int row)>& keyText)

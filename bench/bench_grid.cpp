@@ -1,0 +1,119 @@
+// Refreshing a readings grid of 5,000 rows against the bare parse-and-format work it consists of.
+
+#include "grid/clsFLX.h"
+
+#include "platform/Conversions.h"
+#include "platform/FlexGrid.h"
+#include "platform/UserLocale.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <clocale>
+
+namespace {
+
+constexpr int Readings = 5000;
+constexpr int ReadingsPerStage = 10;
+const QStringList Formats{"#0", "dd/mm/yy", "hh:mm:ss", "#0.00", "#0.00", "#0.00", "#0.00", "#0.00"};
+
+QString clockText(int seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(10 + seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The texts of one reading as typed: running number, date, time, load, elapsed time, gauges.
+QStringList reading(int i)
+{
+    const QString gauge = QString::number(i % 700) + QStringLiteral(",5");
+    return {QString::number(i), QStringLiteral("12.03.03"), clockText(i * 6), QString::number(i / ReadingsPerStage),
+            QString(), gauge, gauge, gauge};
+}
+
+// A shown readings grid whose painting is held, as during a refresh on screen.
+struct ReadingsForm {
+    QWidget form;
+    platform::FlexGrid grid{&form};
+    QLineEdit textBox{&form};
+    QComboBox comboBox{&form};
+    clsFLX engine;
+
+    ReadingsForm()
+    {
+        grid.setGeometry(0, 0, 800, 400);
+        engine.setEFLX(&grid);
+        engine.setETXT(&textBox);
+        engine.setECBO(&comboBox);
+        engine.setELSB(std::vector<double>(8, 15.0));
+        engine.setELSTYP({1, 4, 5, 0, 6, 0, 0, 0});
+        std::vector<std::optional<QString>> formats(Formats.begin(), Formats.end());
+        engine.setELFORMAT(formats);
+        engine.setEDET(3);
+        grid.setRows(Readings + 1);
+        for (int i = 0; i < Readings; ++i) {
+            const QStringList texts = reading(i);
+            for (int c = 0; c < texts.size(); ++c)
+                grid.setTextMatrix(i + 1, c, texts[c]);
+        }
+        form.show();
+        grid.setUpdatesEnabled(false);
+    }
+};
+
+void BM_Refresh(benchmark::State& state)
+{
+    ReadingsForm readings;
+    for (auto _ : state)
+        readings.engine.AKTUALISIEREN();
+    benchmark::DoNotOptimize(readings.grid.TextMatrix(Readings, 4));
+    state.SetItemsProcessed(state.iterations() * Readings);
+}
+BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond);
+
+// The same texts parsed and formatted with the conversion helpers alone, into plain storage:
+// every cell by its column's format, and per reading two dates and two clock times read and the
+// elapsed value formatted.
+void BM_HelpersAlone(benchmark::State& state)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < Readings; ++i)
+        rows.push_back(reading(i));
+    std::vector<QString> out(static_cast<size_t>(Readings) * 8);
+    for (auto _ : state) {
+        for (int i = 0; i < Readings; ++i) {
+            const QStringList& texts = rows[i];
+            for (int c = 0; c < 8; ++c)
+                if (!texts[c].isEmpty())
+                    out[i * 8 + c] = platform::format(platform::Value::fromText(texts[c]), Formats[c]);
+            const QStringList& reference = rows[std::max(0, i - 1)];
+            const double seconds = (platform::toDate(platform::Value::fromText(texts[2])).serial
+                                    - platform::toDate(platform::Value::fromText(reference[2])).serial)
+                    * 86400
+                + platform::toDate(platform::Value::fromText(texts[1])).serial
+                - platform::toDate(platform::Value::fromText(reference[1])).serial;
+            out[i * 8 + 4] = platform::format(platform::Value::fromSingle(static_cast<float>(seconds / 60)), Formats[4]);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Readings);
+}
+BENCHMARK(BM_HelpersAlone)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    platform::setUserLocale(platform::UserLocale::german());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
