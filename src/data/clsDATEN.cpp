@@ -1,6 +1,7 @@
 #include "data/clsDATEN.h"
 
 #include "data/DataMessages.h"
+#include "data/Selection.h"
 #include "data/SelectionQuery.h"
 #include "data/StepTrap.h"
 #include "platform/Connection.h"
@@ -30,7 +31,7 @@ clsDATEN::clsDATEN()
                 key_.ESPIDW = platform::toInt32(current.Fields(QStringLiteral("ID")).value());
             }
         });
-        trap.step([&] { current.Close(); });
+        trap.step([&] { closeSelection(current); });
     });
 }
 

@@ -6,12 +6,21 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
 namespace platform {
 class Connection;
+class FlexGrid;
 class Recordset;
 } // namespace platform
 
@@ -143,6 +152,210 @@ public:
                 const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
                 const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {});
 
+    // Controls to table: one property of the control, upsert as the single-value writers ------
+    // Check box values count as the original did: 0 unchecked, 1 checked, 2 grayed.
+    bool DFTC(const QString& SPV, const QCheckBox& chkX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTCC(const QString& SPV, const QCheckBox& chkX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTCV(const QString& SPV, const QCheckBox& chkX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTI(const QString& SPV, const QListWidget& lstX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTIL(const QString& SPV, const QListWidget& lstX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTIS(const QString& SPV, const QListWidget& lstX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTL(const QString& SPV, const QLabel& lblX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTLC(const QString& SPV, const QLabel& lblX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTLI(const QString& SPV, const QLabel& lblX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTM(const QString& SPV, const QComboBox& cboX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTML(const QString& SPV, const QComboBox& cboX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTMS(const QString& SPV, const QComboBox& cboX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTMT(const QString& SPV, const QComboBox& cboX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTO(const QString& SPV, const QRadioButton& optX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTOC(const QString& SPV, const QRadioButton& optX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTOV(const QString& SPV, const QRadioButton& optX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTT(const QString& SPV, const QLineEdit& txtX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DFTTT(const QString& SPV, const QLineEdit& txtX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+
+    // Table to controls: the first selected row's value into one property. A value the
+    // property refuses is a platform::RuntimeError for the caller, the control keeping its state.
+    bool DTFC(const QString& SPV, QCheckBox& chkX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFCC(const QString& SPV, QCheckBox& chkX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFCV(const QString& SPV, QCheckBox& chkX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFI(const QString& SPV, QListWidget& lstX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFIL(const QString& SPV, QListWidget& lstX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFIS(const QString& SPV, QListWidget& lstX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFL(const QString& SPV, QLabel& lblX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFLC(const QString& SPV, QLabel& lblX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFM(const QString& SPV, QComboBox& cboX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFML(const QString& SPV, QComboBox& cboX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFMS(const QString& SPV, QComboBox& cboX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFMT(const QString& SPV, QComboBox& cboX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFO(const QString& SPV, QRadioButton& optX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFOC(const QString& SPV, QRadioButton& optX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFOV(const QString& SPV, QRadioButton& optX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFT(const QString& SPV, QLineEdit& txtX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+              const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+              const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTFTT(const QString& SPV, QLineEdit& txtX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    // Appends every non-Null value of the selection as an item; SPI4 only sorts.
+    bool DTFMM(const QString& SPV, QComboBox& cboX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {});
+
+    // Arrays to table: element n into the n-th selected row, as many rows as elements --------
+    bool DVTBF(const QString& SPV, const std::vector<bool>& BO, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+    bool DVTTF(const QString& SPV, const std::vector<QString>& TXT, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+    bool DVTIF(const QString& SPV, const std::vector<int16_t>& ZAHLEN, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+    bool DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+    bool DVTVF(const QString& SPV, const std::vector<bool>& FELD, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+
+    // Table to arrays: the n-th selected row into element n; Null rows leave their element, the
+    // array is never resized. A row that fails shows the box: OK skips it, Cancel returns false.
+    bool DTVAF(const QString& SPV, std::vector<platform::Value::DateTime>& DATUM, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+    bool DTVBF(const QString& SPV, std::vector<bool>& BO, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
+               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    bool DTVTF(const QString& SPV, std::vector<QString>& ZAHLEN, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+    bool DTVIF(const QString& SPV, std::vector<int16_t>& ZAHLEN, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+    bool DTVSF(const QString& SPV, std::vector<float>& ZAHLEN, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+    bool DTVVF(const QString& SPV, std::vector<platform::Value>& ZAHLEN, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+               const CriterionValue& SPI4W = {});
+    // Every non-Null value in row order into a new collection when a row matches; false without
+    // a message on any failure.
+    bool DTVCOL(const QString& SPV, std::optional<std::vector<platform::Value>>& X, const QString& SPI1 = {},
+                const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+                const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+                const CriterionValue& SPI4W = {});
+
+    // Grid columns: grid column SPNR (a number as text) from and to the selected rows; SPI4 only
+    // sorts. A disabled grid stands for an empty column. Failures show the box with the grid's
+    // Index: OK goes on with the next step, Cancel returns false.
+    bool DFTF(const QString& SPV, platform::FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1 = {},
+              const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+              const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {});
+    bool DFTFM(const QString& SPV, platform::FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {});
+    // Fills from grid row ZNR + 1 (the first data row when ZNR is at most FixedRows).
+    bool DTFF(const QString& SPV, platform::FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1 = {},
+              const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+              const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, int16_t ZNR = 0);
+    bool DTFFM(const QString& SPV, platform::FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1 = {},
+               const CriterionValue& SPI1W = {}, const QString& SPI2 = {}, const CriterionValue& SPI2W = {},
+               const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {});
+
+    // Record lists of the table without id 0: AKT true gives the active records by id, false
+    // all records by identifier. No row leaves the list alone; failures reach the caller.
+    void LID(std::vector<int32_t>& ID, bool AKT);
+    void LKEN(std::vector<QString>& KEN, bool AKT);
+    // Deletes every row of the selection.
+    bool LOESCHEN(const QString& SPI1 = {}, const CriterionValue& SPI1W = {}, const QString& SPI2 = {},
+                  const CriterionValue& SPI2W = {}, const QString& SPI3 = {}, const CriterionValue& SPI3W = {},
+                  const QString& SPI4 = {}, const CriterionValue& SPI4W = {});
+    // The ids of the rows meeting up to four criteria over the whole table, sorted by the
+    // criterion columns. A text value compares with "=" or, when its operator is "LIKE", as a
+    // pattern containing it; other values with "<", ">", "<=", ">=", "<>" or "=". The operator
+    // used is written back. False when no row matches.
+    bool IDKRIT(std::vector<int32_t>& IDKR, const QString& SPF1, const CriterionValue& SPF1W = {},
+                QString* SPO1 = nullptr, const QString& SPF2 = {}, const CriterionValue& SPF2W = {},
+                QString* SPO2 = nullptr, const QString& SPF3 = {}, const CriterionValue& SPF3W = {},
+                QString* SPO3 = nullptr, const QString& SPF4 = {}, const CriterionValue& SPF4W = {},
+                QString* SPO4 = nullptr);
+
 private:
     struct IndexTargets;
 
@@ -157,16 +370,19 @@ private:
     // The read engine: the selection's column into the elements; Null rows leave them alone.
     bool LESEN(const QString& SPV, std::vector<platform::Value>& WERTE, const Criteria& criteria);
 
+    bool writeArray(const QString& SPV, const std::vector<platform::Value>& WERTE, const Criteria& criteria);
+    bool readArray(const QString& SPV, const std::function<void(std::size_t, const platform::Value&)>& store,
+                   const Criteria& criteria);
     bool writeSingle(const QString& SPV, const platform::Value& value, const Criteria& criteria);
     // The value read (Empty for no row or Null), or nothing after a failure that was reported.
     std::optional<platform::Value> readSingle(const QString& SPV, const Criteria& criteria);
 
-    void indexRange(const QString& title, const IndexTargets& targets, const QString& SPI1,
-                    const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
-                    const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4);
+    void indexRange(const QString& title, const IndexTargets& targets, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4);
 
     platform::Connection* connection_ = nullptr;
-    std::unique_ptr<platform::Connection> ownConnection_;  // opened by setEINFMDB
+    std::unique_ptr<platform::Connection> ownConnection_; // opened by setEINFMDB
     QString databaseName_;
     KeyContext key_;
 };

@@ -2,6 +2,7 @@
 
 #include "data/DataMessages.h"
 #include "data/IndexQuery.h"
+#include "data/Selection.h"
 #include "data/StepTrap.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
@@ -40,7 +41,7 @@ void clsDATEN::indexRange(const QString& title, const IndexTargets& targets, con
             trap.step([&] { targets.setMaximum(selection.Fields(0).value()); });
             trap.step([&] { targets.setCount(Value::fromInt32(selection.RecordCount())); });
         }
-        trap.step([&] { selection.Close(); });
+        trap.step([&] { closeSelection(selection); });
     });
 }
 

@@ -8,47 +8,65 @@ using platform::Value;
 // engine; the readers convert the element the read engine left (Empty for no row or Null), and
 // a conversion that fails reaches the caller before the variable is touched.
 
-bool clsDATEN::DVTA(const QString& SPV, const Value::DateTime& DTM, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DVTA(const QString& SPV, const Value::DateTime& DTM, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     return writeSingle(SPV, Value::fromDate(DTM), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
-bool clsDATEN::DVTB(const QString& SPV, bool BO, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DVTB(const QString& SPV, bool BO, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
+                    const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4,
+                    const CriterionValue& SPI4W)
 {
     return writeSingle(SPV, Value::fromBool(BO), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
-bool clsDATEN::DVTT(const QString& SPV, const QString& TXT, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DVTT(const QString& SPV, const QString& TXT, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     return writeSingle(SPV, Value::fromText(TXT), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
-bool clsDATEN::DVTI(const QString& SPV, int16_t I, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DVTI(const QString& SPV, int16_t I, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     return writeSingle(SPV, Value::fromInt16(I), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
-bool clsDATEN::DVTL(const QString& SPV, int32_t L, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DVTL(const QString& SPV, int32_t L, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     return writeSingle(SPV, Value::fromInt32(L), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
-bool clsDATEN::DVTS(const QString& SPV, float ZAHL, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DVTS(const QString& SPV, float ZAHL, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     return writeSingle(SPV, Value::fromSingle(ZAHL), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
-bool clsDATEN::DVTD(const QString& SPV, double ZAHL, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DVTD(const QString& SPV, double ZAHL, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     return writeSingle(SPV, Value::fromDouble(ZAHL), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
-bool clsDATEN::DVTV(const QString& SPV, const Value& WERT, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DVTV(const QString& SPV, const Value& WERT, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     return writeSingle(SPV, WERT, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
-bool clsDATEN::DTVA(const QString& SPV, Value::DateTime& DATUM, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DTVA(const QString& SPV, Value::DateTime& DATUM, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
     if (!v)
@@ -57,7 +75,9 @@ bool clsDATEN::DTVA(const QString& SPV, Value::DateTime& DATUM, const QString& S
     return true;
 }
 
-bool clsDATEN::DTVB(const QString& SPV, bool& BO, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DTVB(const QString& SPV, bool& BO, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
+                    const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4,
+                    const CriterionValue& SPI4W)
 {
     const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
     if (!v)
@@ -66,7 +86,9 @@ bool clsDATEN::DTVB(const QString& SPV, bool& BO, const QString& SPI1, const Cri
     return true;
 }
 
-bool clsDATEN::DTVT(const QString& SPV, QString& TXT, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DTVT(const QString& SPV, QString& TXT, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
     if (!v)
@@ -75,7 +97,9 @@ bool clsDATEN::DTVT(const QString& SPV, QString& TXT, const QString& SPI1, const
     return true;
 }
 
-bool clsDATEN::DTVI(const QString& SPV, int16_t& I, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DTVI(const QString& SPV, int16_t& I, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
     if (!v)
@@ -84,7 +108,9 @@ bool clsDATEN::DTVI(const QString& SPV, int16_t& I, const QString& SPI1, const C
     return true;
 }
 
-bool clsDATEN::DTVL(const QString& SPV, int32_t& L, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DTVL(const QString& SPV, int32_t& L, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
     if (!v)
@@ -93,7 +119,9 @@ bool clsDATEN::DTVL(const QString& SPV, int32_t& L, const QString& SPI1, const C
     return true;
 }
 
-bool clsDATEN::DTVS(const QString& SPV, float& ZAHL, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DTVS(const QString& SPV, float& ZAHL, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
     if (!v)
@@ -102,7 +130,9 @@ bool clsDATEN::DTVS(const QString& SPV, float& ZAHL, const QString& SPI1, const 
     return true;
 }
 
-bool clsDATEN::DTVD(const QString& SPV, double& ZAHL, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DTVD(const QString& SPV, double& ZAHL, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
     if (!v)
@@ -111,7 +141,9 @@ bool clsDATEN::DTVD(const QString& SPV, double& ZAHL, const QString& SPI1, const
     return true;
 }
 
-bool clsDATEN::DTVV(const QString& SPV, Value& WERT, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+bool clsDATEN::DTVV(const QString& SPV, Value& WERT, const QString& SPI1, const CriterionValue& SPI1W,
+                    const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                    const QString& SPI4, const CriterionValue& SPI4W)
 {
     const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
     if (!v)

@@ -27,6 +27,11 @@ protected:
     // The texts of the boxes the data layer shows.
     static QString vbError(int number) { return platform::ErrorTrap::boxText("VB-Error: ", number, platform::errorText(number)); }
 
+    static QString closedError(const QString& prefix)
+    {
+        return platform::ErrorTrap::boxText(prefix, 3704, "Operation is not allowed when the object is closed.");
+    }
+
     void expectBox(const QString& text, const QString& title, platform::Buttons buttons,
                    platform::Answer answer = platform::Answer::OK)
     {

@@ -86,9 +86,11 @@ TEST_F(Index, AQueryTheEngineRefusesIsReportedForEachStep)
     data.setETABELLE("E2");
     int16_t low = -1, high = -1, count = -1;
     const QString refused = platform::ErrorTrap::boxText("VB-Error: ", platform::err::SqlRejected, "no such column: NOSUCH");
-    // The open fails; the row test fails and is taken as "no rows"; the zeros are set.
+    // The open fails; the row test fails and is taken as "no rows"; the zeros are set; closing
+    // the set that never opened fails too.
     expectBox(refused, "Index", Buttons::OKCancel);
     expectBox(vbError(platform::err::ObjectNotSet), "Index", Buttons::OKCancel);
+    expectBox(closedError("VB-Error: "), "Index", Buttons::OKCancel);
     data.INDEX(low, high, count, "NOSUCH");
     EXPECT_EQ(std::tuple(low, high, count), std::tuple(int16_t(0), int16_t(0), int16_t(0)));
 

@@ -1,0 +1,118 @@
+#include "data/ControlProperties.h"
+
+#include "platform/RuntimeError.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVariant>
+
+namespace ControlProperties {
+
+namespace {
+
+constexpr int objectNotAnArray = 343;
+constexpr int textReadOnly = 383;
+
+[[noreturn]] void refuse() { throw platform::RuntimeError(platform::err::InvalidPropertyValue); }
+
+} // namespace
+
+int16_t checkBoxValue(const QCheckBox& box)
+{
+    switch (box.checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void setCheckBoxValue(QCheckBox& box, int16_t value)
+{
+    static const Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+    if (value < 0 || value > 2)
+        refuse();
+    if (value == 2)
+        box.setTristate(true);
+    box.setCheckState(states[value]);
+}
+
+void setOptionValue(QRadioButton& button, bool on)
+{
+    // Qt keeps the checked button of an exclusive group checked; the original switched it off.
+    QButtonGroup* group = button.group();
+    const bool groupExclusive = group && group->exclusive();
+    const bool autoExclusive = button.autoExclusive();
+    if (group)
+        group->setExclusive(false);
+    button.setAutoExclusive(false);
+    button.setChecked(on);
+    button.setAutoExclusive(autoExclusive);
+    if (group)
+        group->setExclusive(groupExclusive);
+}
+
+int16_t labelIndex(const QLabel& label)
+{
+    const QVariant index = label.property("Index");
+    if (!index.isValid())
+        throw platform::RuntimeError(objectNotAnArray, QStringLiteral("Object not an array"));
+    return static_cast<int16_t>(index.toInt());
+}
+
+int16_t listIndex(const QListWidget& list) { return static_cast<int16_t>(list.currentRow()); }
+
+QString listItem(const QListWidget& list, int position)
+{
+    const QListWidgetItem* item = list.item(position);
+    return item ? item->text() : QString();
+}
+
+void setListIndex(QListWidget& list, int16_t index)
+{
+    if (index < -1 || index >= list.count())
+        refuse();
+    list.setCurrentRow(index);
+}
+
+int listCount(const QListWidget& list) { return list.count(); }
+
+void addListItem(QListWidget& list, const QString& text) { list.addItem(text); }
+
+bool isDropDownList(const QComboBox& combo) { return !combo.isEditable(); }
+
+QString comboText(const QComboBox& combo) { return combo.currentText(); }
+
+void setComboText(QComboBox& combo, const QString& text)
+{
+    if (!isDropDownList(combo)) {
+        combo.setEditText(text);
+        return;
+    }
+    const int position = combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (position < 0)
+        throw platform::RuntimeError(textReadOnly, QStringLiteral("'Text' property is read-only"));
+    combo.setCurrentIndex(position);
+}
+
+int16_t comboListIndex(const QComboBox& combo) { return static_cast<int16_t>(combo.currentIndex()); }
+
+QString comboItem(const QComboBox& combo, int position)
+{
+    return position >= 0 && position < combo.count() ? combo.itemText(position) : QString();
+}
+
+void setComboListIndex(QComboBox& combo, int16_t index)
+{
+    if (index < -1 || index >= combo.count())
+        refuse();
+    combo.setCurrentIndex(index);
+}
+
+} // namespace ControlProperties

@@ -1,0 +1,194 @@
+#include "data/clsDATEN.h"
+
+#include "data/DataMessages.h"
+#include "data/Selection.h"
+#include "data/StepTrap.h"
+#include "platform/Conversions.h"
+#include "platform/MessageBox.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+
+using platform::Value;
+
+namespace {
+
+// The original counted rows in a 16-bit integer.
+constexpr std::size_t lastCountedRow = 32767;
+
+std::vector<Value> valuesOf(const std::vector<bool>& flags)
+{
+    std::vector<Value> values;
+    values.reserve(flags.size());
+    for (const bool flag : flags)
+        values.push_back(Value::fromBool(flag));
+    return values;
+}
+
+// Element n of an array reader's target, addressed only after the value converted.
+template <typename Element> void storeElement(std::vector<Element>& target, std::size_t n, const Element& converted)
+{
+    if (n >= target.size())
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    target[n] = converted;
+}
+
+} // namespace
+
+bool clsDATEN::writeArray(const QString& SPV, const std::vector<Value>& WERTE, const Criteria& criteria)
+{
+    if (SCHREIBEN(SPV, WERTE, criteria))
+        return true;
+    platform::msgBox(DataMessages::arrayWriteFailed(SPV, key_.ETABELLE), platform::Buttons::OKOnly,
+                     platform::Icon::Exclamation, DataMessages::dataErrorTitle);
+    return false;
+}
+
+bool clsDATEN::readArray(const QString& SPV, const std::function<void(std::size_t, const Value&)>& store,
+                         const Criteria& criteria)
+{
+    StepTrap trap(DataMessages::arrayReadFailedPrefix(SPV, key_.ETABELLE), DataMessages::dataErrorTitle);
+    std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
+    return trap.guard([&] {
+        trap.step([&] { selection = openSelection(SPV, criteria); });
+        if (trap.test([&] { return !selection->eof(); })) {
+            std::size_t n = 0;
+            trap.step([&] { selection->MoveFirst(); });
+            while (trap.test([&] { return !selection->eof(); })) {
+                trap.step([&] {
+                    const Value v = selection->Fields(0).value();
+                    if (!v.isNull())
+                        store(n, v);
+                });
+                trap.step([&] { selection->MoveNext(); });
+                trap.step([&] {
+                    if (n >= lastCountedRow)
+                        throw platform::RuntimeError(platform::err::Overflow);
+                    ++n;
+                });
+            }
+        }
+        trap.step([&] { closeSelection(*selection); });
+    });
+}
+
+bool clsDATEN::DVTBF(const QString& SPV, const std::vector<bool>& BO, const QString& SPI1, const CriterionValue& SPI1W,
+                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                     const QString& SPI4, const CriterionValue& SPI4W)
+{
+    return writeArray(SPV, valuesOf(BO), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DVTTF(const QString& SPV, const std::vector<QString>& TXT, const QString& SPI1,
+                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                     const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+{
+    std::vector<Value> values;
+    values.reserve(TXT.size());
+    for (const auto& element : TXT)
+        values.push_back(Value::fromText(element));
+    return writeArray(SPV, values, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DVTIF(const QString& SPV, const std::vector<int16_t>& ZAHLEN, const QString& SPI1,
+                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                     const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+{
+    std::vector<Value> values;
+    values.reserve(ZAHLEN.size());
+    for (const auto& element : ZAHLEN)
+        values.push_back(Value::fromInt16(element));
+    return writeArray(SPV, values, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const QString& SPI1,
+                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                     const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+{
+    std::vector<Value> values;
+    values.reserve(ZAHLEN.size());
+    for (const auto& element : ZAHLEN)
+        values.push_back(Value::fromSingle(element));
+    return writeArray(SPV, values, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DVTVF(const QString& SPV, const std::vector<bool>& FELD, const QString& SPI1,
+                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                     const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+{
+    return writeArray(SPV, valuesOf(FELD), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DTVAF(const QString& SPV, std::vector<Value::DateTime>& DATUM, const QString& SPI1,
+                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                     const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
+{
+    return readArray(
+        SPV, [&](std::size_t n, const Value& v) { storeElement(DATUM, n, platform::toDate(v)); },
+        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DTVBF(const QString& SPV, std::vector<bool>& BO, const QString& SPI1, const CriterionValue& SPI1W,
+                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                     const QString& SPI4, const CriterionValue& SPI4W)
+{
+    return readArray(
+        SPV, [&](std::size_t n, const Value& v) { storeElement(BO, n, platform::toBool(v)); },
+        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DTVTF(const QString& SPV, std::vector<QString>& ZAHLEN, const QString& SPI1, const CriterionValue& SPI1W,
+                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                     const QString& SPI4, const CriterionValue& SPI4W)
+{
+    return readArray(
+        SPV, [&](std::size_t n, const Value& v) { storeElement(ZAHLEN, n, platform::toText(v)); },
+        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DTVIF(const QString& SPV, std::vector<int16_t>& ZAHLEN, const QString& SPI1, const CriterionValue& SPI1W,
+                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                     const QString& SPI4, const CriterionValue& SPI4W)
+{
+    return readArray(
+        SPV, [&](std::size_t n, const Value& v) { storeElement(ZAHLEN, n, platform::toInt16(v)); },
+        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DTVSF(const QString& SPV, std::vector<float>& ZAHLEN, const QString& SPI1, const CriterionValue& SPI1W,
+                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                     const QString& SPI4, const CriterionValue& SPI4W)
+{
+    return readArray(
+        SPV, [&](std::size_t n, const Value& v) { storeElement(ZAHLEN, n, platform::toSingle(v)); },
+        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DTVVF(const QString& SPV, std::vector<Value>& ZAHLEN, const QString& SPI1, const CriterionValue& SPI1W,
+                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                     const QString& SPI4, const CriterionValue& SPI4W)
+{
+    return readArray(
+        SPV, [&](std::size_t n, const Value& v) { storeElement(ZAHLEN, n, v); },
+        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+bool clsDATEN::DTVCOL(const QString& SPV, std::optional<std::vector<Value>>& X, const QString& SPI1,
+                      const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
+                      const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4,
+                      const CriterionValue& SPI4W)
+{
+    try {
+        const auto selection = openSelection(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+        if (!selection->eof()) {
+            selection->MoveFirst();
+            X.emplace();
+            for (; !selection->eof(); selection->MoveNext())
+                if (const Value v = selection->Fields(0).value(); !v.isNull())
+                    X->push_back(v);
+        }
+        closeSelection(*selection);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,139 @@
+#include "data/clsDATEN.h"
+
+#include "data/DataMessages.h"
+#include "data/RowKeys.h"
+#include "data/Selection.h"
+#include "data/StepTrap.h"
+#include "data/WriteBatch.h"
+#include "platform/Conversions.h"
+#include "platform/Environment.h"
+#include "platform/FlexGrid.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+
+using platform::FlexGrid;
+using platform::Value;
+
+namespace {
+
+// The original counted grid and selection rows in 16-bit integers.
+constexpr int lastCountedRow = 32767;
+
+int gridColumn(const QString& SPNR) { return platform::toInt32(Value::fromText(SPNR)); }
+
+void checkRowCount(int count)
+{
+    if (count > lastCountedRow)
+        throw platform::RuntimeError(platform::err::Overflow);
+}
+
+} // namespace
+
+bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,
+                    const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
+                    const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
+{
+    const Criteria keyCriteria = criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {});
+    StepTrap trap(DataMessages::gridWriteFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
+                  DataMessages::dataErrorTitle);
+    std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
+    std::vector<Value> werte;
+    std::optional<WriteBatch> batch;
+    return trap.guard([&] {
+        if (msgFLX.Enabled()) {
+            trap.step([&] {
+                const int dataRows = msgFLX.Rows() - msgFLX.FixedRows();
+                checkRowCount(dataRows);
+                if (dataRows < 1)
+                    throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+                werte.assign(static_cast<std::size_t>(dataRows), Value());
+            });
+            for (std::size_t k = 0; k < werte.size(); ++k)
+                trap.step([&] {
+                    const int row = msgFLX.FixedRows() + static_cast<int>(k);
+                    werte[k] = Value::fromText(msgFLX.TextMatrix(row, gridColumn(SPNR)).trimmed());
+                });
+        }
+        trap.step([&] { selection = openSelection(SPV, keyCriteria); });
+        batch.emplace(connection_);
+        if (msgFLX.Enabled()) {
+            const RowKeyFields keys = rowKeyFields(key_, keyCriteria, IdColumn::WhenNamed);
+            for (std::size_t k = 0; k < werte.size(); ++k) {
+                if (trap.test([&] { return selection->eof(); }))
+                    trap.step([&] { selection->AddNew(); });
+                else if (k == 0)
+                    trap.step([&] { selection->MoveFirst(); });
+                trap.step([&] {
+                    const bool blank = werte[k].kind() == Value::Kind::Text && werte[k].text().isEmpty();
+                    selection->Fields(0).setValue(blank ? Value::null() : werte[k]);
+                });
+                for (const auto& [column, value] : keys)
+                    trap.step([&] { selection->Fields(column).setValue(value); });
+                trap.step([&] { selection->Update(); });
+                if (trap.test([&] { return !selection->eof(); }))
+                    trap.step([&] { selection->MoveNext(); });
+                platform::doEvents();
+            }
+        }
+        while (trap.test([&] { return !selection->eof(); })) {
+            trap.step([&] { selection->Delete(); });
+            trap.step([&] { selection->MoveNext(); });
+        }
+        trap.step([&] { closeSelection(*selection); });
+    });
+}
+
+bool clsDATEN::DFTFM(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,
+                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
+                     const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
+{
+    return DFTF(SPV, msgFLX, SPNR, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
+}
+
+bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,
+                    const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
+                    const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, int16_t ZNR)
+{
+    StepTrap trap(DataMessages::gridReadFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
+                  DataMessages::dataErrorTitle);
+    std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
+    return trap.guard([&] {
+        trap.step([&] {
+            selection = openSelection(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
+        });
+        if (trap.test([&] { return selection->eof(); })) {
+            trap.step([&] { msgFLX.setBackColor(msgFLX.BackColorFixed()); });
+            trap.step([&] { msgFLX.setEnabled(false); });
+        } else {
+            trap.step([&] { msgFLX.setBackColor(FlexGrid::SystemWindowBackground); });
+            trap.step([&] { msgFLX.setEnabled(true); });
+            trap.step([&] { selection->MoveLast(); });
+            int row = ZNR <= msgFLX.FixedRows() ? msgFLX.FixedRows() : ZNR + 1;
+            trap.step([&] {
+                const int count = selection->RecordCount();
+                checkRowCount(row + count - 1);
+                if (msgFLX.Rows() - row < count)
+                    msgFLX.setRows(row + count);
+            });
+            trap.step([&] { selection->MoveFirst(); });
+            while (trap.test([&] { return !selection->eof(); })) {
+                trap.step([&] {
+                    const Value v = selection->Fields(0).value();
+                    if (!v.isNull())
+                        msgFLX.setTextMatrix(row, gridColumn(SPNR), platform::toText(v));
+                });
+                trap.step([&] { selection->MoveNext(); });
+                platform::doEvents();
+                ++row;
+            }
+        }
+        trap.step([&] { closeSelection(*selection); });
+    });
+}
+
+bool clsDATEN::DTFFM(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,
+                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
+                     const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
+{
+    return DTFF(SPV, msgFLX, SPNR, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, 0);
+}
