@@ -6,7 +6,6 @@
 namespace drawing {
 
 class clsGRAFIK;
-struct AxisTicks;
 
 // The axes of a scaled figure: for each axis its line, a tick at every tick value, grid lines
 // across the plot range and number labels at every n-th tick, and its title. Lines are cut at

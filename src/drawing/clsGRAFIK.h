@@ -131,7 +131,6 @@ public:
 
 private:
     static float LOG10(double x) { return AxisRange::LOG10(x); }
-    static float MINIMUM(float a, float b) { return a < b ? a : b; }
     void MASSSTAB() { scale_.computeScales(); }
     void TEXTGEDREHT(const QString& segment, int16_t angle, float x, float y, int size, const QString& name);
 

@@ -103,6 +103,8 @@ struct FontCase {
     int32_t expectedColour;
 };
 
+void PrintTo(const FontCase& c, std::ostream* os) { *os << "size " << c.size << " colour " << c.colour; }
+
 class FontSettingsTest : public FigureFixture, public testing::WithParamInterface<FontCase> {};
 
 TEST_P(FontSettingsTest, SetsTheOutputFontAndDerivesTheOthers)

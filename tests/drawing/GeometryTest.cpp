@@ -35,6 +35,8 @@ struct TransformCase {
     float xp, yp;
 };
 
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << "x " << c.x << " y " << c.y << " OX " << c.ox << " OY " << c.oy; }
+
 class TransformTest : public testing::TestWithParam<TransformCase> {};
 
 TEST_P(TransformTest, MapsWorldToPageAndBack)
@@ -88,6 +90,8 @@ struct ScaleCase {
     float mx, my, mymx;
     float expectedMx, expectedMy;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "MX " << c.mx << " MY " << c.my << " MYMX " << c.mymx; }
 
 class MasstabTest : public testing::TestWithParam<ScaleCase> {};
 

@@ -92,6 +92,8 @@ struct PowerCase {
     QString rewritten;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.text.toStdString(); }
+
 class PowerOfTenTest : public testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerOfTenTest, RewritesOnlyNumbersInENotation)

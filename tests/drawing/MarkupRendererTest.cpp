@@ -114,6 +114,8 @@ struct SymbolCase {
     int segments, boxes, filledBoxes, circles;
 };
 
+void PrintTo(const SymbolCase& c, std::ostream* os) { *os << c.text.toStdString(); }
+
 class PointSymbolTest : public MarkupRendererTest, public testing::WithParamInterface<SymbolCase> {};
 
 TEST_P(PointSymbolTest, DrawsTheShapeOfItsNumber)

@@ -186,6 +186,8 @@ struct DivisionCase {
     float titleDistance;
 };
 
+void PrintTo(const DivisionCase& c, std::ostream* os) { *os << c.grids << " grid and " << c.labels << " label divisions"; }
+
 class AxisDivisionTest : public ScaleDriverTest, public testing::WithParamInterface<DivisionCase> {};
 
 TEST_P(AxisDivisionTest, GridLinesAndLabelsAtRunningSumsRoundedToEven)

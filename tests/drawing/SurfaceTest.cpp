@@ -57,6 +57,8 @@ struct ShownCase {
     QString shown;
 };
 
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.text.toStdString() << " in " << c.font.toStdString(); }
+
 class ShownTextTest : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(ShownTextTest, SymbolLettersShowGreek)
@@ -151,6 +153,8 @@ struct SizeCase {
     int16_t small;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << "size " << c.size; }
+
 class SmallFontTest : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(SmallFontTest, DividesBy1175AndRoundsHalvesToEven)
@@ -188,6 +192,8 @@ struct CellCase {
     float size;
     int height;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << "size " << c.size << " at " << c.dpi << " dpi"; }
 
 class RotatedCellTest : public testing::TestWithParam<CellCase> {};
 

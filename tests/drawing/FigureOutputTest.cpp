@@ -1,0 +1,122 @@
+#include "FigureFixture.h"
+
+#include "platform/PrinterSurface.h"
+#include "platform/ScreenSurface.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+
+using drawing::clsGRAFIK;
+
+namespace {
+
+// The load-settlement figure of the single-test page: load axis on top, settlement downwards.
+class FigureOutputTest : public FigureFixture {
+protected:
+    FigureOutputTest() { storeSettings(1, -1, 11, 5, 11, 5, 0, 0, 0, 0); }
+
+    static void drawFigure(platform::DrawingSurface& target, float left, float top)
+    {
+        clsGRAFIK figure;
+        figure.setEOBJEKT(&target);
+        figure.setEXDL(left);
+        figure.setEYDO(top);
+        figure.setELX(145);
+        figure.setELY(75);
+        figure.setEAXEX(-1);
+        figure.setEBOXMAX(true);
+        figure.setEBOYMAX(true);
+        usePageLists(figure);
+        figure.setETEXTX("Last {g,1}s{t,1}0 [MN/m{h,1}2]");
+        figure.setETEXTY("Setzung s [mm]");
+        figure.setESKZX("#0.0");
+        figure.setESKZY("#0.0");
+        figure.LINIENEINSTELLUNGEN(0, 0, 0);
+        figure.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+        const std::vector<float> loads{0.1f, 0.25f, 0.52f}, settlements{0.4f, 1.9f, 3.2f};
+        figure.SKALEN(-1, &loads, &settlements);
+    }
+
+    // The row (or column) of the image, near the expected one, that holds the most dark pixels.
+    static int darkestLine(const QImage& image, bool row, int from, int to, int alongFrom, int alongTo)
+    {
+        int best = -1, bestCount = -1;
+        for (int line = from; line <= to; ++line) {
+            int count = 0;
+            for (int along = alongFrom; along <= alongTo; ++along)
+                count += qGray(row ? image.pixel(along, line) : image.pixel(line, along)) < 128;
+            if (count > bestCount) {
+                best = line;
+                bestCount = count;
+            }
+        }
+        return best;
+    }
+
+    static double pixels(double mm) { return mm * 56.7 * 96 / 1440; }
+};
+
+TEST_F(FigureOutputTest, OnScreenTheAxesLieWhereTheMillimetresSay)
+{
+    platform::ScreenSurface box;
+    box.setTwipsSize(145 * 56.7, 75 * 56.7);
+    box.setScaleMode(platform::DrawingSurface::Millimetres);
+    box.Cls();
+    drawFigure(box, 0, 0);
+    const QImage& image = box.image();
+    QTemporaryDir dir;
+    ASSERT_TRUE(image.save(dir.filePath("figure.png")));
+    EXPECT_FALSE(QImage(dir.filePath("figure.png")).isNull());
+
+    // Load axis along the top border of the plot area (11 mm), settlement axis on its left (11 mm),
+    // the grid line of load 1 on its right border (140 mm), the frame's bottom at 70 mm.
+    const int along0 = int(pixels(20)), along1 = int(pixels(130));
+    EXPECT_NEAR(darkestLine(image, true, int(pixels(11)) - 3, int(pixels(11)) + 3, along0, along1), pixels(11), 1.0);
+    EXPECT_NEAR(darkestLine(image, true, int(pixels(70)) - 3, int(pixels(70)) + 3, along0, along1), pixels(70), 1.0);
+    const int down0 = int(pixels(20)), down1 = int(pixels(60));
+    EXPECT_NEAR(darkestLine(image, false, int(pixels(11)) - 3, int(pixels(11)) + 3, down0, down1), pixels(11), 1.0);
+    EXPECT_NEAR(darkestLine(image, false, int(pixels(140)) - 3, int(pixels(140)) + 3, down0, down1), pixels(140), 1.0);
+}
+
+TEST_F(FigureOutputTest, OnPaperTheLabelsAndTheGreekLetterAreText)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("figure.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setResolution(600);
+        platform::PrinterSurface paper(printer);
+        paper.setScaleMode(platform::DrawingSurface::Millimetres);
+        drawFigure(paper, 20, 30);
+        paper.EndDoc();
+    }
+    QProcess process;
+    process.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char* label : {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"})
+        EXPECT_TRUE(text.contains(label)) << label << " in\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("σ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Setzung")) << text.toStdString();
+    EXPECT_TRUE(text.contains("3,5")) << text.toStdString();
+
+    QProcess info;
+    info.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    if (info.waitForFinished(60000)) {
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(pages.contains("842") && pages.contains("595")) << pages.toStdString();
+    }
+}
+
+} // namespace
