@@ -279,3 +279,36 @@ TEST_F(ControlTransfer, DtfmmAppendsEveryNonNullValueInRowOrder)
     EXPECT_FALSE(data.DTFMM("NOSUCH", combo));
     EXPECT_EQ(combo.count(), 4);
 }
+
+TEST_F(ControlTransfer, ReaderTwinsGiveTheSameResult)
+{
+    exec("UPDATE [E1] SET [KOM]='Kies',[UAB]=1,[M1]=1 WHERE [ID]=5");
+    clsDATEN data;
+    QCheckBox checkA, checkB;
+    EXPECT_TRUE(data.DTFC("UAB", checkA));
+    EXPECT_TRUE(data.DTFCV("UAB", checkB));
+    EXPECT_EQ(checkA.checkState(), Qt::Checked);
+    EXPECT_EQ(checkB.checkState(), checkA.checkState());
+
+    QRadioButton optionA, optionB;
+    EXPECT_TRUE(data.DTFO("M1", optionA));
+    EXPECT_TRUE(data.DTFOV("M1", optionB));
+    EXPECT_TRUE(optionA.isChecked());
+    EXPECT_EQ(optionB.isChecked(), optionA.isChecked());
+
+    QLabel labelA, labelB;
+    EXPECT_TRUE(data.DTFL("KOM", labelA));
+    EXPECT_TRUE(data.DTFLC("KOM", labelB));
+    EXPECT_EQ(labelB.text(), labelA.text());
+
+    QLineEdit textA, textB;
+    EXPECT_TRUE(data.DTFT("KOM", textA));
+    EXPECT_TRUE(data.DTFTT("KOM", textB));
+    EXPECT_EQ(textB.text(), "Kies");
+
+    QListWidget listA, listB;
+    EXPECT_TRUE(data.DTFI("KOM", listA));
+    EXPECT_TRUE(data.DTFIS("KOM", listB));
+    ASSERT_EQ(listB.count(), 1);
+    EXPECT_EQ(listB.item(0)->text(), listA.item(0)->text());
+}
