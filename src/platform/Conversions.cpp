@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -217,7 +218,7 @@ QString fixedNumberText(double value, int significant, int decimals)
     QString integerPart = digits.left(pointPosition);
     while (integerPart.size() > 1 && integerPart.startsWith(QLatin1Char('0')))
         integerPart.remove(0, 1);
-    const bool showsZero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool showsZero = std::none_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     QString text = value < 0 && !showsZero ? QStringLiteral("-") : QString();
     text += integerPart;
     if (decimals > 0)
@@ -337,18 +338,23 @@ struct Ymd {
     int day = 0;
 };
 
+bool isDigitRun(const QString& text, int minLength, int maxLength)
+{
+    return text.size() >= minLength && text.size() <= maxLength
+        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // The locale's short date: day and month of one or two digits, a year of two or four.
 std::optional<Ymd> parseShortDate(const QString& text)
 {
-    const QString s = QRegularExpression::escape(QString(userLocale().dateSeparator));
-    static const QString field = QStringLiteral("(\\d{1,4})");
-    const QRegularExpression pattern(QLatin1Char('^') + field + s + field + s + field + QLatin1Char('$'));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
+    const QStringList fields = text.split(userLocale().dateSeparator);
+    if (fields.size() != 3 || !std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) {
+            return isDigitRun(f, 1, 4);
+        }))
         return std::nullopt;
-    QString day = m.captured(1);
-    QString month = m.captured(2);
-    QString year = m.captured(3);
+    QString day = fields[0];
+    QString month = fields[1];
+    QString year = fields[2];
     switch (userLocale().dateOrder) {
     case UserLocale::DateOrder::MonthDayYear:
         std::swap(day, month);
@@ -367,12 +373,11 @@ std::optional<Ymd> parseShortDate(const QString& text)
 // "hh:mm" or "hh:mm:ss" with the locale's time separator.
 std::optional<Value::DateTime> parseShortTime(const QString& text)
 {
-    const QString s = QRegularExpression::escape(QString(userLocale().timeSeparator));
-    const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})%1(\\d{2})(?:%1(\\d{2}))?$").arg(s));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
+    const QStringList fields = text.split(userLocale().timeSeparator);
+    if (fields.size() < 2 || fields.size() > 3 || !isDigitRun(fields[0], 1, 2) || !isDigitRun(fields[1], 2, 2)
+        || (fields.size() == 3 && !isDigitRun(fields[2], 2, 2)))
         return std::nullopt;
-    return timeOfDay(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return timeOfDay(fields[0].toInt(), fields[1].toInt(), fields.size() == 3 ? fields[2].toInt() : 0);
 }
 
 std::optional<Value::DateTime> parseDateText(const QString& input)
