@@ -8,21 +8,24 @@
 namespace {
 
 // Thrown through the body when the user chooses Cancel; guard() ends the procedure there.
-struct LeaveProcedure {};
+struct LeaveProcedure { };
 
 constexpr int outOfMemory = 7;
 constexpr int applicationDefined = 5;
 
 } // namespace
 
-StepTrap::StepTrap(QString prefix, QString title) : StepTrap(std::move(prefix), std::move(title), false) {}
+StepTrap::StepTrap(QString prefix, QString title) : StepTrap(std::move(prefix), std::move(title), false) { }
 
 StepTrap::StepTrap(QString prefix, QString title, bool fixedText)
     : prefix_(std::move(prefix)), title_(std::move(title)), fixedText_(fixedText)
 {
 }
 
-StepTrap StepTrap::withFixedText(QString text, QString title) { return StepTrap(std::move(text), std::move(title), true); }
+StepTrap StepTrap::withFixedText(QString text, QString title)
+{
+    return StepTrap(std::move(text), std::move(title), true);
+}
 
 bool StepTrap::guard(const std::function<void()>& body)
 {
@@ -43,10 +46,12 @@ void StepTrap::report(int number, const QString& text)
         throw LeaveProcedure{};
 }
 
-void StepTrap::step(const std::function<void()>& action)
+void StepTrap::reportCurrentException()
 {
     try {
-        action();
+        throw;
+    } catch (const LeaveProcedure&) {
+        throw;
     } catch (const platform::RuntimeError& e) {
         report(e.number(), e.text());
     } catch (const std::bad_alloc&) {
@@ -54,11 +59,4 @@ void StepTrap::step(const std::function<void()>& action)
     } catch (const std::exception& e) {
         report(applicationDefined, QString::fromUtf8(e.what()));
     }
-}
-
-bool StepTrap::test(const std::function<bool()>& condition)
-{
-    bool outcome = true;
-    step([&] { outcome = condition(); });
-    return outcome;
 }

@@ -19,13 +19,31 @@ public:
     // Runs the procedure's body; false when the user left it with Cancel.
     bool guard(const std::function<void()>& body);
 
-    void step(const std::function<void()>& action);
-    bool test(const std::function<bool()>& condition);
+    // Steps run once per row of long transfers, so they take the callable as it is instead of
+    // wrapping it in a std::function.
+    template <typename Action>
+    void step(Action&& action)
+    {
+        try {
+            action();
+        } catch (...) {
+            reportCurrentException();
+        }
+    }
+
+    template <typename Condition>
+    bool test(Condition&& condition)
+    {
+        bool outcome = true;
+        step([&] { outcome = condition(); });
+        return outcome;
+    }
 
     bool anyFailure() const { return anyFailure_; }
 
 private:
     StepTrap(QString prefix, QString title, bool fixedText);
+    void reportCurrentException();
     void report(int number, const QString& text);
 
     QString prefix_;

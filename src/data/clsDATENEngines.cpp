@@ -1,9 +1,9 @@
 #include "data/clsDATEN.h"
 
 #include "data/DataMessages.h"
+#include "data/EventPump.h"
 #include "data/RowKeys.h"
 #include "data/WriteBatch.h"
-#include "platform/Environment.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
@@ -27,6 +27,7 @@ bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, co
     try {
         const auto selection = openSelection(SPV, criteria);
         WriteBatch batch(connection_);
+        EventPump pump;
         const RowKeyFields keys = rowKeyFields(key_, criteria, IdColumn::Always);
         for (std::size_t i = 0; i < WERTE.size(); ++i) {
             if (i > elementLimit)
@@ -41,7 +42,7 @@ bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, co
             selection->Update();
             if (!selection->eof())
                 selection->MoveNext();
-            platform::doEvents();
+            pump.rowDone();
         }
         while (!selection->eof()) {
             selection->Delete();

@@ -1,12 +1,12 @@
 #include "data/clsDATEN.h"
 
 #include "data/DataMessages.h"
+#include "data/EventPump.h"
 #include "data/RowKeys.h"
 #include "data/Selection.h"
 #include "data/StepTrap.h"
 #include "data/WriteBatch.h"
 #include "platform/Conversions.h"
-#include "platform/Environment.h"
 #include "platform/FlexGrid.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
@@ -19,7 +19,29 @@ namespace {
 // The original counted grid and selection rows in 16-bit integers.
 constexpr int lastCountedRow = 32767;
 
-int gridColumn(const QString& SPNR) { return platform::toInt32(Value::fromText(SPNR)); }
+// The grid column named by text. Converted once; a text that is no column number fails again at
+// every cell it addresses, as it would when converted there.
+class GridColumn {
+public:
+    explicit GridColumn(const QString& SPNR)
+    {
+        try {
+            column_ = platform::toInt32(Value::fromText(SPNR));
+        } catch (const platform::RuntimeError& e) {
+            failure_ = e;
+        }
+    }
+    int operator()() const
+    {
+        if (failure_)
+            throw *failure_;
+        return column_;
+    }
+
+private:
+    int column_ = 0;
+    std::optional<platform::RuntimeError> failure_;
+};
 
 void checkRowCount(int count)
 {
@@ -34,8 +56,10 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                     const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
 {
     const Criteria keyCriteria = criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {});
+    const GridColumn gridColumn(SPNR);
     StepTrap trap(DataMessages::gridWriteFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
                   DataMessages::dataErrorTitle);
+    EventPump pump;
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     std::vector<Value> werte;
     std::optional<WriteBatch> batch;
@@ -51,7 +75,7 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
             for (std::size_t k = 0; k < werte.size(); ++k)
                 trap.step([&] {
                     const int row = msgFLX.FixedRows() + static_cast<int>(k);
-                    werte[k] = Value::fromText(msgFLX.TextMatrix(row, gridColumn(SPNR)).trimmed());
+                    werte[k] = Value::fromText(msgFLX.TextMatrix(row, gridColumn()).trimmed());
                 });
         }
         trap.step([&] { selection = openSelection(SPV, keyCriteria); });
@@ -72,7 +96,7 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                 trap.step([&] { selection->Update(); });
                 if (trap.test([&] { return !selection->eof(); }))
                     trap.step([&] { selection->MoveNext(); });
-                platform::doEvents();
+                pump.rowDone();
             }
         }
         while (trap.test([&] { return !selection->eof(); })) {
@@ -96,6 +120,8 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
 {
     StepTrap trap(DataMessages::gridReadFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
                   DataMessages::dataErrorTitle);
+    EventPump pump;
+    const GridColumn gridColumn(SPNR);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     return trap.guard([&] {
         trap.step([&] {
@@ -120,10 +146,10 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                 trap.step([&] {
                     const Value v = selection->Fields(0).value();
                     if (!v.isNull())
-                        msgFLX.setTextMatrix(row, gridColumn(SPNR), platform::toText(v));
+                        msgFLX.setTextMatrix(row, gridColumn(), platform::toText(v));
                 });
                 trap.step([&] { selection->MoveNext(); });
-                platform::doEvents();
+                pump.rowDone();
                 ++row;
             }
         }

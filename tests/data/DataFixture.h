@@ -25,7 +25,10 @@ protected:
     QStringList rows(const QString& sql);
 
     // The texts of the boxes the data layer shows.
-    static QString vbError(int number) { return platform::ErrorTrap::boxText("VB-Error: ", number, platform::errorText(number)); }
+    static QString vbError(int number)
+    {
+        return platform::ErrorTrap::boxText("VB-Error: ", number, platform::errorText(number));
+    }
 
     static QString closedError(const QString& prefix)
     {

@@ -54,7 +54,7 @@ TEST_F(GridTransfer, GridColumnIsStoredRowByRowInSortOrder)
     struct Case {
         const char* name;
         QString before;
-        QStringList after;  // ID|I1|Q|DET ordered by ID, Q
+        QStringList after; // ID|I1|Q|DET ordered by ID, Q
     };
     const Case cases[] = {
         {"3 rows overwritten, 2 added with id, criterion and extra key",
@@ -63,7 +63,9 @@ TEST_F(GridTransfer, GridColumnIsStoredRowByRowInSortOrder)
         {"8 rows: the final 3 in sort order are deleted",
          "(5,0,0),(5,1,0),(5,2,0),(5,3,0),(5,4,0),(5,5,0),(5,6,0),(5,7,0)",
          {"5|0|1|7", "5|1|2|7", "5|2|3|7", "5|3|4|7", "5|4|5|7"}},
-        {"other records stay", "(6,0,9)", {"5|NULL|1|7", "5|NULL|2|7", "5|NULL|3|7", "5|NULL|4|7", "5|NULL|5|7", "6|0|9|NULL"}},
+        {"other records stay",
+         "(6,0,9)",
+         {"5|NULL|1|7", "5|NULL|2|7", "5|NULL|3|7", "5|NULL|4|7", "5|NULL|5|7", "6|0|9|NULL"}},
     };
     for (const Case& c : cases) {
         readings(c.before);
@@ -151,7 +153,7 @@ TEST_F(GridTransfer, DtffStartRowFollowsZnr)
     const Case cases[] = {
         {0, {"", "1", "x", "3", "x", "x"}},
         {1, {"", "1", "x", "3", "x", "x"}},
-        {4, {"", "x", "x", "x", "x", "1", "", "3"}},  // rows 6 and 7 are new
+        {4, {"", "x", "x", "x", "x", "1", "", "3"}}, // rows 6 and 7 are new
     };
     for (const Case& c : cases) {
         grid.setRows(6);

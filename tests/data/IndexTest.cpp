@@ -85,7 +85,8 @@ TEST_F(Index, AQueryTheEngineRefusesIsReportedForEachStep)
     clsDATEN data;
     data.setETABELLE("E2");
     int16_t low = -1, high = -1, count = -1;
-    const QString refused = platform::ErrorTrap::boxText("VB-Error: ", platform::err::SqlRejected, "no such column: NOSUCH");
+    const QString refused
+        = platform::ErrorTrap::boxText("VB-Error: ", platform::err::SqlRejected, "no such column: NOSUCH");
     // The open fails; the row test fails and is taken as "no rows"; the zeros are set; closing
     // the set that never opened fails too.
     expectBox(refused, "Index", Buttons::OKCancel);

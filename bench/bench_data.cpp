@@ -1,0 +1,277 @@
+// Storing and loading the readings grid of a long record through the data layer, beside raw
+// SQLite doing the same work in the same shape (one selection and one transaction per grid
+// column, prepared statements, rows updated by position and added when missing), and beside
+// the least work possible: one INSERT pass and one SELECT of all columns.
+
+#include "data/clsDATEN.h"
+#include "platform/Connection.h"
+#include "platform/FlexGrid.h"
+#include "platform/MessageBox.h"
+#include "platform/UserLocale.h"
+#include "support/FakeWorkspace.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int readingCount = 5000;
+constexpr int32_t recordId = 1;
+const QStringList columns{"I1", "DATUM", "UHRZEIT", "Q", "DET", "S1", "S2", "S3"};
+
+// Any box during a benchmark means a transfer failed.
+class CountingDialogs : public platform::DialogService {
+public:
+    platform::Answer message(const platform::MessageRequest&) override
+    {
+        ++shown;
+        return platform::Answer::Cancel;
+    }
+    QString input(const platform::InputRequest&) override
+    {
+        ++shown;
+        return {};
+    }
+    int shown = 0;
+};
+
+CountingDialogs* boxes = nullptr;
+FakeWorkspace* workspace = nullptr;
+
+QString timeOf(int i)
+{
+    return QString("%1:%2:%3")
+        .arg(8 + i / 3600, 2, 10, QChar('0'))
+        .arg(i / 60 % 60, 2, 10, QChar('0'))
+        .arg(i % 60, 2, 10, QChar('0'));
+}
+
+// The grid as the input form holds it: texts in the user's notation.
+void fillGrid(platform::FlexGrid& grid)
+{
+    grid.setCols(columns.size());
+    grid.setRows(readingCount + 1);
+    for (int i = 0; i < readingCount; ++i) {
+        const int r = i + 1;
+        grid.setTextMatrix(r, 0, QString::number(i));
+        grid.setTextMatrix(r, 1, "12.03.2003");
+        grid.setTextMatrix(r, 2, timeOf(i));
+        grid.setTextMatrix(r, 3, QString::number(0.01 * (i / 100 + 1), 'f', 2).replace('.', ','));
+        grid.setTextMatrix(r, 4, QString::number(i % 100));
+        for (int s = 0; s < 3; ++s)
+            grid.setTextMatrix(r, 5 + s, QString::number(100 * (s + 1) + 0.01 * i, 'f', 2).replace('.', ','));
+    }
+}
+
+// The values the data layer stores for a grid cell, already converted for binding.
+void bindReading(sqlite3_stmt* stmt, int parameter, int column, int i)
+{
+    switch (column) {
+    case 0:
+        sqlite3_bind_int(stmt, parameter, i);
+        break;
+    case 1:
+        sqlite3_bind_text(stmt, parameter, "2003-03-12", -1, SQLITE_STATIC);
+        break;
+    case 2:
+        sqlite3_bind_text(stmt, parameter, timeOf(i).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        break;
+    case 3:
+        sqlite3_bind_double(stmt, parameter, static_cast<float>(0.01 * (i / 100 + 1)));
+        break;
+    case 4:
+        sqlite3_bind_double(stmt, parameter, i % 100);
+        break;
+    default:
+        sqlite3_bind_double(stmt, parameter, static_cast<float>(100 * (column - 4) + 0.01 * i));
+    }
+}
+
+sqlite3* db() { return workspace->cnnX().handle(); }
+
+void run(const char* sql)
+{
+    if (sqlite3_exec(db(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db()));
+}
+
+sqlite3_stmt* prepare(const QString& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db(), sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db()));
+    return stmt;
+}
+
+void step(sqlite3_stmt* stmt)
+{
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(db()));
+    sqlite3_reset(stmt);
+}
+
+void clearReadings(benchmark::State& state)
+{
+    state.PauseTiming();
+    run("DELETE FROM [E2]");
+    state.ResumeTiming();
+}
+
+// The same work with SQLite alone: per column, read the selection's row ids in sort order,
+// update them by position, add the missing rows, all in one transaction.
+void storeSameShape()
+{
+    for (int c = 0; c < columns.size(); ++c) {
+        const QString& column = columns[c];
+        run("SAVEPOINT column_pass");
+        std::vector<sqlite3_int64> rowids;
+        sqlite3_stmt* select = prepare(
+            QString("SELECT rowid,[%1],[ID],[I1] FROM [E2] WHERE [ID] = %2 ORDER BY [I1]").arg(column).arg(recordId));
+        while (sqlite3_step(select) == SQLITE_ROW)
+            rowids.push_back(sqlite3_column_int64(select, 0));
+        sqlite3_finalize(select);
+        sqlite3_stmt* update = prepare(QString("UPDATE [E2] SET [%1]=?,[ID]=? WHERE rowid=?").arg(column));
+        sqlite3_stmt* insert = prepare(QString("INSERT INTO [E2] ([%1],[ID]) VALUES (?,?)").arg(column));
+        for (int i = 0; i < readingCount; ++i) {
+            const bool existing = i < static_cast<int>(rowids.size());
+            sqlite3_stmt* stmt = existing ? update : insert;
+            bindReading(stmt, 1, c, i);
+            sqlite3_bind_int(stmt, 2, recordId);
+            if (existing)
+                sqlite3_bind_int64(stmt, 3, rowids[i]);
+            step(stmt);
+        }
+        sqlite3_finalize(update);
+        sqlite3_finalize(insert);
+        run("RELEASE column_pass");
+    }
+}
+
+void BM_Store_clsDATEN_DFTF(benchmark::State& state)
+{
+    platform::FlexGrid grid;
+    fillGrid(grid);
+    for (auto _ : state) {
+        clearReadings(state);
+        clsDATEN data;
+        data.setETABELLE("E2");
+        data.setESPIDW(recordId);
+        for (int c = 0; c < columns.size(); ++c)
+            benchmark::DoNotOptimize(data.DFTF(columns[c], grid, QString::number(c), "I1"));
+    }
+    state.counters["boxes"] = boxes->shown;
+}
+
+void BM_Store_SqliteSameShape(benchmark::State& state)
+{
+    for (auto _ : state) {
+        clearReadings(state);
+        storeSameShape();
+    }
+}
+
+void BM_Store_SqliteOneInsertPass(benchmark::State& state)
+{
+    for (auto _ : state) {
+        clearReadings(state);
+        run("SAVEPOINT insert_pass");
+        sqlite3_stmt* insert = prepare("INSERT INTO [E2] ([ID],[I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3]) "
+                                       "VALUES (?,?,?,?,?,?,?,?,?)");
+        for (int i = 0; i < readingCount; ++i) {
+            sqlite3_bind_int(insert, 1, recordId);
+            for (int c = 0; c < columns.size(); ++c)
+                bindReading(insert, c + 2, c, i);
+            step(insert);
+        }
+        sqlite3_finalize(insert);
+        run("RELEASE insert_pass");
+    }
+}
+
+void storedRecord()
+{
+    run("DELETE FROM [E2]");
+    storeSameShape();
+}
+
+void BM_Read_clsDATEN_DTFF(benchmark::State& state)
+{
+    storedRecord();
+    for (auto _ : state) {
+        platform::FlexGrid grid;
+        grid.setCols(columns.size());
+        clsDATEN data;
+        data.setETABELLE("E2");
+        data.setESPIDW(recordId);
+        for (int c = 0; c < columns.size(); ++c)
+            benchmark::DoNotOptimize(data.DTFF(columns[c], grid, QString::number(c), "I1"));
+    }
+    state.counters["boxes"] = boxes->shown;
+}
+
+// The texts the grid receives, read column by column in the same selections.
+void BM_Read_SqliteSameShape(benchmark::State& state)
+{
+    storedRecord();
+    for (auto _ : state) {
+        std::vector<QString> cells(static_cast<std::size_t>(readingCount) * columns.size());
+        for (int c = 0; c < columns.size(); ++c) {
+            sqlite3_stmt* select = prepare(
+                QString("SELECT [%1],[ID],[I1] FROM [E2] WHERE [ID] = %2 ORDER BY [I1]").arg(columns[c]).arg(recordId));
+            for (std::size_t r = 0; sqlite3_step(select) == SQLITE_ROW; ++r)
+                cells[r * columns.size() + c] = QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), sqlite3_column_bytes(select, 0));
+            sqlite3_finalize(select);
+        }
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+
+void BM_Read_SqliteOneSelect(benchmark::State& state)
+{
+    storedRecord();
+    for (auto _ : state) {
+        std::vector<QString> cells;
+        cells.reserve(static_cast<std::size_t>(readingCount) * columns.size());
+        sqlite3_stmt* select = prepare(QString("SELECT [I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3] FROM [E2] "
+                                               "WHERE [ID] = %1 ORDER BY [I1]")
+                                           .arg(recordId));
+        while (sqlite3_step(select) == SQLITE_ROW)
+            for (int c = 0; c < columns.size(); ++c)
+                cells.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, c)),
+                                                  sqlite3_column_bytes(select, c)));
+        sqlite3_finalize(select);
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+
+BENCHMARK(BM_Store_clsDATEN_DFTF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_SqliteSameShape)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_SqliteOneInsertPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_clsDATEN_DTFF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_SqliteSameShape)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_SqliteOneSelect)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    platform::setUserLocale(platform::UserLocale::german());
+    CountingDialogs dialogs;
+    platform::setDialogService(&dialogs);
+    boxes = &dialogs;
+    FakeWorkspace fake;
+    workspace = &fake;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::setDialogService(nullptr);
+    return dialogs.shown == 0 ? 0 : 1;
+}
