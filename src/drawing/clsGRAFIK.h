@@ -114,7 +114,10 @@ public:
     // A mark-up text at a page (KO 0), world (1) or figure-relative (2) point, turned by AL degrees,
     // aligned by ARX and ARY. A number in E-notation is rewritten in the caller's variable.
     void TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, int16_t ARX, int16_t ARY);
+    // World to page and back; the outputs may be the inputs' own variables. Without a usable
+    // scale an output stays as it was, and the figure shows its one box about it.
     void KOORDTRANS(const float& X, const float& Y, float& XP, float& YP);
+    // SKTX / SKTY 1: the result is 10 raised to the value (the world value of a logarithmic axis).
     void KOORDTRANSINV(const float& XP, const float& YP, float& X, float& Y, int16_t SKTX, int16_t SKTY);
     // A line in page millimetres cut at the plot area (BOSK other than 1) or the drawing area
     // (BOSK 1); with FB a box filled in that colour.

@@ -6,6 +6,10 @@
 
 namespace platform {
 
+namespace {
+constexpr int kPrinterError = 482;
+}
+
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer)
 {
     printer_.setFullPage(true);
@@ -19,7 +23,7 @@ QPainter& PrinterSurface::painter()
         painter_.emplace();
         if (!painter_->begin(&printer_)) {
             painter_.reset();
-            throw RuntimeError(err::PathNotFound, QStringLiteral("The printer cannot be opened."));
+            throw RuntimeError(kPrinterError, QStringLiteral("Printer error"));
         }
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);

@@ -18,7 +18,7 @@ public:
         enum class Kind { Segment, Box, FilledBox, Circle, Arc, Dot, Text, RotatedText, Clear };
         Kind kind = Kind::Segment;
         QPointF from;        // start, box corner, centre, dot, or text's top-left corner
-        QPointF to;          // end or opposite corner
+        QPointF to;          // end or opposite corner; for an arc its start and end angle
         float radius = 0;
         int32_t color = 0;   // the stroke or text colour
         int16_t drawWidth = 1;
