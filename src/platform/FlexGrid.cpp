@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -58,6 +59,32 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
         | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+constexpr char16_t DeleteCharacter = 0x7F;
+constexpr char16_t FirstPrintable = 0x20;
+constexpr char16_t LargestCode = 0x7FFF;  // codes travel on as 16-bit signed numbers
+
+// The character code a key types. Window systems attach different texts to the same key (Ctrl+C
+// as "\x03" or as "c", Delete as "\x7f" or nothing), so the code is taken from the key itself:
+// Ctrl with a letter types its control code, Ctrl with any other key only a control character;
+// Alt combinations, Delete and keys without a character type nothing. Ctrl+Alt is AltGr, which
+// types its character.
+std::optional<int> typedCharacterCode(const QKeyEvent& event)
+{
+    const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    const bool alt = event.modifiers().testFlag(Qt::AltModifier);
+    if (alt && !ctrl)
+        return std::nullopt;
+    if (ctrl && !alt && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return event.key() - Qt::Key_A + 1;
+    const QString text = event.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    const char16_t code = text.front().unicode();
+    if (code == DeleteCharacter || code > LargestCode || (ctrl && !alt && code >= FirstPrintable))
+        return std::nullopt;
+    return code;
 }
 
 } // namespace
@@ -733,12 +760,12 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    const QString text = event->text();
-    if (text.isEmpty() || text.front().unicode() > 0x7FFF) {
+    const std::optional<int> code = typedCharacterCode(*event);
+    if (!code) {
         event->ignore();
         return;
     }
-    emit KeyPress(text.front().unicode());
+    emit KeyPress(*code);
 }
 
 void FlexGrid::emitMouse(QMouseEvent* event, bool down)

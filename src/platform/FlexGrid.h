@@ -124,7 +124,8 @@ public:
 signals:
     void Click();
     void DblClick();
-    // The character code of a typed key (Enter 13, Escape 27, letters and digits as typed).
+    // The character code of a typed key (Enter 13, Escape 27, letters and digits as typed, Ctrl
+    // with a letter its control code: Ctrl+C 3); none for Delete or Alt combinations.
     void KeyPress(int keyAscii);
     // Buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x and y in twips.
     void MouseDown(int button, int shift, float x, float y);

@@ -2,9 +2,12 @@
 #include "platform/RuntimeError.h"
 #include "support/ErrorNumber.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using platform::FlexGrid;
@@ -241,6 +244,40 @@ TEST_F(FlexGridTest, TypedKeysArriveAsCharacterCodes)
     const std::vector<int> codes{'7', 13, 27, ' ', 'A'};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(keys.at(i).at(0).toInt(), codes[i]);
+}
+
+// Window systems differ in the text they attach to a key: Ctrl+C comes as "\x03" or as "c",
+// Delete as "\x7f" or as nothing. The grid reports the character code the key types either way.
+TEST_F(FlexGridTest, ControlAndAltKeysArriveAsTheCodeTheyType)
+{
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        std::optional<int> code;
+    };
+    const std::vector<Case> cases{
+        {"Ctrl+C as a control character", Qt::Key_C, Qt::ControlModifier, "\x03", 3},
+        {"Ctrl+C as its letter", Qt::Key_C, Qt::ControlModifier, "c", 3},
+        {"Ctrl+S as its letter", Qt::Key_S, Qt::ControlModifier, "s", 19},
+        {"Ctrl+Shift+V", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "V", 22},
+        {"Ctrl+digit", Qt::Key_1, Qt::ControlModifier, "1", std::nullopt},
+        {"Alt+Q", Qt::Key_Q, Qt::AltModifier, "q", std::nullopt},
+        {"Delete with its control character", Qt::Key_Delete, Qt::NoModifier, "\x7f", std::nullopt},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+        {"a letter with AltGr", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", '@'},
+        {"a plain letter", Qt::Key_Q, Qt::NoModifier, "q", 'q'},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy keys(&grid, &FlexGrid::KeyPress);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QApplication::sendEvent(&grid, &press);
+        ASSERT_EQ(keys.count(), c.code ? 1 : 0) << c.name;
+        if (c.code) {
+            EXPECT_EQ(keys.at(0).at(0).toInt(), *c.code) << c.name;
+        }
+    }
 }
 
 TEST_F(FlexGridTest, TabLeavesTheGridWithoutAKeyPress)
