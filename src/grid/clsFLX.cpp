@@ -44,7 +44,10 @@ int16_t checked16(int value)
 
 int twipsOf(double widthMm)
 {
-    return static_cast<int>(std::nearbyint(widthMm * TwipsPerMm));  // halves to the even neighbour
+    const double twips = std::nearbyint(widthMm * TwipsPerMm);  // halves to the even neighbour
+    if (!(twips >= INT32_MIN && twips <= INT32_MAX))
+        throw RuntimeError(platform::err::Overflow);
+    return static_cast<int>(twips);
 }
 
 } // namespace
@@ -340,7 +343,7 @@ void clsFLX::formatColumn(int col)
 
 void clsFLX::AKTUALISIEREN()
 {
-    ErrorTrap trap(QStringLiteral("VB-Error: "), QStringLiteral("MSFlexGrid / Aktulisieren"));
+    ErrorTrap trap = trapFor("MSFlexGrid / Aktulisieren");
     if (!trap.run([&] { NUMMERIEREN(); }))
         return;
     if (!trap.run([&] { grid(); }))

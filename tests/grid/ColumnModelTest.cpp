@@ -5,6 +5,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using platform::Answer;
 using platform::Buttons;
@@ -85,6 +86,19 @@ TEST_F(ColumnModelTest, WidthsBecomeTwipsWithHalvesToTheEvenNeighbour)
     const std::vector<int> twips{850, 284, 680, 1021, 1418, 0};
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(form.grid.ColWidth(c), twips[c]) << c;
+}
+
+TEST_F(ColumnModelTest, AWidthBeyondTheGridsRangeIsAnOverflowAndTheOtherColumnsAreSet)
+{
+    for (double width : {1e12, -1e12, std::numeric_limits<double>::quiet_NaN()}) {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / LSB", Buttons::OKCancel, Answer::OK);
+        form.grid.setColWidth(0, 500);
+        form.engine.setELSB({width, 12});
+        EXPECT_EQ(form.grid.ColWidth(0), 500) << width;
+        EXPECT_EQ(form.grid.ColWidth(1), 680) << width;
+        EXPECT_TRUE(dialogs.allAnswered()) << width;
+    }
 }
 
 TEST_F(ColumnModelTest, KindsSetTheFixedColumnsFromTheIndexLevels)
@@ -282,4 +296,7 @@ TEST(ColumnModelBinding, AnUnboundEngineReportsInsteadOfFailing)
     engine.EINFUEGEN(13);
     engine.setELSB({15});
     EXPECT_EQ(engine.EFLXK()->EFLX(), nullptr);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    for (const platform::MessageRequest& box : dialogs.shown())
+        EXPECT_EQ(box.icon, platform::Icon::Exclamation) << box.title.toStdString();
 }
