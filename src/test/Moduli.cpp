@@ -29,8 +29,10 @@ struct Modulus {
 Modulus modulusBetween(const TestSetup& setup, const std::vector<StageResult>& stages, int16_t branch,
                        float lowerLoad, float upperLoad)
 {
+    // Two settlements within the single range can differ by more than it holds; an infinite
+    // difference would otherwise pass for a modulus of 0.
     const float settlementDifference =
-        settlementAtLoad(stages, branch, upperLoad) - settlementAtLoad(stages, branch, lowerLoad);
+        requireFinite(settlementAtLoad(stages, branch, upperLoad) - settlementAtLoad(stages, branch, lowerLoad));
     if (settlementDifference == 0)
         return {};
     const float loadDifference = upperLoad - lowerLoad;

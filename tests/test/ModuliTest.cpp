@@ -74,15 +74,35 @@ INSTANTIATE_TEST_SUITE_P(
                    155, 0, 0, 0}),
     CaseName());
 
-TEST(Moduli, AModulusBeyondTheSingleRangeIsAnOverflow)
+struct OverflowCase {
+    const char* name;
+    std::vector<StageResult> stages;
+    TestSetup setup;
+};
+
+class ModuliOverflow : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(ModuliOverflow, IsReportedInsteadOfStored)
 {
-    const std::vector<StageResult> tiny{stageOf(0, 0.01f, 0.0f), stageOf(0, 0.08f, 1e-40f)};
+    const OverflowCase& c = GetParam();
     try {
-        loadtest::computeModuli(presets(0.01f, 0.08f, 0, 0), tiny);
+        loadtest::computeModuli(c.setup, c.stages);
         FAIL() << "no overflow";
     } catch (const platform::RuntimeError& error) {
         EXPECT_EQ(error.number(), platform::err::Overflow);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModuliOverflow,
+    ::testing::Values(
+        // Δs of 1e-40 mm: Ev1 = 225 · 0.07 / 1e-40 lies far beyond the single range.
+        OverflowCase{"modulus", {stageOf(0, 0.01f, 0.0f), stageOf(0, 0.08f, 1e-40f)}, presets(0.01f, 0.08f, 0, 0)},
+        // Both settlements fit a single, their difference of 6e38 mm does not; divided into
+        // the load it would pass for a modulus of 0.
+        OverflowCase{"settlement_difference",
+                     {stageOf(0, 0.01f, -3e38f), stageOf(0, 0.08f, 0.0f), stageOf(0, 0.16f, 3e38f)},
+                     presets(0.01f, 0.16f, 0, 0)}),
+    CaseName());
 
 } // namespace
