@@ -4,13 +4,14 @@
 #include "platform/UserLocale.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -140,13 +141,22 @@ struct DecimalDigits {
 
 DecimalDigits roundedDigits(double magnitude, int significant)
 {
-    const QString scientific = QString::number(magnitude, 'e', significant - 1);  // "1.50000000000000e-07"
-    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-    QString digits = scientific.left(e);
-    digits.remove(QLatin1Char('.'));
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    return {digits, scientific.mid(e + 1).toInt()};
+    char buffer[40];  // "1.50000000000000e-07" at most 17 significant digits
+    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), magnitude, std::chars_format::scientific,
+                                      significant - 1);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = scientific.find('e');
+    std::string digits;
+    digits.reserve(e);
+    for (char c : scientific.substr(0, e))
+        if (c != '.')
+            digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    int exponent = 0;
+    const std::string_view exponentText = scientific.substr(e + (scientific[e + 1] == '+' ? 2 : 1));
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    return {QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size())), exponent};
 }
 
 void requireFinite(double value)
@@ -585,18 +595,53 @@ Value::DateTime makeDateTime(int year, int month, int day, int hour, int minute,
     return *d;
 }
 
+namespace {
+
+// Reads a run of decimal digits at a fixed place; -1 when a character is not a digit.
+int fixedDigits(const QString& text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const QChar c = text[i];
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
 std::optional<Value::DateTime> parseIsoDateTime(const QString& text)
 {
-    static const QRegularExpression dateTime(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?: (\\d{2}):(\\d{2}):(\\d{2}))?$"));
-    static const QRegularExpression timeOnly(QStringLiteral("^(\\d{2}):(\\d{2}):(\\d{2})$"));
-    if (const QRegularExpressionMatch m = timeOnly.match(text); m.hasMatch())
-        return timeOfDay(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QRegularExpressionMatch m = dateTime.match(text);
-    if (!m.hasMatch())
+    // "hh:mm:ss", "YYYY-MM-DD" or "YYYY-MM-DD hh:mm:ss", nothing else.
+    const auto timeAt = [&text](qsizetype at) -> std::optional<std::array<int, 3>> {
+        if (text[at + 2] != u':' || text[at + 5] != u':')
+            return std::nullopt;
+        const std::array<int, 3> t{fixedDigits(text, at, 2), fixedDigits(text, at + 3, 2), fixedDigits(text, at + 6, 2)};
+        if (t[0] < 0 || t[1] < 0 || t[2] < 0)
+            return std::nullopt;
+        return t;
+    };
+    if (text.size() == 8) {
+        const auto t = timeAt(0);
+        return t ? timeOfDay((*t)[0], (*t)[1], (*t)[2]) : std::nullopt;
+    }
+    if (text.size() != 10 && text.size() != 19)
         return std::nullopt;
-    return validDateTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
-                         m.captured(5).toInt(), m.captured(6).toInt());
+    if (text[4] != u'-' || text[7] != u'-' || (text.size() == 19 && text[10] != u' '))
+        return std::nullopt;
+    const int year = fixedDigits(text, 0, 4), month = fixedDigits(text, 5, 2), day = fixedDigits(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return std::nullopt;
+    std::array<int, 3> time{0, 0, 0};
+    if (text.size() == 19) {
+        const auto t = timeAt(11);
+        if (!t)
+            return std::nullopt;
+        time = *t;
+    }
+    return validDateTime(year, month, day, time[0], time[1], time[2]);
 }
 
 QString isoDate(Value::DateTime d)

@@ -3,6 +3,7 @@
 #include "platform/ColumnCatalog.h"
 #include "platform/ColumnValues.h"
 #include "platform/RuntimeError.h"
+#include "platform/SqlStatement.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -12,36 +13,6 @@ namespace platform {
 namespace {
 
 constexpr const char* rowidAlias = "sx_rowid";
-
-// Finalizes a prepared statement on every path.
-class Statement {
-public:
-    Statement(sqlite3* db, const QString& sql)
-    {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(stmt_);
-            stmt_ = nullptr;
-            error_ = QString::fromUtf8(sqlite3_errmsg(db));
-        }
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return stmt_ != nullptr; }
-    const QString& error() const { return error_; }
-    sqlite3_stmt* get() const { return stmt_; }
-
-    void run(sqlite3* db)
-    {
-        if (sqlite3_step(stmt_) != SQLITE_DONE)
-            throw RuntimeError(err::SqlRejected, QString::fromUtf8(sqlite3_errmsg(db)));
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    QString error_;
-};
 
 QString bracket(const QString& name) { return u'[' + name + u']'; }
 
@@ -83,7 +54,7 @@ void Recordset::Open(const QString& sql, Connection& connection)
 {
     Close();
     sqlite3* db = connection.handle();
-    Statement probe(db, sql);
+    SqlStatement probe(db, sql);
     if (!probe.ok())
         throw RuntimeError(err::SqlRejected, probe.error());
     connection_ = &connection;
@@ -97,22 +68,19 @@ void Recordset::Open(const QString& sql, Connection& connection)
     if (!table_.isEmpty() && head.hasMatch()) {
         const QString withRowid = sql.left(head.capturedEnd()) + bracket(table_) + QStringLiteral(".rowid AS ")
             + QLatin1String(rowidAlias) + QStringLiteral(", ") + sql.mid(head.capturedEnd());
-        Statement check(db, withRowid);
-        if (check.ok()) {
-            readRows(withRowid);
+        SqlStatement withRowidStatement(db, withRowid);
+        if (withRowidStatement.ok()) {
+            readRows(withRowidStatement);
             return;
         }
     }
     table_.clear();
-    readRows(sql);
+    readRows(probe);
 }
 
-void Recordset::readRows(const QString& sql)
+void Recordset::readRows(SqlStatement& stmt)
 {
     sqlite3* db = connection_->handle();
-    Statement stmt(db, sql);
-    if (!stmt.ok())
-        throw RuntimeError(err::SqlRejected, stmt.error());
     const int first = table_.isEmpty() ? 0 : 1;
     const int count = sqlite3_column_count(stmt.get());
     for (int i = first; i < count; ++i) {
@@ -144,8 +112,28 @@ void Recordset::readRows(const QString& sql)
     position_ = 0;
 }
 
+Recordset::Recordset() = default;
+
+Recordset::Recordset(const QString& sql, Connection& connection) { Open(sql, connection); }
+
+Recordset::~Recordset() = default;
+
+// A set writes its rows through a few statement shapes; each is prepared once.
+SqlStatement& Recordset::cachedStatement(const QString& sql)
+{
+    for (auto& [text, statement] : statements_)
+        if (text == sql)
+            return *statement;
+    auto statement = std::make_unique<SqlStatement>(connection_->handle(), sql);
+    if (!statement->ok())
+        throw RuntimeError(err::SqlRejected, statement->error());
+    statements_.emplace_back(sql, std::move(statement));
+    return *statements_.back().second;
+}
+
 void Recordset::Close()
 {
+    statements_.clear();
     connection_ = nullptr;
     sql_.clear();
     table_.clear();
@@ -311,16 +299,14 @@ void Recordset::writeRow(Row& row)
         sql = QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(bracket(table_), names.join(QStringLiteral("=?,")));
 
     sqlite3* db = connection_->handle();
-    Statement stmt(db, sql);
-    if (!stmt.ok())
-        throw RuntimeError(err::SqlRejected, stmt.error());
+    SqlStatement& stmt = cachedStatement(sql);
     int parameter = 1;
     for (int c : written)
         bindColumnValue(stmt.get(), parameter++, *connection_->catalog().find(table_, columns_[c].origin),
                         row.values[c]);
     if (!isNew)
         sqlite3_bind_int64(stmt.get(), parameter, row.rowid);
-    stmt.run(db);
+    stmt.run();
     if (isNew)
         row.rowid = sqlite3_last_insert_rowid(db);
     row.pendingInsert = false;
@@ -333,10 +319,9 @@ void Recordset::Delete()
     if (table_.isEmpty())
         throw RuntimeError(err::NotUpdatable);
     if (!row.pendingInsert) {
-        sqlite3* db = connection_->handle();
-        Statement stmt(db, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(bracket(table_)));
+        SqlStatement& stmt = cachedStatement(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(bracket(table_)));
         sqlite3_bind_int64(stmt.get(), 1, row.rowid);
-        stmt.run(db);
+        stmt.run();
     }
     row.deleted = true;
 }

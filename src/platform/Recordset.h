@@ -5,11 +5,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 class Recordset;
+class SqlStatement;
 
 // One column of the current row. Reading gives the value in the column's own type or Null;
 // writing converts to the column's declared type at once (a value that does not convert is a
@@ -34,8 +37,9 @@ private:
 // so another recordset's updates of other columns of the same row survive.
 class Recordset {
 public:
-    Recordset() = default;
-    Recordset(const QString& sql, Connection& connection) { Open(sql, connection); }
+    Recordset();
+    Recordset(const QString& sql, Connection& connection);
+    ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
 
@@ -83,7 +87,8 @@ private:
     void requireOpen() const;
     void skipDeleted();
     void writeRow(Row& row);
-    void readRows(const QString& sql);
+    void readRows(SqlStatement& statement);
+    SqlStatement& cachedStatement(const QString& sql);
 
     Connection* connection_ = nullptr;
     QString sql_;
@@ -91,6 +96,7 @@ private:
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     int position_ = 0;
+    std::vector<std::pair<QString, std::unique_ptr<SqlStatement>>> statements_;
 };
 
 } // namespace platform
