@@ -6,6 +6,7 @@
 #include "platform/Recordset.h"
 #include "platform/Settings.h"
 #include "schema/DatabaseSchema.h"
+#include "shell/ShellNames.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -36,8 +37,7 @@ QString FrameSetup::projectDatabase() const
 void FrameSetup::prepare()
 {
     createDatabaseFolder();
-    platform::SaveSetting(QStringLiteral("TERRAVIO"), QStringLiteral("Extras"), QStringLiteral("Datenbankpfad"),
-                          options_.databaseFolder);
+    platform::SaveSetting(shell::settingsApplication, shell::settingsSection, shell::settingsKey, options_.databaseFolder);
     createProject();
 }
 
@@ -75,7 +75,7 @@ void FrameSetup::writeAdministrationRow()
     } else {
         row.MoveFirst();
     }
-    row.Fields(QStringLiteral("PROG")) = platform::Value::fromText(QStringLiteral("TERRAVIO"));
+    row.Fields(QStringLiteral("PROG")) = platform::Value::fromText(shell::frameProgram);
     row.Fields(QStringLiteral("PROJEKTSPFAD")) = platform::Value::fromText(options_.projectsFolder);
     row.Fields(QStringLiteral("PROJEKT")) = platform::Value::fromText(options_.project);
     row.Fields(QStringLiteral("BEARBEITER")) =
@@ -86,7 +86,7 @@ void FrameSetup::writeAdministrationRow()
 
 void FrameSetup::startProgram()
 {
-    const QString program = options_.programFolder + QStringLiteral("/SONDRU");
+    const QString program = options_.programFolder + u'/' + shell::programTitle;
     if (!platform::environment().startProgram(program, {}))
         throw std::runtime_error("cannot start " + program.toStdString());
 }

@@ -1,5 +1,6 @@
 #include "shell/StatusBar.h"
 
+#include "shell/ArialFont.h"
 #include "shell/StatusPanel.h"
 #include "shell/Twips.h"
 
@@ -57,9 +58,7 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("stbMAIN"));
     setSizeGripEnabled(false);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(11.25);
-    setFont(font);
+    setFont(arialFont(11.25));
     for (int i = 1; i <= panelCount; ++i) {
         const PanelDesign& design = designs[i - 1];
         auto* panel = new StatusPanel(i, this);

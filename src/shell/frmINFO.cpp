@@ -2,6 +2,7 @@
 
 #include "platform/ErrorTrap.h"
 #include "platform/Workspace.h"
+#include "shell/ArialFont.h"
 #include "shell/ShellNames.h"
 #include "shell/StartPagePictures.h"
 #include "shell/Twips.h"
@@ -14,14 +15,6 @@
 
 namespace {
 
-QFont arial(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 constexpr int addressTops[] = {90, 330, 560, 810, 1140, 1320, 1500, 1680};
 constexpr int infoTops[] = {2610, 2850, 3180, 3570, 3840, 4110, 4380};
 constexpr int textLeft = 1800;
@@ -33,14 +26,14 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmINFO"));
     setModal(true);
-    setFont(arial(8.25));
+    setFont(arialFont(8.25));
     setFixedSize(twipsToPixels(8955, *this), twipsToPixels(7290, *this));
     const auto at = [this](QWidget* w, int left, int top) { w->move(twipsToPixels(left, *this), twipsToPixels(top, *this)); };
 
     for (int i = 0; i < 8; ++i) {
         lblADRESSE_[i] = new QLabel(this);
         lblADRESSE_[i]->setObjectName(QStringLiteral("lblADRESSE_%1").arg(i));
-        lblADRESSE_[i]->setFont(i < 4 ? arial(9.75, true) : arial(8.25));
+        lblADRESSE_[i]->setFont(i < 4 ? arialFont(9.75, true) : arialFont(8.25));
         if (i >= 4)
             lblADRESSE_[i]->setFixedWidth(twipsToPixels(fixedAddressWidth, *this));
         at(lblADRESSE_[i], textLeft, addressTops[i]);
@@ -51,24 +44,23 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     for (int i = 0; i < 7; ++i) {
         lblINFO_[i] = new QLabel(this);
         lblINFO_[i]->setObjectName(QStringLiteral("lblINFO_%1").arg(i));
-        lblINFO_[i]->setFont(i == 1 || i == 2 ? arial(12, true) : arial(8.25));
+        lblINFO_[i]->setFont(i == 1 || i == 2 ? arialFont(12, true) : arialFont(8.25));
         at(lblINFO_[i], textLeft, infoTops[i]);
     }
-    auto* imgLOGO = new QLabel(this);
-    imgLOGO->setObjectName(QStringLiteral("imgLOGO"));
-    imgLOGO->setPixmap(StartPagePictures::logo());
-    imgLOGO->setScaledContents(true);
-    imgLOGO->setGeometry(twipsToPixels(510, *this), twipsToPixels(540, *this), twipsToPixels(480, *this),
-                         twipsToPixels(480, *this));
-    auto* imgVELOR = new QLabel(this);
-    imgVELOR->setObjectName(QStringLiteral("imgVELOR"));
-    imgVELOR->setPixmap(StartPagePictures::logo());
-    imgVELOR->setScaledContents(true);
-    imgVELOR->setGeometry(twipsToPixels(7050, *this), 0, twipsToPixels(1950, *this), twipsToPixels(1890, *this));
+    const auto logo = [this](const QString& name, int left, int top, int width, int height) {
+        auto* image = new QLabel(this);
+        image->setObjectName(name);
+        image->setPixmap(StartPagePictures::logo());
+        image->setScaledContents(true);
+        image->setGeometry(twipsToPixels(left, *this), twipsToPixels(top, *this), twipsToPixels(width, *this),
+                           twipsToPixels(height, *this));
+    };
+    logo(QStringLiteral("imgLOGO"), 510, 540, 480, 480);
+    logo(QStringLiteral("imgVELOR"), 7050, 0, 1950, 1890);
 
     cmdSCHLIESSEN_ = new QPushButton(QStringLiteral("Schließen"), this);
     cmdSCHLIESSEN_->setObjectName(QStringLiteral("cmdSCHLIESSEN"));
-    cmdSCHLIESSEN_->setFont(arial(11.25));
+    cmdSCHLIESSEN_->setFont(arialFont(11.25));
     cmdSCHLIESSEN_->setDefault(true);
     cmdSCHLIESSEN_->setGeometry(twipsToPixels(6330, *this), twipsToPixels(6420, *this), twipsToPixels(1600, *this),
                                 twipsToPixels(400, *this));
@@ -77,7 +69,7 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
 
 void frmINFO::Form_Load()
 {
-    platform::ErrorTrap trap(QStringLiteral("VB-Error: "), shell::programTitle, platform::Buttons::OKOnly,
+    platform::ErrorTrap trap(shell::errorPrefix, shell::programTitle, platform::Buttons::OKOnly,
                              platform::Icon::Exclamation);
     trap.run([this] { fillTexts(); });
 }

@@ -1,6 +1,7 @@
 #include "shell/mdiAUTOSTART.h"
 
 #include "platform/Workspace.h"
+#include "shell/ArialFont.h"
 #include "shell/StartPageLayout.h"
 #include "shell/StartPagePictures.h"
 #include "shell/Twips.h"
@@ -13,19 +14,11 @@
 
 namespace {
 
-QFont arial(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* label(QWidget* parent, const QString& name, double points, bool bold)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setFont(arial(points, bold));
+    l->setFont(arialFont(points, bold));
     return l;
 }
 
@@ -43,7 +36,7 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap)
 mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mdiAUTOSTART"));
-    setFont(arial(8.25, false));
+    setFont(arialFont(8.25, false));
     fraKOPF_ = new QFrame(this);
     fraKOPF_->setObjectName(QStringLiteral("fraKOPF"));
     fraKOPF_->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QFont>
+
+// The windows' captions are all set in Arial (its metric twin on this platform).
+QFont arialFont(double points, bool bold = false);
