@@ -79,7 +79,6 @@ private:
     void connectCommands();
     void DATENSATZANZEIGE();
     void setEnglishTexts();
-    bool readAdministrationRow();                   // false: the user has no row
     bool checkProjectFiles();                       // false: a check ended the program
     void fillInformationPanels();
     bool prepareWorkingCopy(platform::ErrorTrap& trap);  // false: the user left the start-up
@@ -88,7 +87,7 @@ private:
     void unloadMainWindow(int16_t closeReason);
     void handBackAdministrationRow();
     void closeConnections();
-    void reopenWorkingCopy(const QString& path, const QString& title);
+    void compactWorkingCopy();   // a failed reopening of the working copy is left to the caller
     QString projectDatabase() const;
     QString text(const QString& german, const QString& english) const;
     void endWithMessage(const QString& german, const QString& english);

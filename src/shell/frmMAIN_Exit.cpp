@@ -46,7 +46,7 @@ bool frmMAIN::mnuSPEICHERN_Click()
                          QStringLiteral(" MB! \nDo you want to compact the file?")),
                 Buttons::YesNo, Icon::Question, title);
             if (answer == Answer::Yes)
-                mnuKOMPRIMIEREN_Click();
+                compactWorkingCopy();
         },
         [&] { setMousePointer(11); },
         [&] {
@@ -64,6 +64,16 @@ bool frmMAIN::mnuSPEICHERN_Click()
 }
 
 void frmMAIN::mnuKOMPRIMIEREN_Click()
+{
+    // Run from the menu, nothing else would catch a failed reopening of the working copy; the
+    // pointer then still returns to the default.
+    ErrorTrap trap(shell::errorPrefix, menus_->caption(QStringLiteral("mnuKOMPRIMIEREN")), Buttons::OKCancel,
+                   Icon::Exclamation);
+    trap.run([this] { compactWorkingCopy(); });
+    setMousePointer(0);
+}
+
+void frmMAIN::compactWorkingCopy()
 {
     const QString title = menus_->caption(QStringLiteral("mnuKOMPRIMIEREN"));
     ErrorTrap trap(shell::errorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
@@ -102,15 +112,10 @@ void frmMAIN::mnuKOMPRIMIEREN_Click()
                        Buttons::OKOnly, Icon::Information, title);
             },
         });
-    reopenWorkingCopy(workingCopy, title);
-    setMousePointer(0);
-}
-
-void frmMAIN::reopenWorkingCopy(const QString& path, const QString& title)
-{
+    // Outside the compaction's trap: a failure here reaches the box of the command that compacted.
     // The same connection object is reopened, so every object that took it reaches the new file.
-    ErrorTrap trap(shell::errorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
-    trap.run([&] { cnnX_->Open(path.isEmpty() ? XMDBPFAD() : path); });
+    cnnX_->Open(workingCopy.isEmpty() ? XMDBPFAD() : workingCopy);
+    setMousePointer(0);
 }
 
 void frmMAIN::mnuSCHLIESSEN_Click()

@@ -173,3 +173,38 @@ TEST_F(SaveAndCompact, FailedCompactionDeletesNothing)
     platform::Recordset kept(QStringLiteral("SELECT [KEN] FROM [E1]"), main().cnnX());
     EXPECT_EQ(kept.RecordCount(), 1);
 }
+
+TEST_F(SaveAndCompact, FailedReopeningAfterCompactionIsReportedByTheCommandThatRanIt)
+{
+    const struct {
+        bool fromSave;
+        const char* reopenTitle;
+    } cases[] = {
+        {true, "&Speichern"},
+        {false, "&Komprimieren"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reopenTitle);
+        // A working copy that is no database: neither compaction nor reopening can open it.
+        main().cnnX().Close();
+        const QString workingCopy = files.workingCopy();
+        QFile::remove(workingCopy);
+        writeBytes(workingCopy, 10'100'000);
+        const QString temporary = compactionTempPath(workingCopy);
+        const QString compactionFailure = errorBox([&] { compactDatabase(workingCopy, temporary); });
+        const QString reopenFailure = errorBox([&] { platform::Connection().Open(workingCopy); });
+
+        if (c.fromSave)
+            dialogs.expectMessage(QStringLiteral("Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"),
+                                  QStringLiteral("&Speichern"), Buttons::YesNo, Answer::Yes);
+        dialogs.expectMessage(compactionFailure, QStringLiteral("&Komprimieren"), Buttons::OKCancel, Answer::OK)
+            .expectMessage(reopenFailure, QString::fromUtf8(c.reopenTitle), Buttons::OKCancel, Answer::OK);
+        if (c.fromSave)
+            main().mnuSPEICHERN_Click();
+        else
+            main().mnuKOMPRIMIEREN_Click();
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_TRUE(QFile::exists(workingCopy));
+        EXPECT_EQ(QGuiApplication::overrideCursor() == nullptr, !c.fromSave);
+    }
+}
