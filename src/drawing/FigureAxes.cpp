@@ -14,25 +14,29 @@ constexpr float kLabelDistance = 2;
 constexpr float kTitleDistance = 6;
 constexpr int16_t kDrawingArea = 1;
 
-// Where an axis lies across its direction, by its position code: on the near or far border of
-// the plot range, or that many millimetres outside it. near/far are the page coordinates of the
-// border the code 1 and -1 name; outward is the direction "outside" for codes of 2 and more.
-float axisLine(int16_t code, float near, float far)
+// Where an axis lies across its direction, by its position code: 1 on the near border of the plot
+// range, -1 on the far one, and a code of 2 or more (-2 or less) that many millimetres beyond the
+// near (far) border. outward is the page direction away from the near border: +1 below the
+// bottom border of an x axis, -1 left of the left border of a y axis.
+float axisLine(int16_t code, float nearBorder, float farBorder, int outward)
 {
     if (code == 1)
-        return near;
+        return nearBorder;
     if (code == -1)
-        return far;
-    return code >= 2 ? near : far;
+        return farBorder;
+    return (code >= 2 ? nearBorder : farBorder) + code * outward;
 }
 
 } // namespace
 
-QString FigureAxes::label(double value, const QString& pattern) { return platform::format(value, pattern); }
+QString FigureAxes::label(float value, const QString& pattern)
+{
+    return platform::format(double(value), pattern);
+}
 
 QString FigureAxes::logarithmicLabel(float position, const QString& pattern)
 {
-    QString text = label(std::pow(10.0, double(position)), pattern);
+    QString text = platform::format(std::pow(10.0, double(position)), pattern);
     if (text.contains(u'.'))
         text.chop(1);
     return text;
@@ -50,113 +54,120 @@ void FigureAxes::draw()
     figure_.KOORDTRANS(xmin, ymin, xa_, ya_);
     figure_.KOORDTRANS(xmax, ymax, xb_, yb_);
     if (figure_.EAXEX() != 0)
-        drawX();
+        drawAxis(xAxis());
     if (figure_.EAXEY() != 0)
-        drawY();
+        drawAxis(yAxis());
 }
 
-void FigureAxes::drawX()
+FigureAxes::Axis FigureAxes::xAxis() const
 {
     const FigureScale& s = figure_.scaleValues();
-    const AxisTicks& ticks = figure_.xTicks();
     const int16_t code = figure_.EAXEX();
     const bool up = s.OY == 1;
-    const float bottom = up ? ya_ : yb_, topBorder = up ? yb_ : ya_;
-    const float y = axisLine(code, bottom, topBorder) + (std::abs(code) >= 2 ? code : 0);
-    const float d = code > 0 ? 1.0f : -1.0f;
-    const int16_t anchor = code > 0 ? 0 : 2;
-    const bool logarithmic = figure_.ESKTX() == 1;
-
-    figure_.LINIE(xa_, y, xb_, y, std::nullopt, kDrawingArea);
-    int nextGrid = 0, nextLabel = 0;
-    size_t grid = 0, labelled = 0;
-    const auto& positions = ticks.gridPositions;
-    for (size_t k = 0; k < ticks.values.size(); ++k) {
-        QString text = label(ticks.values[k], figure_.ESKZX());
-        float tx = 0, ty = y, world = ticks.values[k], unused = 0;
-        figure_.KOORDTRANS(world, unused, tx, unused);
-        figure_.LINIE(tx, ty, tx, float(ty + kTickLength * d), std::nullopt, kDrawingArea);
-        if (!logarithmic) {
-            if (int(k) == nextGrid && ticks.gridDivisions != 0) {
-                figure_.LINIE(tx, ya_, tx, yb_, std::nullopt, kDrawingArea);
-                nextGrid = nextDivision(ticks.count, ticks.gridDivisions, nextGrid);
-            }
-            if (int(k) == nextLabel && ticks.labelDivisions != 0) {
-                figure_.TEXT(tx, ty + kLabelDistance * d, text, 0, 0, 1, anchor);
-                nextLabel = nextDivision(ticks.count, ticks.labelDivisions, nextLabel);
-            }
-            continue;
-        }
-        float gx = 0;
-        if (grid < positions.size() && ticks.gridDivisions != 0) {
-            float position = positions[grid];
-            figure_.KOORDTRANS(position, unused, gx, unused);
-            figure_.LINIE(gx, ya_, gx, yb_, std::nullopt, kDrawingArea);
-            ++grid;
-        }
-        if (labelled < positions.size() && ticks.labelDivisions != 0 && ticks.labelDivisions == ticks.gridDivisions) {
-            QString power = logarithmicLabel(positions[labelled], figure_.ESKZX());
-            figure_.TEXT(gx, ty + kLabelDistance * d, power, 0, 0, 1, anchor);
-            ++labelled;
-        }
-    }
-
-    QString title = figure_.ETEXTX();
-    const float middle = std::abs(xb_ - xa_) / 2 + (s.OX == 1 ? xa_ : xb_);
-    const float distance = ticks.labelDivisions > 1 || logarithmic ? kTitleDistance : kLabelDistance;
-    figure_.TEXT(middle, y + distance * d, title, 0, 0, 1, anchor);
+    const float direction = code > 0 ? 1.0f : -1.0f;
+    return {false,
+            0,
+            figure_.xTicks(),
+            figure_.ESKZX(),
+            figure_.ETEXTX(),
+            figure_.ESKTX(),
+            axisLine(code, up ? ya_ : yb_, up ? yb_ : ya_, +1),
+            direction,
+            int16_t(direction > 0 ? 0 : 2),
+            xa_,
+            xb_,
+            ya_,
+            yb_,
+            std::abs(xb_ - xa_) / 2 + (s.OX == 1 ? xa_ : xb_)};
 }
 
-void FigureAxes::drawY()
+FigureAxes::Axis FigureAxes::yAxis() const
 {
     const FigureScale& s = figure_.scaleValues();
-    const AxisTicks& ticks = figure_.yTicks();
     const int16_t code = figure_.EAXEY();
     const bool right = s.OX == 1;
-    const float leftBorder = right ? xa_ : xb_, rightBorder = right ? xb_ : xa_;
-    const float x = axisLine(code, leftBorder, rightBorder) - (std::abs(code) >= 2 ? code : 0);
-    const float d = code > 0 ? -1.0f : 1.0f;
-    const int16_t anchor = code > 0 ? 2 : 0;
-    const bool logarithmic = figure_.ESKTY() == 1;
+    const float direction = code > 0 ? -1.0f : 1.0f;
+    return {true,
+            90,
+            figure_.yTicks(),
+            figure_.ESKZY(),
+            figure_.ETEXTY(),
+            figure_.ESKTY(),
+            axisLine(code, right ? xa_ : xb_, right ? xb_ : xa_, -1),
+            direction,
+            int16_t(direction > 0 ? 0 : 2),
+            ya_,
+            yb_,
+            xa_,
+            xb_,
+            std::abs(yb_ - ya_) / 2 + (s.OY == 1 ? yb_ : ya_)};
+}
 
-    figure_.LINIE(x, ya_, x, yb_, std::nullopt, kDrawingArea);
+float FigureAxes::alongOf(const Axis& axis, float world)
+{
+    float page = 0, unused = 0;
+    if (axis.vertical)
+        figure_.KOORDTRANS(unused, world, unused, page);
+    else
+        figure_.KOORDTRANS(world, unused, page, unused);
+    return page;
+}
+
+void FigureAxes::line(const Axis& axis, float along1, float across1, float along2, float across2)
+{
+    if (axis.vertical)
+        figure_.LINIE(across1, along1, across2, along2, std::nullopt, kDrawingArea);
+    else
+        figure_.LINIE(along1, across1, along2, across2, std::nullopt, kDrawingArea);
+}
+
+void FigureAxes::text(const Axis& axis, float along, float across, QString& text)
+{
+    const float x = axis.vertical ? across : along, y = axis.vertical ? along : across;
+    figure_.TEXT(x, y, text, 0, axis.angle, 1, axis.anchor);
+}
+
+void FigureAxes::drawAxis(const Axis& axis)
+{
+    const AxisTicks& ticks = axis.ticks;
+    const std::vector<float>& positions = ticks.gridPositions;
+    line(axis, axis.alongFrom, axis.line, axis.alongTo, axis.line);
     int nextGrid = 0, nextLabel = 0;
     size_t grid = 0, labelled = 0;
-    const auto& positions = ticks.gridPositions;
     for (size_t k = 0; k < ticks.values.size(); ++k) {
-        QString text = label(ticks.values[k], figure_.ESKZY());
-        float tx = x, ty = 0, world = ticks.values[k], unused = 0;
-        figure_.KOORDTRANS(unused, world, unused, ty);
-        figure_.LINIE(tx, ty, float(tx + kTickLength * d), ty, std::nullopt, kDrawingArea);
-        if (!logarithmic) {
+        const float along = alongOf(axis, ticks.values[k]);
+        line(axis, along, axis.line, along, float(axis.line + kTickLength * axis.direction));
+        const float labelAcross = axis.line + kLabelDistance * axis.direction;
+        if (axis.kind != 1) {
             if (int(k) == nextGrid && ticks.gridDivisions != 0) {
-                figure_.LINIE(xa_, ty, xb_, ty, std::nullopt, kDrawingArea);
+                line(axis, along, axis.acrossFrom, along, axis.acrossTo);
                 nextGrid = nextDivision(ticks.count, ticks.gridDivisions, nextGrid);
             }
             if (int(k) == nextLabel && ticks.labelDivisions != 0) {
-                figure_.TEXT(tx + kLabelDistance * d, ty, text, 0, 90, 1, anchor);
+                QString number = label(ticks.values[k], axis.format);
+                text(axis, along, labelAcross, number);
                 nextLabel = nextDivision(ticks.count, ticks.labelDivisions, nextLabel);
             }
-            continue;
-        }
-        float gy = 0;
-        if (grid < positions.size() && ticks.gridDivisions != 0) {
-            float position = positions[grid];
-            figure_.KOORDTRANS(unused, position, unused, gy);
-            figure_.LINIE(xa_, gy, xb_, gy, std::nullopt, kDrawingArea);
-            ++grid;
-        }
-        if (labelled < positions.size() && ticks.labelDivisions != 0 && ticks.labelDivisions == ticks.gridDivisions) {
-            QString power = logarithmicLabel(positions[labelled], figure_.ESKZY());
-            figure_.TEXT(tx + kLabelDistance * d, gy, power, 0, 90, 1, anchor);
-            ++labelled;
+        } else {
+            // At most one grid line and one label per tick, at the grid positions in turn.
+            float gridAlong = 0;
+            if (grid < positions.size() && ticks.gridDivisions != 0) {
+                gridAlong = alongOf(axis, positions[grid]);
+                line(axis, gridAlong, axis.acrossFrom, gridAlong, axis.acrossTo);
+                ++grid;
+            }
+            if (labelled < positions.size() && ticks.labelDivisions != 0
+                && ticks.labelDivisions == ticks.gridDivisions) {
+                QString power = logarithmicLabel(positions[labelled], axis.format);
+                text(axis, gridAlong, labelAcross, power);
+                ++labelled;
+            }
         }
     }
 
-    QString title = figure_.ETEXTY();
-    const float middle = std::abs(yb_ - ya_) / 2 + (s.OY == 1 ? yb_ : ya_);
-    const float distance = ticks.labelDivisions > 1 || logarithmic ? kTitleDistance : kLabelDistance;
-    figure_.TEXT(x + distance * d, middle, title, 0, 90, 1, anchor);
+    QString title = axis.title;
+    const float distance = ticks.labelDivisions > 1 || axis.kind == 1 ? kTitleDistance : kLabelDistance;
+    text(axis, axis.middle, axis.line + distance * axis.direction, title);
 }
 
 } // namespace drawing
