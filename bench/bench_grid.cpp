@@ -90,11 +90,12 @@ void BM_HelpersAlone(benchmark::State& state)
                 if (!texts[c].isEmpty())
                     out[i * 8 + c] = platform::format(platform::Value::fromText(texts[c]), Formats[c]);
             const QStringList& reference = rows[std::max(0, i - 1)];
-            const double seconds = (platform::toDate(platform::Value::fromText(texts[2])).serial
-                                    - platform::toDate(platform::Value::fromText(reference[2])).serial)
-                    * 86400
-                + platform::toDate(platform::Value::fromText(texts[1])).serial
-                - platform::toDate(platform::Value::fromText(reference[1])).serial;
+            const auto serialOf = [](const QString& text) {
+                return platform::toDate(platform::Value::fromText(text)).serial;
+            };
+            const double days =
+                serialOf(texts[1]) - serialOf(reference[1]) + serialOf(texts[2]) - serialOf(reference[2]);
+            const double seconds = days * 86400;
             out[i * 8 + 4] = platform::format(platform::Value::fromSingle(static_cast<float>(seconds / 60)), Formats[4]);
         }
         benchmark::DoNotOptimize(out.data());

@@ -124,6 +124,17 @@ TEST_F(CellEditingTest, SpaceAndEscapeOnTheGridOpenNothing)
     EXPECT_FALSE(comboBoxOpen());
 }
 
+TEST_F(CellEditingTest, AColumnOfAKindAboveComboOpensNoEditor)
+{
+    form.engine.setELSTYP({1, 4, 5, 0, 6, 9, 7});
+    form.grid.setTextMatrix(1, GaugeCol, "3");
+    doubleClick(1, GaugeCol);
+    QTest::keyClick(&form.grid, '5');
+    EXPECT_FALSE(textBoxOpen());
+    EXPECT_FALSE(comboBoxOpen());
+    EXPECT_EQ(form.grid.TextMatrix(1, GaugeCol), "3");
+}
+
 TEST_F(CellEditingTest, ArrowKeysChooseTheCellTheEditorOpensOn)
 {
     form.grid.setRow(1);

@@ -64,6 +64,41 @@ TEST_F(RefreshTest, WithoutALevelOneColumnNothingIsNumbered)
     EXPECT_EQ(form.grid.TextMatrix(2, 1), "");
 }
 
+TEST_F(RefreshTest, NumbersTheDataRowsOverOneTwoOrThreeLevels)
+{
+    struct Case {
+        std::vector<int16_t> kinds;
+        grid::IndexSetting starts;
+        grid::IndexSetting maxima;
+        int sizedRows;  // the data rows the maxima make room for
+        std::vector<QStringList> rows;
+    };
+    // Each grid gets one row more than the maxima size it for, so the deepest level wraps once.
+    const std::vector<Case> cases{
+        {{1, 0}, int16_t{1}, std::monostate{}, 1, {{"1"}, {"2"}}},
+        {{1, 2, 0}, std::vector<int16_t>{1, 1}, int16_t{3}, 3, {{"1", "1"}, {"1", "2"}, {"1", "3"}, {"2", "1"}}},
+        {{1, 2, 3, 0},
+         std::vector<int16_t>{1, 1, 1},
+         std::vector<int16_t>{2, 2},
+         4,
+         {{"1", "1", "1"}, {"1", "1", "2"}, {"1", "2", "1"}, {"1", "2", "2"}, {"2", "1", "1"}}},
+    };
+    for (const Case& c : cases) {
+        form.layOut(c.kinds);
+        form.engine.setELINDEXMIN(c.starts);
+        form.engine.setELINDEXMAX(c.maxima);
+        EXPECT_EQ(form.grid.Rows(), 1 + c.sizedRows) << c.kinds.size();
+        form.grid.setRows(2 + c.sizedRows);
+        form.engine.NUMMERIEREN();
+        for (int level = 0; level < static_cast<int>(c.rows.front().size()); ++level) {
+            QStringList expected;
+            for (const QStringList& row : c.rows)
+                expected << row[level];
+            EXPECT_EQ(column(level), expected) << c.kinds.size() << " columns, level " << level + 1;
+        }
+    }
+}
+
 TEST_F(RefreshTest, ElapsedMinutesFromTheRowAbove)
 {
     fill({{{"", "10:00:00", "0,1", ""}}, {{"", "10:00:30", "0,1", ""}}, {{"", "10:02:00", "0,1", ""}}});
