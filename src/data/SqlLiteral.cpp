@@ -8,8 +8,7 @@
 
 namespace {
 
-template <typename Number>
-QString numberText(Number number)
+QString numberText(double number)
 {
     if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)
         return QString::number(static_cast<long long>(number));
@@ -44,7 +43,9 @@ QString sqlLiteral(const platform::Value& value)
     case Kind::Int32:
         return QString::number(value.int32());
     case Kind::Single:
-        return numberText(value.single());
+        // A single is stored as the double its float holds; the literal names that same double, so
+        // a criterion value written into a row finds the row again (0.1 would miss 0.1f).
+        return numberText(static_cast<double>(value.single()));
     case Kind::Double:
         return numberText(value.dbl());
     case Kind::Date:

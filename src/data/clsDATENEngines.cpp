@@ -15,6 +15,20 @@ namespace {
 // The original counted elements in a 16-bit integer; more elements end in an overflow.
 constexpr std::size_t elementLimit = 32767;
 
+// The write loop ran its counter from 0 to the upper bound: a bound beyond the counter's range
+// failed before the first element, the bound 32767 itself on the step past its last element.
+void checkUpperBound(std::size_t count)
+{
+    if (count > elementLimit + 1)
+        throw platform::RuntimeError(platform::err::Overflow);
+}
+
+void checkStepPast(std::size_t element)
+{
+    if (element == elementLimit)
+        throw platform::RuntimeError(platform::err::Overflow);
+}
+
 Value storedForm(const Value& v)
 {
     return v.kind() == Value::Kind::Text && v.text().isEmpty() ? Value::null() : v;
@@ -29,9 +43,8 @@ bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, co
         WriteBatch batch(connection_);
         EventPump pump;
         const RowKeyFields keys = rowKeyFields(key_, criteria, IdColumn::Always);
+        checkUpperBound(WERTE.size());
         for (std::size_t i = 0; i < WERTE.size(); ++i) {
-            if (i > elementLimit)
-                throw platform::RuntimeError(platform::err::Overflow);
             if (selection->eof())
                 selection->AddNew();
             else if (i == 0)
@@ -43,6 +56,7 @@ bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, co
             if (!selection->eof())
                 selection->MoveNext();
             pump.rowDone();
+            checkStepPast(i);
         }
         while (!selection->eof()) {
             selection->Delete();

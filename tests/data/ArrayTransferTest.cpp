@@ -78,6 +78,17 @@ TEST_F(ArrayTransfer, AFailedArrayWriteKeepsTheRowsStoredBeforeIt)
         << "the failing row and the later ones keep their values, no surplus row is deleted";
 }
 
+TEST_F(ArrayTransfer, ArrayWriteBeyondTheSixteenBitCounterFails)
+{
+    clsDATEN data;
+    data.setETABELLE("A2");
+    EXPECT_TRUE(data.DVTIF("I1", std::vector<int16_t>(32767, 1)));
+    expectBox("Werte können nicht in Spalte I1 der Tabelle A2 gespeichert werden!", "Datenfehler", Buttons::OKOnly);
+    EXPECT_FALSE(data.DVTIF("I1", std::vector<int16_t>(32768, 2))) << "the upper bound 32767 overflows the counter";
+    EXPECT_EQ(rows("SELECT COUNT(*),MIN([I1]) FROM [A2]"), QStringList{"32768|2"})
+        << "the rows written before the overflow stay";
+}
+
 TEST_F(ArrayTransfer, ArrayReadFillsElementsByRowAndReportsRowsBeyondTheArray)
 {
     stages("(5,0,0,10),(5,1,0,11),(5,2,0,12),(5,3,0,13),(5,4,0,14)");

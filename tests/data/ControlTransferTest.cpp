@@ -161,6 +161,10 @@ TEST_F(ControlTransfer, ReadersSetTheirPropertyFromTheFirstRow)
     EXPECT_EQ(combo.currentText(), "600");
     EXPECT_TRUE(data.DTFMS("KOM", combo));
     EXPECT_EQ(combo.itemText(0), "Kies");
+    QComboBox diameters;
+    diameters.addItems({"300", "600", "762"});
+    EXPECT_TRUE(data.DTFML("UAB", diameters));
+    EXPECT_EQ(diameters.currentIndex(), 2);
     EXPECT_THROW(data.DTFML("UAB", combo), platform::RuntimeError) << "one item: index 2 is refused";
     EXPECT_EQ(combo.currentIndex(), 0);
 }
@@ -188,6 +192,9 @@ TEST_F(ControlTransfer, AnEmptySelectionGivesEachPropertysEmptyValue)
     QComboBox dropDown;
     dropDown.addItems({"300", "", "600"});
     dropDown.setCurrentIndex(2);
+    QComboBox items;
+    items.addItems({"a", "b"});
+    items.setCurrentIndex(1);
 
     EXPECT_TRUE(data.DTFT("KOM", text));
     EXPECT_TRUE(data.DTFC("UAB", check));
@@ -198,6 +205,10 @@ TEST_F(ControlTransfer, AnEmptySelectionGivesEachPropertysEmptyValue)
     EXPECT_TRUE(data.DTFM("KOM", combo));
     EXPECT_TRUE(data.DTFMT("KOM", dropDown));
     EXPECT_TRUE(data.DTFIS("KOM", emptyList));
+    EXPECT_TRUE(data.DTFML("UAB", items));
+    EXPECT_TRUE(data.DTFMS("KOM", items));
+    EXPECT_TRUE(data.DTFCC("KOM", check));
+    EXPECT_TRUE(data.DTFOC("KOM", second));
     EXPECT_EQ(text.text(), "");
     EXPECT_EQ(check.checkState(), Qt::Unchecked);
     EXPECT_FALSE(first.isChecked()) << "switched off even inside an exclusive group";
@@ -206,6 +217,11 @@ TEST_F(ControlTransfer, AnEmptySelectionGivesEachPropertysEmptyValue)
     EXPECT_EQ(emptyList.count(), 1) << "DTFIS added an empty item";
     EXPECT_EQ(combo.currentText(), "");
     EXPECT_EQ(dropDown.currentIndex(), 1) << "the first empty item";
+    EXPECT_EQ(items.currentIndex(), 0);
+    EXPECT_EQ(items.count(), 3) << "DTFMS added an empty item";
+    EXPECT_EQ(items.itemText(2), "");
+    EXPECT_EQ(check.text(), "");
+    EXPECT_EQ(second.text(), "");
 }
 
 TEST_F(ControlTransfer, DtfmtSelectsAnEqualItemOfADropDownListOrSetsTheText)

@@ -106,6 +106,37 @@ TEST_F(VariableTransfer, AnExtraKeyWithAnEmptyValueIsWrittenSoTheNextWriteFindsT
     EXPECT_EQ(presets.Fields("DATUM").value(), Value::fromText("B"));
 }
 
+TEST_F(VariableTransfer, ValuesWithApostrophesAreStoredAndFoundAsTheyAre)
+{
+    exec("INSERT INTO [E1] ([ID],[KEN],[KOM]) VALUES (5,'A2','O''Neil')");
+    const QString hostile = "x' OR '1'='1";
+    clsDATEN data;
+    EXPECT_TRUE(data.DVTT("KEN", "B1", "KOM", hostile));
+    EXPECT_TRUE(data.DVTT("KEN", "C1", "KOM", "O'Neil"));
+    EXPECT_EQ(rows("SELECT [KEN],[KOM] FROM [E1] ORDER BY [KEN]"),
+              (QStringList{"A1|NULL", "B1|" + hostile, "C1|O'Neil"}))
+        << "each write found its own row and no other";
+
+    data.setESPK1("KOM");
+    data.setESPK1W("O'Neil");
+    QString identifier;
+    EXPECT_TRUE(data.DTVT("KEN", identifier));
+    EXPECT_EQ(identifier, "C1");
+
+    data.setESPK1("");
+    EXPECT_TRUE(data.LOESCHEN("KOM", hostile));
+    EXPECT_EQ(rows("SELECT [KEN] FROM [E1] ORDER BY [KEN]"), (QStringList{"A1", "C1"}));
+}
+
+TEST_F(VariableTransfer, ANonIntegralCriterionFindsTheRowItWrote)
+{
+    clsDATEN data;
+    data.setETABELLE("A2");
+    EXPECT_TRUE(data.DVTS("Q", 1.0f, "LST", 0.1f));
+    EXPECT_TRUE(data.DVTS("Q", 2.0f, "LST", 0.1f));
+    EXPECT_EQ(rows("SELECT [LST],[Q] FROM [A2]"), QStringList{"0,1|2"});
+}
+
 TEST_F(VariableTransfer, RefusedValuesShowTheDataErrorAndStoreNothing)
 {
     struct Case {
