@@ -199,6 +199,26 @@ TEST_F(FlexGridTest, AlignmentCodesAndColoursReadBackAsSet)
     EXPECT_EQ(grid.viewport()->cursor().shape(), Qt::CrossCursor);
 }
 
+TEST_F(FlexGridTest, FixedCellsArePaintedInTheFixedColourAndDataCellsInTheCellColour)
+{
+    constexpr int32_t red = 0x0000FF;
+    constexpr int32_t blue = 0xFF0000;
+    grid.setBackColor(red);
+    grid.setBackColorFixed(blue);
+    grid.setRow(1);
+    grid.setCol(1);
+    const QImage picture = grid.viewport()->grab().toImage();
+    // Just inside the cell's top-left corner: clear of its text and of the grid lines.
+    const auto colourAt = [&](int row, int col) {
+        const QPoint corner = centreOf(row, col)
+            - QPoint(grid.toPixels(grid.CellWidth()) / 2, grid.toPixels(grid.CellHeight()) / 2) + QPoint(1, 1);
+        return picture.pixelColor(corner * picture.devicePixelRatio());
+    };
+    EXPECT_EQ(colourAt(0, 2), QColor(Qt::blue)) << "header row";
+    EXPECT_EQ(colourAt(3, 0), QColor(Qt::blue)) << "fixed column";
+    EXPECT_EQ(colourAt(3, 2), QColor(Qt::red)) << "data cell";
+}
+
 TEST_F(FlexGridTest, ArrowKeysMoveTheCurrentCellWithinTheDataCells)
 {
     struct Case {
