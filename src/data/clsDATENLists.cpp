@@ -15,13 +15,14 @@ using platform::Value;
 
 namespace {
 
-// The original counted rows in a 16-bit integer.
+// The original counted rows in a 16-bit integer: the step past the row at index 32767 overflows,
+// so 32767 rows are the most a list holds.
 constexpr int lastCountedRow = 32767;
 
 int countedRows(const platform::Recordset& selection)
 {
     const int count = selection.RecordCount();
-    if (count > lastCountedRow + 1)
+    if (count > lastCountedRow)
         throw platform::RuntimeError(platform::err::Overflow);
     return count;
 }

@@ -90,6 +90,25 @@ TEST_F(Lists, LidWithoutRowsLeavesTheListAndFailuresReachTheCaller)
     EXPECT_THROW(data.LKEN(kens, false), platform::RuntimeError);
 }
 
+TEST_F(Lists, LidHoldsAtMost32767Records)
+{
+    // Active records 7 and 9 plus 32765 more.
+    exec("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 32864) "
+         "INSERT INTO [E1] ([ID],[KEN],[AKT]) SELECT i, 'K', 1 FROM n");
+    clsDATEN data;
+    std::vector<int32_t> ids;
+    data.LID(ids, true);
+    EXPECT_EQ(ids.size(), 32767u);
+
+    exec("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (40000,'K',1)");
+    try {
+        data.LID(ids, true);
+        ADD_FAILURE() << "the 16-bit row counter overflows";
+    } catch (const platform::RuntimeError& e) {
+        EXPECT_EQ(e.number(), platform::err::Overflow);
+    }
+}
+
 TEST_F(Lists, LoeschenDeletesTheSelectionUnderAllFourCriteria)
 {
     exec("INSERT INTO [A2] ([ID],[I1],[LST],[NRBE],[Q]) VALUES "
