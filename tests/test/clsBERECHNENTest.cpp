@@ -3,6 +3,8 @@
 #include "CaseName.h"
 #include "StoredRecord.h"
 #include "platform/Connection.h"
+#include "platform/Conversions.h"
+#include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 #include "support/FakeWorkspace.h"
 #include "support/ScriptedDialogs.h"
@@ -44,6 +46,14 @@ TestSetup leverArm()
     return setup;
 }
 
+TestSetup threeGauges()
+{
+    TestSetup setup = leverArm();
+    setup.M1 = false;
+    setup.UAB = 1000;
+    return setup;
+}
+
 // One gauge, 100 units per mm, lever ratio 1.5: s = (S1 − 1000) · 0.015 mm.
 // Stages 0.01 → 0.08 → 0.16 (first loading), 0.08 → 0.01 (unloading), 0.08 → 0.16 (reloading).
 const std::vector<Reading> leverArmReadings{
@@ -73,13 +83,35 @@ protected:
         return evaluation.BERECHNUNG();
     }
 
-    void expectNothingWritten(int32_t id = 1)
+    // The results of an earlier evaluation with more stages than any record here: A1 holds
+    // 1 … 6, A2 nine rows whose settlement is their stage index.
+    void storeWithEarlierResults(const TestSetup& setup, const std::vector<Reading>& readings)
     {
-        const auto results = storedResults(db(), id);
-        ASSERT_TRUE(results);
-        EXPECT_FALSE(results->EV1 || results->KS1 || results->EV2 || results->KS2 || results->EV21 || results->KMAX);
-        EXPECT_TRUE(storedStages(db(), id).empty());
+        storeRecord(db(), 1, setup, readings);
+        db().Execute("UPDATE A1 SET EV1=1, KS1=2, EV2=3, KS2=4, EV21=5, KMAX=6 WHERE ID=1");
+        for (int st = 0; st < earlierStageCount; ++st)
+            db().Execute(QStringLiteral("INSERT INTO A2 (ID, I1, LST, NRBE, Q, S, KM) VALUES (1, %1, %1, 0, 0.5, %1, 0)")
+                             .arg(st));
     }
+
+    // A stopped evaluation writes nothing, and removes nothing either.
+    void expectEarlierResultsKept()
+    {
+        const auto results = storedResults(db(), 1);
+        ASSERT_TRUE(results);
+        EXPECT_EQ(results->EV1, 1);
+        EXPECT_EQ(results->KS1, 2);
+        EXPECT_EQ(results->EV2, 3);
+        EXPECT_EQ(results->KS2, 4);
+        EXPECT_EQ(results->EV21, 5);
+        EXPECT_EQ(results->KMAX, 6);
+        const std::vector<StoredStage> stages = storedStages(db(), 1);
+        ASSERT_EQ(stages.size(), static_cast<std::size_t>(earlierStageCount));
+        for (int st = 0; st < earlierStageCount; ++st)
+            EXPECT_EQ(stages[static_cast<std::size_t>(st)].S, st);
+    }
+
+    static constexpr int earlierStageCount = 9;
 
     ProgressRecorder workspace;
     ScriptedDialogs dialogs;
@@ -119,13 +151,16 @@ TEST_F(Evaluation, OneGaugeOnALeverArm)
         EXPECT_NEAR(stages[st].KM, expected[st].KM, 1e-6);
     }
     EXPECT_EQ(workspace.progressSteps, (std::vector<int>{5, 10, 20, 25, 30, 35, 45}));
+
+    // The results go into the row Calculate First prepared; its flag is the caller's to clear.
+    platform::Recordset resultRows(QStringLiteral("SELECT BONEU FROM A1 WHERE ID=1"), db());
+    ASSERT_EQ(resultRows.RecordCount(), 1);
+    EXPECT_TRUE(platform::toBool(resultRows.Fields("BONEU").value()));
 }
 
 TEST_F(Evaluation, ThreeGaugesGiveTheLargestTilt)
 {
-    TestSetup setup = leverArm();
-    setup.M1 = false;
-    setup.UAB = 1000;
+    const TestSetup setup = threeGauges();
     const std::vector<Reading> readings{
         {0.01f, 0, 100, 200, 300},    {0.01f, 1, 100, 200, 300},     // s 0
         {0.08f, 0.5f, 110, 210, 310}, {0.08f, 2, 120, 220, 350},     // mean 10 → 0.10; 30 → 0.30
@@ -141,6 +176,31 @@ TEST_F(Evaluation, ThreeGaugesGiveTheLargestTilt)
     expectValue(results->KS1, 0.08 / ds * 1000, "KS1");
     // Reading 4: gauge 3 stands 10 mm above the others, over the triangle's height √0.75 m.
     expectValue(results->KMAX, 100 * 0.01 / std::sqrt(0.75 + 0.01 * 0.01), "KMAX");
+}
+
+TEST_F(Evaluation, AnEmptyCellOfAThreeGaugeRecordReadsAsZero)
+{
+    const std::vector<Reading> readings{
+        {0.01f, 0, 100, 200, 300},    {0.01f, 1, 100, 200, 300},     // s 0
+        {0.08f, 0.5f, 130, 230, 330}, {0.08f, 2, 160, 260, 360},     // mean 30 → 0.30; S3 left empty below
+        {0.16f, 0.5f, 190, 290, 390}, {0.16f, 2, 220, 320, 420}};    // mean 90 → 0.90; 120 → 1.20
+    storeRecord(db(), 1, threeGauges(), readings);
+    db().Execute("UPDATE E2 SET S3=NULL WHERE ID=1 AND I1=3");
+    ASSERT_TRUE(evaluate());
+
+    // Reading 3 as 160, 260, 0: differences 60, 60, −300, mean −60 → −0.60 mm.
+    // Ev1: Δs = 1.20 − (−0.60) = 1.80. Creep of stage 1: at one minute −60 + 90 · 1 / 1.5 = 0
+    // units, less 0.30 mm at the first reading.
+    const auto results = storedResults(db(), 1);
+    ASSERT_TRUE(results);
+    expectValue(results->EV1, 300 * 0.75 * 0.08 / 1.80, "EV1");
+    expectValue(results->KS1, 0.08 / 1.80 * 1000, "KS1");
+    // Gauge 3 at reading 3 stands 3.6 mm below the others, over the triangle's height √0.75 m.
+    expectValue(results->KMAX, 100 * 0.0036 / std::sqrt(0.75 + 0.0036 * 0.0036), "KMAX");
+    const std::vector<StoredStage> stages = storedStages(db(), 1);
+    ASSERT_EQ(stages.size(), 3u);
+    EXPECT_NEAR(stages[1].S, -0.60, 1e-6);
+    EXPECT_NEAR(stages[1].KM, -0.30, 1e-6);
 }
 
 TEST_F(Evaluation, WithoutReloadingThereIsNoEv2)
@@ -212,22 +272,22 @@ TEST_F(Evaluation, AnOverflowIsReportedAndNothingIsStoredWhateverTheAnswer)
 {
     TestSetup setup = leverArm();
     setup.UF = 1e-37f;  // settlements beyond the single range
-    storeRecord(db(), 1, setup, firstLoadingOnly);
+    storeWithEarlierResults(setup, firstLoadingOnly);
     const QString box = "VB-Fehler:6\n" + platform::errorText(platform::err::Overflow);
     dialogs.expectMessage(box, title, Buttons::OKCancel, Answer::OK);
     EXPECT_FALSE(evaluate());
-    expectNothingWritten();
+    expectEarlierResultsKept();
     EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
 }
 
 TEST_F(Evaluation, AMissingReadingNumberReadsAsLoadZero)
 {
-    storeRecord(db(), 1, leverArm(), firstLoadingOnly);
+    storeWithEarlierResults(leverArm(), firstLoadingOnly);
     db().Execute("DELETE FROM E2 WHERE ID=1 AND I1=3");  // stage 1 keeps reading 2 only
     dialogs.expectMessage("Innerhalb der Laststufe 1 sind zu wenig Messungen vorhanden.", title, Buttons::OKOnly,
                           Answer::OK);
     EXPECT_FALSE(evaluate());
-    expectNothingWritten();
+    expectEarlierResultsKept();
 }
 
 struct StopCase {
@@ -243,20 +303,12 @@ class EvaluationStops : public Evaluation, public ::testing::WithParamInterface<
 TEST_P(EvaluationStops, WithAClearMessageAndNothingWritten)
 {
     const StopCase& c = GetParam();
-    storeRecord(db(), 1, c.setup, c.readings);
+    storeWithEarlierResults(c.setup, c.readings);
     dialogs.expectMessage(c.message, title, c.buttons, Answer::OK);
     EXPECT_FALSE(evaluate());
-    expectNothingWritten();
+    expectEarlierResultsKept();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
-}
-
-TestSetup threeGauges()
-{
-    TestSetup setup = leverArm();
-    setup.M1 = false;
-    setup.UAB = 1000;
-    return setup;
 }
 
 TestSetup withoutFactor()
@@ -315,11 +367,11 @@ TEST_P(RangeCheckAnswer, OkStopsAndCancelGoesOn)
     const auto& [c, answer] = GetParam();
     TestSetup setup = leverArm();
     setup.*c.preset = c.value;
-    storeRecord(db(), 1, setup, leverArmReadings);
+    storeWithEarlierResults(setup, leverArmReadings);
     dialogs.expectMessage(c.message, title, Buttons::OKCancel, answer);
     if (answer == Answer::OK) {
         EXPECT_FALSE(evaluate());
-        expectNothingWritten();
+        expectEarlierResultsKept();
     } else {
         EXPECT_TRUE(evaluate());
         EXPECT_EQ(storedStages(db(), 1).size(), 7u);
