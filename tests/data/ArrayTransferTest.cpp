@@ -1,6 +1,7 @@
 #include "DataFixture.h"
 
 #include "platform/Conversions.h"
+#include "platform/Transaction.h"
 
 using platform::Answer;
 using platform::Buttons;
@@ -76,6 +77,26 @@ TEST_F(ArrayTransfer, AFailedArrayWriteKeepsTheRowsStoredBeforeIt)
     EXPECT_FALSE(data.DVTTF("Q", {"1", "abc", "3"}, "I1"));
     EXPECT_EQ(rows("SELECT [Q] FROM [A2] ORDER BY [I1]"), (QStringList{"1", "11", "12", "13"}))
         << "the failing row and the later ones keep their values, no surplus row is deleted";
+}
+
+TEST_F(ArrayTransfer, AWriteInsideACallersTransactionStandsOrFallsWithIt)
+{
+    stages("(5,0,0,10)");
+    clsDATEN data;
+    data.setETABELLE("A2");
+    {
+        platform::Transaction all(ws.cnnX());
+        EXPECT_TRUE(data.DVTSF("Q", {1, 2, 3}, "I1"));
+        expectBox("Werte können nicht in Spalte Q der Tabelle A2 gespeichert werden!", "Datenfehler",
+                  Buttons::OKOnly);
+        EXPECT_FALSE(data.DVTTF("Q", {"4", "abc"}, "I1"));
+    }
+    EXPECT_EQ(rows("SELECT [I1],[Q] FROM [A2]"), QStringList{"0|10"}) << "the caller rolled back both writes";
+
+    platform::Transaction all(ws.cnnX());
+    EXPECT_TRUE(data.DVTSF("Q", {1, 2}, "I1"));
+    all.commit();
+    EXPECT_EQ(rows("SELECT [Q] FROM [A2] ORDER BY [Q]"), (QStringList{"1", "2"}));
 }
 
 TEST_F(ArrayTransfer, ArrayWriteBeyondTheSixteenBitCounterFails)
