@@ -73,6 +73,15 @@ void expectValue(const std::optional<double>& stored, double expected, const cha
     EXPECT_NEAR(*stored, expected, 1e-5 * (1 + std::abs(expected))) << column;
 }
 
+// Names a case of a table combined with the answer given to its box.
+struct CaseAndAnswerName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<std::tuple<Case, Answer>>& info) const
+    {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == Answer::OK ? "_ok" : "_cancel");
+    }
+};
+
 class Evaluation : public ::testing::Test {
 protected:
     platform::Connection& db() { return workspace.cnnX(); }
@@ -268,17 +277,39 @@ TEST_F(Evaluation, ARefusedWriteLeavesTheEarlierResults)
     EXPECT_EQ(stagesAfter[2].S, stagesBefore[2].S);
 }
 
-TEST_F(Evaluation, AnOverflowIsReportedAndNothingIsStoredWhateverTheAnswer)
+struct OverflowCase {
+    const char* name;
+    float UF;
+    const char* change;  // applied to the stored record, if any
+};
+
+class EvaluationOverflow : public Evaluation,
+                           public ::testing::WithParamInterface<std::tuple<OverflowCase, Answer>> {};
+
+TEST_P(EvaluationOverflow, IsReportedAndNothingIsStoredWhateverTheAnswer)
 {
+    const auto& [c, answer] = GetParam();
     TestSetup setup = leverArm();
-    setup.UF = 1e-37f;  // settlements beyond the single range
+    setup.UF = c.UF;
     storeWithEarlierResults(setup, firstLoadingOnly);
+    if (c.change)
+        db().Execute(c.change);
     const QString box = "VB-Fehler:6\n" + platform::errorText(platform::err::Overflow);
-    dialogs.expectMessage(box, title, Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(box, title, Buttons::OKCancel, answer);
     EXPECT_FALSE(evaluate());
     expectEarlierResultsKept();
     EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvaluationOverflow,
+    ::testing::Combine(::testing::Values(
+                           // Settlements of 30 units / 1e-37 · 1.5 lie beyond the single range.
+                           OverflowCase{"settlement", 1e-37f, nullptr},
+                           OverflowCase{"stored_reading", 100, "UPDATE E2 SET S1=1e39 WHERE ID=1 AND I1=3"},
+                           OverflowCase{"stored_preset", 100, "UPDATE E1 SET D=1e39 WHERE ID=1"}),
+                       ::testing::Values(Answer::OK, Answer::Cancel)),
+    CaseAndAnswerName());
 
 TEST_F(Evaluation, AMissingReadingNumberReadsAsLoadZero)
 {
@@ -397,8 +428,6 @@ INSTANTIATE_TEST_SUITE_P(
                       QString("Der Wert q2 für die Auswertung von EV2 (0,2) liegt außerhalb des gültigen Bereiches.\n"
                               "Minimum: 0,08, Maximum: 0,16") + rangeEnd}),
         ::testing::Values(Answer::OK, Answer::Cancel)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == Answer::OK ? "_ok" : "_cancel");
-    });
+    CaseAndAnswerName());
 
 } // namespace
