@@ -1,10 +1,14 @@
+#include "ShellFixture.h"
+
 #include "frame/DemoRecords.h"
 #include "frame/FrameOptions.h"
 #include "frame/FrameSetup.h"
 #include "platform/Connection.h"
+#include "platform/Conversions.h"
 #include "platform/Recordset.h"
 #include "platform/Settings.h"
 #include "support/TempWorkspace.h"
+#include "test/clsBERECHNEN.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,4 +113,24 @@ TEST(DemoRecords, FillsAnEmptyProjectOnceWithTwoTests)
     EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT a.[ID] FROM [E2] a JOIN [E2] b ON a.[ID]=b.[ID] AND b.[I1]=a.[I1]+2 "
                                         "WHERE a.[I1]<12 AND b.[S1]<=a.[S1]")),
               0);
+}
+
+class DemoProject : public ShellFixture {};
+
+TEST_F(DemoProject, BothSampleTestsEvaluateWithoutAWarning)
+{
+    addDemoRecords(files.projectDatabase());
+    ASSERT_TRUE(start());
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=%1)").arg(id));
+        EXPECT_TRUE(clsBERECHNEN().BERECHNUNG());
+        platform::Recordset result(QStringLiteral("SELECT [EV1],[EV2] FROM [A1] WHERE [ID]=%1").arg(id), main().cnnX());
+        ASSERT_FALSE(result.eof());
+        const double ev1 = platform::toDouble(result.Fields(0).value());
+        const double ev2 = platform::toDouble(result.Fields(1).value());
+        // A medium-dense gravel: reloading is stiffer than first loading.
+        EXPECT_GT(ev1, 20);
+        EXPECT_GT(ev2, ev1);
+    }
 }

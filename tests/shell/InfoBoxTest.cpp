@@ -1,12 +1,16 @@
 #include "ShellFixture.h"
 
+#include "shell/MainMenu.h"
 #include "shell/clsADRESSE.h"
 #include "shell/frmINFO.h"
 #include "shell/mdiAUTOSTART.h"
 #include "support/LocaleScope.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 class InfoBox : public ShellFixture {};
 
@@ -80,4 +84,24 @@ TEST_F(InfoBox, StartPageHeaderShowsSevenOfTheAddressTexts)
                                           address.EMAIL() + QStringLiteral(", Internet: ") + address.URL());
     EXPECT_EQ(page.lblVERSION().text(), QStringLiteral("Version August 2002"));
     EXPECT_TRUE(page.lblUNTERTITEL().text().isEmpty());
+}
+
+TEST_F(InfoBox, InfoEntryShowsTheBoxModallyOverTheMainWindowUntilItsButtonCloses)
+{
+    ASSERT_TRUE(start());
+    QString shownTitle;
+    bool modalOverMain = false;
+    // Runs inside the box's own event loop: look at it, then close it by its button.
+    QTimer::singleShot(0, [&] {
+        auto* info = main().findChild<frmINFO*>();
+        if (!info)
+            return;
+        shownTitle = info->windowTitle();
+        modalOverMain = QApplication::activeModalWidget() == info && info->isModal();
+        info->cmdSCHLIESSEN().click();
+    });
+    main().menus().action(QStringLiteral("mnuINFO")).trigger();
+    EXPECT_EQ(shownTitle, QStringLiteral("Info zu SONDRU"));
+    EXPECT_TRUE(modalOverMain);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
