@@ -58,6 +58,48 @@ protected:
     }
 
     static double pixels(double mm) { return mm * 56.7 * 96 / 1440; }
+
+    // The load axis, the settlement axis and the frame's far sides of a figure drawn at (left, top)
+    // on an image of 96 pixels per inch, each within one pixel of its millimetres.
+    static void expectAxesAt(const QImage& image, double left, double top)
+    {
+        const int along0 = int(pixels(left + 20)), along1 = int(pixels(left + 130));
+        for (const double y : {top + 11, top + 70})
+            EXPECT_NEAR(darkestLine(image, true, int(pixels(y)) - 3, int(pixels(y)) + 3, along0, along1), pixels(y), 1.0)
+                << "row at " << y << " mm";
+        const int down0 = int(pixels(top + 20)), down1 = int(pixels(top + 60));
+        for (const double x : {left + 11, left + 140})
+            EXPECT_NEAR(darkestLine(image, false, int(pixels(x)) - 3, int(pixels(x)) + 3, down0, down1), pixels(x), 1.0)
+                << "column at " << x << " mm";
+    }
+
+    // The figure printed at (20, 30) mm on an A4 landscape page of a PDF file.
+    static void printFigure(const QString& pdf)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setResolution(600);
+        platform::PrinterSurface paper(printer);
+        paper.setScaleMode(platform::DrawingSurface::Millimetres);
+        drawFigure(paper, 20, 30);
+        paper.EndDoc();
+    }
+
+    // Prints the figure to figure.pdf in dir and runs a tool on that file, with the given arguments
+    // before and after its name; what the tool writes to its standard output.
+    static QByteArray printAndRun(const QTemporaryDir& dir, const QString& tool, const QStringList& before,
+                                  const QStringList& after)
+    {
+        const QString pdf = dir.filePath("figure.pdf");
+        printFigure(pdf);
+        QProcess process;
+        process.start(tool, before + QStringList{pdf} + after);
+        EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
+        return process.readAllStandardOutput();
+    }
 };
 
 TEST_F(FigureOutputTest, OnScreenTheAxesLieWhereTheMillimetresSay)
@@ -74,12 +116,7 @@ TEST_F(FigureOutputTest, OnScreenTheAxesLieWhereTheMillimetresSay)
 
     // Load axis along the top border of the plot area (11 mm), settlement axis on its left (11 mm),
     // the grid line of load 1 on its right border (140 mm), the frame's bottom at 70 mm.
-    const int along0 = int(pixels(20)), along1 = int(pixels(130));
-    EXPECT_NEAR(darkestLine(image, true, int(pixels(11)) - 3, int(pixels(11)) + 3, along0, along1), pixels(11), 1.0);
-    EXPECT_NEAR(darkestLine(image, true, int(pixels(70)) - 3, int(pixels(70)) + 3, along0, along1), pixels(70), 1.0);
-    const int down0 = int(pixels(20)), down1 = int(pixels(60));
-    EXPECT_NEAR(darkestLine(image, false, int(pixels(11)) - 3, int(pixels(11)) + 3, down0, down1), pixels(11), 1.0);
-    EXPECT_NEAR(darkestLine(image, false, int(pixels(140)) - 3, int(pixels(140)) + 3, down0, down1), pixels(140), 1.0);
+    expectAxesAt(image, 0, 0);
 }
 
 TEST_F(FigureOutputTest, OnPaperTheLabelsAndTheGreekLetterAreText)
@@ -88,23 +125,7 @@ TEST_F(FigureOutputTest, OnPaperTheLabelsAndTheGreekLetterAreText)
     if (pdftotext.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("figure.pdf");
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setResolution(600);
-        platform::PrinterSurface paper(printer);
-        paper.setScaleMode(platform::DrawingSurface::Millimetres);
-        drawFigure(paper, 20, 30);
-        paper.EndDoc();
-    }
-    QProcess process;
-    process.start(pdftotext, {"-layout", pdf, "-"});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = QString::fromUtf8(printAndRun(dir, pdftotext, {"-layout"}, {"-"}));
     for (const char* label : {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"})
         EXPECT_TRUE(text.contains(label)) << label << " in\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("σ"))) << text.toStdString();
@@ -112,11 +133,24 @@ TEST_F(FigureOutputTest, OnPaperTheLabelsAndTheGreekLetterAreText)
     EXPECT_TRUE(text.contains("3,5")) << text.toStdString();
 
     QProcess info;
-    info.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    info.start(QStandardPaths::findExecutable("pdfinfo"), {dir.filePath("figure.pdf")});
     if (info.waitForFinished(60000)) {
         const QString pages = QString::fromUtf8(info.readAllStandardOutput());
         EXPECT_TRUE(pages.contains("842") && pages.contains("595")) << pages.toStdString();
     }
+}
+
+TEST_F(FigureOutputTest, OnPaperTheAxesLieWhereTheMillimetresSay)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    QTemporaryDir dir;
+    printAndRun(dir, pdftoppm, {"-r", "96", "-png", "-singlefile"}, {dir.filePath("page")});
+    const QImage page(dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(1123, 794));   // A4 landscape
+    expectAxesAt(page, 20, 30);
 }
 
 } // namespace
