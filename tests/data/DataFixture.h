@@ -41,6 +41,13 @@ protected:
         dialogs.expectMessage(text, title, buttons, answer);
     }
 
+    // Every box of the data layer carries the warning icon.
+    void TearDown() override
+    {
+        for (const platform::MessageRequest& box : dialogs.shown())
+            EXPECT_EQ(box.icon, platform::Icon::Exclamation) << box.text.toStdString();
+    }
+
     FakeWorkspace ws;
     ScriptedDialogs dialogs;
 };

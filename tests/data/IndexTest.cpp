@@ -78,6 +78,12 @@ TEST_F(Index, FailuresShowTheRuntimeErrorBoxTitledByMember)
     expectBox(vbError(platform::err::InvalidUseOfNull), "Datenfehler", Buttons::OKCancel, Answer::Cancel);
     data.INDEXL(lowL, highL, countL, "I1");
     EXPECT_EQ(std::tuple(lowL, highL, countL), std::tuple(-1, -1, -1)) << "Cancel leaves at once";
+
+    Value lowV = Value::fromText("old"), highV;
+    expectBox(platform::ErrorTrap::boxText("VB-Error: ", platform::err::SqlRejected, "no such column: NOSUCH"),
+              "Index", Buttons::OKCancel, Answer::Cancel);
+    data.INDEXV(lowV, highV, count, "NOSUCH");
+    EXPECT_EQ(lowV, Value::fromText("old"));
 }
 
 TEST_F(Index, AQueryTheEngineRefusesIsReportedForEachStep)
