@@ -95,6 +95,15 @@ Value byStorageClass(sqlite3_stmt* stmt, int column)
     }
 }
 
+// A number written by a statement of its own may lie beyond its column's integer type; it is
+// then read as it is stored rather than wrapped into another number.
+template <typename Integer>
+bool fits(sqlite3_stmt* stmt, int column)
+{
+    const sqlite3_int64 i = sqlite3_column_int64(stmt, column);
+    return i >= std::numeric_limits<Integer>::min() && i <= std::numeric_limits<Integer>::max();
+}
+
 } // namespace
 
 Value readColumnValue(sqlite3_stmt* stmt, int column, bool declared, Value::Kind kind)
@@ -109,10 +118,12 @@ Value readColumnValue(sqlite3_stmt* stmt, int column, bool declared, Value::Kind
     case Value::Kind::Boolean:
         return numeric ? Value::fromBool(sqlite3_column_double(stmt, column) != 0) : byStorageClass(stmt, column);
     case Value::Kind::Int16:
-        return numeric ? Value::fromInt16(static_cast<int16_t>(sqlite3_column_int(stmt, column)))
-                       : byStorageClass(stmt, column);
+        return numeric && fits<int16_t>(stmt, column)
+            ? Value::fromInt16(static_cast<int16_t>(sqlite3_column_int(stmt, column)))
+            : byStorageClass(stmt, column);
     case Value::Kind::Int32:
-        return numeric ? Value::fromInt32(sqlite3_column_int(stmt, column)) : byStorageClass(stmt, column);
+        return numeric && fits<int32_t>(stmt, column) ? Value::fromInt32(sqlite3_column_int(stmt, column))
+                                                      : byStorageClass(stmt, column);
     case Value::Kind::Single:
         return numeric ? Value::fromSingle(static_cast<float>(sqlite3_column_double(stmt, column)))
                        : byStorageClass(stmt, column);

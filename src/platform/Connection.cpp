@@ -66,6 +66,7 @@ void Connection::Close()
     catalog_.reset();
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    ++session_;
 }
 
 void Connection::Execute(const QString& sql)

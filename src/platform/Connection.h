@@ -22,6 +22,8 @@ public:
     void Close();
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }
+    // Changes with every Close, so a recordset can tell that the file it read from is gone.
+    unsigned long session() const { return session_; }
 
     // Runs a statement that returns no rows. Values must already be quoted (see sqlQuote).
     void Execute(const QString& sql);
@@ -32,6 +34,7 @@ public:
 private:
     sqlite3* db_ = nullptr;
     QString path_;
+    unsigned long session_ = 0;
     std::unique_ptr<ColumnCatalog> catalog_;
 };
 

@@ -58,6 +58,7 @@ void Recordset::Open(const QString& sql, Connection& connection)
     if (!probe.ok())
         throw RuntimeError(err::SqlRejected, probe.error());
     connection_ = &connection;
+    session_ = connection.session();
     sql_ = sql;
     table_ = baseTable(probe.get());
 
@@ -118,13 +119,24 @@ Recordset::Recordset(const QString& sql, Connection& connection) { Open(sql, con
 
 Recordset::~Recordset() = default;
 
+// The rows and their row ids belong to the file they were read from: once the connection has
+// been closed (and perhaps opened on another file), writing them would change the wrong rows.
+sqlite3* Recordset::writableDatabase() const
+{
+    requireOpen();
+    if (connection_->session() != session_)
+        throw RuntimeError(err::ObjectNotSet);
+    return connection_->handle();
+}
+
 // A set writes its rows through a few statement shapes; each is prepared once.
 SqlStatement& Recordset::cachedStatement(const QString& sql)
 {
+    sqlite3* db = writableDatabase();
     for (auto& [text, statement] : statements_)
         if (text == sql)
             return *statement;
-    auto statement = std::make_unique<SqlStatement>(connection_->handle(), sql);
+    auto statement = std::make_unique<SqlStatement>(db, sql);
     if (!statement->ok())
         throw RuntimeError(err::SqlRejected, statement->error());
     statements_.emplace_back(sql, std::move(statement));
@@ -259,7 +271,7 @@ void Recordset::assign(int column, const Value& v)
 
 void Recordset::AddNew()
 {
-    requireOpen();
+    writableDatabase();
     if (table_.isEmpty())
         throw RuntimeError(err::NotUpdatable);
     if (!eof() && position_ >= 0)
@@ -298,7 +310,6 @@ void Recordset::writeRow(Row& row)
     else
         sql = QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(bracket(table_), names.join(QStringLiteral("=?,")));
 
-    sqlite3* db = connection_->handle();
     SqlStatement& stmt = cachedStatement(sql);
     int parameter = 1;
     for (int c : written)
@@ -308,7 +319,7 @@ void Recordset::writeRow(Row& row)
         sqlite3_bind_int64(stmt.get(), parameter, row.rowid);
     stmt.run();
     if (isNew)
-        row.rowid = sqlite3_last_insert_rowid(db);
+        row.rowid = sqlite3_last_insert_rowid(connection_->handle());
     row.pendingInsert = false;
     row.dirty.assign(columns_.size(), false);
 }

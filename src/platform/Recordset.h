@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+struct sqlite3;
+
 namespace platform {
 
 class Recordset;
@@ -85,12 +87,14 @@ private:
     Row& currentRow();
     const Row& currentRow() const;
     void requireOpen() const;
+    sqlite3* writableDatabase() const;
     void skipDeleted();
     void writeRow(Row& row);
     void readRows(SqlStatement& statement);
     SqlStatement& cachedStatement(const QString& sql);
 
     Connection* connection_ = nullptr;
+    unsigned long session_ = 0;   // the connection's session the rows were read in
     QString sql_;
     QString table_;   // the single table this set reads from, empty when not updatable
     std::vector<Column> columns_;

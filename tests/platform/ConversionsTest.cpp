@@ -19,7 +19,6 @@ namespace err = platform::err;
 
 namespace {
 
-// Switches the process-wide locale for one scope and puts the previous one back.
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
@@ -162,6 +161,10 @@ TEST(ToInt16, RoundsHalvesToEvenAndRefusesOverflow)
         {Value::fromDouble(NaN), 0, err::Overflow},
         {Value::null(), 0, err::InvalidUseOfNull},
         {text("zwei"), 0, err::TypeMismatch},
+        {text(""), 0, err::TypeMismatch},
+        {text("1E40"), 0, err::Overflow},
+        {text("-32768,5"), -32768},
+        {text("32767,5"), 0, err::Overflow},
     };
     for (const auto& c : cases) {
         int16_t result = 0;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace platform;
 
@@ -121,27 +122,145 @@ TEST_F(ProjectDatabase, BooleansMatchTheLiteralTrue)
     EXPECT_EQ(rs.Fields(0).value(), Value::fromBool(true));
 }
 
+// Each case assigns one value to one column of the row with ID 1 and stores it; a refused value
+// raises at the assignment and leaves the stored value as it was.
 TEST_F(ProjectDatabase, ValuesAreConvertedToTheColumnTypeWhenAssigned)
 {
     addRecord(1, QStringLiteral("A"), true);
-    Recordset rs("SELECT * FROM [E1] WHERE [ID]=1", db);
+    db.Execute(QStringLiteral("INSERT INTO [E2] ([ID],[I1]) VALUES (1, 0)"));
+    const UserLocale de = UserLocale::german();
+    const UserLocale en = UserLocale::english();
+    struct Case {
+        const char* table;
+        const char* column;
+        Value input;
+        UserLocale locale;
+        Value stored;   // ignored when error is set
+        int error = 0;
+    };
+    const std::vector<Case> cases{
+        {"E1", "D", Value::fromText("1,5"), de, Value::fromSingle(1.5f)},
+        {"E1", "D", Value::fromText("1.5"), en, Value::fromSingle(1.5f)},
+        {"E1", "D", Value::fromText("1.5"), de, {}, err::TypeMismatch},
+        {"E1", "UF", Value::fromText("abc"), de, {}, err::TypeMismatch},
+        {"E1", "UF", Value::fromText(""), de, {}, err::TypeMismatch},
+        {"E1", "QV", Value::fromText("1E40"), de, {}, err::Overflow},
+        {"E1", "QV", Value::fromDouble(1e39), de, {}, err::Overflow},
+        {"E1", "D", Value(), de, Value::null()},
+        {"E1", "KEN", Value::fromText("NEUNZEHN9"), de, {}, err::DataTooLong},
+        {"E1", "KEN", Value::fromText("ACHT8888"), de, Value::fromText("ACHT8888")},
+        {"E1", "KOM", Value::fromText("007"), de, Value::fromText("007")},
+        {"E1", "KOM", Value::fromDouble(1.5), de, Value::fromText("1,5")},
+        {"E1", "KOM", Value::null(), de, Value::null()},
+        {"E1", "M1", Value::fromInt16(-1), de, Value::fromBool(true)},
+        {"E1", "AKT", Value::fromText("Falsch"), de, Value::fromBool(false)},
+        {"E1", "AKT", Value::fromText("ja"), de, {}, err::TypeMismatch},
+        {"E1", "ID", Value::fromText("1"), de, Value::fromInt32(1)},
+        {"E2", "I1", Value::fromDouble(2.5), de, Value::fromInt16(2)},
+        {"E2", "I1", Value::fromInt32(40000), de, {}, err::Overflow},
+        {"E2", "DATUM", Value::fromText("12.03.03"), de, Value::fromDate(makeDateTime(2003, 3, 12))},
+        {"E2", "DATUM", Value::fromText("12/03/2003"), en, Value::fromDate(makeDateTime(2003, 3, 12))},
+        {"E2", "DATUM", Value::fromText("31.02.03"), de, {}, err::TypeMismatch},
+        {"E2", "UHRZEIT", Value::fromText("14:05"), de, Value::fromDate(makeDateTime(1899, 12, 30, 14, 5))},
+    };
+    for (const Case& c : cases) {
+        const QString where = QStringLiteral("%1.%2 = %3").arg(c.table, c.column, format(c.input, {}));
+        const QString select = QStringLiteral("SELECT [%1] FROM [%2] WHERE [ID]=1").arg(c.column, c.table);
+        const Value before = Recordset(select, db).Fields(0).value();
+        setUserLocale(c.locale);
+        {
+            Recordset rs(select, db);
+            EXPECT_EQ(errorNumberOf([&] { rs.Fields(c.column) = c.input; }), c.error) << where.toStdString();
+            rs.Update();
+        }
+        const Value after = Recordset(select, db).Fields(0).value();
+        EXPECT_EQ(after, c.error ? before : c.stored) << where.toStdString();
+    }
+}
 
-    setUserLocale(UserLocale::german());
-    rs.Fields("D") = Value::fromText(QStringLiteral("1,5"));
-    EXPECT_EQ(errorNumberOf([&] { rs.Fields("UF") = Value::fromText(QStringLiteral("abc")); }), err::TypeMismatch);
-    EXPECT_EQ(errorNumberOf([&] { rs.Fields("QV") = Value::fromText(QStringLiteral("1E40")); }), err::Overflow);
-    EXPECT_EQ(errorNumberOf([&] { rs.Fields("KEN") = Value::fromText(QStringLiteral("NEUNZEHN9")); }), err::DataTooLong);
-    rs.Fields("KOM") = Value::fromText(QStringLiteral("007"));
-    rs.Fields("M1") = Value::fromInt16(-1);
-    rs.Update();
+// A value another writer left in a column is read in the column's own kind; one that does not
+// fit the declaration is read as it is stored, never wrapped or misread.
+TEST(StoredValues, AreReadInTheKindTheirColumnDeclares)
+{
+    using schema::Database;
+    struct Case {
+        Database database;
+        const char* table;
+        const char* column;
+        const char* literal;
+        Value expected;
+    };
+    const std::vector<Case> cases{
+        {Database::Project, "E1", "AKT", "1", Value::fromBool(true)},
+        {Database::Project, "E1", "AKT", "-1", Value::fromBool(true)},
+        {Database::Project, "E1", "AKT", "5", Value::fromBool(true)},
+        {Database::Project, "E1", "AKT", "0", Value::fromBool(false)},
+        {Database::Project, "E1", "ID", "7", Value::fromInt32(7)},
+        {Database::Project, "E1", "ID", "3000000000", Value::fromDouble(3e9)},
+        {Database::Project, "E2", "I1", "3", Value::fromInt16(3)},
+        {Database::Project, "E2", "I1", "40000", Value::fromInt32(40000)},
+        {Database::Project, "E1", "D", "300", Value::fromSingle(300)},
+        {Database::Project, "E1", "D", "0.1", Value::fromSingle(0.1f)},
+        {Database::Project, "E1", "D", "'abc'", Value::fromText("abc")},
+        {Database::Project, "E2", "DATUM", "'2003-03-12'", Value::fromDate(makeDateTime(2003, 3, 12))},
+        {Database::Project, "E2", "UHRZEIT", "'14:05:30'", Value::fromDate(makeDateTime(1899, 12, 30, 14, 5, 30))},
+        {Database::Project, "E1", "KEN", "'007'", Value::fromText("007")},
+        {Database::Project, "E1", "KOM", "NULL", Value::null()},
+        {Database::Project, "M1", "BESCHR", "1", Value::fromInt16(1)},
+        {Database::Archive, "ADMIN", "BENUTZER", "'TESTER'", Value::fromText("TESTER")},
+        {Database::Presets, "SONDRU_VE2", "FAKTOR", "0.5", Value::fromSingle(0.5f)},
+        {Database::InformationSystem, "E0", "DATUM", "'12.03.03'", Value::fromText("12.03.03")},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(schema::fileNameOf(c.database));
+        schema::createDatabase(path, c.database);
+        Connection db;
+        db.Open(path);
+        db.Execute(QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)").arg(c.table, c.column, c.literal));
+        Recordset rs(QStringLiteral("SELECT [%1] FROM [%2]").arg(c.column, c.table), db);
+        EXPECT_EQ(rs.Fields(0).value(), c.expected) << c.table << '.' << c.column << " = " << c.literal;
+    }
+}
 
-    Recordset back("SELECT [D],[UF],[QV],[KEN],[KOM],[M1] FROM [E1] WHERE [ID]=1", db);
-    EXPECT_EQ(back.Fields("D").value(), Value::fromSingle(1.5f));
-    EXPECT_TRUE(back.Fields("UF").value().isNull()) << "a refused value stores nothing";
-    EXPECT_TRUE(back.Fields("QV").value().isNull());
-    EXPECT_EQ(back.Fields("KEN").value(), Value::fromText(QStringLiteral("A")));
-    EXPECT_EQ(back.Fields("KOM").value(), Value::fromText(QStringLiteral("007")));
-    EXPECT_EQ(back.Fields("M1").value(), Value::fromBool(true));
+TEST_F(ProjectDatabase, SqlFormsTheProgramWrites)
+{
+    addRecord(1, QStringLiteral("A1"), true);
+    addRecord(2, QStringLiteral("b2"), false);
+    addRecord(3, QStringLiteral("C3"), true);
+    addRecord(4, QStringLiteral("O'Neil"), false);
+    struct Case {
+        const char* sql;
+        QStringList rows;
+    };
+    const std::vector<Case> cases{
+        {"SELECT [KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]", {"A1", "C3"}},
+        {"SELECT KEN FROM E1 WHERE ID>2 ORDER BY ID", {"C3", "O'Neil"}},
+        {"SELECT * FROM [E1] ORDER BY [ID] Desc", {"4", "3", "2", "1"}},
+        {"SELECT [KEN] FROM [E1] ORDER BY [KEN] Desc", {"O'Neil", "C3", "b2", "A1"}},
+        {"SELECT [ID] FROM [E1] WHERE [ID]>=2 AND [ID]<=3 ORDER BY [ID]", {"2", "3"}},
+        {"SELECT [ID] FROM [E1] WHERE [ID]<2", {"1"}},
+        {"SELECT [ID] FROM [E1] WHERE [KEN]<>'B2' AND [ID]>1 ORDER BY [ID] ASC", {"3", "4"}},
+        {"SELECT [ID] FROM [E1] WHERE [KEN] LIKE 'c%'", {"3"}},
+        {"SELECT [ID] FROM [E1] WHERE [KEN]='O''Neil'", {"4"}},
+        {"select [id] from [e1] where [ken]='B2'", {"2"}},
+        {"SELECT [ID],[KEN] FROM [E1] WHERE [ID] = 5", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(column(QString::fromUtf8(c.sql)), c.rows) << c.sql;
+}
+
+TEST_F(ProjectDatabase, PositionZeroIsTheFirstSelectedColumn)
+{
+    addRecord(1, QStringLiteral("A"), true);
+    {
+        Recordset rs("SELECT [KOM],[ID] FROM [E1] WHERE [ID]=1", db);
+        EXPECT_EQ(rs.Fields(0).Name(), QStringLiteral("KOM"));
+        rs.Fields(0) = Value::fromText(QStringLiteral("erste Spalte"));
+        rs.Update();
+        EXPECT_EQ(errorNumberOf([&] { rs.Fields(2); }), err::ItemNotFound);
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT [KOM] FROM [E1]")), QStringList{"erste Spalte"});
 }
 
 TEST_F(ProjectDatabase, NullAndSingleValuesRoundTrip)
@@ -257,6 +376,36 @@ TEST_F(ProjectDatabase, TransactionsNestAndRollBackUnlessCommitted)
         addRecord(4, QStringLiteral("D"), true);
     }
     EXPECT_EQ(column(QStringLiteral("SELECT [KEN] FROM [E1] ORDER BY [ID]")), (QStringList{"A", "C"}));
+}
+
+TEST_F(ProjectDatabase, KeepsItsJournalOnlyWhileWriting)
+{
+    EXPECT_EQ(column(QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
+}
+
+// A set read before its connection was closed may still be read, but its rows belong to the old
+// file: writing them into whatever the connection opened since would change the wrong rows.
+TEST_F(ProjectDatabase, ASetNeverWritesThroughAReopenedConnection)
+{
+    addRecord(1, QStringLiteral("A"), true);
+    Recordset rs("SELECT * FROM [E1] WHERE [ID]=1", db);
+    rs.Fields("KOM") = Value::fromText(QStringLiteral("vorher"));
+    rs.Update();
+
+    const QString other = dir.filePath(QStringLiteral("other.mdb"));
+    schema::createDatabase(other, schema::Database::Project);
+    db.Close();
+    db.Open(other);
+    addRecord(1, QStringLiteral("B"), true);
+
+    EXPECT_EQ(rs.Fields("KEN").value(), Value::fromText(QStringLiteral("A")));
+    rs.Fields("KOM") = Value::fromText(QStringLiteral("nachher"));
+    EXPECT_EQ(errorNumberOf([&] { rs.Update(); }), err::ObjectNotSet);
+    EXPECT_EQ(errorNumberOf([&] { rs.Delete(); }), err::ObjectNotSet);
+    EXPECT_EQ(errorNumberOf([&] { rs.AddNew(); }), err::ObjectNotSet);
+    EXPECT_EQ(column(QStringLiteral("SELECT [KEN] || '/' || coalesce([KOM], '-') FROM [E1]")), QStringList{"B/-"});
+    db.Open(path);
+    EXPECT_EQ(column(QStringLiteral("SELECT [KEN] || '/' || [KOM] FROM [E1]")), QStringList{"A/vorher"});
 }
 
 TEST_F(ProjectDatabase, ClosedConnectionLetsTheFileBeReplaced)

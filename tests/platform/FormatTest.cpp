@@ -15,7 +15,6 @@ using platform::Value;
 
 namespace {
 
-// Switches the process-wide locale for one scope and puts the previous one back.
 struct NumberCase {
     double number;
     const char* pattern;
@@ -129,6 +128,8 @@ TEST(FormatValue, GermanNumberPatternsByKind)
         {text("abc"), "0.00", "abc"},
         {text("1.5"), "0.00", "1.5"},  // not a German number: left as it is
         {text(""), "#0", ""},
+        {text("1E40"), "#0", "10000000000000000000000000000000000000000"},
+        {text("1,5E-40"), "0.00", "0,00"},
         {Value::fromDouble(1.5), "", "1,5"},  // no pattern: the general text
     });
 }
