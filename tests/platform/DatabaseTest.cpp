@@ -7,6 +7,7 @@
 #include "schema/DatabaseSchema.h"
 #include "support/ErrorNumber.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -70,7 +71,8 @@ TEST(Connection, RefusesFilesThatAreNoDatabaseAndNeverCreatesOne)
         EXPECT_EQ(errorNumberOf([&] { db.Open(path); }), err::OpenFailed) << path.toStdString();
         EXPECT_FALSE(db.isOpen());
     }
-    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"empty.mdb", "text.mdb"}))
+        << "no database, journal or other file is made";
     EXPECT_EQ(QFileInfo(empty).size(), 0);
 }
 
