@@ -117,6 +117,13 @@ TEST_F(FigureOutputTest, OnScreenTheAxesLieWhereTheMillimetresSay)
     // Load axis along the top border of the plot area (11 mm), settlement axis on its left (11 mm),
     // the grid line of load 1 on its right border (140 mm), the frame's bottom at 70 mm.
     expectAxesAt(image, 0, 0);
+
+    // Lines and texts are drawn without antialiasing: every pixel is the paper's or the pen's.
+    int blended = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            blended += !QList<QRgb>{qRgb(255, 255, 255), qRgb(0, 0, 0)}.contains(image.pixel(x, y) | 0xFF000000);
+    EXPECT_EQ(blended, 0);
 }
 
 TEST_F(FigureOutputTest, OnPaperTheLabelsAndTheGreekLetterAreText)
