@@ -260,4 +260,39 @@ TEST_F(FigureEngineTest, TextAtWorldPointsUsesTheScales)
     EXPECT_FLOAT_EQ(y, yp);
 }
 
+TEST_F(FigureEngineTest, WorldPointsOnLogarithmicAxesGoThroughTheirLogarithms)
+{
+    // Three decades over 125 mm on x, two over 55 mm on y.
+    storeSettings(1, 1, 10, 10, 10, 10, 1, 1000, 0.1f, 10);
+    clsGRAFIK figure;
+    figure.setEOBJEKT(&surface);
+    figure.setEAXEX(0);
+    figure.setEAXEY(0);
+    figure.setESKTX(1);
+    figure.setESKTY(1);
+    figure.setELXMIN(std::vector<double>{1, 10, 100, 1000});
+    figure.setELXIT(std::vector<double>{1});
+    figure.setELXGIT(std::vector<double>{1});
+    figure.setELYMIN(std::vector<double>{0.1, 1, 10});
+    figure.setELYIT(std::vector<double>{1});
+    figure.setELYGIT(std::vector<double>{1});
+    figure.SKALEN(0);
+
+    QString text = "P";
+    figure.TEXT(100, 1, text, 1, 0, 0, 0);
+    const auto texts = drawn(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0].from.x(), 10 + 2 * 125.0 / 3, 1e-3);
+    EXPECT_NEAR(texts[0].from.y(), 10 + 55.0 / 2, 1e-3);
+
+    const float xp = float(texts[0].from.x()), yp = float(texts[0].from.y());
+    float x = 0, y = 0;
+    figure.KOORDTRANSINV(xp, yp, x, y, 1, 1);
+    EXPECT_NEAR(x, 100, 1e-3);
+    EXPECT_NEAR(y, 1, 1e-5);
+    figure.KOORDTRANSINV(xp, yp, x, y, 0, 0);   // the logarithms themselves
+    EXPECT_NEAR(x, 2, 1e-5);
+    EXPECT_NEAR(y, 0, 1e-5);
+}
+
 } // namespace
