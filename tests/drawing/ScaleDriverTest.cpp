@@ -1,5 +1,7 @@
 #include "FigureFixture.h"
 
+#include "data/DataMessages.h"
+
 #include <QScrollBar>
 #include <QWidget>
 #include <cmath>
@@ -280,6 +282,40 @@ TEST_F(ScaleDriverTest, AScrolledFigureGetsABarAndNoAxes)
     EXPECT_TRUE(bar.isHidden());
     EXPECT_EQ(wide.scaleValues().XOFF, 0);
     EXPECT_FALSE(surface.operations().empty());
+}
+
+TEST_F(ScaleDriverTest, AFailedReadEndsWithTheDataLayersMessageOnly)
+{
+    workspace.cnnX().Execute(QStringLiteral("DROP TABLE [G0]"));
+    dialogs.expectMessage(DataMessages::singleReadFailed(platform::Value(), "OX", "G0"),
+                          DataMessages::dataErrorTitle, Buttons::OKOnly, Answer::OK);
+    clsGRAFIK figure;
+    figure.setEOBJEKT(&surface);
+    figure.SKALEN(0);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_FALSE(figure.isScaled());
+    EXPECT_TRUE(surface.operations().empty());
+}
+
+TEST_F(ScaleDriverTest, AFailedWriteIsReportedAndTheFigureIsStillDrawn)
+{
+    storeSettings(1, 1, 11, 5, 11, 5, 0, 0, 0, 3.5f);
+    workspace.cnnX().Execute(
+        QStringLiteral("CREATE TRIGGER [keep] BEFORE UPDATE ON [G0] BEGIN SELECT RAISE(ABORT, 'read-only'); END"));
+    for (const auto& [column, value] : {std::pair{"XMAX", 1.0f}, {"MX", 1.0f / 129}, {"MY", 3.5f / 59}})
+        dialogs.expectMessage(DataMessages::singleWriteFailed(platform::Value::fromSingle(value), column, "G0"),
+                              DataMessages::dataErrorTitle, Buttons::OKOnly, Answer::OK);
+    clsGRAFIK figure;
+    figure.setEOBJEKT(&surface);
+    figure.setEBOXMAX(true);
+    usePageLists(figure);
+    const std::vector<float> loads{0.52f};
+    figure.SKALEN(-1, &loads);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(figure.isScaled());
+    EXPECT_FLOAT_EQ(figure.scaleValues().XMAX, 1);
+    EXPECT_EQ(stored("XMAX"), 0.0);
+    EXPECT_FALSE(drawn(Kind::Segment).empty());
 }
 
 // The guards: each draws nothing for its element, shows at most one box and ends.
