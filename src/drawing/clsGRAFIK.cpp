@@ -24,6 +24,10 @@ using platform::Icon;
 
 bool usable(float scale) { return scale != 0 && std::isfinite(scale); }
 
+// The run-time error of a transformation through an unusable scale: a division by zero for a
+// missing scale, an overflow where the result leaves the single range.
+int scaleFault(float scale) { return scale == 0 ? platform::err::DivisionByZero : platform::err::Overflow; }
+
 // A scroll bar's position as a fraction, to three decimals with halves to even.
 double scrolledFraction(const QScrollBar& bar) { return std::nearbyint(bar.value() / 10000.0 * 1000) / 1000; }
 
@@ -135,13 +139,12 @@ void clsGRAFIK::LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int32
     });
 }
 
-bool clsGRAFIK::reportScaleFault(const QString& prefix, const QString& title)
+bool clsGRAFIK::reportScaleFault(const QString& prefix, const QString& title, int number)
 {
     if (scaleFaultReported_)
         return true;
     scaleFaultReported_ = true;
-    const QString text = platform::ErrorTrap::boxText(prefix, platform::err::DivisionByZero,
-                                                      platform::errorText(platform::err::DivisionByZero));
+    const QString text = platform::ErrorTrap::boxText(prefix, number, platform::errorText(number));
     return platform::msgBox(text, Buttons::OKCancel, Icon::Exclamation, title) == platform::Answer::OK;
 }
 
@@ -152,12 +155,12 @@ void clsGRAFIK::KOORDTRANS(const float& X, const float& Y, float& XP, float& YP)
     const QString prefix = QStringLiteral("VB-Fehler: "), title = QStringLiteral("Koordinatentransformation");
     if (xp)
         XP = *xp;
-    else if (!reportScaleFault(prefix, title))
+    else if (!reportScaleFault(prefix, title, scaleFault(scale_.MX)))
         return;
     if (yp)
         YP = *yp;
     else
-        reportScaleFault(prefix, title);
+        reportScaleFault(prefix, title, scaleFault(scale_.MY));
 }
 
 void clsGRAFIK::KOORDTRANSINV(const float& XP, const float& YP, float& X, float& Y, int16_t SKTX, int16_t SKTY)
@@ -165,14 +168,15 @@ void clsGRAFIK::KOORDTRANSINV(const float& XP, const float& YP, float& X, float&
     const std::optional<float> x = scale_.worldX(XP, SKTX == 1);
     const std::optional<float> y = scale_.worldY(YP, SKTY == 1);
     const QString prefix = QStringLiteral("VB-Fehler: "), title = QStringLiteral("Inverse Koordinatentransformation");
+    // The inverse only multiplies: what fails is a power beyond the single range.
     if (x)
         X = *x;
-    else if (!reportScaleFault(prefix, title))
+    else if (!reportScaleFault(prefix, title, platform::err::Overflow))
         return;
     if (y)
         Y = *y;
     else
-        reportScaleFault(prefix, title);
+        reportScaleFault(prefix, title, platform::err::Overflow);
 }
 
 void clsGRAFIK::LINIE(float X1, float Y1, float X2, float Y2, std::optional<int32_t> FB, int16_t BOSK)
@@ -220,7 +224,8 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, in
         const std::optional<float> py = scale_.pageY(eskty_ == 1 ? LOG10(y) : y);
         if (!px || !py) {
             // An unscaled figure places no text at world points.
-            reportScaleFault(QStringLiteral("VB-Fehler: "), QStringLiteral("Koordinatentransformation"));
+            reportScaleFault(QStringLiteral("VB-Fehler: "), QStringLiteral("Koordinatentransformation"),
+                             scaleFault(px ? scale_.MY : scale_.MX));
             return;
         }
         x = *px;
@@ -401,7 +406,8 @@ void clsGRAFIK::SKALEN(int16_t NR, const std::vector<float>* X, const std::vecto
     }
     settings.reset();
     if (!usable(scale_.MX) || !usable(scale_.MY)) {
-        reportScaleFault(QStringLiteral("VB-Fehler:"), QStringLiteral("Skalen"));
+        reportScaleFault(QStringLiteral("VB-Fehler:"), QStringLiteral("Skalen"),
+                         scaleFault(usable(scale_.MX) ? scale_.MY : scale_.MX));
         return;
     }
     scaled_ = true;

@@ -138,8 +138,8 @@ private:
     void TEXTGEDREHT(const QString& segment, int16_t angle, float x, float y, int size, const QString& name);
 
     platform::DrawingSurface& surface() const;
-    // The box for a missing scale is shown once per figure; false when the user chose Cancel.
-    bool reportScaleFault(const QString& prefix, const QString& title);
+    // The box for a missing or unusable scale is shown once per figure; false when the user chose Cancel.
+    bool reportScaleFault(const QString& prefix, const QString& title, int number);
     void measureSurface();
     bool readRanges(FigureSettings& settings);
     bool readScales(FigureSettings& settings);

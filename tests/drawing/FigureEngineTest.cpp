@@ -1,6 +1,9 @@
 #include "FigureFixture.h"
 
+#include "platform/RuntimeError.h"
 #include "platform/ScreenSurface.h"
+
+#include <functional>
 
 using drawing::clsGRAFIK;
 using platform::Answer;
@@ -294,5 +297,62 @@ TEST_F(FigureEngineTest, WorldPointsOnLogarithmicAxesGoThroughTheirLogarithms)
     EXPECT_NEAR(x, 2, 1e-5);
     EXPECT_NEAR(y, 0, 1e-5);
 }
+
+// Each member's error box carries its own prefix and title.
+struct BoxCase {
+    const char* name;
+    const char* prefix;
+    int number;
+    const char* title;
+    std::function<void(clsGRAFIK&, platform::DrawingSurface&)> act;   // gets the fixture's surface, not yet bound
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorBoxTest : public FigureFixture, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ErrorBoxTest, ShowsOneBoxWithTheMembersPrefixAndTitle)
+{
+    const BoxCase& c = GetParam();
+    dialogs.expectMessage(c.prefix + QString::number(c.number) + "\n" + platform::errorText(c.number), c.title,
+                          Buttons::OKCancel, Answer::Cancel);
+    clsGRAFIK figure;
+    c.act(figure, surface);
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, ErrorBoxTest,
+    testing::Values(
+        BoxCase{"transformation before the scales", "VB-Fehler: ", platform::err::DivisionByZero,
+                "Koordinatentransformation",
+                [](clsGRAFIK& figure, platform::DrawingSurface&) {
+                    float x = 1, y = 1;
+                    figure.KOORDTRANS(x, y, x, y);
+                    EXPECT_EQ(x, 1);
+                    EXPECT_EQ(y, 1);
+                }},
+        BoxCase{"inverse beyond the single range", "VB-Fehler: ", platform::err::Overflow,
+                "Inverse Koordinatentransformation",
+                [](clsGRAFIK& figure, platform::DrawingSurface& surface) {
+                    figure.setEOBJEKT(&surface);
+                    figure.setEAXEX(0);
+                    figure.setEAXEY(0);
+                    figure.SKALEN(0);   // 145 mm for the range 0 ... 145
+                    float x = 7, y = 7;
+                    figure.KOORDTRANSINV(-1000, 20, x, y, 1, 0);   // x mirrored: 10 to the 1145
+                    EXPECT_EQ(x, 7);
+                    EXPECT_EQ(y, 7);   // Cancel leaves the other output too
+                }},
+        BoxCase{"font settings without an output object", "VB-Fehler:", platform::err::ObjectNotSet,
+                "Schrifteinstellungen",
+                [](clsGRAFIK& figure, platform::DrawingSurface&) {
+                    figure.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+                }},
+        BoxCase{"line settings without an output object", "VB-Fehler ", platform::err::ObjectNotSet,
+                "Linieneinstellungen",
+                [](clsGRAFIK& figure, platform::DrawingSurface&) { figure.LINIENEINSTELLUNGEN(0, 0, 0); }},
+        BoxCase{"line without an output object", "VB-Fehler: \nFehlerNr. ", platform::err::ObjectNotSet, "LINIE",
+                [](clsGRAFIK& figure, platform::DrawingSurface&) { figure.LINIE(0, 0, 0, 0, std::nullopt, 1); }}));
 
 } // namespace
