@@ -1,4 +1,5 @@
 // Process start to the first paint: SONDRU on a fresh workspace beside a bare Qt main window.
+// Each program is started with its measurement switch and reports its first paint on standard output.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,23 @@ void prepareWorkspace(const QTemporaryDir& dir)
     runToEnd(root + QStringLiteral("/TERRAVIO"), {QStringLiteral("--demo")}, offscreen(root + QStringLiteral("/config")));
 }
 
+// From the start of the process to the line it writes after its first paint; the time the
+// process then takes to end is not counted.
+double secondsToFirstPaint(const QString& program, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    const auto begin = std::chrono::steady_clock::now();
+    process.start(program, {QStringLiteral("--quit-after-first-paint")});
+    while (!process.canReadLine())
+        if (!process.waitForReadyRead(60000))
+            throw std::runtime_error("no first paint: " + program.toStdString());
+    const auto end = std::chrono::steady_clock::now();
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        throw std::runtime_error("failed: " + program.toStdString());
+    return std::chrono::duration<double>(end - begin).count();
+}
+
 void timeStart(benchmark::State& state, bool program)
 {
     for (auto _ : state) {
@@ -49,10 +67,7 @@ void timeStart(benchmark::State& state, bool program)
         prepareWorkspace(dir);
         const QProcessEnvironment env = offscreen(dir.path() + QStringLiteral("/config"));
         const QString executable = program ? dir.path() + QStringLiteral("/prog/SONDRU") : binFolder() + QStringLiteral("/bench_bare_window");
-        const auto begin = std::chrono::steady_clock::now();
-        runToEnd(executable, {QStringLiteral("--quit-after-first-paint")}, env);
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        state.SetIterationTime(secondsToFirstPaint(executable, env));
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-// Ends the event loop once the watched widget has been painted; start-up measurements use it.
+// Ends the event loop once the watched widget has been painted, and says so on standard output;
+// start-up measurements use it.
 class FirstPaintQuit : public QObject {
 public:
     using QObject::QObject;
