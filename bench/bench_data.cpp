@@ -3,16 +3,14 @@
 // column, prepared statements, rows updated by position and added when missing), and beside
 // the least work possible: one INSERT pass and one SELECT of all columns.
 
+#include "BenchSupport.h"
 #include "data/clsDATEN.h"
 #include "platform/Connection.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
-#include "platform/UserLocale.h"
 #include "support/FakeWorkspace.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <clocale>
 #include <sqlite3.h>
 
 namespace {
@@ -21,23 +19,7 @@ constexpr int readingCount = 5000;
 constexpr int32_t recordId = 1;
 const QStringList columns{"I1", "DATUM", "UHRZEIT", "Q", "DET", "S1", "S2", "S3"};
 
-// Any box during a benchmark means a transfer failed.
-class CountingDialogs : public platform::DialogService {
-public:
-    platform::Answer message(const platform::MessageRequest&) override
-    {
-        ++shown;
-        return platform::Answer::Cancel;
-    }
-    QString input(const platform::InputRequest&) override
-    {
-        ++shown;
-        return {};
-    }
-    int shown = 0;
-};
-
-CountingDialogs* boxes = nullptr;
+bench::CountingDialogs* boxes = nullptr;
 FakeWorkspace* workspace = nullptr;
 
 QString timeOf(int i)
@@ -258,20 +240,14 @@ BENCHMARK(BM_Read_SqliteOneSelect)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    platform::setUserLocale(platform::UserLocale::german());
-    CountingDialogs dialogs;
+    const auto app = bench::startApplication(argc, argv);
+    bench::CountingDialogs dialogs;
     platform::setDialogService(&dialogs);
     boxes = &dialogs;
     FakeWorkspace fake;
     workspace = &fake;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     platform::setDialogService(nullptr);
     return dialogs.shown == 0 ? 0 : 1;
 }

@@ -1,15 +1,13 @@
 // Evaluating a long record (read, compute, write) against one plain SELECT of its readings.
 
+#include "BenchSupport.h"
 #include "StoredRecord.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
-#include "platform/UserLocale.h"
 #include "support/FakeWorkspace.h"
 #include "test/clsBERECHNEN.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <clocale>
 
 namespace {
 
@@ -17,22 +15,6 @@ using loadtest::Reading;
 
 constexpr int stageCount = 50;
 constexpr int readingsPerStage = 100;
-
-// Any box during a benchmark means the record did not evaluate as intended.
-class CountingDialogs : public platform::DialogService {
-public:
-    platform::Answer message(const platform::MessageRequest&) override
-    {
-        ++shown;
-        return platform::Answer::Cancel;
-    }
-    QString input(const platform::InputRequest&) override
-    {
-        ++shown;
-        return {};
-    }
-    int shown = 0;
-};
 
 // 25 stages of first loading up to 0.25 MN/m², 10 of unloading down to 0.06, 15 of reloading
 // up to 0.21; three gauges that settle with the load and drift apart slowly.
@@ -74,7 +56,7 @@ loadtest::TestSetup longRecordSetup()
 }
 
 FakeWorkspace* workspace = nullptr;
-CountingDialogs* dialogs = nullptr;
+bench::CountingDialogs* dialogs = nullptr;
 
 void evaluateRecord(benchmark::State& state)
 {
@@ -105,21 +87,16 @@ BENCHMARK(selectReadings)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    platform::setUserLocale(platform::UserLocale::german());
+    const auto app = bench::startApplication(argc, argv);
 
     FakeWorkspace fake;
-    CountingDialogs counting;
+    bench::CountingDialogs counting;
     platform::setDialogService(&counting);
     workspace = &fake;
     dialogs = &counting;
     storeRecord(fake.cnnX(), 1, longRecordSetup(), longRecord());
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     platform::setDialogService(nullptr);
     return 0;
 }

@@ -1,16 +1,14 @@
 // Refreshing a readings grid of 5,000 rows against the bare parse-and-format work it consists of.
 
+#include "BenchSupport.h"
 #include "grid/clsFLX.h"
 
 #include "platform/Conversions.h"
 #include "platform/FlexGrid.h"
-#include "platform/UserLocale.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
-#include <clocale>
 
 namespace {
 
@@ -108,13 +106,7 @@ BENCHMARK(BM_HelpersAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    platform::setUserLocale(platform::UserLocale::german());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const auto app = bench::startApplication(argc, argv);
+    bench::runBenchmarks(argc, argv);
     return 0;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <memory>
+
+namespace bench {
+
+// Any box during a benchmark means a step did not run as intended: it is counted and cancelled.
+class CountingDialogs : public platform::DialogService {
+public:
+    platform::Answer message(const platform::MessageRequest&) override;
+    QString input(const platform::InputRequest&) override;
+
+    int shown = 0;
+};
+
+// The application a benchmark runs in: offscreen unless a platform is chosen, numbers
+// converted by our own helpers under a German user locale, as on a German desk.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
+
+// Runs the registered benchmarks with the command line's options.
+void runBenchmarks(int& argc, char** argv);
+
+} // namespace bench
