@@ -1,8 +1,10 @@
 #include "platform/Environment.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QProcess>
 #include <QThread>
+#include <QUrl>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -20,6 +22,8 @@ bool Environment::startProgram(const QString& path, const QStringList& arguments
 {
     return QProcess::startDetached(path, arguments);
 }
+
+bool Environment::openDocument(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 namespace {
 Environment machine;

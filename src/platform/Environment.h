@@ -14,6 +14,8 @@ public:
     virtual QString loginName() const;                  // empty when the system cannot tell
     virtual QString programFolder() const;              // folder of the running executable
     virtual bool startProgram(const QString& path, const QStringList& arguments);  // detached
+    // Opens a document with the desktop's handler for its kind; false when none took it.
+    virtual bool openDocument(const QString& path);
 };
 
 Environment& environment();

@@ -1,8 +1,11 @@
 #include "platform/MessageBox.h"
 
+#include "platform/Environment.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -43,6 +46,15 @@ std::vector<std::pair<QMessageBox::StandardButton, Answer>> buttonsOf(Buttons bu
     }
 }
 
+// A Help button closes a Qt box like any other; here it opens the help and the user still has
+// to answer the question.
+void addHelpButton(QMessageBox& box, const QString& helpFile)
+{
+    QPushButton* help = box.addButton(QMessageBox::Help);
+    QObject::disconnect(help, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(help, &QPushButton::clicked, [helpFile] { environment().openDocument(helpFile); });
+}
+
 // The boxes the user sees.
 class QtDialogs : public DialogService {
 public:
@@ -56,6 +68,8 @@ public:
             if (static_cast<int>(i) + 1 == request.defaultButton)
                 box.setDefaultButton(buttons[i].first);
         }
+        if (!request.helpFile.isEmpty())
+            addHelpButton(box, request.helpFile);
         const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& [qt, answer] : buttons)
             if (qt == clicked)
@@ -84,7 +98,7 @@ void setDialogService(DialogService* service) { current = service; }
 
 Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, int defaultButton)
 {
-    return dialogs().message({text, title, buttons, icon, defaultButton});
+    return dialogs().message({.text = text, .title = title, .buttons = buttons, .icon = icon, .defaultButton = defaultButton});
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText)

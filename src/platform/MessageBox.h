@@ -15,6 +15,8 @@ struct MessageRequest {
     Buttons buttons = Buttons::OKOnly;
     Icon icon = Icon::None;
     int defaultButton = 1;  // 1 = first button, 2 = second, 3 = third
+    // When set, the box also offers Help: it opens this file and leaves the question open.
+    QString helpFile = {};
 };
 
 struct InputRequest {

@@ -11,6 +11,7 @@
 #include "platform/RuntimeError.h"
 #include "shell/DatabaseCompaction.h"
 #include "shell/DatabaseSize.h"
+#include "shell/HelpFile.h"
 #include "shell/MainMenu.h"
 #include "shell/ShellNames.h"
 
@@ -39,12 +40,15 @@ bool frmMAIN::mnuSPEICHERN_Click()
         [&] {
             if (size <= compactionOfferAbove)
                 return;
-            const Answer answer = msgBox(
-                text(QStringLiteral("Datenbank hat ") + sizeText(size) +
-                         QStringLiteral(" MB erreicht! \nSoll die Datei komprimiert werden?"),
-                     QStringLiteral("Database reaches ") + sizeText(size) +
-                         QStringLiteral(" MB! \nDo you want to compact the file?")),
-                Buttons::YesNo, Icon::Question, title);
+            const Answer answer = dialogs().message(
+                {.text = text(QStringLiteral("Datenbank hat ") + sizeText(size) +
+                                  QStringLiteral(" MB erreicht! \nSoll die Datei komprimiert werden?"),
+                              QStringLiteral("Database reaches ") + sizeText(size) +
+                                  QStringLiteral(" MB! \nDo you want to compact the file?")),
+                 .title = title,
+                 .buttons = Buttons::YesNo,
+                 .icon = Icon::Question,
+                 .helpFile = shell::existingHelpFile(programFolder())});
             if (answer == Answer::Yes)
                 compactWorkingCopy();
         },

@@ -84,6 +84,28 @@ TEST_F(SaveAndCompact, CompactionIsOfferedOnlyAbove10MB)
     }
 }
 
+TEST_F(SaveAndCompact, OfferHasHelpOnlyWhenTheProgramFolderHoldsTheHelpFile)
+{
+    const struct {
+        const char* file;  // in the program folder; empty: none
+        bool offered;
+    } cases[] = {{"", false}, {"SONDRU.hlp", true}, {"SONDRU.HLP", true}, {"SONDRU.doc", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString helpFile = files.programFolderPath + u'/' + QString::fromUtf8(c.file);
+        if (*c.file)
+            writeBytes(helpFile, 10);
+        writeBytes(files.workingCopy(), 10'100'000);
+        dialogs.expectMessage(QStringLiteral("Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"),
+                              QStringLiteral("&Speichern"), Buttons::YesNo, Answer::No);
+        EXPECT_TRUE(main().mnuSPEICHERN_Click());
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().back().helpFile, c.offered ? helpFile : QString());
+        if (*c.file)
+            QFile::remove(helpFile);
+    }
+}
+
 TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
 {
     LocaleScope locale(platform::UserLocale::english());

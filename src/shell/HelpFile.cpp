@@ -1,0 +1,19 @@
+#include "shell/HelpFile.h"
+
+#include "shell/ShellNames.h"
+
+#include <QFileInfo>
+
+namespace shell {
+
+QString existingHelpFile(const QString& programFolder)
+{
+    for (const char* suffix : {".hlp", ".HLP"}) {
+        const QString path = programFolder + u'/' + programTitle + QLatin1String(suffix);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+} // namespace shell
