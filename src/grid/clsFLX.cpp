@@ -4,13 +4,10 @@
 #include "grid/RunningIndex.h"
 
 #include "platform/Conversions.h"
+#include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <cmath>
 
 using grid::ColumnModel;
 using grid::entryOf;
@@ -20,8 +17,8 @@ using platform::RuntimeError;
 
 namespace {
 
-constexpr double TwipsPerMm = 56.7;
-constexpr double CaptionPictureInsetTwips = 28.35;  // half a millimetre inside the grid's corner
+constexpr double TwipsPerMm = platform::DrawingSurface::kTwipsPerMillimetre;
+constexpr double CaptionPictureInsetTwips = TwipsPerMm / 2;  // half a millimetre inside the grid's corner
 constexpr double DefaultWidthMm = 15;
 constexpr int16_t RowAbove = -1;
 constexpr int16_t EnterKey = 13;
@@ -37,17 +34,13 @@ ErrorTrap trapFor(const char* title)
 // Rows of a grid sized by the index bounds, in the 16-bit arithmetic the bounds are given in.
 int16_t checked16(int value)
 {
-    if (value < INT16_MIN || value > INT16_MAX)
-        throw RuntimeError(platform::err::Overflow);
-    return static_cast<int16_t>(value);
+    return platform::toInt16(platform::Value::fromInt32(value));
 }
 
 int twipsOf(double widthMm)
 {
-    const double twips = std::nearbyint(widthMm * TwipsPerMm);  // halves to the even neighbour
-    if (!(twips >= INT32_MIN && twips <= INT32_MAX))
-        throw RuntimeError(platform::err::Overflow);
-    return static_cast<int>(twips);
+    // Halves go to the even neighbour.
+    return platform::toInt32(platform::Value::fromDouble(widthMm * TwipsPerMm));
 }
 
 } // namespace
