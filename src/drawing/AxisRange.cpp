@@ -37,6 +37,28 @@ void snapUp(float& bound, const List& minima)
     }
 }
 
+// Snaps the bounds taken from the data to the candidate minima, holding them between the first
+// and the last candidate. True when the maximum lay beyond the last one and was cut back to it.
+bool snapDataBounds(const AxisRangeRequest& request, float& minimum, float& maximum, const List& minima)
+{
+    bool maximumCut = false;
+    if (request.minimumFromData) {
+        if (minimum < minima.front())
+            minimum = float(minima.front());
+        else
+            snapDown(minimum, minima);
+    }
+    if (request.maximumFromData) {
+        if (maximum > minima.back()) {
+            maximum = float(minima.back());
+            maximumCut = true;
+        } else {
+            snapUp(maximum, minima);
+        }
+    }
+    return maximumCut;
+}
+
 bool complete(const AxisCandidates& c, size_t countsNeeded)
 {
     return c.minima && !c.minima->empty() && c.ticks && c.ticks->size() >= countsNeeded && c.grids
@@ -148,18 +170,7 @@ AxisTicks AxisRange::fitLinear(const AxisRangeRequest& request, float& minimum, 
     const List& widths = *candidates.widths;
 
     boundsFromData(request, minimum, maximum);
-    if (request.minimumFromData) {
-        if (minimum < minima.front())
-            minimum = float(minima.front());
-        else
-            snapDown(minimum, minima);
-    }
-    if (request.maximumFromData) {
-        if (maximum > minima.back())
-            maximum = float(minima.back());
-        else
-            snapUp(maximum, minima);
-    }
+    snapDataBounds(request, minimum, maximum, minima);
 
     float width = maximum - minimum;
     if (width <= widths.front())
@@ -199,22 +210,8 @@ AxisTicks AxisRange::fitLogarithmic(const AxisRangeRequest& request, float& mini
     const List& minima = *candidates.minima;
 
     boundsFromData(request, minimum, maximum);
-    bool snapRest = true;
-    if (request.minimumFromData) {
-        if (minimum < minima.front())
-            minimum = float(minima.front());
-        else
-            snapDown(minimum, minima);
-    }
-    if (request.maximumFromData) {
-        if (maximum > minima.back()) {
-            maximum = float(minima.back());
-            snapRest = false;
-        } else {
-            snapUp(maximum, minima);
-        }
-    }
-    if (snapRest) {
+    // Bounds given by the caller snap as well, unless the data's maximum had to be cut back.
+    if (!snapDataBounds(request, minimum, maximum, minima)) {
         if (!request.minimumFromData)
             snapDown(minimum, minima);
         if (!request.maximumFromData)
