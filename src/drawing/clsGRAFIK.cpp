@@ -90,17 +90,8 @@ void clsGRAFIK::setEOBJEKT(platform::DrawingSurface* surface)
 void clsGRAFIK::measureSurface()
 {
     platform::DrawingSurface& s = *surface_;
-    const int16_t mode = s.ScaleMode();
-    const float left = s.ScaleLeft(), top = s.ScaleTop();
-    const float right = left + s.ScaleWidth(), bottom = top + s.ScaleHeight();
-    s.setScaleMode(platform::DrawingSurface::Pixels);
-    const float pixelWidth = s.ScaleWidth(), pixelHeight = s.ScaleHeight();
-    if (mode != platform::DrawingSurface::UserScale)
-        s.setScaleMode(mode);
-    else
-        s.Scale(left, top, right, bottom);
-    pixelsPerMmX_ = pixelWidth / (right - left);
-    pixelsPerMmY_ = pixelHeight / (bottom - top);
+    pixelsPerMmX_ = float(s.pixelsPerUnitX());
+    pixelsPerMmY_ = float(s.pixelsPerUnitY());
     setELX(float(s.Width() / platform::DrawingSurface::kTwipsPerMillimetre));
     setELY(float(s.Height() / platform::DrawingSurface::kTwipsPerMillimetre));
 }

@@ -17,22 +17,10 @@ constexpr int kLongestFaceName = 32;
 void clsROTATOR::setDevice(platform::DrawingSurface& device)
 {
     objDevice_ = &device;
-    const int16_t mode = device.ScaleMode();
     scaleLeft_ = device.ScaleLeft();
     scaleTop_ = device.ScaleTop();
-    const float right = scaleLeft_ + device.ScaleWidth();
-    const float bottom = scaleTop_ + device.ScaleHeight();
-
-    device.setScaleMode(platform::DrawingSurface::Pixels);
-    const float pixelWidth = device.ScaleWidth();
-    const float pixelHeight = device.ScaleHeight();
-    if (mode != platform::DrawingSurface::UserScale)
-        device.setScaleMode(mode);
-    else
-        device.Scale(scaleLeft_, scaleTop_, right, bottom);
-
-    pixelsPerUnitX_ = pixelWidth / (right - scaleLeft_);
-    pixelsPerUnitY_ = pixelHeight / (bottom - scaleTop_);
+    pixelsPerUnitX_ = float(device.pixelsPerUnitX());
+    pixelsPerUnitY_ = float(device.pixelsPerUnitY());
 }
 
 int clsROTATOR::DeviceX(float v) const { return int(std::nearbyint((v - scaleLeft_) * pixelsPerUnitX_)); }

@@ -163,6 +163,8 @@ void DrawingSurface::setDrawWidth(float width)
     drawWidth_ = int16_t(std::max(1.0f, std::nearbyint(width)));
 }
 
+double DrawingSurface::pixelsPerUnitX() const { return 1 / unitsPerPixelX(); }
+double DrawingSurface::pixelsPerUnitY() const { return 1 / unitsPerPixelY(); }
 double DrawingSurface::toDeviceX(double x) const { return (x - ScaleLeft()) / unitsPerPixelX(); }
 double DrawingSurface::toDeviceY(double y) const { return (y - ScaleTop()) / unitsPerPixelY(); }
 double DrawingSurface::fromDeviceX(double px) const { return px * unitsPerPixelX() + ScaleLeft(); }

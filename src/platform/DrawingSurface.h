@@ -109,6 +109,8 @@ public:
     virtual bool isPrinter() const { return false; }
 
     // Scale units to device pixels and back (fractions kept).
+    double pixelsPerUnitX() const;   // negative where a user scale runs leftwards
+    double pixelsPerUnitY() const;   // negative where a user scale runs upwards
     double toDeviceX(double x) const;
     double toDeviceY(double y) const;
     double fromDeviceX(double px) const;
