@@ -52,6 +52,17 @@ FlexGrid& clsFLX::grid() const
     return *grid_;
 }
 
+bool clsFLX::forEachColumn(ErrorTrap& trap, std::initializer_list<std::function<void(int col)>> steps)
+{
+    if (!trap.run([&] { grid(); }))
+        return false;
+    for (int c = 0; grid_ && c < grid_->Cols(); ++c)
+        for (const auto& step : steps)
+            if (!trap.run([&] { step(c); }))
+                return false;
+    return true;
+}
+
 // ---- binding --------------------------------------------------------------------------------
 
 void clsFLX::setEFLX(FlexGrid* grid)
@@ -119,15 +130,11 @@ void clsFLX::setELSB(const std::vector<double>& widthsMm)
     model_.widthsMm = widthsMm;
     if (!trap.run([&] { grid().setCols(static_cast<int>(widthsMm.size())); }))
         return;
-    for (int c = 0; grid_ && c < grid_->Cols(); ++c) {
-        const bool goOn = trap.run({
-            [&] { grid_->setColWidth(c, twipsOf(entryOf(model_.widthsMm, c))); },
-            [&] { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
-        });
-        if (!goOn)
-            return;
-    }
-    if (!trap.run([&] { model_.resetColumns(grid().Cols()); }))
+    const bool goOn = forEachColumn(trap, {
+        [&](int c) { grid_->setColWidth(c, twipsOf(entryOf(model_.widthsMm, c))); },
+        [&](int c) { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
+    });
+    if (!goOn || !trap.run([&] { model_.resetColumns(grid().Cols()); }))
         return;
     setELST1(model_.captionLine1);
     setELSTYP(model_.kinds);
@@ -139,11 +146,7 @@ void clsFLX::setELST1(const QStringList& captions)
 {
     ErrorTrap trap = trapFor("MSFlexGrid / LST1");
     model_.captionLine1 = captions;
-    if (!trap.run([&] { grid(); }))
-        return;
-    for (int c = 0; grid_ && c < grid_->Cols(); ++c)
-        if (!trap.run([&] { grid_->setTextMatrix(0, c, entryOf(model_.captionLine1, c)); }))
-            return;
+    forEachColumn(trap, {[&](int c) { grid_->setTextMatrix(0, c, entryOf(model_.captionLine1, c)); }});
 }
 
 void clsFLX::setELST2(const QStringList& captions)
@@ -161,11 +164,8 @@ void clsFLX::setELSTYP(const std::vector<int16_t>& kinds)
     ErrorTrap trap = trapFor("LSTYP - FlexGrid");
     model_.kinds = kinds;
     model_.kindColumns.fill(ColumnModel::NoColumn);
-    if (!trap.run([&] { grid(); }))
+    if (!forEachColumn(trap, {[&](int c) { model_.noteKindOf(c); }}))
         return;
-    for (int c = 0; grid_ && c < grid_->Cols(); ++c)
-        if (!trap.run([&] { model_.noteKindOf(c); }))
-            return;
     const bool goOn = trap.run({
         [&] { grid().setFixedCols(model_.indexLevels()); },
         [&] { model_.indexStarts = {0, 0, 0}; },
@@ -197,30 +197,24 @@ void clsFLX::setELA(const std::vector<int16_t>& alignments)
 {
     ErrorTrap trap = trapFor("MSFlexGrid / LA ");
     model_.alignments = alignments;
-    if (!trap.run([&] { grid(); }))
-        return;
-    for (int c = 0; grid_ && c < grid_->Cols(); ++c) {
-        const bool goOn = trap.run({
-            [&] { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
-            [&] {
-                switch (entryOf(model_.alignments, c)) {
-                case 0:
-                    grid_->setColAlignment(c, FlexGrid::AlignLeftCenter);
-                    break;
-                case 1:
-                    grid_->setColAlignment(c, FlexGrid::AlignCenterCenter);
-                    break;
-                case 2:
-                    grid_->setColAlignment(c, FlexGrid::AlignRightCenter);
-                    break;
-                default:
-                    break;  // any other code leaves the column as it was
-                }
-            },
-        });
-        if (!goOn)
-            return;
-    }
+    forEachColumn(trap, {
+        [&](int c) { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
+        [&](int c) {
+            switch (entryOf(model_.alignments, c)) {
+            case 0:
+                grid_->setColAlignment(c, FlexGrid::AlignLeftCenter);
+                break;
+            case 1:
+                grid_->setColAlignment(c, FlexGrid::AlignCenterCenter);
+                break;
+            case 2:
+                grid_->setColAlignment(c, FlexGrid::AlignRightCenter);
+                break;
+            default:
+                break;  // any other code leaves the column as it was
+            }
+        },
+    });
 }
 
 void clsFLX::setELMIN(const std::vector<std::optional<float>>& limits)
@@ -337,14 +331,8 @@ void clsFLX::formatColumn(int col)
 void clsFLX::AKTUALISIEREN()
 {
     ErrorTrap trap = trapFor("MSFlexGrid / Aktulisieren");
-    if (!trap.run([&] { NUMMERIEREN(); }))
-        return;
-    if (!trap.run([&] { grid(); }))
-        return;
-    for (int c = 0; grid_ && c < grid_->Cols(); ++c)
-        if (!trap.run([&] { formatColumn(c); }))
-            return;
-    writeElapsedTimes(trap);
+    if (trap.run([&] { NUMMERIEREN(); }) && forEachColumn(trap, {[&](int c) { formatColumn(c); }}))
+        writeElapsedTimes(trap);
 }
 
 void clsFLX::writeElapsedTimes(ErrorTrap& trap)
@@ -361,15 +349,16 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
     if (!found || elapsedCol == ColumnModel::NoColumn)
         return;
     FlexGrid& g = *grid_;
+    const bool noClock = dateCol == ColumnModel::NoColumn && timeCol == ColumnModel::NoColumn;
     const bool ready = trap.run({
         [&] { g.setTextMatrix(g.FixedRows(), elapsedCol, QStringLiteral("0")); },
         [&] {
             // Without a clock to read, every row would fail alike: report it once.
-            if (dateCol == ColumnModel::NoColumn && timeCol == ColumnModel::NoColumn)
+            if (noClock)
                 throw RuntimeError(platform::err::SubscriptOutOfRange);
         },
     });
-    if (!ready || (dateCol == ColumnModel::NoColumn && timeCol == ColumnModel::NoColumn))
+    if (!ready || noClock)
         return;
     const auto readingAt = [&](int row) {
         return grid::ReadingTime{dateCol == ColumnModel::NoColumn ? QString() : g.TextMatrix(row, dateCol),

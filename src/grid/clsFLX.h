@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -92,6 +94,9 @@ public:
 
 private:
     platform::FlexGrid& grid() const;
+    // Runs the steps for every grid column, each step in the trap: a failing one is reported and
+    // skipped on OK. False when the user chose to leave the member.
+    bool forEachColumn(platform::ErrorTrap& trap, std::initializer_list<std::function<void(int col)>> steps);
     void appendRow(platform::ErrorTrap& trap);
     void formatColumn(int col);
     void writeElapsedTimes(platform::ErrorTrap& trap);
