@@ -21,18 +21,9 @@ void makeFolder(const QString& path)
         throw std::runtime_error("cannot create the folder " + path.toStdString());
 }
 
-QString login()
-{
-    const QString name = platform::environment().loginName();
-    return name.isEmpty() ? QStringLiteral("UNBEK.") : name.toUpper();
-}
-
 } // namespace
 
-QString FrameSetup::projectDatabase() const
-{
-    return options_.projectsFolder + u'/' + options_.project + QStringLiteral("/SONDRU.mdb");
-}
+QString FrameSetup::projectDatabase() const { return shell::projectDatabase(options_.projectsFolder, options_.project); }
 
 void FrameSetup::prepare()
 {
@@ -56,7 +47,7 @@ void FrameSetup::createProject()
     makeFolder(options_.projectsFolder + u'/' + options_.project);
     if (QFileInfo::exists(projectDatabase()))
         return;
-    const QString templateDatabase = options_.programFolder + QStringLiteral("/SONDRU.mdb");
+    const QString templateDatabase = options_.programFolder + u'/' + shell::databaseFile;
     if (!platform::fs::FileExists(templateDatabase))
         throw std::runtime_error("the empty database " + templateDatabase.toStdString() + " is missing");
     platform::fs::CopyFile(templateDatabase, projectDatabase());
@@ -65,8 +56,8 @@ void FrameSetup::createProject()
 void FrameSetup::writeAdministrationRow()
 {
     platform::Connection archive;
-    archive.Open(options_.databaseFolder + QStringLiteral("/ARCHIV.mdb"));
-    const QString user = login();
+    archive.Open(options_.databaseFolder + u'/' + schema::fileNameOf(Database::Archive));
+    const QString user = shell::userKey();
     platform::Recordset row(QStringLiteral("SELECT * FROM [ADMIN] WHERE [BENUTZER]=") + platform::sqlQuote(user),
                             archive);
     if (row.eof()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Environment.h"
+
 #include <QString>
 
 // Names the main window shares with the frame program and the product family.
@@ -13,5 +15,21 @@ inline const QString errorPrefix = QStringLiteral("VB-Error: ");
 inline const QString settingsApplication = QStringLiteral("TERRAVIO");
 inline const QString settingsSection = QStringLiteral("Extras");
 inline const QString settingsKey = QStringLiteral("Datenbankpfad");
+
+// The template beside the program, every project database and the working copy share this name.
+inline const QString databaseFile = programTitle + QStringLiteral(".mdb");
+
+inline QString projectDatabase(const QString& projectsFolder, const QString& project)
+{
+    return projectsFolder + u'/' + project + u'/' + databaseFile;
+}
+
+// The user's key in the ADMIN table and the name of his working-copy folder: the login in upper
+// case, "UNBEK." when the system cannot tell.
+inline QString userKey()
+{
+    const QString login = platform::environment().loginName();
+    return login.isEmpty() ? QStringLiteral("UNBEK.") : login.toUpper();
+}
 
 } // namespace shell

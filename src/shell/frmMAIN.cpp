@@ -47,11 +47,7 @@ void frmMAIN::connectCommands()
     connect(&menus_->action(QStringLiteral("mnuINFO")), &QAction::triggered, this, [this] { mnuINFO_Click(); });
 }
 
-QString frmMAIN::BENUTZER() const
-{
-    const QString login = environment().loginName();
-    return login.isEmpty() ? QStringLiteral("UNBEK.") : login.toUpper();
-}
+QString frmMAIN::BENUTZER() const { return shell::userKey(); }
 
 QString frmMAIN::DATENBANKPFAD() const
 {
@@ -71,17 +67,14 @@ QString frmMAIN::XMDBPFAD()
     const QString own = users + u'/' + BENUTZER();
     if (!fs::FolderExists(own))
         fs::CreateFolder(own);
-    return own + u'/' + shell::programTitle + QStringLiteral(".mdb");
+    return own + u'/' + shell::databaseFile;
 }
 
 QString frmMAIN::programFolder() const { return environment().programFolder(); }
 
 bool frmMAIN::isDevelopmentRun() const { return isDevelopmentFolder(programFolder()); }
 
-QString frmMAIN::projectDatabase() const
-{
-    return projektspfad_ + u'/' + projekt_ + u'/' + shell::programTitle + QStringLiteral(".mdb");
-}
+QString frmMAIN::projectDatabase() const { return shell::projectDatabase(projektspfad_, projekt_); }
 
 QString frmMAIN::text(const QString& german, const QString& english) const { return sprache_ == 1 ? english : german; }
 

@@ -102,11 +102,11 @@ bool frmMAIN::checkProjectFiles()
                        QStringLiteral("Project directory ") + projekt_ + QStringLiteral(" dosn't exist!"));
         return false;
     }
-    if (!fs::FileExists(programFolder() + u'/' + shell::programTitle + QStringLiteral(".mdb"))) {
-        endWithMessage(QStringLiteral("Die leere Datenbank ") + shell::programTitle +
-                           QStringLiteral(".mdb existiert nicht!\nTerravio muß neu installiert werden!"),
-                       QStringLiteral("The empty database ") + shell::programTitle +
-                           QStringLiteral(".mdb dosn't exist!\nTerravio has to be installed again!"));
+    if (!fs::FileExists(programFolder() + u'/' + shell::databaseFile)) {
+        endWithMessage(QStringLiteral("Die leere Datenbank ") + shell::databaseFile +
+                           QStringLiteral(" existiert nicht!\nTerravio muß neu installiert werden!"),
+                       QStringLiteral("The empty database ") + shell::databaseFile +
+                           QStringLiteral(" dosn't exist!\nTerravio has to be installed again!"));
         return false;
     }
     return true;
