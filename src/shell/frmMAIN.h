@@ -11,7 +11,6 @@ class ErrorTrap;
 }
 class MainMenu;
 class QMdiArea;
-class QMdiSubWindow;
 class StatusBar;
 class mdiAUTOSTART;
 
@@ -96,7 +95,6 @@ private:
     StatusBar* stbMAIN_;
     QMdiArea* mdiArea_;
     mdiAUTOSTART* startPage_ = nullptr;
-    QMdiSubWindow* startPageWindow_ = nullptr;
 
     std::unique_ptr<platform::Connection> cnnX_;
     std::unique_ptr<platform::Connection> cnnX_V_;

@@ -163,11 +163,11 @@ bool frmMAIN::leaveStartUp()
 void frmMAIN::showStartPage()
 {
     startPage_ = new mdiAUTOSTART;
-    startPageWindow_ = mdiArea_->addSubWindow(startPage_, Qt::FramelessWindowHint);
+    QMdiSubWindow* window = mdiArea_->addSubWindow(startPage_, Qt::FramelessWindowHint);
     const QSize client = mdiArea_->viewport()->size();
     startPage_->Form_Load(pixelsToTwips(client.width(), *this), pixelsToTwips(client.height(), *this));
     doEvents();
-    startPageWindow_->showMaximized();
+    window->showMaximized();
 }
 
 void frmMAIN::setEnglishTexts()
