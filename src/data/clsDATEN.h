@@ -374,8 +374,10 @@ private:
     bool readArray(const QString& SPV, const std::function<void(std::size_t, const platform::Value&)>& store,
                    const Criteria& criteria);
     bool writeSingle(const QString& SPV, const platform::Value& value, const Criteria& criteria);
-    // The value read (Empty for no row or Null), or nothing after a failure that was reported.
-    std::optional<platform::Value> readSingle(const QString& SPV, const Criteria& criteria);
+    // Hands the value read (Empty for no row or Null) to apply; false after a failure that was
+    // reported, apply not called. What apply throws reaches the caller.
+    bool readSingle(const QString& SPV, const Criteria& criteria,
+                    const std::function<void(const platform::Value&)>& apply);
 
     void indexRange(const QString& title, const IndexTargets& targets, const QString& SPI1, const CriterionValue& SPI1W,
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,

@@ -180,22 +180,16 @@ bool clsDATEN::DTFC(const QString& SPV, QCheckBox& chkX, const QString& SPI1, co
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    setCheckBoxValue(chkX, platform::toInt16(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { setCheckBoxValue(chkX, platform::toInt16(v)); });
 }
 
 bool clsDATEN::DTFCC(const QString& SPV, QCheckBox& chkX, const QString& SPI1, const CriterionValue& SPI1W,
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    chkX.setText(platform::toText(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { chkX.setText(platform::toText(v)); });
 }
 
 bool clsDATEN::DTFCV(const QString& SPV, QCheckBox& chkX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -209,23 +203,19 @@ bool clsDATEN::DTFI(const QString& SPV, QListWidget& lstX, const QString& SPI1, 
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    addListItem(lstX, platform::toText(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { addListItem(lstX, platform::toText(v)); });
 }
 
 bool clsDATEN::DTFIL(const QString& SPV, QListWidget& lstX, const QString& SPI1, const CriterionValue& SPI1W,
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    if (listCount(lstX) > 0)
-        setListIndex(lstX, platform::toInt16(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) {
+                          if (listCount(lstX) > 0)
+                              setListIndex(lstX, platform::toInt16(v));
+                      });
 }
 
 bool clsDATEN::DTFIS(const QString& SPV, QListWidget& lstX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -239,11 +229,8 @@ bool clsDATEN::DTFL(const QString& SPV, QLabel& lblX, const QString& SPI1, const
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    lblX.setText(platform::toText(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { lblX.setText(platform::toText(v)); });
 }
 
 bool clsDATEN::DTFLC(const QString& SPV, QLabel& lblX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -257,67 +244,51 @@ bool clsDATEN::DTFM(const QString& SPV, QComboBox& cboX, const QString& SPI1, co
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    setComboText(cboX, platform::toText(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { setComboText(cboX, platform::toText(v)); });
 }
 
 bool clsDATEN::DTFML(const QString& SPV, QComboBox& cboX, const QString& SPI1, const CriterionValue& SPI1W,
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    if (cboX.count() > 0)
-        setComboListIndex(cboX, platform::toInt16(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) {
+                          if (cboX.count() > 0)
+                              setComboListIndex(cboX, platform::toInt16(v));
+                      });
 }
 
 bool clsDATEN::DTFMS(const QString& SPV, QComboBox& cboX, const QString& SPI1, const CriterionValue& SPI1W,
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    cboX.addItem(platform::toText(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { cboX.addItem(platform::toText(v)); });
 }
 
 bool clsDATEN::DTFMT(const QString& SPV, QComboBox& cboX, const QString& SPI1, const CriterionValue& SPI1W,
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    selectComboItem(cboX, platform::toText(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { selectComboItem(cboX, platform::toText(v)); });
 }
 
 bool clsDATEN::DTFO(const QString& SPV, QRadioButton& optX, const QString& SPI1, const CriterionValue& SPI1W,
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    setOptionValue(optX, platform::toBool(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { setOptionValue(optX, platform::toBool(v)); });
 }
 
 bool clsDATEN::DTFOC(const QString& SPV, QRadioButton& optX, const QString& SPI1, const CriterionValue& SPI1W,
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    optX.setText(platform::toText(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { optX.setText(platform::toText(v)); });
 }
 
 bool clsDATEN::DTFOV(const QString& SPV, QRadioButton& optX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -331,11 +302,8 @@ bool clsDATEN::DTFT(const QString& SPV, QLineEdit& txtX, const QString& SPI1, co
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    txtX.setText(platform::toText(*v));
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { txtX.setText(platform::toText(v)); });
 }
 
 bool clsDATEN::DTFTT(const QString& SPV, QLineEdit& txtX, const QString& SPI1, const CriterionValue& SPI1W,

@@ -98,12 +98,15 @@ bool clsDATEN::writeSingle(const QString& SPV, const Value& value, const Criteri
     return false;
 }
 
-std::optional<Value> clsDATEN::readSingle(const QString& SPV, const Criteria& criteria)
+bool clsDATEN::readSingle(const QString& SPV, const Criteria& criteria,
+                          const std::function<void(const Value&)>& apply)
 {
     std::vector<Value> werte(1);
-    if (LESEN(SPV, werte, criteria))
-        return werte[0];
-    platform::msgBox(DataMessages::singleReadFailed(werte[0], SPV, key_.ETABELLE), platform::Buttons::OKOnly,
-                     platform::Icon::Exclamation, DataMessages::dataErrorTitle);
-    return std::nullopt;
+    if (!LESEN(SPV, werte, criteria)) {
+        platform::msgBox(DataMessages::singleReadFailed(werte[0], SPV, key_.ETABELLE), platform::Buttons::OKOnly,
+                         platform::Icon::Exclamation, DataMessages::dataErrorTitle);
+        return false;
+    }
+    apply(werte[0]);
+    return true;
 }

@@ -68,86 +68,62 @@ bool clsDATEN::DTVA(const QString& SPV, Value::DateTime& DATUM, const QString& S
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    DATUM = platform::toDate(*v);
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { DATUM = platform::toDate(v); });
 }
 
 bool clsDATEN::DTVB(const QString& SPV, bool& BO, const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
                     const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4,
                     const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    BO = platform::toBool(*v);
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { BO = platform::toBool(v); });
 }
 
 bool clsDATEN::DTVT(const QString& SPV, QString& TXT, const QString& SPI1, const CriterionValue& SPI1W,
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    TXT = platform::toText(*v);
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { TXT = platform::toText(v); });
 }
 
 bool clsDATEN::DTVI(const QString& SPV, int16_t& I, const QString& SPI1, const CriterionValue& SPI1W,
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    I = platform::toInt16(*v);
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { I = platform::toInt16(v); });
 }
 
 bool clsDATEN::DTVL(const QString& SPV, int32_t& L, const QString& SPI1, const CriterionValue& SPI1W,
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    L = platform::toInt32(*v);
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { L = platform::toInt32(v); });
 }
 
 bool clsDATEN::DTVS(const QString& SPV, float& ZAHL, const QString& SPI1, const CriterionValue& SPI1W,
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    ZAHL = platform::toSingle(*v);
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { ZAHL = platform::toSingle(v); });
 }
 
 bool clsDATEN::DTVD(const QString& SPV, double& ZAHL, const QString& SPI1, const CriterionValue& SPI1W,
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    ZAHL = platform::toDouble(*v);
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { ZAHL = platform::toDouble(v); });
 }
 
 bool clsDATEN::DTVV(const QString& SPV, Value& WERT, const QString& SPI1, const CriterionValue& SPI1W,
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    const auto v = readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
-    if (!v)
-        return false;
-    WERT = *v;
-    return true;
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
+                      [&](const Value& v) { WERT = v; });
 }
