@@ -15,12 +15,13 @@ namespace {
 // The original counted rows in a 16-bit integer.
 constexpr std::size_t lastCountedRow = 32767;
 
-std::vector<Value> valuesOf(const std::vector<bool>& flags)
+// The write engine's values: every element tagged with the array's type.
+template <typename Element, typename Tag> std::vector<Value> valuesOf(const std::vector<Element>& elements, Tag tag)
 {
     std::vector<Value> values;
-    values.reserve(flags.size());
-    for (const bool flag : flags)
-        values.push_back(Value::fromBool(flag));
+    values.reserve(elements.size());
+    for (const auto& element : elements)
+        values.push_back(tag(element));
     return values;
 }
 
@@ -75,47 +76,39 @@ bool clsDATEN::DVTBF(const QString& SPV, const std::vector<bool>& BO, const QStr
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeArray(SPV, valuesOf(BO), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+    return writeArray(SPV, valuesOf(BO, Value::fromBool),
+                      criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
 bool clsDATEN::DVTTF(const QString& SPV, const std::vector<QString>& TXT, const QString& SPI1,
                      const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
                      const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
 {
-    std::vector<Value> values;
-    values.reserve(TXT.size());
-    for (const auto& element : TXT)
-        values.push_back(Value::fromText(element));
-    return writeArray(SPV, values, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+    return writeArray(SPV, valuesOf(TXT, Value::fromText),
+                      criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
 bool clsDATEN::DVTIF(const QString& SPV, const std::vector<int16_t>& ZAHLEN, const QString& SPI1,
                      const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
                      const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
 {
-    std::vector<Value> values;
-    values.reserve(ZAHLEN.size());
-    for (const auto& element : ZAHLEN)
-        values.push_back(Value::fromInt16(element));
-    return writeArray(SPV, values, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+    return writeArray(SPV, valuesOf(ZAHLEN, Value::fromInt16),
+                      criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
 bool clsDATEN::DVTSF(const QString& SPV, const std::vector<float>& ZAHLEN, const QString& SPI1,
                      const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
                      const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
 {
-    std::vector<Value> values;
-    values.reserve(ZAHLEN.size());
-    for (const auto& element : ZAHLEN)
-        values.push_back(Value::fromSingle(element));
-    return writeArray(SPV, values, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+    return writeArray(SPV, valuesOf(ZAHLEN, Value::fromSingle),
+                      criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
 bool clsDATEN::DVTVF(const QString& SPV, const std::vector<bool>& FELD, const QString& SPI1,
                      const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
                      const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeArray(SPV, valuesOf(FELD), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+    return DVTBF(SPV, FELD, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W);
 }
 
 bool clsDATEN::DTVAF(const QString& SPV, std::vector<Value::DateTime>& DATUM, const QString& SPI1,
