@@ -41,12 +41,12 @@ QString idSearchSql(const QString& table, const SearchCriteria& criteria)
     for (std::size_t i = 0; i < criteria.size(); ++i) {
         const SearchCriterion& c = criteria[i];
         if (!c.column.isEmpty()) {
-            columns += QStringLiteral(",[") + c.column + u']';
-            sort += (i == 0 ? QStringLiteral(" ORDER BY [") : QStringLiteral(",[")) + c.column + u']';
+            columns += u',' + bracketed(c.column);
+            sort += (i == 0 ? QStringLiteral(" ORDER BY ") : QStringLiteral(",")) + bracketed(c.column);
         }
         if (c.value.given())
-            conditions += (i == 0 ? QStringLiteral(" WHERE [") : QStringLiteral(" AND [")) + c.column + u']'
+            conditions += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + bracketed(c.column)
                 + c.comparison + comparedValue(c);
     }
-    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [") + table + u']' + conditions + sort;
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + bracketed(table) + conditions + sort;
 }

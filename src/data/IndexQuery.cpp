@@ -4,8 +4,6 @@
 
 namespace {
 
-QString bracketed(const QString& name) { return u'[' + name + u']'; }
-
 // How many names are given from SPI1 on; 0 when a name follows an empty one.
 std::size_t namedFromFirst(const Criteria& criteria)
 {

@@ -4,8 +4,6 @@
 
 namespace {
 
-QString bracketed(const QString& name) { return u'[' + name + u']'; }
-
 QString columnList(const KeyContext& key, const QString& SPV, const Criteria& criteria)
 {
     QString list = bracketed(SPV);

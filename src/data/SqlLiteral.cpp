@@ -29,6 +29,8 @@ QString dateText(platform::Value::DateTime date)
 
 } // namespace
 
+QString bracketed(const QString& name) { return u'[' + name + u']'; }
+
 QString sqlLiteral(const platform::Value& value)
 {
     using Kind = platform::Value::Kind;

@@ -9,3 +9,6 @@
 // function, so no value can change the statement. Empty and Null give an empty text, which
 // leaves the comparison incomplete: the engine refuses it, as it refused such a value before.
 QString sqlLiteral(const platform::Value& value);
+
+// A table or column name as it stands in an SQL text: in square brackets, inserted as given.
+QString bracketed(const QString& name);

@@ -3,6 +3,7 @@
 #include "data/DataMessages.h"
 #include "data/Selection.h"
 #include "data/SelectionQuery.h"
+#include "data/SqlLiteral.h"
 #include "data/StepTrap.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
@@ -21,8 +22,8 @@ clsDATEN::clsDATEN()
         trap.step([&] { connection_ = &platform::workspace().cnnX(); });
         Recordset current;
         trap.step([&] {
-            current.Open(QStringLiteral("SELECT [") + key_.ESPID + QStringLiteral("] FROM [") + key_.ETABELLE
-                             + QStringLiteral("] WHERE [AKT]=true"),
+            current.Open(QStringLiteral("SELECT ") + bracketed(key_.ESPID) + QStringLiteral(" FROM ")
+                             + bracketed(key_.ETABELLE) + QStringLiteral(" WHERE [AKT]=true"),
                          requireConnection());
         });
         trap.step([&] {
