@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -87,6 +88,35 @@ QFont DrawingSurface::qtFont(const SurfaceFont& font)
     f.setStrikeOut(font.strikethrough);
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
+}
+
+bool DrawingSurface::beginPainting(std::optional<QPainter>& painter, QPaintDevice& device)
+{
+    painter.emplace();
+    if (!painter->begin(&device)) {
+        painter.reset();
+        return false;
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::TextAntialiasing, false);
+    return true;
+}
+
+void DrawingSurface::endPainting(std::optional<QPainter>& painter)
+{
+    if (painter) {
+        painter->end();
+        painter.reset();
+    }
+}
+
+QImage DrawingSurface::blankPicture(QSize pixels, int dpiX, int dpiY)
+{
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(int(std::lround(dpiX / 0.0254)));
+    picture.setDotsPerMeterY(int(std::lround(dpiY / 0.0254)));
+    picture.fill(Qt::white);
+    return picture;
 }
 
 double DrawingSurface::unitsPerPixel(double twipsPerPixel) const

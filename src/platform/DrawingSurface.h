@@ -7,6 +7,7 @@
 #include <optional>
 
 class QFont;
+class QImage;
 class QPainter;
 class QPaintDevice;
 
@@ -131,6 +132,13 @@ protected:
     virtual double twipsPerPixelY() const { return 1440.0 / dpiY(); }
 
     QFont qtFont(const SurfaceFont& font);
+
+    // Starts painting on a device as the pages draw, without smoothing lines or text; false when
+    // the device refuses. endPainting finishes what was painted, if anything.
+    static bool beginPainting(std::optional<QPainter>& painter, QPaintDevice& device);
+    static void endPainting(std::optional<QPainter>& painter);
+    // A white picture that measures fonts at the given density, as a window of that density does.
+    static QImage blankPicture(QSize pixels, int dpiX, int dpiY);
 
 private:
     double unitsPerPixelX() const;

@@ -19,15 +19,8 @@ PrinterSurface::~PrinterSurface() { EndDoc(); }
 
 QPainter& PrinterSurface::painter()
 {
-    if (!painter_) {
-        painter_.emplace();
-        if (!painter_->begin(&printer_)) {
-            painter_.reset();
-            throw RuntimeError(kPrinterError, QStringLiteral("Printer error"));
-        }
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, false);
-    }
+    if (!painter_ && !beginPainting(painter_, printer_))
+        throw RuntimeError(kPrinterError, QStringLiteral("Printer error"));
     return *painter_;
 }
 
@@ -37,13 +30,7 @@ void PrinterSurface::NewPage()
     printer_.newPage();
 }
 
-void PrinterSurface::EndDoc()
-{
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-    }
-}
+void PrinterSurface::EndDoc() { endPainting(painter_); }
 
 void PrinterSurface::Cls()
 {

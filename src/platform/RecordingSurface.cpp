@@ -10,34 +10,21 @@ RecordingSurface::RecordingSurface(double widthMm, double heightMm, int dpi)
 {
     const QSize pixels(std::max(1, int(std::lround(widthTwips_ * dpi / 1440.0))),
                        std::max(1, int(std::lround(heightTwips_ * dpi / 1440.0))));
-    image_ = QImage(pixels, QImage::Format_RGB32);
-    image_.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-    image_.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
-    image_.fill(Qt::white);
+    image_ = blankPicture(pixels, dpi, dpi);
 }
 
-RecordingSurface::~RecordingSurface()
-{
-    if (painter_)
-        painter_->end();
-}
+RecordingSurface::~RecordingSurface() { endPainting(painter_); }
 
 QPainter& RecordingSurface::painter()
 {
-    if (!painter_) {
-        painter_.emplace(&image_);
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, false);
-    }
+    if (!painter_)
+        beginPainting(painter_, image_);
     return *painter_;
 }
 
 const QImage& RecordingSurface::image()
 {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-    }
+    endPainting(painter_);
     return image_;
 }
 

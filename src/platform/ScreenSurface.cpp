@@ -10,7 +10,7 @@ ScreenSurface::ScreenSurface(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-ScreenSurface::~ScreenSurface() { endPainting(); }
+ScreenSurface::~ScreenSurface() { endPainting(painter_); }
 
 QSize ScreenSurface::pixelsFor(QSizeF twips) const
 {
@@ -33,12 +33,9 @@ void ScreenSurface::ensureImage()
     const QSize wanted = size().expandedTo(QSize(1, 1));
     if (image_.size() == wanted)
         return;
-    endPainting();
-    QImage grown(wanted, QImage::Format_RGB32);
+    endPainting(painter_);
     // Fonts in points must come out as on the window, so the image carries the window's density.
-    grown.setDotsPerMeterX(int(std::lround(logicalDpiX() / 0.0254)));
-    grown.setDotsPerMeterY(int(std::lround(logicalDpiY() / 0.0254)));
-    grown.fill(Qt::white);
+    QImage grown = blankPicture(wanted, logicalDpiX(), logicalDpiY());
     if (!image_.isNull()) {
         QPainter copy(&grown);
         copy.drawImage(0, 0, image_);
@@ -46,22 +43,11 @@ void ScreenSurface::ensureImage()
     image_ = grown;
 }
 
-void ScreenSurface::endPainting()
-{
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-    }
-}
-
 QPainter& ScreenSurface::painter()
 {
     ensureImage();
-    if (!painter_) {
-        painter_.emplace(&image_);
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, false);
-    }
+    if (!painter_)
+        beginPainting(painter_, image_);
     return *painter_;
 }
 
@@ -74,7 +60,7 @@ QPaintDevice& ScreenSurface::metricsDevice()
 const QImage& ScreenSurface::image()
 {
     ensureImage();
-    endPainting();
+    endPainting(painter_);
     return image_;
 }
 

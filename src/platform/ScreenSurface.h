@@ -37,7 +37,6 @@ protected:
 
 private:
     void ensureImage();
-    void endPainting();
     QSize pixelsFor(QSizeF twips) const;
 
     QImage image_;
