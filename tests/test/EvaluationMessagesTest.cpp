@@ -1,6 +1,6 @@
 #include "test/EvaluationMessages.h"
 
-#include "platform/UserLocale.h"
+#include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +10,22 @@ using loadtest::LoadRanges;
 using loadtest::RangeCheck;
 using loadtest::TestSetup;
 
-class EvaluationMessages : public ::testing::Test {
-protected:
-    void TearDown() override { platform::setUserLocale(platform::UserLocale::german()); }
-};
-
-TEST_F(EvaluationMessages, StageMessagesNameTheStageAndTheTimeInTheUsersNotation)
+TEST(EvaluationMessages, StageMessagesNameTheStageAndTheTimeInTheUsersNotation)
 {
+    LocaleScope german(platform::UserLocale::german());
     EXPECT_EQ(loadtest::tooFewReadingsMessage(3, true), "Innerhalb der Laststufe 3 sind zu wenig Messungen vorhanden.");
     EXPECT_EQ(loadtest::tooFewReadingsMessage(3, false),
               "Innerhalb einer Laststufe 3 sind zu wenig Messungen vorhanden.");
     EXPECT_EQ(loadtest::shortStageMessage(2, 0.9f),
               "Innerhalb der Laststufe 2 dauerte der Meßzyklus anstatt 1 Minute nur 0,9 Minuten.");
-    platform::setUserLocale(platform::UserLocale::english());
+    LocaleScope english(platform::UserLocale::english());
     EXPECT_EQ(loadtest::shortStageMessage(2, 0.9f),
               "Innerhalb der Laststufe 2 dauerte der Meßzyklus anstatt 1 Minute nur 0.9 Minuten.");
 }
 
-TEST_F(EvaluationMessages, RangeMessagesGiveThePresetAndTheRange)
+TEST(EvaluationMessages, RangeMessagesGiveThePresetAndTheRange)
 {
+    LocaleScope german(platform::UserLocale::german());
     TestSetup setup;
     setup.QEV11 = 0.005f;
     setup.QEV12 = 0.3f;

@@ -3,6 +3,7 @@
 #include "platform/RuntimeError.h"
 
 #include "CaseName.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -214,12 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadStages, ASettlementBeyondTheSingleRangeIsAnOverflow)
 {
     const std::vector<Reading> readings{{0.1f, 0, 0}, {0.1f, 1, 3e38f}};
-    try {
-        loadtest::evaluateStages(oneGauge(1e-3f, 1), readings);
-        FAIL() << "no overflow";
-    } catch (const platform::RuntimeError& error) {
-        EXPECT_EQ(error.number(), platform::err::Overflow);
-    }
+    EXPECT_EQ(errorNumberOf([&] { loadtest::evaluateStages(oneGauge(1e-3f, 1), readings); }),
+              platform::err::Overflow);
 }
 
 } // namespace

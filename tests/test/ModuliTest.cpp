@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "StageBuilder.h"
 #include "platform/RuntimeError.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -85,12 +86,7 @@ class ModuliOverflow : public ::testing::TestWithParam<OverflowCase> {};
 TEST_P(ModuliOverflow, IsReportedInsteadOfStored)
 {
     const OverflowCase& c = GetParam();
-    try {
-        loadtest::computeModuli(c.setup, c.stages);
-        FAIL() << "no overflow";
-    } catch (const platform::RuntimeError& error) {
-        EXPECT_EQ(error.number(), platform::err::Overflow);
-    }
+    EXPECT_EQ(errorNumberOf([&] { loadtest::computeModuli(c.setup, c.stages); }), platform::err::Overflow);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include "CaseName.h"
 #include "platform/RuntimeError.h"
+#include "support/ErrorNumber.h"
 #include "test/PlaneInclination.h"
 
 #include <cmath>
@@ -117,12 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LargestTilt, AHeightBeyondTheSingleRangeIsAnOverflow)
 {
     const std::vector<Reading> readings{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 3e38f}};
-    try {
-        loadtest::largestTilt(gauges(1000, 1e-6f), readings);
-        FAIL() << "no overflow";
-    } catch (const platform::RuntimeError& error) {
-        EXPECT_EQ(error.number(), platform::err::Overflow);
-    }
+    EXPECT_EQ(errorNumberOf([&] { loadtest::largestTilt(gauges(1000, 1e-6f), readings); }), platform::err::Overflow);
 }
 
 } // namespace
