@@ -3,13 +3,10 @@
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
+#include "platform/Transaction.h"
+#include "support/TestRecords.h"
 
 namespace {
-
-QString number(float value)
-{
-    return QString::number(static_cast<double>(value), 'g', 9);
-}
 
 std::optional<double> optionalNumber(platform::Recordset& rows, const QString& column)
 {
@@ -24,20 +21,25 @@ std::optional<double> optionalNumber(platform::Recordset& rows, const QString& c
 void storeRecord(platform::Connection& connection, int32_t id, const loadtest::TestSetup& setup,
                  const std::vector<loadtest::Reading>& readings, bool active)
 {
-    const QString key = QString::number(id);
-    connection.Execute(QStringLiteral("INSERT INTO E1 (ID, KEN, AKT, D, M1, A1A2, UAB, QEV11, QEV12, QEV21, QEV22, UF) "
-                                      "VALUES (%1, 'R%1', %2, %3, %4, %5, %6, %7, %8, %9, %10, %11)")
-                           .arg(key, active ? "1" : "0", number(setup.D), setup.M1 ? "1" : "0", number(setup.A1A2),
-                                number(setup.UAB), number(setup.QEV11), number(setup.QEV12), number(setup.QEV21))
-                           .arg(number(setup.QEV22), number(setup.UF)));
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        const loadtest::Reading& r = readings[i];
-        const QString S2 = setup.M1 ? QStringLiteral("NULL") : number(r.S2);
-        const QString S3 = setup.M1 ? QStringLiteral("NULL") : number(r.S3);
-        connection.Execute(QStringLiteral("INSERT INTO E2 (ID, I1, Q, DET, S1, S2, S3) VALUES (%1, %2, %3, %4, %5, %6, %7)")
-                               .arg(key, QString::number(i), number(r.Q), number(r.DET), number(r.S1), S2, S3));
-    }
-    connection.Execute(QStringLiteral("INSERT INTO A1 (ID, BONEU) VALUES (%1, 1)").arg(key));
+    TestRecord record;
+    record.id = id;
+    record.ken = QStringLiteral("R%1").arg(id);
+    record.akt = active;
+    record.d = setup.D;
+    record.oneGauge = setup.M1;
+    record.a1a2 = setup.A1A2;
+    record.uab = setup.UAB;
+    record.qev11 = setup.QEV11;
+    record.qev12 = setup.QEV12;
+    record.qev21 = setup.QEV21;
+    record.qev22 = setup.QEV22;
+    record.uf = setup.UF;
+    for (const loadtest::Reading& r : readings)
+        record.readings.emplace_back(r.Q, r.DET, r.S1, r.S2, r.S3);
+    platform::Transaction transaction(connection);
+    insertTestRecord(connection, record);
+    connection.Execute(QStringLiteral("INSERT INTO A1 (ID, BONEU) VALUES (%1, 1)").arg(id));
+    transaction.commit();
 }
 
 std::optional<StoredResults> storedResults(platform::Connection& connection, int32_t id)

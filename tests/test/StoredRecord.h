@@ -12,9 +12,9 @@ namespace platform {
 class Connection;
 }
 
-// Writes a test record as the input form leaves it: its E1 row (active or not) and one E2 row
-// per reading numbered from 0; a one-gauge record has Null S2 and S3. Its A1 row is created as
-// Calculate First creates it before the evaluation.
+// Writes a test record in one transaction, as the input form stores it: its E1 row (active or
+// not) and one E2 row per reading numbered from 0; a one-gauge record has Null S2 and S3. Its A1
+// row is created as Calculate First creates it before the evaluation.
 void storeRecord(platform::Connection& connection, int32_t id, const loadtest::TestSetup& setup,
                  const std::vector<loadtest::Reading>& readings, bool active = true);
 
