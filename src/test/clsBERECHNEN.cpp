@@ -58,11 +58,13 @@ bool clsBERECHNEN::BERECHNUNG()
                              Icon::Exclamation);
     // Whatever the answer in the error box, results computed past a failure are not stored.
     const auto failed = [&](const std::function<void()>& step) {
-        return !trap.run(step) || trap.anyError() || readRefused_;
+        trap.run(step);
+        return trap.anyError();
     };
 
     setProgress(5);
-    if (failed([&] { bindTables(); }) || failed([&] { readSetup(); }))
+    bool setupRead = false;
+    if (failed([&] { bindTables(); }) || failed([&] { setupRead = readSetup(); }) || !setupRead)
         return false;
     setProgress(10);
     if (!readingFactorGiven() || failed([&] { readReadings(); }))
@@ -93,23 +95,21 @@ void clsBERECHNEN::bindTables()
     tableA2_ = dataObjectOn(QStringLiteral("A2"));
 }
 
-void clsBERECHNEN::noteRead(bool succeeded)
+// Every value is read in its turn even after a refused one, whose box the data layer has shown.
+bool clsBERECHNEN::readSetup()
 {
-    if (!succeeded)
-        readRefused_ = true;
-}
-
-void clsBERECHNEN::readSetup()
-{
-    noteRead(tableE1_->DTVS(QStringLiteral("D"), setup_.D));
-    noteRead(tableE1_->DTVB(QStringLiteral("M1"), setup_.M1));
-    noteRead(tableE1_->DTVS(QStringLiteral("A1A2"), setup_.A1A2));
-    noteRead(tableE1_->DTVS(QStringLiteral("UAB"), setup_.UAB));
-    noteRead(tableE1_->DTVS(QStringLiteral("QEV11"), setup_.QEV11));
-    noteRead(tableE1_->DTVS(QStringLiteral("QEV12"), setup_.QEV12));
-    noteRead(tableE1_->DTVS(QStringLiteral("QEV21"), setup_.QEV21));
-    noteRead(tableE1_->DTVS(QStringLiteral("QEV22"), setup_.QEV22));
-    noteRead(tableE1_->DTVS(QStringLiteral("UF"), setup_.UF));
+    const bool read[] = {
+        tableE1_->DTVS(QStringLiteral("D"), setup_.D),
+        tableE1_->DTVB(QStringLiteral("M1"), setup_.M1),
+        tableE1_->DTVS(QStringLiteral("A1A2"), setup_.A1A2),
+        tableE1_->DTVS(QStringLiteral("UAB"), setup_.UAB),
+        tableE1_->DTVS(QStringLiteral("QEV11"), setup_.QEV11),
+        tableE1_->DTVS(QStringLiteral("QEV12"), setup_.QEV12),
+        tableE1_->DTVS(QStringLiteral("QEV21"), setup_.QEV21),
+        tableE1_->DTVS(QStringLiteral("QEV22"), setup_.QEV22),
+        tableE1_->DTVS(QStringLiteral("UF"), setup_.UF),
+    };
+    return std::ranges::all_of(read, [](bool succeeded) { return succeeded; });
 }
 
 // Settlements are differences of readings divided by the factor: without it there are none.
@@ -170,9 +170,9 @@ bool clsBERECHNEN::stagesEvaluated()
 // OK accepts the warning and stops; Cancel evaluates with the presets as they are.
 bool clsBERECHNEN::rangeChecksAccepted()
 {
-    ranges_ = loadtest::findLoadRanges(stages_);
-    for (const loadtest::RangeCheck check : loadtest::failedRangeChecks(setup_, ranges_)) {
-        const Answer answer = platform::msgBox(loadtest::rangeCheckMessage(check, setup_, ranges_),
+    const loadtest::LoadRanges ranges = loadtest::findLoadRanges(stages_);
+    for (const loadtest::RangeCheck check : loadtest::failedRangeChecks(setup_, ranges)) {
+        const Answer answer = platform::msgBox(loadtest::rangeCheckMessage(check, setup_, ranges),
                                                Buttons::OKCancel, Icon::Exclamation, loadtest::evaluationTitle());
         if (answer == Answer::OK)
             return false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "test/LoadRanges.h"
 #include "test/LoadStages.h"
 #include "test/Moduli.h"
 #include "test/Reading.h"
@@ -29,7 +28,7 @@ public:
 
 private:
     void bindTables();
-    void readSetup();
+    bool readSetup();
     void readReadings();
     void readReadingColumn(const QString& column, float loadtest::Reading::*member);
     bool stagesEvaluated();
@@ -38,7 +37,6 @@ private:
     bool writeResults();
     bool writeStage(const loadtest::StageResult& stage);
     void removeStagesBeyond(std::size_t stageCount);
-    void noteRead(bool succeeded);
 
     std::unique_ptr<clsDATEN> tableE1_;
     std::unique_ptr<clsDATEN> tableE2_;
@@ -48,8 +46,6 @@ private:
     loadtest::TestSetup setup_;
     std::vector<loadtest::Reading> readings_;
     std::vector<loadtest::StageResult> stages_;
-    loadtest::LoadRanges ranges_;
     loadtest::Moduli moduli_;
     float KMAX_ = 0;
-    bool readRefused_ = false;
 };

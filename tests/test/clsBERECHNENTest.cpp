@@ -277,6 +277,19 @@ TEST_F(Evaluation, ARefusedWriteLeavesTheEarlierResults)
     EXPECT_EQ(stagesAfter[2].S, stagesBefore[2].S);
 }
 
+TEST_F(Evaluation, ARefusedReadOfTheSetUpStopsAfterEveryValueIsRead)
+{
+    storeWithEarlierResults(leverArm(), leverArmReadings);
+    db().Execute("ALTER TABLE E1 DROP COLUMN UAB");
+    db().Execute("ALTER TABLE E1 DROP COLUMN QEV22");
+    dialogs.expectMessage("Wert  kann nicht aus der Spalte UAB der Tabelle E1 eingelesen werden!", "Datenfehler",
+                          Buttons::OKOnly, Answer::OK)
+        .expectMessage("Wert  kann nicht aus der Spalte QEV22 der Tabelle E1 eingelesen werden!", "Datenfehler",
+                       Buttons::OKOnly, Answer::OK);
+    EXPECT_FALSE(evaluate());
+    expectEarlierResultsKept();
+}
+
 struct OverflowCase {
     const char* name;
     float UF;
