@@ -3,7 +3,6 @@
 #include "platform/Connection.h"
 #include "platform/FileSystem.h"
 #include "platform/Recordset.h"
-#include "platform/Settings.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 
@@ -24,7 +23,7 @@ QString frameMessage() { return QStringLiteral("Programm SONDRU kann nur über d
 TEST_F(BadInput, SettingsKeyPointingNowhereEndsWithTheFrameProgramMessage)
 {
     const QString nowhere = files.root() + QStringLiteral("/nowhere");
-    platform::SaveSetting(QStringLiteral("TERRAVIO"), QStringLiteral("Extras"), QStringLiteral("Datenbankpfad"), nowhere);
+    main().setDATENBANKPFAD(nowhere);
     platform::Connection closed;
     platform::Recordset unopened;
     dialogs.expectMessage(errorBox([&] { closed.Open(nowhere + QStringLiteral("/ARCHIV.mdb")); }), sondru,
@@ -91,13 +90,11 @@ TEST_F(BadInput, BrokenProjectDatabaseIsReportedAndNothingIsDeleted)
             .expectMessage(errorBox([&] { platform::Recordset r(QStringLiteral("SELECT 1"), probe); }), sondru,
                            Buttons::OKCancel, Answer::OK);
 
-        frmMAIN window;
-        platform::setWorkspace(&window);
+        InstalledWindow window;
         EXPECT_TRUE(window.MDIForm_Load());
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(window.stbMAIN().panel(6).text(), QStringLiteral("Datensatz"));
         window.mnuBEENDEN_Click();
         EXPECT_TRUE(damage == Damage::Folder ? QFileInfo(project).isDir() : QFileInfo(project).isFile());
-        platform::setWorkspace(main_.get());
     }
 }

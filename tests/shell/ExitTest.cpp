@@ -1,7 +1,6 @@
 #include "ShellFixture.h"
 
 #include "platform/FileSystem.h"
-#include "platform/Recordset.h"
 #include "support/LocaleScope.h"
 
 #include <QCloseEvent>
@@ -28,18 +27,6 @@ protected:
     QString saveQuestion() const
     {
         return QStringLiteral("Sollen die Änderungen in Projekt ") + files.project() + QStringLiteral(" gespeichert werden?");
-    }
-    int recordsInProject()
-    {
-        platform::Connection c;
-        c.Open(files.projectDatabase());
-        platform::Recordset r(QStringLiteral("SELECT [ID] FROM [E1]"), c);
-        return r.RecordCount();
-    }
-    void changeWorkingCopy()
-    {
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (1,'NEU',1)"));
-        main().setChanged(true);
     }
 };
 
@@ -74,12 +61,10 @@ TEST_F(Exit, EachWayOutAsksWhenChangedAndStartsTheFrameProgramAsItShould)
         TempWorkspace local;
         ScriptedDialogs boxes;
         QFile(frameProgram()).copy(local.root() + QStringLiteral("/TERRAVIO"));
-        frmMAIN window;
-        platform::setWorkspace(&window);
+        InstalledWindow window;
         ASSERT_TRUE(window.MDIForm_Load());
         if (c.changed) {
-            window.cnnX().Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (1,'NEU',1)"));
-            window.setChanged(true);
+            changeWorkingCopy(window);
             boxes.expectMessage(QStringLiteral("Sollen die Änderungen in Projekt ") + local.project() +
                                     QStringLiteral(" gespeichert werden?"),
                                 QStringLiteral("&Beenden"), Buttons::YesNoCancel, c.answer);
@@ -93,24 +78,17 @@ TEST_F(Exit, EachWayOutAsksWhenChangedAndStartsTheFrameProgramAsItShould)
         EXPECT_EQ(window.isVisible(), !c.ended);
         EXPECT_EQ(local.startedPrograms, c.frameStarted ? QStringList{local.root() + QStringLiteral("/TERRAVIO")}
                                                         : QStringList{});
-        platform::Connection project;
-        project.Open(local.projectDatabase());
-        EXPECT_EQ(platform::Recordset(QStringLiteral("SELECT [ID] FROM [E1]"), project).RecordCount(), c.saved ? 1 : 0);
+        EXPECT_EQ(recordsIn(local.projectDatabase()), c.saved ? 1 : 0);
         EXPECT_EQ(QFile::exists(local.workingCopy()), !c.ended);
         if (c.ended) {
-            platform::Connection archive;
-            archive.Open(local.databaseFolder() + QStringLiteral("/ARCHIV.mdb"));
-            EXPECT_EQ(platform::Recordset(QStringLiteral("SELECT [PROG] FROM [ADMIN]"), archive).Fields(0).value().text(),
-                      QStringLiteral("TERRAVIO"));
+            EXPECT_EQ(adminValue(local, QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
         }
-        window.hide();
-        platform::setWorkspace(main_.get());
     }
 }
 
 TEST_F(Exit, CancelledCloseKeepsTheRestartForTheNextQuitToClear)
 {
-    changeWorkingCopy();
+    changeWorkingCopy(main());
     dialogs.expectMessage(saveQuestion(), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Cancel);
     main().mnuSCHLIESSEN_Click();
     EXPECT_TRUE(main().restartRequested());
@@ -122,7 +100,7 @@ TEST_F(Exit, CancelledCloseKeepsTheRestartForTheNextQuitToClear)
 
 TEST_F(Exit, SessionEndClosesWithoutAQuestion)
 {
-    changeWorkingCopy();
+    changeWorkingCopy(main());
     EXPECT_FALSE(main().MDIForm_QueryUnload(frmMAIN::AppWindows));
     main().MDIForm_Unload();
     EXPECT_FALSE(QFile::exists(files.workingCopy()));
@@ -131,7 +109,7 @@ TEST_F(Exit, SessionEndClosesWithoutAQuestion)
 
 TEST_F(Exit, ExitWhoseSaveFailedKeepsTheWorkingCopy)
 {
-    changeWorkingCopy();
+    changeWorkingCopy(main());
     QDir(files.projectFolder()).removeRecursively();
     const QString failure =
         errorBox([&] { platform::fs::CopyFile(files.workingCopy(), files.projectDatabase()); });
@@ -148,32 +126,23 @@ TEST_F(Exit, KeptInterruptedRunMakesQuitAsk)
     ASSERT_FALSE(QFile::exists(files.workingCopy()));
     QFile::copy(files.projectDatabase(), files.workingCopy());
 
-    frmMAIN second;
-    platform::setWorkspace(&second);
-    dialogs.expectMessage(QStringLiteral("Programm wurde während der Ausführung unterbrochen!\n"
-                                         "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?"),
-                          sondru, Buttons::YesNo, Answer::Yes)
+    InstalledWindow second;
+    dialogs.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, Answer::Yes)
         .expectMessage(saveQuestion(), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Cancel);
     ASSERT_TRUE(second.MDIForm_Load());
     second.mnuBEENDEN_Click();
     EXPECT_FALSE(second.hasEnded());
     EXPECT_TRUE(QFile::exists(files.workingCopy()));
-    platform::setWorkspace(main_.get());
-    second.hide();
 }
 
 TEST_F(Exit, SaveQuestionInEnglish)
 {
     LocaleScope locale(platform::UserLocale::english());
-    frmMAIN english;
-    platform::setWorkspace(&english);
-    dialogs.expectMessage(QStringLiteral("Program was interuped during the execution!\n"
-                                         "Do you want to save the changes till the interuption?"),
-                          sondru, Buttons::YesNo, Answer::Yes)
+    InstalledWindow english;
+    dialogs.expectMessage(interruptedRunQuestion(1), sondru, Buttons::YesNo, Answer::Yes)
         .expectMessage(QStringLiteral("Do you want to save changes to project ") + files.project() + u'?',
                        QStringLiteral("&Quit"), Buttons::YesNoCancel, Answer::No);
     ASSERT_TRUE(english.MDIForm_Load());
     english.mnuBEENDEN_Click();
     EXPECT_TRUE(english.hasEnded());
-    platform::setWorkspace(main_.get());
 }

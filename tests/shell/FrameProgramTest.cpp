@@ -15,17 +15,6 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-namespace {
-
-int rowsOf(const QString& database, const QString& sql)
-{
-    platform::Connection c;
-    c.Open(database);
-    return platform::Recordset(sql, c).RecordCount();
-}
-
-} // namespace
-
 TEST(FrameOptions, ParsesTheCommandLine)
 {
     EXPECT_FALSE(FrameOptions::parse({}, QStringLiteral("/opt/t")).has_value());
@@ -104,13 +93,13 @@ TEST(DemoRecords, FillsAnEmptyProjectOnceWithTwoTests)
     addDemoRecords(workspace.projectDatabase());
     addDemoRecords(workspace.projectDatabase());
     const QString db = workspace.projectDatabase();
-    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT [ID] FROM [E1]")), 2);
-    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT [ID] FROM [E1] WHERE [M1]=true AND [UF]=100")), 1);
-    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT [ID] FROM [E2] WHERE [ID]=1 AND [S3] IS NOT NULL")), 30);
-    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT [ID] FROM [E2] WHERE [ID]=2 AND [S2] IS NULL")), 30);
+    EXPECT_EQ(rowCount(db, QStringLiteral("SELECT [ID] FROM [E1]")), 2);
+    EXPECT_EQ(rowCount(db, QStringLiteral("SELECT [ID] FROM [E1] WHERE [M1]=true AND [UF]=100")), 1);
+    EXPECT_EQ(rowCount(db, QStringLiteral("SELECT [ID] FROM [E2] WHERE [ID]=1 AND [S3] IS NOT NULL")), 30);
+    EXPECT_EQ(rowCount(db, QStringLiteral("SELECT [ID] FROM [E2] WHERE [ID]=2 AND [S2] IS NULL")), 30);
     // First loading reaches 0.5 MN/m² with rising readings; unloading goes back to 0.
-    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT [ID] FROM [E2] WHERE [Q]=0.5")), 4);
-    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT a.[ID] FROM [E2] a JOIN [E2] b ON a.[ID]=b.[ID] AND b.[I1]=a.[I1]+2 "
+    EXPECT_EQ(rowCount(db, QStringLiteral("SELECT [ID] FROM [E2] WHERE [Q]=0.5")), 4);
+    EXPECT_EQ(rowCount(db, QStringLiteral("SELECT a.[ID] FROM [E2] a JOIN [E2] b ON a.[ID]=b.[ID] AND b.[I1]=a.[I1]+2 "
                                         "WHERE a.[I1]<12 AND b.[S1]<=a.[S1]")),
               0);
 }

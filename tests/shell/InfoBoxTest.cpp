@@ -32,9 +32,7 @@ TEST_F(InfoBox, ShowsTheAddressAndTheProgramInBothLanguages)
         ShellFixture::main_ = std::make_unique<frmMAIN>();
         platform::setWorkspace(main_.get());
         if (c.sprache == 1)
-            dialogs.expectMessage(QStringLiteral("Program was interuped during the execution!\n"
-                                                 "Do you want to save the changes till the interuption?"),
-                                  sondru, platform::Buttons::YesNo, platform::Answer::No);
+            dialogs.expectMessage(interruptedRunQuestion(1), sondru, platform::Buttons::YesNo, platform::Answer::No);
         ASSERT_TRUE(start());
         ASSERT_NE(main().startPage(), nullptr);
         frmINFO info(&main(), *main().startPage());

@@ -1,10 +1,9 @@
 // The two real executables, started as a user starts them: the frame program hands a project to
 // SONDRU, SONDRU comes up on its start page (the measurement switch ends it after the first
 // paint), and a copy of SONDRU in a folder named like "source" runs without the frame program.
-#include "platform/Connection.h"
-#include "platform/Conversions.h"
+#include "ShellFixture.h"
+
 #include "platform/Environment.h"
-#include "platform/Recordset.h"
 #include "schema/DatabaseSchema.h"
 
 #include <QDir>
@@ -54,16 +53,8 @@ QString workingCopyBeside(const QString& programFolder)
            platform::environment().loginName().toUpper() + QStringLiteral("/SONDRU.mdb");
 }
 
-QString firstValue(const QString& database, const QString& sql)
-{
-    platform::Connection c;
-    c.Open(database);
-    platform::Recordset r(sql, c);
-    return r.eof() ? QString() : platform::toText(r.Fields(0).value());
-}
-
-const QString sondru = QStringLiteral(SONDRU_EXECUTABLE);
-const QString terravio = QStringLiteral(TERRAVIO_EXECUTABLE);
+const QString sondruExecutable = QStringLiteral(SONDRU_EXECUTABLE);
+const QString terravioExecutable = QStringLiteral(TERRAVIO_EXECUTABLE);
 const QString projectTemplate = QStringLiteral(PROJECT_TEMPLATE);
 
 } // namespace
@@ -71,7 +62,7 @@ const QString projectTemplate = QStringLiteral(PROJECT_TEMPLATE);
 TEST(Programs, FrameProgramWithoutArgumentsWritesAndStartsNothing)
 {
     QTemporaryDir dir;
-    copyProgram(terravio, dir.path() + QStringLiteral("/TERRAVIO"));
+    copyProgram(terravioExecutable, dir.path() + QStringLiteral("/TERRAVIO"));
     const ProcessEnd run = runProgram(dir.path() + QStringLiteral("/TERRAVIO"), {}, dir.path() + QStringLiteral("/config"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
@@ -84,8 +75,8 @@ TEST(Programs, FrameProgramHandsItsProjectToSondru)
     ASSERT_FALSE(dir.path().contains(QLatin1String("source"), Qt::CaseInsensitive));
     const QString programFolder = dir.path() + QStringLiteral("/prog");
     const QString config = dir.path() + QStringLiteral("/config");
-    copyProgram(terravio, dir.path() + QStringLiteral("/TERRAVIO"));
-    copyProgram(sondru, programFolder + QStringLiteral("/SONDRU"));
+    copyProgram(terravioExecutable, dir.path() + QStringLiteral("/TERRAVIO"));
+    copyProgram(sondruExecutable, programFolder + QStringLiteral("/SONDRU"));
     ASSERT_TRUE(QFile::copy(projectTemplate, programFolder + QStringLiteral("/SONDRU.mdb")));
 
     const ProcessEnd frame = runProgram(dir.path() + QStringLiteral("/TERRAVIO"), {QStringLiteral("--demo")}, config);
@@ -109,7 +100,7 @@ TEST(Programs, CopyInAFolderNamedLikeSourceIsADevelopmentRun)
     // No settings, no database folder, no frame program: a development run needs none of them.
     const QString root = dir.path() + QStringLiteral("/Opensource");
     const QString programFolder = root + QStringLiteral("/Mess");
-    copyProgram(sondru, programFolder + QStringLiteral("/SONDRU"));
+    copyProgram(sondruExecutable, programFolder + QStringLiteral("/SONDRU"));
     QDir().mkpath(root + QStringLiteral("/TE0000.00"));
     schema::createDatabase(root + QStringLiteral("/TE0000.00/SONDRU.mdb"), schema::Database::Project);
 

@@ -20,18 +20,6 @@ class SaveAndCompact : public ShellFixture {
 protected:
     void SetUp() override { ASSERT_TRUE(start()); }
 
-    int recordsIn(const QString& database)
-    {
-        platform::Connection c;
-        c.Open(database);
-        platform::Recordset r(QStringLiteral("SELECT [ID] FROM [E1]"), c);
-        return r.RecordCount();
-    }
-    void addRecordToWorkingCopy()
-    {
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (1,'NEU',1)"));
-        main().setChanged(true);
-    }
     // The size the working copy will have after compaction, found on a copy of it.
     float sizeAfterCompaction()
     {
@@ -54,7 +42,7 @@ protected:
 
 TEST_F(SaveAndCompact, SaveCopiesTheWorkingCopyAndClearsTheChangedFlag)
 {
-    addRecordToWorkingCopy();
+    changeWorkingCopy(main());
     EXPECT_TRUE(main().mnuSPEICHERN_Click());
     EXPECT_EQ(recordsIn(files.projectDatabase()), 1);
     EXPECT_FALSE(main().changed());
@@ -109,11 +97,8 @@ TEST_F(SaveAndCompact, OfferHasHelpOnlyWhenTheProgramFolderHoldsTheHelpFile)
 TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
 {
     LocaleScope locale(platform::UserLocale::english());
-    frmMAIN english;
-    platform::setWorkspace(&english);
-    dialogs.expectMessage(QStringLiteral("Program was interuped during the execution!\n"
-                                         "Do you want to save the changes till the interuption?"),
-                          sondru, Buttons::YesNo, Answer::Yes);
+    InstalledWindow english;
+    dialogs.expectMessage(interruptedRunQuestion(1), sondru, Buttons::YesNo, Answer::Yes);
     ASSERT_TRUE(english.MDIForm_Load());
     writeBytes(files.workingCopy(), 10'100'000);
     const float after = sizeAfterCompaction();
@@ -126,12 +111,11 @@ TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
     EXPECT_TRUE(english.mnuSPEICHERN_Click());
     EXPECT_LT(QFileInfo(files.projectDatabase()).size(), 1'000'000);
     EXPECT_TRUE(english.cnnX().isOpen());
-    platform::setWorkspace(main_.get());
 }
 
 TEST_F(SaveAndCompact, FailedSaveKeepsTheChangedFlag)
 {
-    addRecordToWorkingCopy();
+    changeWorkingCopy(main());
     QDir(files.projectFolder()).removeRecursively();
     const QString failure =
         errorBox([&] { platform::fs::CopyFile(files.workingCopy(), files.projectDatabase()); });
@@ -182,7 +166,7 @@ TEST_F(SaveAndCompact, SmallDatabaseCompactsWithoutADivisionError)
 
 TEST_F(SaveAndCompact, FailedCompactionDeletesNothing)
 {
-    main().cnnX().Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (1,'BLEIBT',1)"));
+    insertTestRecord(main().cnnX(), {.ken = QStringLiteral("BLEIBT")});
     const QString workingCopy = files.workingCopy();
     // The temporary file cannot be written where a folder of its name stands.
     const QString temporary = QFileInfo(workingCopy).path() + QStringLiteral("/SONDRUTEMP.mdb");

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
@@ -17,25 +18,6 @@ ShellFixture::~ShellFixture()
 
 bool ShellFixture::start() { return main_->MDIForm_Load(); }
 
-QString ShellFixture::adminValue(const QString& column)
-{
-    platform::Connection archive;
-    archive.Open(files.databaseFolder() + QStringLiteral("/ARCHIV.mdb"));
-    platform::Recordset row(QStringLiteral("SELECT [") + column + QStringLiteral("] FROM [ADMIN]"), archive);
-    return row.Fields(0).value().text();
-}
-
-void ShellFixture::addActiveRecord(int id, const QString& identifier, const QString& comment, bool active)
-{
-    platform::Connection project;
-    project.Open(files.projectDatabase());
-    project.Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[KOM],[AKT]) VALUES (%1,%2,%3,%4)")
-                        .arg(id)
-                        .arg(platform::sqlQuote(identifier),
-                             comment.isNull() ? QStringLiteral("NULL") : platform::sqlQuote(comment))
-                        .arg(active ? 1 : 0));
-}
-
 void ShellFixture::writeBytes(const QString& path, qint64 size)
 {
     QFile file(path);
@@ -52,4 +34,52 @@ QString ShellFixture::errorBox(const std::function<void()>& failing)
     }
     ADD_FAILURE() << "the operation did not fail";
     return {};
+}
+
+InstalledWindow::InstalledWindow() : previous_(&platform::workspace()) { platform::setWorkspace(this); }
+
+InstalledWindow::~InstalledWindow() { platform::setWorkspace(previous_); }
+
+int rowCount(const QString& database, const QString& sql)
+{
+    platform::Connection c;
+    c.Open(database);
+    return platform::Recordset(sql, c).RecordCount();
+}
+
+QString firstValue(const QString& database, const QString& sql)
+{
+    platform::Connection c;
+    c.Open(database);
+    platform::Recordset r(sql, c);
+    return r.eof() ? QString() : platform::toText(r.Fields(0).value());
+}
+
+int recordsIn(const QString& database) { return rowCount(database, QStringLiteral("SELECT [ID] FROM [E1]")); }
+
+QString adminValue(const TempWorkspace& workspace, const QString& column)
+{
+    return firstValue(workspace.databaseFolder() + QStringLiteral("/ARCHIV.mdb"),
+                      QStringLiteral("SELECT [") + column + QStringLiteral("] FROM [ADMIN]"));
+}
+
+void addRecord(const QString& database, const TestRecord& record)
+{
+    platform::Connection project;
+    project.Open(database);
+    insertTestRecord(project, record);
+}
+
+void changeWorkingCopy(frmMAIN& window)
+{
+    insertTestRecord(window.cnnX(), {.ken = QStringLiteral("NEU")});
+    window.setChanged(true);
+}
+
+QString interruptedRunQuestion(int sprache)
+{
+    return sprache == 1 ? QStringLiteral("Program was interuped during the execution!\n"
+                                         "Do you want to save the changes till the interuption?")
+                        : QStringLiteral("Programm wurde während der Ausführung unterbrochen!\n"
+                                         "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?");
 }

@@ -4,10 +4,17 @@
 #include "shell/frmMAIN.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempWorkspace.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+
+// Reads of the databases a run leaves behind.
+int rowCount(const QString& database, const QString& sql);
+QString firstValue(const QString& database, const QString& sql);  // empty when there is no row
+int recordsIn(const QString& database);                           // rows of E1
+QString adminValue(const TempWorkspace& workspace, const QString& column);
 
 // A main window over a complete temporary workspace, with scripted message boxes; the window
 // is the installed workspace while the test runs.
@@ -19,16 +26,31 @@ protected:
     // Starts the main window; true when the program keeps running.
     bool start();
     frmMAIN& main() { return *main_; }
-    QString adminValue(const QString& column);
-    void addActiveRecord(int id, const QString& identifier, const QString& comment, bool active = true);
     void writeBytes(const QString& path, qint64 size);
     // The error box an operation's run-time error gives.
     static QString errorBox(const std::function<void()>& failing);
-    QString programFile(const QString& name) const { return files.programFolderPath + u'/' + name; }
 
     TempWorkspace files;
     ScriptedDialogs dialogs;
     std::unique_ptr<frmMAIN> main_;
 };
+
+// A further main window (one per case of a table, or a second run): the installed workspace
+// while it lives, the previous one again afterwards, also when an assertion leaves the test.
+class InstalledWindow : public frmMAIN {
+public:
+    InstalledWindow();
+    ~InstalledWindow() override;
+
+private:
+    platform::Workspace* previous_;
+};
+
+void addRecord(const QString& database, const TestRecord& record);
+// A new record in the window's working copy, and the changed flag that storing it sets.
+void changeWorkingCopy(frmMAIN& window);
+
+// The start-up's question when it finds the working copy of an interrupted run.
+QString interruptedRunQuestion(int sprache);
 
 inline const QString sondru = QStringLiteral("SONDRU");

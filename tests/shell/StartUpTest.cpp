@@ -1,8 +1,6 @@
 #include "ShellFixture.h"
 
 #include "platform/FileSystem.h"
-#include "platform/Recordset.h"
-#include "platform/Settings.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/MainMenu.h"
 #include "shell/ProjectsFolderText.h"
@@ -32,10 +30,11 @@ class StartUp : public ShellFixture {};
 
 TEST_F(StartUp, NormalStartFillsTheWorkspaceAndThePanels)
 {
-    addActiveRecord(1, QStringLiteral("B2"), QStringLiteral("zweiter"));
-    addActiveRecord(2, QStringLiteral("A1"), QString());
-    addActiveRecord(3, QStringLiteral("C3"), QStringLiteral("dritter"));
-    addActiveRecord(4, QStringLiteral("Z9"), QStringLiteral("passiv"), false);
+    const QString project = files.projectDatabase();
+    addRecord(project, {.id = 1, .ken = QStringLiteral("B2"), .kom = QStringLiteral("zweiter")});
+    addRecord(project, {.id = 2, .ken = QStringLiteral("A1")});
+    addRecord(project, {.id = 3, .ken = QStringLiteral("C3"), .kom = QStringLiteral("dritter")});
+    addRecord(project, {.id = 4, .ken = QStringLiteral("Z9"), .kom = QStringLiteral("passiv"), .akt = false});
     ASSERT_TRUE(start());
 
     EXPECT_EQ(main().PROJEKT(), files.project());
@@ -49,7 +48,7 @@ TEST_F(StartUp, NormalStartFillsTheWorkspaceAndThePanels)
     EXPECT_TRUE(main().cnnX().isOpen());
     EXPECT_NE(main().cnnX_V(), nullptr);
     EXPECT_FALSE(main().changed());
-    EXPECT_EQ(adminValue(QStringLiteral("PROG")), sondru);
+    EXPECT_EQ(adminValue(files, QStringLiteral("PROG")), sondru);
 
     StatusBar& bar = main().stbMAIN();
     EXPECT_EQ(bar.panel(1).text(), projectsFolderPanelText(files.projectsFolder()));
@@ -84,19 +83,11 @@ TEST_F(StartUp, PanelSixShowsOneRecordWithItsCommentOrNone)
     };
     for (const auto& c : cases) {
         TempWorkspace local;
-        platform::Connection project;
-        project.Open(local.projectDatabase());
-        project.Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[KOM],[AKT]) VALUES (1,%1,%2,%3)")
-                            .arg(platform::sqlQuote(c.identifier),
-                                 c.comment.isNull() ? QStringLiteral("NULL") : platform::sqlQuote(c.comment))
-                            .arg(c.active ? 1 : 0));
-        project.Close();
-        frmMAIN window;
-        platform::setWorkspace(&window);
+        addRecord(local.projectDatabase(), {.ken = c.identifier, .kom = c.comment, .akt = c.active});
+        InstalledWindow window;
         ASSERT_TRUE(window.MDIForm_Load());
         EXPECT_EQ(window.stbMAIN().panel(6).text().toStdString(), c.text);
         EXPECT_EQ(window.stbMAIN().panel(6).toolTip().toStdString(), c.toolTip);
-        platform::setWorkspace(main_.get());
     }
 }
 
@@ -133,8 +124,7 @@ TEST_F(StartUp, MenusAndPanelsCarryTheirCaptionsInBothLanguages)
     for (int sprache : {3, 1}) {
         TempWorkspace local;
         LocaleScope locale(localeOf(sprache));
-        frmMAIN window;
-        platform::setWorkspace(&window);
+        InstalledWindow window;
         ASSERT_TRUE(window.MDIForm_Load());
         EXPECT_EQ(window.SPRACHE(), sprache);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Terravio"));
@@ -148,8 +138,6 @@ TEST_F(StartUp, MenusAndPanelsCarryTheirCaptionsInBothLanguages)
         EXPECT_FALSE(window.menus().action(QStringLiteral("mnuEINGABEGRAFIK")).isEnabled());
         EXPECT_FALSE(window.menus().action(QStringLiteral("mnuWERKZEUGE")).isEnabled());
         EXPECT_TRUE(window.menus().action(QStringLiteral("mnuBERECHNEN")).isEnabled());
-        platform::setWorkspace(main_.get());
-        window.hide();
     }
 }
 
@@ -171,12 +159,9 @@ TEST_F(StartUp, DevelopmentRunNeedsNoAdministrationRow)
         QDir().mkpath(parent + QStringLiteral("/TE0000.00"));
         schema::createDatabase(parent + QStringLiteral("/TE0000.00/SONDRU.mdb"), schema::Database::Project);
         files.programFolderPath = developmentFolder;
+        InstalledWindow window;
         // Nothing of the database folder is needed.
-        platform::SaveSetting(QStringLiteral("TERRAVIO"), QStringLiteral("Extras"), QStringLiteral("Datenbankpfad"),
-                              files.root() + QStringLiteral("/nowhere"));
-
-        frmMAIN window;
-        platform::setWorkspace(&window);
+        window.setDATENBANKPFAD(files.root() + QStringLiteral("/nowhere"));
         ASSERT_TRUE(window.MDIForm_Load()) << folder;
         EXPECT_TRUE(window.isDevelopmentRun());
         EXPECT_EQ(window.PROJEKTSPFAD(), parent);
@@ -185,12 +170,11 @@ TEST_F(StartUp, DevelopmentRunNeedsNoAdministrationRow)
         EXPECT_EQ(window.cnnX_V(), nullptr);
         EXPECT_TRUE(window.cnnX().isOpen());
         EXPECT_TRUE(QFile::exists(parent + QStringLiteral("/BENUTZER/TESTER/SONDRU.mdb")));
-        EXPECT_EQ(adminValue(QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
+        EXPECT_EQ(adminValue(files, QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
 
         window.mnuBEENDEN_Click();
-        EXPECT_EQ(adminValue(QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
+        EXPECT_EQ(adminValue(files, QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
         EXPECT_FALSE(QFile::exists(parent + QStringLiteral("/BENUTZER/TESTER/SONDRU.mdb")));
-        platform::setWorkspace(main_.get());
     }
 }
 
@@ -227,15 +211,11 @@ TEST_F(StartUp, EachFatalCheckEndsTheProgramWithItsMessage)
             QFile::remove(local.programFolderPath + QStringLiteral("/SONDRU.mdb"));
 
         boxes.expectMessage(QString::fromUtf8(c.message), sondru, Buttons::OKOnly, Answer::OK);
-        frmMAIN window;
-        platform::setWorkspace(&window);
+        InstalledWindow window;
         EXPECT_FALSE(window.MDIForm_Load()) << c.message;
         EXPECT_FALSE(window.isVisible());
         EXPECT_FALSE(QFile::exists(local.workingCopy()));
-        archive.Open(local.databaseFolder() + QStringLiteral("/ARCHIV.mdb"));
-        platform::Recordset row(QStringLiteral("SELECT [PROG] FROM [ADMIN]"), archive);
-        EXPECT_EQ(row.Fields(0).value().text().toStdString(), c.progAfter);
-        platform::setWorkspace(main_.get());
+        EXPECT_EQ(adminValue(local, QStringLiteral("PROG")).toStdString(), c.progAfter);
     }
 }
 
@@ -246,23 +226,15 @@ TEST_F(StartUp, InterruptedRunIsKeptOrReplacedAsTheUserAnswers)
         ScriptedDialogs boxes;
         QDir().mkpath(platform::fs::GetParentFolderName(local.workingCopy()));
         QFile::copy(local.projectDatabase(), local.workingCopy());
-        platform::Connection left;
-        left.Open(local.workingCopy());
-        left.Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (7,'LEFT',1)"));
-        left.Close();
+        addRecord(local.workingCopy(), {.id = 7, .ken = QStringLiteral("LEFT")});
 
-        boxes.expectMessage(QStringLiteral("Programm wurde während der Ausführung unterbrochen!\n"
-                                           "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?"),
-                            sondru, Buttons::YesNo, answer);
-        frmMAIN window;
-        platform::setWorkspace(&window);
+        boxes.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, answer);
+        InstalledWindow window;
         ASSERT_TRUE(window.MDIForm_Load());
         const bool kept = answer == Answer::Yes;
         EXPECT_EQ(window.stbMAIN().panel(6).text(), kept ? QStringLiteral("LEFT") : QStringLiteral("-"));
         // Kept data has not reached the project database yet: quitting must ask.
         EXPECT_EQ(window.changed(), kept);
-        window.hide();
-        platform::setWorkspace(main_.get());
     }
 }
 
@@ -271,9 +243,7 @@ TEST_F(StartUp, InterruptedRunQuestionIsEnglishInEnglish)
     LocaleScope locale(platform::UserLocale::english());
     QDir().mkpath(platform::fs::GetParentFolderName(files.workingCopy()));
     QFile::copy(files.projectDatabase(), files.workingCopy());
-    dialogs.expectMessage(QStringLiteral("Program was interuped during the execution!\n"
-                                         "Do you want to save the changes till the interuption?"),
-                          sondru, Buttons::YesNo, Answer::No);
+    dialogs.expectMessage(interruptedRunQuestion(1), sondru, Buttons::YesNo, Answer::No);
     ASSERT_TRUE(start());
     EXPECT_FALSE(main().changed());
 }
