@@ -5,6 +5,7 @@
 #include <cmath>
 
 using drawing::clsGRAFIK;
+using List = std::vector<double>;
 using Kind = platform::RecordingSurface::Operation::Kind;
 
 namespace {
@@ -35,24 +36,16 @@ protected:
         storeSettings(ox, oy, 20, 20, 15, 15, 0, 10, 0, 10);
         clsGRAFIK figure;
         figure.setEOBJEKT(&surface);
-        const std::vector<double> minima{0, 10}, widths{10}, ticks{2}, grids{1}, labels{labelDivisions};
+        useLists(figure, yAxis ? Axis::Y : Axis::X,
+                 {.minima = List{0, 10}, .widths = List{10}, .ticks = List{2}, .grids = List{1},
+                  .labels = List{labelDivisions}});
         if (yAxis) {
             figure.setEAXEX(0);
             figure.setEAXEY(code);
-            figure.setELYMIN(minima);
-            figure.setELYDIFF(widths);
-            figure.setELYIT(ticks);
-            figure.setELYGIT(grids);
-            figure.setELYZL(labels);
             figure.setETEXTY("Setzung");
         } else {
             figure.setEAXEX(code);
             figure.setEAXEY(0);
-            figure.setELXMIN(minima);
-            figure.setELXDIFF(widths);
-            figure.setELXIT(ticks);
-            figure.setELXGIT(grids);
-            figure.setELXZL(labels);
             figure.setETEXTX("Last");
         }
         figure.SKALEN(0);

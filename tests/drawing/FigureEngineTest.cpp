@@ -6,6 +6,7 @@
 #include <functional>
 
 using drawing::clsGRAFIK;
+using List = std::vector<double>;
 using platform::Answer;
 using platform::Buttons;
 using Kind = platform::RecordingSurface::Operation::Kind;
@@ -273,12 +274,10 @@ TEST_F(FigureEngineTest, WorldPointsOnLogarithmicAxesGoThroughTheirLogarithms)
     figure.setEAXEY(0);
     figure.setESKTX(1);
     figure.setESKTY(1);
-    figure.setELXMIN(std::vector<double>{1, 10, 100, 1000});
-    figure.setELXIT(std::vector<double>{1});
-    figure.setELXGIT(std::vector<double>{1});
-    figure.setELYMIN(std::vector<double>{0.1, 1, 10});
-    figure.setELYIT(std::vector<double>{1});
-    figure.setELYGIT(std::vector<double>{1});
+    useLists(figure, Axis::X,
+             {.minima = List{1, 10, 100, 1000}, .widths = {}, .ticks = List{1}, .grids = List{1}, .labels = {}});
+    useLists(figure, Axis::Y,
+             {.minima = List{0.1, 1, 10}, .widths = {}, .ticks = List{1}, .grids = List{1}, .labels = {}});
     figure.SKALEN(0);
 
     QString text = "P";

@@ -48,14 +48,22 @@ void FigureFixture::usePageLists(drawing::clsGRAFIK& figure)
     const std::vector<double> ticks{10, 10, 6, 8, 5, 6, 7, 8, 6, 10, 6, 10, 8, 6, 10, 6, 8, 10, 6, 10, 8, 6, 10, 6, 8, 8, 6, 10};
     const std::vector<double> grids(30, 1);
     const std::vector<double> labels{5, 5, 3, 4, 5, 6, 7, 4, 3, 5, 3, 5, 4, 3, 5, 3, 4, 5, 3, 5, 4, 3, 5, 3, 4, 4, 3, 5};
-    figure.setELXMIN(minima);
-    figure.setELXDIFF(widths);
-    figure.setELXIT(ticks);
-    figure.setELXGIT(grids);
-    figure.setELXZL(labels);
-    figure.setELYMIN(minima);
-    figure.setELYDIFF(widths);
-    figure.setELYIT(ticks);
-    figure.setELYGIT(grids);
-    figure.setELYZL(labels);
+    const drawing::AxisCandidates page{minima, widths, ticks, grids, labels};
+    useLists(figure, Axis::X, page);
+    useLists(figure, Axis::Y, page);
+}
+
+void FigureFixture::useLists(drawing::clsGRAFIK& figure, Axis axis, const drawing::AxisCandidates& lists)
+{
+    const bool x = axis == Axis::X;
+    if (lists.minima)
+        x ? figure.setELXMIN(lists.minima) : figure.setELYMIN(lists.minima);
+    if (lists.widths)
+        x ? figure.setELXDIFF(lists.widths) : figure.setELYDIFF(lists.widths);
+    if (lists.ticks)
+        x ? figure.setELXIT(lists.ticks) : figure.setELYIT(lists.ticks);
+    if (lists.grids)
+        x ? figure.setELXGIT(lists.grids) : figure.setELYGIT(lists.grids);
+    if (lists.labels)
+        x ? figure.setELXZL(lists.labels) : figure.setELYZL(lists.labels);
 }

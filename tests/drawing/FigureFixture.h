@@ -19,6 +19,10 @@ protected:
     // A column of that row, or nothing when the row or the value is missing.
     std::optional<double> stored(const QString& column);
 
+    enum class Axis { X, Y };
+    // Gives one axis of the figure the lists that are set; the others stay as they were, except
+    // that the label list follows a grid list given without one.
+    static void useLists(drawing::clsGRAFIK& figure, Axis axis, const drawing::AxisCandidates& lists);
     // The candidate lists the single-test page passes, on both axes.
     static void usePageLists(drawing::clsGRAFIK& figure);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 using drawing::clsGRAFIK;
+using List = std::vector<double>;
 using platform::Answer;
 using platform::Buttons;
 using Kind = platform::RecordingSurface::Operation::Kind;
@@ -160,9 +161,8 @@ TEST_F(ScaleDriverTest, ALogarithmicAxisStoresValuesAndWorksInLogarithms)
     clsGRAFIK figure;
     figure.setEOBJEKT(&surface);
     figure.setESKTX(1);
-    figure.setELXMIN(std::vector<double>{1, 10, 100, 1000});
-    figure.setELXIT(std::vector<double>{1});
-    figure.setELXGIT(std::vector<double>{1});
+    useLists(figure, Axis::X,
+             {.minima = List{1, 10, 100, 1000}, .widths = {}, .ticks = List{1}, .grids = List{1}, .labels = {}});
     figure.setEBOXMIN(true);
     figure.setEBOXMAX(true);
     const std::vector<float> data{2, 700};
@@ -198,11 +198,9 @@ TEST_P(AxisDivisionTest, GridLinesAndLabelsAtRunningSumsRoundedToEven)
     clsGRAFIK figure;
     figure.setEOBJEKT(&surface);
     figure.setEAXEY(0);
-    figure.setELXMIN(std::vector<double>{0, 10});
-    figure.setELXDIFF(std::vector<double>{10});
-    figure.setELXIT(std::vector<double>{10});
-    figure.setELXGIT(std::vector<double>{GetParam().grids});
-    figure.setELXZL(std::vector<double>{GetParam().labels});
+    useLists(figure, Axis::X,
+             {.minima = List{0, 10}, .widths = List{10}, .ticks = List{10}, .grids = List{GetParam().grids},
+              .labels = List{GetParam().labels}});
     figure.setETEXTX("Titel");
     figure.SKALEN(0);
     EXPECT_EQ(linesOf(true, 55), GetParam().gridLines);
@@ -251,13 +249,18 @@ TEST_F(ScaleDriverTest, AScrolledFigureGetsABarAndNoAxes)
 {
     QWidget page;
     QScrollBar bar(Qt::Horizontal, &page);
+    // A figure with the given width for its plot (ELX plus 1 %) that takes the stored range as it
+    // is and scrolls with the bar.
+    auto scale = [&](clsGRAFIK& figure, float width) {
+        figure.setEOBJEKT(&surface);
+        figure.setELX(width / 1.01f);
+        figure.setELXMIN(std::nullopt);
+        figure.setEXBALKEN(&bar);
+        figure.SKALEN(0);
+    };
     storeSettings(1, 1, 0, 0, 0, 0, 0, 2, 0, 1, 0.01f, 0.01f);
     clsGRAFIK figure;
-    figure.setEOBJEKT(&surface);
-    figure.setELX(100 / 1.01f);
-    figure.setELXMIN(std::nullopt);   // the stored range as it is
-    figure.setEXBALKEN(&bar);
-    figure.SKALEN(0);
+    scale(figure, 100);
     EXPECT_FALSE(bar.isHidden());
     EXPECT_EQ(bar.pageStep(), 5000);
     EXPECT_EQ(bar.singleStep(), 100);
@@ -265,20 +268,12 @@ TEST_F(ScaleDriverTest, AScrolledFigureGetsABarAndNoAxes)
 
     bar.setValue(5000);
     clsGRAFIK again;
-    again.setEOBJEKT(&surface);
-    again.setELX(100 / 1.01f);
-    again.setELXMIN(std::nullopt);   // the stored range as it is
-    again.setEXBALKEN(&bar);
-    again.SKALEN(0);
+    scale(again, 100);
     EXPECT_NEAR(again.scaleValues().XOFF, 0.5 * (100 - 200), 1e-3);
 
     storeSettings(1, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0.01f, 0.01f);
     clsGRAFIK wide;
-    wide.setEOBJEKT(&surface);
-    wide.setELX(150 / 1.01f);
-    wide.setELXMIN(std::nullopt);   // the stored range as it is
-    wide.setEXBALKEN(&bar);
-    wide.SKALEN(0);
+    scale(wide, 150);
     EXPECT_TRUE(bar.isHidden());
     EXPECT_EQ(wide.scaleValues().XOFF, 0);
     EXPECT_FALSE(surface.operations().empty());
@@ -356,10 +351,8 @@ TEST_F(ScaleDriverTest, ATickCountOfZeroDrawsTheAxisWithoutTicks)
     clsGRAFIK figure;
     figure.setEOBJEKT(&surface);
     figure.setEAXEY(0);
-    figure.setELXMIN(std::vector<double>{0, 10});
-    figure.setELXDIFF(std::vector<double>{10});
-    figure.setELXIT(std::vector<double>{0});
-    figure.setELXGIT(std::vector<double>{2});
+    useLists(figure, Axis::X,
+             {.minima = List{0, 10}, .widths = List{10}, .ticks = List{0}, .grids = List{2}, .labels = {}});
     figure.SKALEN(0);
     EXPECT_EQ(drawn(Kind::Segment).size(), 1u);   // the axis line alone
     EXPECT_TRUE(drawn(Kind::Text).empty());
@@ -387,9 +380,8 @@ TEST_F(ScaleDriverTest, ALogarithmicAxisFromZeroDrawsNoTicks)
     figure.setEOBJEKT(&surface);
     figure.setEAXEY(0);
     figure.setESKTX(1);
-    figure.setELXMIN(std::vector<double>{0, 1, 10, 100});
-    figure.setELXIT(std::vector<double>{10});
-    figure.setELXGIT(std::vector<double>{10});
+    useLists(figure, Axis::X,
+             {.minima = List{0, 1, 10, 100}, .widths = {}, .ticks = List{10}, .grids = List{10}, .labels = {}});
     figure.SKALEN(0);
     EXPECT_TRUE(figure.xTicks().values.empty());
     EXPECT_EQ(drawn(Kind::Segment).size(), 1u);
