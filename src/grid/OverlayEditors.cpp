@@ -75,9 +75,9 @@ void OverlayEditors::open(FlexGrid& grid, const ColumnModel& model, int16_t code
         openComboBox(grid, model, code, trap);
 }
 
-bool OverlayEditors::openTextBox(FlexGrid& grid, int16_t code, ErrorTrap& trap)
+void OverlayEditors::openTextBox(FlexGrid& grid, int16_t code, ErrorTrap& trap)
 {
-    return trap.run({
+    trap.run({
         [&] { placeOverCell(grid, textBox_, true); },
         [&] {
             textBox_->show();
@@ -98,9 +98,9 @@ bool OverlayEditors::openTextBox(FlexGrid& grid, int16_t code, ErrorTrap& trap)
     });
 }
 
-bool OverlayEditors::openComboBox(FlexGrid& grid, const ColumnModel& model, int16_t code, ErrorTrap& trap)
+void OverlayEditors::openComboBox(FlexGrid& grid, const ColumnModel& model, int16_t code, ErrorTrap& trap)
 {
-    return trap.run({
+    trap.run({
         [&] {
             comboBox_->clear();
             const std::optional<QStringList>& items = entryOf(model.comboItems, grid.Col());
@@ -147,31 +147,24 @@ void OverlayEditors::rememberEditPosition(const FlexGrid& grid)
 
 void OverlayEditors::commit(FlexGrid& grid, const ColumnModel& model, ErrorTrap& trap)
 {
+    const bool textBoxOpen = textBox_ && !textBox_->isHidden();
+    const bool comboBoxOpen = comboBox_ && !comboBox_->isHidden();
     int16_t columnKind = kind::Value;
-    if (textBox_ && !textBox_->isHidden()) {
-        if (!readKind(model, editCol_, trap, columnKind))
-            return;
-        if (columnKind < kind::Combo)
-            commitText(grid, model, textBox_, textBox_->text(), trap);
+    if ((!textBoxOpen && !comboBoxOpen) || !readKind(model, editCol_, trap, columnKind))
         return;
-    }
-    if (comboBox_ && !comboBox_->isHidden()) {
-        if (!readKind(model, editCol_, trap, columnKind))
-            return;
-        if (columnKind == kind::Combo)
-            commitText(grid, model, comboBox_, comboBox_->currentText(), trap);
-    }
+    if (textBoxOpen && columnKind < kind::Combo)
+        commitText(grid, model, textBox_, textBox_->text(), columnKind, trap);
+    else if (comboBoxOpen && columnKind == kind::Combo)
+        commitText(grid, model, comboBox_, comboBox_->currentText(), columnKind, trap);
 }
 
-bool OverlayEditors::commitText(FlexGrid& grid, const ColumnModel& model, QWidget* editor, QString text,
-                                ErrorTrap& trap)
+void OverlayEditors::commitText(FlexGrid& grid, const ColumnModel& model, QWidget* editor, QString text,
+                                int16_t columnKind, ErrorTrap& trap)
 {
     if (!text.isEmpty()) {
-        int16_t columnKind = kind::Value;
         std::pair<float, float> limits{0.0f, 0.0f};
         bool accepted = false;
         const bool goOn = trap.run({
-            [&] { columnKind = entryOf(model.kinds, editCol_); },
             [&] { limits = model.limitsOf(editCol_); },
             [&] {
                 const std::optional<CellCheck> check = cellCheckFor(columnKind, limits.first, limits.second);
@@ -183,7 +176,7 @@ bool OverlayEditors::commitText(FlexGrid& grid, const ColumnModel& model, QWidge
         });
         // A check that failed to run leaves the text unchecked: it never reaches the cell.
         if (!goOn || !accepted)
-            return false;
+            return;
         const bool formatted = trap.run([&] {
             if (const std::optional<QString>& pattern = entryOf(model.formats, editCol_)) {
                 text = platform::format(platform::Value::fromText(text), *pattern);
@@ -191,9 +184,9 @@ bool OverlayEditors::commitText(FlexGrid& grid, const ColumnModel& model, QWidge
             }
         });
         if (!formatted)
-            return false;
+            return;
     }
-    return trap.run({
+    trap.run({
         [&] { grid.setTextMatrix(editRow_, editCol_, text); },
         [&] {
             setEditorText(editor, QString());

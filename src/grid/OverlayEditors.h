@@ -36,10 +36,10 @@ public:
     void commit(platform::FlexGrid& grid, const ColumnModel& model, platform::ErrorTrap& trap);
 
 private:
-    bool openTextBox(platform::FlexGrid& grid, int16_t code, platform::ErrorTrap& trap);
-    bool openComboBox(platform::FlexGrid& grid, const ColumnModel& model, int16_t code, platform::ErrorTrap& trap);
-    bool commitText(platform::FlexGrid& grid, const ColumnModel& model, QWidget* editor, QString text,
-                    platform::ErrorTrap& trap);
+    void openTextBox(platform::FlexGrid& grid, int16_t code, platform::ErrorTrap& trap);
+    void openComboBox(platform::FlexGrid& grid, const ColumnModel& model, int16_t code, platform::ErrorTrap& trap);
+    void commitText(platform::FlexGrid& grid, const ColumnModel& model, QWidget* editor, QString text,
+                    int16_t columnKind, platform::ErrorTrap& trap);
     void placeOverCell(platform::FlexGrid& grid, QWidget* editor, bool takeCellHeight);
     void rememberEditPosition(const platform::FlexGrid& grid);
 

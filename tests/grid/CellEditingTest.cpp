@@ -366,6 +366,21 @@ TEST_F(CellEditingTest, TypingAReadingRowEndToEnd)
     EXPECT_EQ(form.grid.TextMatrix(2, IndexCol), "1");
 }
 
+TEST_F(CellEditingTest, AnEditColumnWithoutAKindIsReportedOnceAndCheckedAsAValueColumn)
+{
+    doubleClick(1, GaugeCol);
+    QTest::keyClicks(&form.textBox, "11");
+    ScriptedDialogs dialogs;
+    dialogs
+        .expectMessage("VB-Error: 9\nSubscript out of range", "LSTYP - FlexGrid", Buttons::OKCancel, Answer::Cancel)
+        .expectMessage("VB-Error: 9\nSubscript out of range", "MSFlexGrid / Einfügen", Buttons::OKCancel, Answer::OK)
+        .expectMessage(outOfLimits("0", "10"), "MSFlexGrid / Spalte Meßuhr 1", Buttons::OKOnly, Answer::OK);
+    form.engine.setELSTYP({1, 4});
+    QTest::keyClick(&form.textBox, Qt::Key_Return);
+    EXPECT_TRUE(textBoxOpen());
+    EXPECT_EQ(form.grid.TextMatrix(1, GaugeCol), "");
+}
+
 TEST_F(CellEditingTest, AComboColumnWithoutItemsIsReportedAndStillEditable)
 {
     form.engine.setELSB({15, 15});
