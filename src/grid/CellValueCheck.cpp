@@ -60,9 +60,10 @@ std::optional<QString> cellValueWarning(QString& text, float lower, float upper,
             return std::nullopt;
         return QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!");
     }
-    if (!platform::parseNumber(text))
+    const std::optional<double> number = platform::parseNumber(text);
+    if (!number)
         return QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!");
-    const float x = platform::toSingle(platform::Value::fromText(text));
+    const float x = platform::toSingle(platform::Value::fromDouble(*number));
     if (x < lower || x > upper)
         return QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: ") + singleText(lower)
             + QStringLiteral(", Maximum: ") + singleText(upper);
