@@ -6,7 +6,9 @@
 #include "platform/SqlStatement.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <sqlite3.h>
+#include <utility>
 
 namespace platform {
 
@@ -166,33 +168,33 @@ bool Recordset::eof() const
     return position_ >= static_cast<int>(rows_.size());
 }
 
-bool Recordset::BOF() const
-{
-    requireOpen();
-    return position_ < 0 || RecordCount() == 0;
-}
-
 void Recordset::skipDeleted()
 {
     while (position_ < static_cast<int>(rows_.size()) && rows_[position_].deleted)
         ++position_;
 }
 
+// Leaving a row writes what was set in it, as the platform's moves do.
+void Recordset::writeCurrentRow()
+{
+    if (!eof())
+        writeRow(rows_[position_]);
+}
+
 void Recordset::MoveFirst()
 {
     if (RecordCount() == 0)
         throw RuntimeError(err::NoCurrentRecord);
-    if (!eof() && position_ >= 0)
-        writeRow(rows_[position_]);
+    writeCurrentRow();
     position_ = 0;
     skipDeleted();
 }
 
 void Recordset::MoveNext()
 {
-    if (eof() || position_ < 0)
+    if (eof())
         throw RuntimeError(err::NoCurrentRecord);
-    writeRow(rows_[position_]);
+    writeCurrentRow();
     ++position_;
     skipDeleted();
 }
@@ -201,8 +203,7 @@ void Recordset::MoveLast()
 {
     if (RecordCount() == 0)
         throw RuntimeError(err::NoCurrentRecord);
-    if (!eof() && position_ >= 0)
-        writeRow(rows_[position_]);
+    writeCurrentRow();
     position_ = static_cast<int>(rows_.size()) - 1;
     while (rows_[position_].deleted)
         --position_;
@@ -238,14 +239,12 @@ Field Recordset::Fields(int position)
 
 Recordset::Row& Recordset::currentRow()
 {
-    if (eof() || position_ < 0 || rows_[position_].deleted)
-        throw RuntimeError(err::NoCurrentRecord);
-    return rows_[position_];
+    return const_cast<Row&>(std::as_const(*this).currentRow());
 }
 
 const Recordset::Row& Recordset::currentRow() const
 {
-    if (eof() || position_ < 0 || rows_[position_].deleted)
+    if (eof() || rows_[position_].deleted)
         throw RuntimeError(err::NoCurrentRecord);
     return rows_[position_];
 }
@@ -274,8 +273,7 @@ void Recordset::AddNew()
     writableDatabase();
     if (table_.isEmpty())
         throw RuntimeError(err::NotUpdatable);
-    if (!eof() && position_ >= 0)
-        writeRow(rows_[position_]);
+    writeCurrentRow();
     Row row;
     row.pendingInsert = true;
     row.values.assign(columns_.size(), Value());

@@ -4,7 +4,6 @@
 #include "platform/Value.h"
 
 #include <QString>
-#include <QStringList>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -51,7 +50,6 @@ public:
     const QString& Source() const { return sql_; }
 
     bool eof() const;   // the platform's EOF (a macro name in C++)
-    bool BOF() const;
     void MoveFirst();
     void MoveNext();
     void MoveLast();
@@ -89,6 +87,7 @@ private:
     void requireOpen() const;
     sqlite3* writableDatabase() const;
     void skipDeleted();
+    void writeCurrentRow();
     void writeRow(Row& row);
     void readRows(SqlStatement& statement);
     SqlStatement& cachedStatement(const QString& sql);
