@@ -27,7 +27,7 @@ struct TestReading {
 struct TestRecord {
     int id = 1;
     QString ken = QStringLiteral("P1");
-    QString kom;
+    QString kom = {};
     bool akt = true;
     float d = 300;
     bool oneGauge = false;
@@ -36,7 +36,7 @@ struct TestRecord {
     float qv = 0;
     float qev11 = 0, qev12 = 0, qev21 = 0, qev22 = 0;
     float uf = 100;
-    std::vector<TestReading> readings;
+    std::vector<TestReading> readings = {};
 };
 
 // Writes the record's E1 row and one E2 row per reading (I1 = 0, 1, …). For a one-gauge test
