@@ -252,7 +252,8 @@ void FlexGrid::AddItem(const QString& item, int index)
 
 void FlexGrid::RemoveItem(int index)
 {
-    require(index >= 0 && index < rows_ && rows_ > 1);
+    // As with Rows, the grid keeps at least one row and all its fixed rows.
+    require(index >= 0 && index < rows_ && rows_ > std::max(1, fixedRows_));
     const auto first = cells_.begin() + static_cast<ptrdiff_t>(index) * cols_;
     cells_.erase(first, first + cols_);
     rowHeights_.erase(rowHeights_.begin() + index);

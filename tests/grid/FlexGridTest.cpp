@@ -118,6 +118,16 @@ TEST_F(FlexGridTest, RemoveItemClosesTheGapAndKeepsTheCurrentRowInTheGrid)
     EXPECT_EQ(grid.TextMatrix(2, 0), "3,0");
 }
 
+TEST_F(FlexGridTest, RemoveItemNeverTakesTheGridBelowItsFixedRows)
+{
+    grid.setFixedRows(2);
+    grid.setRows(3);
+    grid.RemoveItem(2);
+    EXPECT_EQ(errorNumberOf([&] { grid.RemoveItem(1); }), platform::err::InvalidPropertyValue);
+    EXPECT_EQ(grid.Rows(), 2);
+    grid.viewport()->repaint();  // paints every fixed row
+}
+
 TEST_F(FlexGridTest, ClipReadsTheSelectedBlockWhicheverWayItWasDragged)
 {
     grid.setRow(3);
