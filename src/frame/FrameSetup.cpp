@@ -57,12 +57,10 @@ void FrameSetup::writeAdministrationRow()
 {
     platform::Connection archive;
     archive.Open(options_.databaseFolder + u'/' + schema::fileNameOf(Database::Archive));
-    const QString user = shell::userKey();
-    platform::Recordset row(QStringLiteral("SELECT * FROM [ADMIN] WHERE [BENUTZER]=") + platform::sqlQuote(user),
-                            archive);
+    platform::Recordset row(shell::administrationRowQuery(QStringLiteral("*")), archive);
     if (row.eof()) {
         row.AddNew();
-        row.Fields(QStringLiteral("BENUTZER")) = platform::Value::fromText(user);
+        row.Fields(QStringLiteral("BENUTZER")) = platform::Value::fromText(shell::userKey());
     } else {
         row.MoveFirst();
     }

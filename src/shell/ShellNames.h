@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Connection.h"
 #include "platform/Environment.h"
 
 #include <QString>
@@ -30,6 +31,13 @@ inline QString userKey()
 {
     const QString login = platform::environment().loginName();
     return login.isEmpty() ? QStringLiteral("UNBEK.") : login.toUpper();
+}
+
+// The query for the given columns of the user's row in the ADMIN table.
+inline QString administrationRowQuery(const QString& columns)
+{
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [ADMIN] WHERE [BENUTZER]=") +
+           platform::sqlQuote(userKey());
 }
 
 } // namespace shell

@@ -217,8 +217,7 @@ void frmMAIN::handBackAdministrationRow()
 {
     if (!administration_)
         throw RuntimeError(err::ObjectNotSet);
-    Recordset admin(QStringLiteral("SELECT [PROG] FROM [ADMIN] WHERE [BENUTZER]=") + sqlQuote(BENUTZER()),
-                    *administration_);
+    Recordset admin(shell::administrationRowQuery(QStringLiteral("[PROG]")), *administration_);
     admin.MoveFirst();
     admin.Fields(QStringLiteral("PROG")) = Value::fromText(shell::frameProgram);
     admin.Update();

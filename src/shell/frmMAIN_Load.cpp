@@ -60,8 +60,7 @@ bool frmMAIN::MDIForm_Load()
         Recordset admin;
         bool found = false;
         if (!trap.run({[&] {
-                           admin.Open(QStringLiteral("SELECT * FROM [ADMIN] WHERE [BENUTZER]=") + sqlQuote(BENUTZER()),
-                                      *administration_);
+                           admin.Open(shell::administrationRowQuery(QStringLiteral("*")), *administration_);
                        },
                        [&] { found = !admin.eof(); }}))
             return leaveStartUp();
