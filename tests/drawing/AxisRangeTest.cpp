@@ -1,6 +1,7 @@
 #include "drawing/AxisRange.h"
 
 #include "platform/RuntimeError.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -120,12 +121,8 @@ TEST(LinearAxisTicksTest, AnEmptyDataListForADataBoundIsASubscriptError)
 {
     const std::vector<float> none;
     float min = 0, max = 0;
-    try {
-        AxisRange::fit({-1, false, true, 0, &none}, min, max, pageLists());
-        FAIL() << "no error";
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::err::SubscriptOutOfRange);
-    }
+    EXPECT_EQ(errorNumberOf([&] { AxisRange::fit({-1, false, true, 0, &none}, min, max, pageLists()); }),
+              platform::err::SubscriptOutOfRange);
 }
 
 AxisCandidates logLists(double tickMode, double grids, double labels)

@@ -2,6 +2,7 @@
 #include "drawing/LineClipper.h"
 
 #include "platform/RuntimeError.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -128,12 +129,7 @@ TEST(MasstabTest, APlotAreaWithoutWidthIsADivisionError)
     s.RL = 11;
     s.RR = 5;
     s.ELY = 10;
-    try {
-        s.computeScales();
-        FAIL() << "no error";
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::err::DivisionByZero);
-    }
+    EXPECT_EQ(errorNumberOf([&] { s.computeScales(); }), platform::err::DivisionByZero);
 }
 
 // The plot area of a figure at (10, 20), 100 by 80 mm, margins 11, 5, 11, 5.

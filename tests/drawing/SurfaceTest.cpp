@@ -4,6 +4,7 @@
 #include "platform/RecordingSurface.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScreenSurface.h"
+#include "support/ErrorNumber.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -47,8 +48,8 @@ TEST(DrawingSurfaceTest, RefusesUnknownScaleCodesAndEmptyScales)
 {
     RecordingSurface surface;
     for (int16_t code : {int16_t(4), int16_t(8), int16_t(-1)})
-        EXPECT_THROW(surface.setScaleMode(code), platform::RuntimeError) << code;
-    EXPECT_THROW(surface.Scale(0, 0, 0, 10), platform::RuntimeError);
+        EXPECT_EQ(errorNumberOf([&] { surface.setScaleMode(code); }), platform::err::InvalidPropertyValue) << code;
+    EXPECT_EQ(errorNumberOf([&] { surface.Scale(0, 0, 0, 10); }), platform::err::InvalidPropertyValue);
 }
 
 struct ShownCase {
@@ -243,7 +244,7 @@ TEST(RotatorTest, AFaceNameLongerThan32CharactersIsAFailure)
     surface.setFontName(QString(33, u'x'));
     drawing::clsROTATOR rotator;
     rotator.setDevice(surface);
-    EXPECT_THROW(rotator.Label("x"), platform::RuntimeError);
+    EXPECT_EQ(errorNumberOf([&] { rotator.Label("x"); }), platform::err::SubscriptOutOfRange);
     EXPECT_TRUE(surface.operations().empty());
 }
 
