@@ -13,3 +13,8 @@ RowKeyFields rowKeyFields(const KeyContext& key, const Criteria& criteria, IdCol
             fields.emplace_back(key.extraKeys[k], platform::Value::fromText(key.extraKeyValues[k]));
     return fields;
 }
+
+platform::Value storedForm(const platform::Value& value)
+{
+    return value.kind() == platform::Value::Kind::Text && value.text().isEmpty() ? platform::Value::null() : value;
+}

@@ -17,3 +17,6 @@ enum class IdColumn {
 using RowKeyFields = std::vector<std::pair<QString, platform::Value>>;
 
 RowKeyFields rowKeyFields(const KeyContext& key, const Criteria& criteria, IdColumn idColumn);
+
+// The value as a write stores it: an empty text is stored as Null.
+platform::Value storedForm(const platform::Value& value);

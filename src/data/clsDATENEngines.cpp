@@ -29,11 +29,6 @@ void checkStepPast(std::size_t element)
         throw platform::RuntimeError(platform::err::Overflow);
 }
 
-Value storedForm(const Value& v)
-{
-    return v.kind() == Value::Kind::Text && v.text().isEmpty() ? Value::null() : v;
-}
-
 } // namespace
 
 bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, const Criteria& criteria)

@@ -87,10 +87,7 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                     trap.step([&] { selection->AddNew(); });
                 else if (k == 0)
                     trap.step([&] { selection->MoveFirst(); });
-                trap.step([&] {
-                    const bool blank = werte[k].kind() == Value::Kind::Text && werte[k].text().isEmpty();
-                    selection->Fields(0).setValue(blank ? Value::null() : werte[k]);
-                });
+                trap.step([&] { selection->Fields(0).setValue(storedForm(werte[k])); });
                 for (const auto& [column, value] : keys)
                     trap.step([&] { selection->Fields(column).setValue(value); });
                 trap.step([&] { selection->Update(); });
