@@ -1,6 +1,7 @@
 #include "data/clsDATEN.h"
 
 #include "data/DataMessages.h"
+#include "data/RowCounter.h"
 #include "data/Selection.h"
 #include "data/StepTrap.h"
 #include "platform/Conversions.h"
@@ -11,9 +12,6 @@
 using platform::Value;
 
 namespace {
-
-// The original counted rows in a 16-bit integer.
-constexpr std::size_t lastCountedRow = 32767;
 
 // The write engine's values: every element tagged with the array's type.
 template <typename Element, typename Tag> std::vector<Value> valuesOf(const std::vector<Element>& elements, Tag tag)
@@ -62,7 +60,7 @@ bool clsDATEN::readArray(const QString& SPV, const std::function<void(std::size_
                 });
                 trap.step([&] { selection->MoveNext(); });
                 trap.step([&] {
-                    if (n >= lastCountedRow)
+                    if (n >= lastCountedElement)
                         throw platform::RuntimeError(platform::err::Overflow);
                     ++n;
                 });

@@ -2,6 +2,7 @@
 
 #include "data/DataMessages.h"
 #include "data/EventPump.h"
+#include "data/RowCounter.h"
 #include "data/RowKeys.h"
 #include "data/WriteBatch.h"
 #include "platform/MessageBox.h"
@@ -12,20 +13,17 @@ using platform::Value;
 
 namespace {
 
-// The original counted elements in a 16-bit integer; more elements end in an overflow.
-constexpr std::size_t elementLimit = 32767;
-
 // The write loop ran its counter from 0 to the upper bound: a bound beyond the counter's range
 // failed before the first element, the bound 32767 itself on the step past its last element.
 void checkUpperBound(std::size_t count)
 {
-    if (count > elementLimit + 1)
+    if (count > lastCountedElement + 1)
         throw platform::RuntimeError(platform::err::Overflow);
 }
 
 void checkStepPast(std::size_t element)
 {
-    if (element == elementLimit)
+    if (element == lastCountedElement)
         throw platform::RuntimeError(platform::err::Overflow);
 }
 
@@ -71,7 +69,7 @@ bool clsDATEN::LESEN(const QString& SPV, std::vector<Value>& WERTE, const Criter
             return true;
         selection->MoveFirst();
         for (std::size_t i = 0; i < WERTE.size() && !selection->eof(); ++i) {
-            if (i > elementLimit)
+            if (i > lastCountedElement)
                 throw platform::RuntimeError(platform::err::Overflow);
             const Value v = selection->Fields(0).value();
             if (!v.isNull())

@@ -2,6 +2,7 @@
 
 #include "data/DataMessages.h"
 #include "data/EventPump.h"
+#include "data/RowCounter.h"
 #include "data/RowKeys.h"
 #include "data/Selection.h"
 #include "data/StepTrap.h"
@@ -15,9 +16,6 @@ using platform::FlexGrid;
 using platform::Value;
 
 namespace {
-
-// The original counted grid and selection rows in 16-bit integers.
-constexpr int lastCountedRow = 32767;
 
 // The grid column named by text. Converted once; a text that is no column number fails again at
 // every cell it addresses, as it would when converted there.
@@ -43,12 +41,6 @@ private:
     std::optional<platform::RuntimeError> failure_;
 };
 
-void checkRowCount(int count)
-{
-    if (count > lastCountedRow)
-        throw platform::RuntimeError(platform::err::Overflow);
-}
-
 } // namespace
 
 bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,
@@ -66,8 +58,7 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
     return trap.guard([&] {
         if (msgFLX.Enabled()) {
             trap.step([&] {
-                const int dataRows = msgFLX.Rows() - msgFLX.FixedRows();
-                checkRowCount(dataRows);
+                const int dataRows = countedRows(msgFLX.Rows() - msgFLX.FixedRows());
                 if (dataRows < 1)
                     throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
                 werte.assign(static_cast<std::size_t>(dataRows), Value());
@@ -134,7 +125,7 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
             int row = ZNR <= msgFLX.FixedRows() ? msgFLX.FixedRows() : ZNR + 1;
             trap.step([&] {
                 const int count = selection->RecordCount();
-                checkRowCount(row + count - 1);
+                countedRows(row + count - 1);
                 if (msgFLX.Rows() - row < count)
                     msgFLX.setRows(row + count);
             });

@@ -3,6 +3,7 @@
 #include "data/CriteriaQuery.h"
 #include "data/DataMessages.h"
 #include "data/ListQuery.h"
+#include "data/RowCounter.h"
 #include "data/Selection.h"
 #include "data/SelectionQuery.h"
 #include "data/StepTrap.h"
@@ -15,18 +16,6 @@ using platform::Value;
 
 namespace {
 
-// The original counted rows in a 16-bit integer: the step past the row at index 32767 overflows,
-// so 32767 rows are the most a list holds.
-constexpr int lastCountedRow = 32767;
-
-int countedRows(const platform::Recordset& selection)
-{
-    const int count = selection.RecordCount();
-    if (count > lastCountedRow)
-        throw platform::RuntimeError(platform::err::Overflow);
-    return count;
-}
-
 // Fills the list from the selection's first column when it has rows; otherwise leaves it alone.
 template <typename Element>
 void fillList(platform::Recordset& selection, std::vector<Element>& list,
@@ -34,7 +23,7 @@ void fillList(platform::Recordset& selection, std::vector<Element>& list,
 {
     if (!selection.eof()) {
         selection.MoveLast();
-        list.assign(static_cast<std::size_t>(countedRows(selection)), Element());
+        list.assign(static_cast<std::size_t>(countedRows(selection.RecordCount())), Element());
         selection.MoveFirst();
         for (std::size_t i = 0; !selection.eof(); ++i, selection.MoveNext())
             list[i] = convert(selection.Fields(0).value());
@@ -105,7 +94,7 @@ bool clsDATEN::IDKRIT(std::vector<int32_t>& IDKR, const QString& SPF1, const Cri
         int n = 0;
         trap.step([&] {
             selection.MoveFirst();
-            n = countedRows(selection);
+            n = countedRows(selection.RecordCount());
         });
         trap.step([&] { IDKR.assign(static_cast<std::size_t>(n), 0); });
         for (std::size_t i = 0; trap.test([&] { return !selection.eof(); }); ++i) {
