@@ -13,12 +13,13 @@ QString gridPrefix(const QString& SPV, const QString& table, const QString& SPNR
         + QString::number(gridIndex) + u' ' + verb + QStringLiteral("\n") + runtimeErrorPrefix;
 }
 
-} // namespace
-
+// A value as the messages show it: its plain text, nothing for Empty and Null.
 QString valueText(const platform::Value& value)
 {
     return value.isNull() ? QString() : platform::toText(value);
 }
+
+} // namespace
 
 QString singleWriteFailed(const platform::Value& value, const QString& SPV, const QString& table)
 {

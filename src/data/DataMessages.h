@@ -12,9 +12,6 @@ inline const QString dataErrorTitle = QStringLiteral("Datenfehler");
 inline const QString indexTitle = QStringLiteral("Index");
 inline const QString runtimeErrorPrefix = QStringLiteral("VB-Error: ");
 
-// A value as the messages show it: its plain text, nothing for Empty and Null.
-QString valueText(const platform::Value& value);
-
 QString singleWriteFailed(const platform::Value& value, const QString& SPV, const QString& table);
 QString singleReadFailed(const platform::Value& value, const QString& SPV, const QString& table);
 QString arrayWriteFailed(const QString& SPV, const QString& table);

@@ -39,7 +39,6 @@ bool StepTrap::guard(const std::function<void()>& body)
 
 void StepTrap::report(int number, const QString& text)
 {
-    anyFailure_ = true;
     const QString box = fixedText_ ? prefix_ : platform::ErrorTrap::boxText(prefix_, number, text);
     if (platform::msgBox(box, platform::Buttons::OKCancel, platform::Icon::Exclamation, title_)
         == platform::Answer::Cancel)

@@ -39,8 +39,6 @@ public:
         return outcome;
     }
 
-    bool anyFailure() const { return anyFailure_; }
-
 private:
     StepTrap(QString prefix, QString title, bool fixedText);
     void reportCurrentException();
@@ -49,5 +47,4 @@ private:
     QString prefix_;
     QString title_;
     bool fixedText_ = false;
-    bool anyFailure_ = false;
 };
