@@ -19,6 +19,12 @@ constexpr int textReadOnly = 383;
 
 [[noreturn]] void refuse() { throw platform::RuntimeError(platform::err::InvalidPropertyValue); }
 
+// The first item equal to the text, letter case included; -1 when there is none.
+int itemPosition(const QComboBox& combo, const QString& text)
+{
+    return combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 } // namespace
 
 int16_t checkBoxValue(const QCheckBox& box)
@@ -95,10 +101,20 @@ void setComboText(QComboBox& combo, const QString& text)
         combo.setEditText(text);
         return;
     }
-    const int position = combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int position = itemPosition(combo, text);
     if (position < 0)
         throw platform::RuntimeError(textReadOnly, QStringLiteral("'Text' property is read-only"));
     combo.setCurrentIndex(position);
+}
+
+void selectComboItem(QComboBox& combo, const QString& text)
+{
+    if (!isDropDownList(combo)) {
+        combo.setEditText(text);
+        return;
+    }
+    if (const int position = itemPosition(combo, text); position >= 0)
+        combo.setCurrentIndex(position);
 }
 
 int16_t comboListIndex(const QComboBox& combo) { return static_cast<int16_t>(combo.currentIndex()); }

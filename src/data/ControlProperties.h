@@ -36,6 +36,9 @@ void addListItem(QListWidget& list, const QString& text);
 bool isDropDownList(const QComboBox& combo);
 QString comboText(const QComboBox& combo);
 void setComboText(QComboBox& combo, const QString& text);
+// A drop-down list selects the item equal to the text, letter case included, and stays as it
+// was when there is none; an editable combo box takes the text.
+void selectComboItem(QComboBox& combo, const QString& text);
 int16_t comboListIndex(const QComboBox& combo);
 QString comboItem(const QComboBox& combo, int position);
 void setComboListIndex(QComboBox& combo, int16_t index);

@@ -22,25 +22,6 @@ using platform::Value;
 // is (a text stays a text, the column converts it); the readers convert the value read to the
 // property's type, the empty value included.
 
-namespace {
-
-// A drop-down list selects the item equal to the text, letter case included, and stays as it
-// was when there is none; an editable combo box takes the text.
-void selectComboItem(QComboBox& combo, const QString& text)
-{
-    if (!isDropDownList(combo)) {
-        combo.setEditText(text);
-        return;
-    }
-    for (int i = 0; i < combo.count(); ++i)
-        if (combo.itemText(i) == text) {
-            combo.setCurrentIndex(i);
-            return;
-        }
-}
-
-} // namespace
-
 bool clsDATEN::DFTC(const QString& SPV, const QCheckBox& chkX, const QString& SPI1, const CriterionValue& SPI1W,
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
