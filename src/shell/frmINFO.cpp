@@ -2,6 +2,7 @@
 
 #include "platform/ErrorTrap.h"
 #include "platform/Workspace.h"
+#include "shell/AddressLines.h"
 #include "shell/ArialFont.h"
 #include "shell/ShellNames.h"
 #include "shell/StartPagePictures.h"
@@ -80,15 +81,14 @@ void frmINFO::fillTexts()
     const bool english = platform::workspace().SPRACHE() == 1;
     lblADRESSE_[0]->setText(address.FIRMA1());
     lblADRESSE_[1]->setText(address.FIRMA2());
-    lblADRESSE_[2]->setText(address.PLZ() + QStringLiteral(", ") + address.STR());
+    lblADRESSE_[2]->setText(AddressLines::postal(address));
     lblADRESSE_[5]->setText(QStringLiteral("Fax: ") + address.FAX());
-    lblADRESSE_[6]->setText(QStringLiteral("E-Mail: ") + address.EMAIL());
-    lblADRESSE_[7]->setText(QStringLiteral("Internet: ") + address.URL());
+    lblADRESSE_[6]->setText(AddressLines::email(address));
+    lblADRESSE_[7]->setText(AddressLines::web(address));
 
     setWindowTitle((english ? QStringLiteral("Info of ") : QStringLiteral("Info zu ")) + shell::programTitle);
-    lblADRESSE_[3]->setText((english ? QStringLiteral("Head of Found.: ") : QStringLiteral("Vorsitzender: ")) +
-                            address.VORSITZ());
-    lblADRESSE_[4]->setText((english ? QStringLiteral("Phone: ") : QStringLiteral("Telefon: ")) + address.TEL());
+    lblADRESSE_[3]->setText(AddressLines::chair(address));
+    lblADRESSE_[4]->setText(AddressLines::phone(address));
     lblINFO_[0]->setText(QStringLiteral("Terravio"));
     if (english)
         cmdSCHLIESSEN_->setText(QStringLiteral("Done"));

@@ -1,6 +1,6 @@
 #include "shell/mdiAUTOSTART.h"
 
-#include "platform/Workspace.h"
+#include "shell/AddressLines.h"
 #include "shell/ArialFont.h"
 #include "shell/StartPageLayout.h"
 #include "shell/StartPagePictures.h"
@@ -76,14 +76,11 @@ void mdiAUTOSTART::Form_Load(double clientWidthTwips, double clientHeightTwips)
 void mdiAUTOSTART::fillTexts()
 {
     const clsADRESSE address;
-    const bool english = platform::workspace().SPRACHE() == 1;
     lblKOPF_[0]->setText(address.FIRMA1());
-    lblKOPF_[1]->setText(address.PLZ() + QStringLiteral(", ") + address.STR());
-    lblKOPF_[2]->setText((english ? QStringLiteral("Head of Found.: ") : QStringLiteral("Vorsitzender: ")) +
-                         address.VORSITZ());
-    lblKOPF_[3]->setText((english ? QStringLiteral("Phone: ") : QStringLiteral("Telefon: ")) + address.TEL() +
-                         QStringLiteral(", ") + QStringLiteral("E-Mail: ") + address.EMAIL() + QStringLiteral(", ") +
-                         QStringLiteral("Internet: ") + address.URL());
+    lblKOPF_[1]->setText(AddressLines::postal(address));
+    lblKOPF_[2]->setText(AddressLines::chair(address));
+    lblKOPF_[3]->setText(AddressLines::phone(address) + QStringLiteral(", ") + AddressLines::email(address) +
+                         QStringLiteral(", ") + AddressLines::web(address));
     lblTITEL_->setText(QStringLiteral("Sondrumex"));
     lblUNTERTITEL_->setText(QString());
     lblVERSION_->setText(QStringLiteral("Version August 2002"));
