@@ -28,6 +28,13 @@ bool usable(float scale) { return scale != 0 && std::isfinite(scale); }
 // missing scale, an overflow where the result leaves the single range.
 int scaleFault(float scale) { return scale == 0 ? platform::err::DivisionByZero : platform::err::Overflow; }
 
+// The candidates of a single range over a length: one tick interval, no grid lines, no labels.
+AxisCandidates oneRange(float length)
+{
+    return {std::vector<double>{0, length}, std::vector<double>{length}, std::vector<double>{1},
+            std::vector<double>{0}, std::vector<double>{0}};
+}
+
 // A scroll bar's position as a fraction, to three decimals with halves to even.
 double scrolledFraction(const QScrollBar& bar) { return std::nearbyint(bar.value() / 10000.0 * 1000) / 1000; }
 
@@ -53,15 +60,13 @@ platform::DrawingSurface& clsGRAFIK::surface() const
 void clsGRAFIK::setELX(float width)
 {
     scale_.ELX = width;
-    xLists_ = {std::vector<double>{0, width}, std::vector<double>{width}, std::vector<double>{1},
-               std::vector<double>{0}, std::vector<double>{0}};
+    xLists_ = oneRange(width);
 }
 
 void clsGRAFIK::setELY(float height)
 {
     scale_.ELY = height;
-    yLists_ = {std::vector<double>{0, height}, std::vector<double>{height}, std::vector<double>{1},
-               std::vector<double>{0}, std::vector<double>{0}};
+    yLists_ = oneRange(height);
 }
 
 void clsGRAFIK::setELXGIT(const CandidateList& list)
