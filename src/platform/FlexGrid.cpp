@@ -607,53 +607,43 @@ bool FlexGrid::RowIsVisible(int row) const
 
 // ---- scrolling ------------------------------------------------------------------------------
 
-// The first scrolling row from which every remaining row fits into the view.
-int FlexGrid::lastFirstRow() const
+// The first scrolling row from which the rows down to `last` fit into the view; `last` itself
+// when it alone is taller than the view.
+int FlexGrid::firstRowShowing(int last) const
 {
     const int available = viewport()->height() - fixedHeightPixels();
-    int used = 0;
-    int first = rows_;
+    int first = last;
+    int used = rowPixels(last);
     while (first > fixedRows_ && used + rowPixels(first - 1) <= available)
         used += rowPixels(--first);
-    return std::clamp(first, fixedRows_, std::max(fixedRows_, rows_ - 1));
+    return first;
 }
 
-int FlexGrid::lastFirstCol() const
+int FlexGrid::firstColShowing(int last) const
 {
     const int available = viewport()->width() - fixedWidthPixels();
-    int used = 0;
-    int first = cols_;
+    int first = last;
+    int used = colPixels(last);
     while (first > fixedCols_ && used + colPixels(first - 1) <= available)
         used += colPixels(--first);
-    return std::clamp(first, fixedCols_, std::max(fixedCols_, cols_ - 1));
+    return first;
 }
 
 void FlexGrid::updateScrollRanges()
 {
-    verticalScrollBar()->setRange(0, lastFirstRow() - fixedRows_);
-    horizontalScrollBar()->setRange(0, lastFirstCol() - fixedCols_);
+    // Scrolled to the end, the last row and column are in view.
+    verticalScrollBar()->setRange(0, rows_ > fixedRows_ ? firstRowShowing(rows_ - 1) - fixedRows_ : 0);
+    horizontalScrollBar()->setRange(0, cols_ > fixedCols_ ? firstColShowing(cols_ - 1) - fixedCols_ : 0);
     verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / std::max(1, toPixels(defaultRowTwips()))));
     horizontalScrollBar()->setPageStep(1);
 }
 
 void FlexGrid::ensureVisible(int row, int col)
 {
-    if (row >= fixedRows_) {
-        int first = row;
-        int used = rowPixels(row);
-        const int available = viewport()->height() - fixedHeightPixels();
-        while (first > fixedRows_ && used + rowPixels(first - 1) <= available)
-            used += rowPixels(--first);
-        setTopRow(std::clamp(TopRow(), first, row));
-    }
-    if (col >= fixedCols_) {
-        int first = col;
-        int used = colPixels(col);
-        const int available = viewport()->width() - fixedWidthPixels();
-        while (first > fixedCols_ && used + colPixels(first - 1) <= available)
-            used += colPixels(--first);
-        setLeftCol(std::clamp(LeftCol(), first, col));
-    }
+    if (row >= fixedRows_)
+        setTopRow(std::clamp(TopRow(), firstRowShowing(row), row));
+    if (col >= fixedCols_)
+        setLeftCol(std::clamp(LeftCol(), firstColShowing(col), col));
 }
 
 void FlexGrid::scrollContentsBy(int, int)

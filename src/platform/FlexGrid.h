@@ -169,8 +169,8 @@ private:
     CellAt dataCellNear(const QPoint& viewportPos) const;
     void ensureVisible(int row, int col);
     void updateScrollRanges();
-    int lastFirstRow() const;
-    int lastFirstCol() const;
+    int firstRowShowing(int last) const;
+    int firstColShowing(int last) const;
     void moveCurrent(int row, int col, bool extendSelection);
     void refreshCells();
     QColor colour(int32_t value) const;

@@ -420,3 +420,16 @@ TEST_F(FlexGridTest, ScrolledOutColumnsAreNotVisible)
     EXPECT_TRUE(grid.ColIsVisible(4));
     EXPECT_FALSE(grid.ColIsVisible(29));
 }
+
+TEST_F(FlexGridTest, ScrolledToTheEndTheViewIsFilledUpToTheLastRowAndColumn)
+{
+    grid.setRows(200);
+    grid.setCols(30);
+    grid.setTopRow(199);
+    grid.setLeftCol(29);
+    EXPECT_TRUE(grid.RowIsVisible(199));
+    EXPECT_TRUE(grid.ColIsVisible(29));
+    EXPECT_LT(grid.TopRow(), 199);
+    EXPECT_LT(grid.LeftCol(), 29);
+    EXPECT_FALSE(grid.RowIsVisible(grid.TopRow() - 1));
+}
