@@ -4,7 +4,6 @@
 #include "data/IndexQuery.h"
 #include "data/Selection.h"
 #include "data/StepTrap.h"
-#include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
 

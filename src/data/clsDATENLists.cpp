@@ -5,7 +5,6 @@
 #include "data/ListQuery.h"
 #include "data/RowCounter.h"
 #include "data/Selection.h"
-#include "data/SelectionQuery.h"
 #include "data/StepTrap.h"
 #include "data/WriteBatch.h"
 #include "platform/Conversions.h"
