@@ -12,8 +12,6 @@ namespace drawing {
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
-
 // The symbol number an "s" segment's characters begin with; 0 when they hold none.
 int symbolNumber(const QString& digits)
 {
