@@ -38,8 +38,6 @@ private:
     std::unique_ptr<ColumnCatalog> catalog_;
 };
 
-using ConnectionPtr = std::shared_ptr<Connection>;
-
 // A text value as an SQL literal: 'O''Neil'. Every value that enters an SQL text passes here.
 QString sqlQuote(const QString& text);
 

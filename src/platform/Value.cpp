@@ -13,18 +13,4 @@ Value Value::fromText(QString t) { return Value(Data(std::move(t))); }
 
 Value::Kind Value::kind() const { return static_cast<Kind>(data_.index()); }
 
-bool Value::isNumeric() const
-{
-    switch (kind()) {
-    case Kind::Boolean:
-    case Kind::Int16:
-    case Kind::Int32:
-    case Kind::Single:
-    case Kind::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace platform

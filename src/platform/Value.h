@@ -31,7 +31,6 @@ public:
     Kind kind() const;
     bool isEmpty() const { return kind() == Kind::Empty; }
     bool isNull() const { return kind() == Kind::Null; }
-    bool isNumeric() const;
 
     // Direct access to the stored alternative; the caller has checked kind().
     bool boolean() const { return std::get<bool>(data_); }

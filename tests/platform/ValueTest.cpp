@@ -11,6 +11,4 @@ TEST(Value, KnowsEmptyAndNullApartFromTypedValues)
     EXPECT_NE(Value(), Value::null());
     EXPECT_EQ(Value::fromInt16(3).kind(), Value::Kind::Int16);
     EXPECT_EQ(Value::fromText("007").text(), "007");
-    EXPECT_TRUE(Value::fromBool(false).isNumeric());
-    EXPECT_FALSE(Value::fromText("1").isNumeric());
 }
