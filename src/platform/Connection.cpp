@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <optional>
 #include <sqlite3.h>
 
 namespace platform {
@@ -16,6 +17,17 @@ constexpr int busyTimeoutMs = 30'000;
 [[noreturn]] void failOpen(const QString& path, const QString& reason)
 {
     throw RuntimeError(err::OpenFailed, QStringLiteral("The database file '%1' cannot be opened: %2").arg(path, reason));
+}
+
+// Runs statements that return no rows; the engine's reason when it refused them.
+std::optional<QString> refusal(sqlite3* db, const QByteArray& sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) == SQLITE_OK)
+        return std::nullopt;
+    const QString reason = QString::fromUtf8(message ? message : "unknown failure");
+    sqlite3_free(message);
+    return reason;
 }
 
 } // namespace
@@ -46,13 +58,9 @@ void Connection::Open(const QString& path)
     sqlite3_busy_timeout(db, busyTimeoutMs);
     // Reading the schema proves the file is a database; the journal stays beside the file only
     // while a write runs, so a closed (or idle) working copy can be copied as it is.
-    char* message = nullptr;
-    if (sqlite3_exec(db, "PRAGMA journal_mode=DELETE; SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
-                     &message) != SQLITE_OK) {
-        const QString reason = QString::fromUtf8(message ? message : "unknown failure");
-        sqlite3_free(message);
+    if (const auto reason = refusal(db, "PRAGMA journal_mode=DELETE; SELECT count(*) FROM sqlite_master;")) {
         sqlite3_close(db);
-        failOpen(path, reason);
+        failOpen(path, *reason);
     }
     db_ = db;
     path_ = path;
@@ -71,12 +79,8 @@ void Connection::Close()
 
 void Connection::Execute(const QString& sql)
 {
-    char* message = nullptr;
-    if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const QString reason = QString::fromUtf8(message ? message : "unknown failure");
-        sqlite3_free(message);
-        throw RuntimeError(err::SqlRejected, reason);
-    }
+    if (const auto reason = refusal(handle(), sql.toUtf8()))
+        throw RuntimeError(err::SqlRejected, *reason);
     // A statement that changes a table's columns makes the cached declarations stale.
     static const QStringList schemaVerbs{QStringLiteral("CREATE"), QStringLiteral("ALTER"), QStringLiteral("DROP")};
     const QString verb = sql.trimmed().section(u' ', 0, 0).toUpper();
