@@ -1,6 +1,7 @@
 #include "platform/ColumnCatalog.h"
 
 #include "platform/Connection.h"
+#include "platform/SqlStatement.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -37,17 +38,14 @@ const std::vector<ColumnInfo>& ColumnCatalog::columns(const QString& table)
         return *it;
 
     std::vector<ColumnInfo> result;
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray sql = "PRAGMA table_info(" + sqlQuote(table).toUtf8() + ")";
-    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto text = [stmt](int i) {
-                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
-            };
-            result.push_back(describeColumn(text(1), text(2)));
-        }
+    SqlStatement tableInfo(db_, QStringLiteral("PRAGMA table_info(%1)").arg(sqlQuote(table)));
+    sqlite3_stmt* stmt = tableInfo.get();
+    while (tableInfo.ok() && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto text = [stmt](int i) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+        };
+        result.push_back(describeColumn(text(1), text(2)));
     }
-    sqlite3_finalize(stmt);
     return *tables_.insert(key, std::move(result));
 }
 
