@@ -70,12 +70,10 @@ MainMenu::MainMenu(QMenuBar& bar)
         if (entry->level == 1) {
             menu = bar.addMenu(caption);
             menu->setObjectName(name);
-            menus_.insert(name, menu);
             action = menu->menuAction();
         } else if (opensSubmenu(*entry, entry + 1, end)) {
             submenu = menu->addMenu(caption);
             submenu->setObjectName(name);
-            menus_.insert(name, submenu);
             action = submenu->menuAction();
         } else if (caption == QLatin1String("-")) {
             action = menu->addSeparator();
@@ -97,14 +95,6 @@ QAction& MainMenu::action(const QString& name) const
 }
 
 QString MainMenu::caption(const QString& name) const { return action(name).text(); }
-
-QMenu& MainMenu::menu(const QString& name) const
-{
-    QMenu* found = menus_.value(name);
-    if (!found)
-        throw std::out_of_range("no menu " + name.toStdString());
-    return *found;
-}
 
 void MainMenu::setEnglishCaptions()
 {

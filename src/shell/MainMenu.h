@@ -4,7 +4,6 @@
 #include <QString>
 
 class QAction;
-class QMenu;
 class QMenuBar;
 
 // The main window's menus with their German captions; every entry is reachable by its name
@@ -15,12 +14,10 @@ public:
 
     QAction& action(const QString& name) const;   // throws std::out_of_range for an unknown name
     QString caption(const QString& name) const;
-    QMenu& menu(const QString& name) const;       // a menu of the bar or a submenu
 
     // Puts the English captions on the entries that have one; the others keep their German caption.
     void setEnglishCaptions();
 
 private:
     QHash<QString, QAction*> actions_;
-    QHash<QString, QMenu*> menus_;
 };

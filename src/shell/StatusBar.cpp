@@ -82,8 +82,6 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
 
 StatusPanel& StatusBar::panel(int index) { return *panels_.at(index - 1); }
 
-const StatusPanel& StatusBar::panel(int index) const { return *panels_.at(index - 1); }
-
 void StatusBar::setEnglishTexts()
 {
     for (const EnglishCommandPanel& english : englishCommands) {

@@ -15,7 +15,6 @@ public:
     explicit StatusBar(QWidget* parent = nullptr);
 
     StatusPanel& panel(int index);  // 1 to 15
-    const StatusPanel& panel(int index) const;
 
     // The English texts and tool tips of the command panels; the German ones are the design values.
     void setEnglishTexts();

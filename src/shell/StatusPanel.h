@@ -11,9 +11,7 @@ public:
 
     StatusPanel(int index, QWidget* parent = nullptr);
 
-    int index() const { return index_; }
     void setBevel(Bevel bevel);
-    Bevel bevel() const { return bevel_; }
 
 signals:
     void clicked(int index);
@@ -23,5 +21,4 @@ protected:
 
 private:
     int index_;
-    Bevel bevel_ = Bevel::None;
 };

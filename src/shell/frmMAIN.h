@@ -69,7 +69,6 @@ public:
     MainMenu& menus() { return *menus_; }
     StatusBar& stbMAIN() { return *stbMAIN_; }
     mdiAUTOSTART* startPage() { return startPage_; }
-    QMdiArea& mdiArea() { return *mdiArea_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
