@@ -351,7 +351,7 @@ struct Ymd {
 bool isDigitRun(const QString& text, int minLength, int maxLength)
 {
     return text.size() >= minLength && text.size() <= maxLength
-        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        && std::all_of(text.cbegin(), text.cend(), isAsciiDigit);
 }
 
 // The locale's short date: day and month of one or two digits, a year of two or four.
@@ -602,10 +602,9 @@ int fixedDigits(const QString& text, qsizetype from, qsizetype count)
 {
     int value = 0;
     for (qsizetype i = from; i < from + count; ++i) {
-        const QChar c = text[i];
-        if (c < u'0' || c > u'9')
+        if (!isAsciiDigit(text[i]))
             return -1;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (text[i].unicode() - u'0');
     }
     return value;
 }
