@@ -79,29 +79,27 @@ QString columnText(sqlite3_stmt* stmt, int column)
                              sqlite3_column_bytes(stmt, column));
 }
 
-Value byStorageClass(sqlite3_stmt* stmt, int column)
-{
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 i = sqlite3_column_int64(stmt, column);
-        if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
-            return Value::fromInt32(static_cast<int32_t>(i));
-        return Value::fromDouble(static_cast<double>(i));
-    }
-    case SQLITE_FLOAT:
-        return Value::fromDouble(sqlite3_column_double(stmt, column));
-    default:
-        return Value::fromText(columnText(stmt, column));
-    }
-}
-
-// A number written by a statement of its own may lie beyond its column's integer type; it is
-// then read as it is stored rather than wrapped into another number.
+// Whether a stored integer fits the type. A number written by a statement of its own may lie
+// beyond its column's integer type; it is then read as it is stored rather than wrapped.
 template <typename Integer>
 bool fits(sqlite3_stmt* stmt, int column)
 {
     const sqlite3_int64 i = sqlite3_column_int64(stmt, column);
     return i >= std::numeric_limits<Integer>::min() && i <= std::numeric_limits<Integer>::max();
+}
+
+Value byStorageClass(sqlite3_stmt* stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        if (fits<int32_t>(stmt, column))
+            return Value::fromInt32(sqlite3_column_int(stmt, column));
+        return Value::fromDouble(static_cast<double>(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+        return Value::fromDouble(sqlite3_column_double(stmt, column));
+    default:
+        return Value::fromText(columnText(stmt, column));
+    }
 }
 
 } // namespace
