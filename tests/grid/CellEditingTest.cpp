@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "GridForm.h"
 
 #include "platform/RuntimeError.h"
@@ -18,15 +19,6 @@ constexpr int LoadCol = 3;
 constexpr int ElapsedCol = 4;
 constexpr int GaugeCol = 5;
 constexpr int ComboCol = 6;
-
-const QString NotADate = "Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!";
-const QString NotANumber = "Eingegeber Wert ist kein gültiges Zahlenformat!";
-const QString NotWhole = "Eingegeber Wert ist keine ganze Zahl!";
-
-QString outOfLimits(const QString& lower, const QString& upper)
-{
-    return "Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: " + lower + ", Maximum: " + upper;
-}
 
 // A readings grid with a combo column: the index checked from 0 to 100, the gauge from 0 to
 // 10, the combo from 0 to 50; the load and the elapsed time unchecked.
@@ -229,7 +221,7 @@ TEST_F(CellEditingTest, ANumberBeyondSinglePrecisionIsReportedAndNeverStored)
         form.grid.setTextMatrix(1, GaugeCol, "3");
         {
             ScriptedDialogs dialogs;
-            dialogs.expectMessage("VB-Error: 6\nOverflow", "MSFlexGrid / Einfügen", Buttons::OKCancel, answer);
+            dialogs.expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / Einfügen", Buttons::OKCancel, answer);
             enter(1, GaugeCol, "1E40");
         }
         EXPECT_TRUE(textBoxOpen());
@@ -372,8 +364,10 @@ TEST_F(CellEditingTest, AnEditColumnWithoutAKindIsReportedOnceAndCheckedAsAValue
     QTest::keyClicks(&form.textBox, "11");
     ScriptedDialogs dialogs;
     dialogs
-        .expectMessage("VB-Error: 9\nSubscript out of range", "LSTYP - FlexGrid", Buttons::OKCancel, Answer::Cancel)
-        .expectMessage("VB-Error: 9\nSubscript out of range", "MSFlexGrid / Einfügen", Buttons::OKCancel, Answer::OK)
+        .expectMessage(errorBox(platform::err::SubscriptOutOfRange), "LSTYP - FlexGrid", Buttons::OKCancel,
+                       Answer::Cancel)
+        .expectMessage(errorBox(platform::err::SubscriptOutOfRange), "MSFlexGrid / Einfügen", Buttons::OKCancel,
+                       Answer::OK)
         .expectMessage(outOfLimits("0", "10"), "MSFlexGrid / Spalte Meßuhr 1", Buttons::OKOnly, Answer::OK);
     form.engine.setELSTYP({1, 4});
     QTest::keyClick(&form.textBox, Qt::Key_Return);
@@ -386,7 +380,7 @@ TEST_F(CellEditingTest, AComboColumnWithoutItemsIsReportedAndStillEditable)
     form.engine.setELSB({15, 15});
     form.engine.setELSTYP({0, 7});
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("VB-Error: 13\nType mismatch", "MSFlexGrid / Bearbeiten", Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(errorBox(platform::err::TypeMismatch), "MSFlexGrid / Bearbeiten", Buttons::OKCancel, Answer::OK);
     form.grid.setRow(1);
     form.grid.setCol(1);
     QTest::keyClick(&form.grid, '9');

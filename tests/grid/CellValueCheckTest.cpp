@@ -1,3 +1,5 @@
+#include "ExpectedBoxes.h"
+
 #include "grid/CellValueCheck.h"
 #include "grid/ColumnModel.h"
 
@@ -10,15 +12,6 @@
 using grid::cellValueWarning;
 
 namespace {
-
-const QString NotADate = "Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!";
-const QString NotANumber = "Eingegeber Wert ist kein gültiges Zahlenformat!";
-const QString NotWhole = "Eingegeber Wert ist keine ganze Zahl!";
-
-QString outOfLimits(const QString& lower, const QString& upper)
-{
-    return "Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: " + lower + ", Maximum: " + upper;
-}
 
 struct CheckCase {
     const char* text;

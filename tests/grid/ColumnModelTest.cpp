@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "GridForm.h"
 
 #include "platform/RuntimeError.h"
@@ -12,11 +13,6 @@ using platform::Buttons;
 using platform::FlexGrid;
 
 namespace {
-
-QString errorBox(int number)
-{
-    return "VB-Error: " + QString::number(number) + "\n" + platform::errorText(number);
-}
 
 class ColumnModelTest : public ::testing::Test {
 protected:

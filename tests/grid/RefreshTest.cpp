@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "GridForm.h"
 
 #include "platform/RuntimeError.h"
@@ -14,11 +15,6 @@ namespace {
 constexpr int IndexCol = 0;
 constexpr int LoadCol = 3;
 constexpr int ElapsedCol = 4;
-
-QString errorBox(int number)
-{
-    return "VB-Error: " + QString::number(number) + "\n" + platform::errorText(number);
-}
 
 // The readings layout: running number, date, clock time, load, elapsed time, gauge.
 class RefreshTest : public ::testing::Test {
