@@ -131,8 +131,6 @@ protected:
     virtual double twipsPerPixelX() const { return 1440.0 / dpiX(); }
     virtual double twipsPerPixelY() const { return 1440.0 / dpiY(); }
 
-    QFont qtFont(const SurfaceFont& font);
-
     // Starts painting on a device as the pages draw, without smoothing lines or text; false when
     // the device refuses. endPainting finishes what was painted, if anything.
     static bool beginPainting(std::optional<QPainter>& painter, QPaintDevice& device);
@@ -141,6 +139,7 @@ protected:
     static QImage blankPicture(QSize pixels, int dpiX, int dpiY);
 
 private:
+    static QFont qtFont(const SurfaceFont& font);
     double unitsPerPixelX() const;
     double unitsPerPixelY() const;
     double unitsPerPixel(double twipsPerPixel) const;
