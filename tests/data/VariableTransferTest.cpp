@@ -21,6 +21,29 @@ protected:
     {
         return "Wert  kann nicht aus der Spalte " + column + " der Tabelle " + table + " eingelesen werden!";
     }
+
+    // One variable of each single-value reader's type.
+    struct Variables {
+        QString text;
+        bool flag = false;
+        float single = 0;
+        double dbl = 0;
+        int16_t small = 0;
+        int32_t large = 0;
+        Value any;
+    };
+    // Reads KOM, M1, D, A1A2, UAB and QV of E1 into the variables of their types and anyColumn
+    // into the Variant; every read succeeds.
+    static void readEach(clsDATEN& data, Variables& v, const QString& anyColumn)
+    {
+        EXPECT_TRUE(data.DTVT("KOM", v.text));
+        EXPECT_TRUE(data.DTVB("M1", v.flag));
+        EXPECT_TRUE(data.DTVS("D", v.single));
+        EXPECT_TRUE(data.DTVD("A1A2", v.dbl));
+        EXPECT_TRUE(data.DTVI("UAB", v.small));
+        EXPECT_TRUE(data.DTVL("QV", v.large));
+        EXPECT_TRUE(data.DTVV(anyColumn, v.any));
+    }
 };
 
 } // namespace
@@ -174,30 +197,18 @@ TEST_F(VariableTransfer, ReadersConvertTheFirstRowsValue)
 {
     exec("UPDATE [E1] SET [KOM]='Sand',[M1]=1,[D]=300.5,[A1A2]=1.5,[UAB]=12.5,[QV]=70000 WHERE [ID]=5");
     clsDATEN data;
-    QString text;
-    bool flag = false;
-    float single = 0;
-    double dbl = 0;
-    int16_t small = 0;
-    int32_t large = 0;
-    Value any;
-    EXPECT_TRUE(data.DTVT("KOM", text));
-    EXPECT_TRUE(data.DTVB("M1", flag));
-    EXPECT_TRUE(data.DTVS("D", single));
-    EXPECT_TRUE(data.DTVD("A1A2", dbl));
-    EXPECT_TRUE(data.DTVI("UAB", small));
-    EXPECT_TRUE(data.DTVL("QV", large));
-    EXPECT_TRUE(data.DTVV("KEN", any));
-    EXPECT_EQ(text, "Sand");
-    EXPECT_TRUE(flag);
-    EXPECT_FLOAT_EQ(single, 300.5f);
-    EXPECT_DOUBLE_EQ(dbl, 1.5);
-    EXPECT_EQ(small, 12) << "halves go to the even neighbour";
-    EXPECT_EQ(large, 70000);
-    EXPECT_EQ(any, Value::fromText("A1"));
+    Variables read;
+    readEach(data, read, "KEN");
+    EXPECT_EQ(read.text, "Sand");
+    EXPECT_TRUE(read.flag);
+    EXPECT_FLOAT_EQ(read.single, 300.5f);
+    EXPECT_DOUBLE_EQ(read.dbl, 1.5);
+    EXPECT_EQ(read.small, 12) << "halves go to the even neighbour";
+    EXPECT_EQ(read.large, 70000);
+    EXPECT_EQ(read.any, Value::fromText("A1"));
 
-    EXPECT_TRUE(data.DTVT("D", text));
-    EXPECT_EQ(text, "300,5") << "numbers read as text use the user's locale";
+    EXPECT_TRUE(data.DTVT("D", read.text));
+    EXPECT_EQ(read.text, "300,5") << "numbers read as text use the user's locale";
 }
 
 TEST_F(VariableTransfer, NoRowAndNullGiveTheZeroOfEachType)
@@ -205,30 +216,19 @@ TEST_F(VariableTransfer, NoRowAndNullGiveTheZeroOfEachType)
     for (const int32_t id : {5, 99}) {  // 5 holds Null in every column read, 99 has no row
         clsDATEN data;
         data.setESPIDW(id);
-        QString text = "old";
-        bool flag = true;
-        float single = 1;
-        double dbl = 1;
-        int16_t small = 1;
-        int32_t large = 1;
-        Value any = Value::fromInt16(1);
+        SCOPED_TRACE(id);
+        Variables read{"old", true, 1, 1, 1, 1, Value::fromInt16(1)};
         Value::DateTime date{5};
-        EXPECT_TRUE(data.DTVT("KOM", text));
-        EXPECT_TRUE(data.DTVB("M1", flag));
-        EXPECT_TRUE(data.DTVS("D", single));
-        EXPECT_TRUE(data.DTVD("A1A2", dbl));
-        EXPECT_TRUE(data.DTVI("UAB", small));
-        EXPECT_TRUE(data.DTVL("QV", large));
-        EXPECT_TRUE(data.DTVV("UF", any));
+        readEach(data, read, "UF");
         data.setETABELLE("E2");
         EXPECT_TRUE(data.DTVA("DATUM", date));
-        EXPECT_EQ(text, "");
-        EXPECT_FALSE(flag);
-        EXPECT_EQ(single, 0);
-        EXPECT_EQ(dbl, 0);
-        EXPECT_EQ(small, 0);
-        EXPECT_EQ(large, 0);
-        EXPECT_TRUE(any.isEmpty()) << "never Null";
+        EXPECT_EQ(read.text, "");
+        EXPECT_FALSE(read.flag);
+        EXPECT_EQ(read.single, 0);
+        EXPECT_EQ(read.dbl, 0);
+        EXPECT_EQ(read.small, 0);
+        EXPECT_EQ(read.large, 0);
+        EXPECT_TRUE(read.any.isEmpty()) << "never Null";
         EXPECT_EQ(date.serial, 0);
     }
 }
