@@ -88,6 +88,21 @@ struct NumberCase {
     int error = 0;
 };
 
+// Converts each case's input and checks the result, or the run-time error it raises.
+template <typename Result>
+void expectConversions(const std::vector<NumberCase>& cases, Result (*convert)(const Value&))
+{
+    for (const auto& c : cases) {
+        const QString shown = c.input.kind() == Value::Kind::Text ? c.input.text() : QString();
+        SCOPED_TRACE(testing::Message() << '"' << shown.toStdString() << "\" expecting " << c.expected);
+        Result result{};
+        EXPECT_EQ(errorNumberOf([&] { result = convert(c.input); }), c.error);
+        if (c.error == 0) {
+            EXPECT_EQ(result, static_cast<Result>(c.expected));
+        }
+    }
+}
+
 TEST(ToDouble, ConvertsEveryKindUnderGermanLocale)
 {
     LocaleScope german(UserLocale::german());
@@ -108,14 +123,7 @@ TEST(ToDouble, ConvertsEveryKindUnderGermanLocale)
         {text("1.000,5"), 0, err::TypeMismatch},
         {text("1E400"), 0, err::Overflow},
     };
-    for (const auto& c : cases) {
-        const QString shown = c.input.kind() == Value::Kind::Text ? c.input.text() : QString();
-        double result = 0;
-        EXPECT_EQ(errorNumberOf([&] { result = platform::toDouble(c.input); }), c.error) << shown.toStdString();
-        if (c.error == 0) {
-            EXPECT_EQ(result, c.expected) << shown.toStdString();
-        }
-    }
+    expectConversions(cases, platform::toDouble);
 }
 
 TEST(ToSingle, RefusesMagnitudesBeyondTheSingleRange)
@@ -134,13 +142,7 @@ TEST(ToSingle, RefusesMagnitudesBeyondTheSingleRange)
         {Value::null(), 0, err::InvalidUseOfNull},
         {text("x"), 0, err::TypeMismatch},
     };
-    for (const auto& c : cases) {
-        float result = 0;
-        EXPECT_EQ(errorNumberOf([&] { result = platform::toSingle(c.input); }), c.error) << c.expected;
-        if (c.error == 0) {
-            EXPECT_EQ(result, static_cast<float>(c.expected));
-        }
-    }
+    expectConversions(cases, platform::toSingle);
 }
 
 TEST(ToInt16, RoundsHalvesToEvenAndRefusesOverflow)
@@ -166,13 +168,7 @@ TEST(ToInt16, RoundsHalvesToEvenAndRefusesOverflow)
         {text("-32768,5"), -32768},
         {text("32767,5"), 0, err::Overflow},
     };
-    for (const auto& c : cases) {
-        int16_t result = 0;
-        EXPECT_EQ(errorNumberOf([&] { result = platform::toInt16(c.input); }), c.error) << c.expected;
-        if (c.error == 0) {
-            EXPECT_EQ(result, c.expected);
-        }
-    }
+    expectConversions(cases, platform::toInt16);
 }
 
 TEST(ToInt32, RoundsHalvesToEvenAndRefusesOverflow)
@@ -190,13 +186,7 @@ TEST(ToInt32, RoundsHalvesToEvenAndRefusesOverflow)
         {Value::fromDouble(-2147483649.0), 0, err::Overflow},
         {text("2,5"), 0, err::TypeMismatch},
     };
-    for (const auto& c : cases) {
-        int32_t result = 0;
-        EXPECT_EQ(errorNumberOf([&] { result = platform::toInt32(c.input); }), c.error) << c.expected;
-        if (c.error == 0) {
-            EXPECT_EQ(result, c.expected);
-        }
-    }
+    expectConversions(cases, platform::toInt32);
 }
 
 TEST(ToBool, AcceptsNumbersAndTheWordsOfBothLanguages)
