@@ -43,13 +43,20 @@ int twipsOf(double widthMm)
     return platform::toInt32(platform::Value::fromDouble(widthMm * TwipsPerMm));
 }
 
+// A bound control, or "object variable not set" when there is none.
+template <class Control>
+Control& required(Control* control)
+{
+    if (!control)
+        throw RuntimeError(platform::err::ObjectNotSet);
+    return *control;
+}
+
 } // namespace
 
 FlexGrid& clsFLX::grid() const
 {
-    if (!grid_)
-        throw RuntimeError(platform::err::ObjectNotSet);
-    return *grid_;
+    return required(grid_.data());
 }
 
 bool clsFLX::forEachColumn(ErrorTrap& trap, std::initializer_list<std::function<void(int col)>> steps)
@@ -92,33 +99,21 @@ void clsFLX::setEFLXK(std::shared_ptr<clsFLX> coupled)
 
 void clsFLX::setETXT(QLineEdit* textBox)
 {
-    ErrorTrap trap = trapFor("MSFlexGrid / TXT");
-    trap.run([&] {
-        if (!textBox)
-            throw RuntimeError(platform::err::ObjectNotSet);
-        editors_.bindTextBox(textBox);
-    });
+    trapFor("MSFlexGrid / TXT").run([&] { editors_.bindTextBox(&required(textBox)); });
 }
 
 void clsFLX::setECBO(QComboBox* comboBox)
 {
-    ErrorTrap trap = trapFor("MSFlexGrid / CBO");
-    trap.run([&] {
-        if (!comboBox)
-            throw RuntimeError(platform::err::ObjectNotSet);
-        editors_.bindComboBox(comboBox);
-    });
+    trapFor("MSFlexGrid / CBO").run([&] { editors_.bindComboBox(&required(comboBox)); });
 }
 
 void clsFLX::setEPIC(QWidget* picture)
 {
-    ErrorTrap trap = trapFor("MSFlexGrid / PIC");
     picture_ = picture;
-    trap.run([&] {
-        if (!picture_)
-            throw RuntimeError(platform::err::ObjectNotSet);
+    trapFor("MSFlexGrid / PIC").run([&] {
+        QWidget& placed = required(picture);
         const FlexGrid& g = grid();
-        picture_->move(g.toPixels(g.Left() + CaptionPictureInsetTwips), g.toPixels(g.Top() + CaptionPictureInsetTwips));
+        placed.move(g.toPixels(g.Left() + CaptionPictureInsetTwips), g.toPixels(g.Top() + CaptionPictureInsetTwips));
     });
 }
 
