@@ -1,4 +1,5 @@
 #include "FigureFixture.h"
+#include "PdfPrinter.h"
 
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenSurface.h"
@@ -77,11 +78,7 @@ protected:
     static void printFigure(const QString& pdf)
     {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setResolution(600);
+        printToPdf(printer, pdf);
         platform::PrinterSurface paper(printer);
         paper.setScaleMode(platform::DrawingSurface::Millimetres);
         drawFigure(paper, 20, 30);

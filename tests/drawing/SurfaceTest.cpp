@@ -1,3 +1,4 @@
+#include "PdfPrinter.h"
 #include "drawing/FontTable.h"
 #include "drawing/clsROTATOR.h"
 #include "platform/PrinterSurface.h"
@@ -133,11 +134,7 @@ TEST(PrinterSurfaceTest, MillimetresAreMillimetresOfThePaper)
 {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("page.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setResolution(600);
+    printToPdf(printer, dir.filePath("page.pdf"));
     platform::PrinterSurface paper(printer);
     EXPECT_TRUE(paper.isPrinter());
     EXPECT_NEAR(paper.Width() / 56.7, 297, 0.1);
