@@ -2,6 +2,7 @@
 
 #include "data/CriteriaQuery.h"
 #include "data/ListQuery.h"
+#include "support/ErrorNumber.h"
 
 using platform::Answer;
 using platform::Buttons;
@@ -101,12 +102,8 @@ TEST_F(Lists, LidHoldsAtMost32767Records)
     EXPECT_EQ(ids.size(), 32767u);
 
     exec("INSERT INTO [E1] ([ID],[KEN],[AKT]) VALUES (40000,'K',1)");
-    try {
-        data.LID(ids, true);
-        ADD_FAILURE() << "the 16-bit row counter overflows";
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::err::Overflow);
-    }
+    EXPECT_EQ(errorNumberOf([&] { data.LID(ids, true); }), platform::err::Overflow)
+        << "the 16-bit row counter overflows";
 }
 
 TEST_F(Lists, LoeschenDeletesTheSelectionUnderAllFourCriteria)

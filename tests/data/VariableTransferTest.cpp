@@ -2,6 +2,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
+#include "support/ErrorNumber.h"
 
 using platform::Buttons;
 using platform::Value;
@@ -265,17 +266,8 @@ TEST_F(VariableTransfer, AValueThatDoesNotConvertReachesTheCaller)
     exec("UPDATE [E1] SET [KOM]='Sand',[QV]=40000 WHERE [ID]=5");
     clsDATEN data;
     int16_t small = 3;
-    try {
-        data.DTVI("KOM", small);
-        ADD_FAILURE() << "a text read as a number must fail";
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::err::TypeMismatch);
-    }
-    try {
-        data.DTVI("QV", small);
-        ADD_FAILURE() << "40000 is beyond 16 bits";
-    } catch (const platform::RuntimeError& e) {
-        EXPECT_EQ(e.number(), platform::err::Overflow);
-    }
+    EXPECT_EQ(errorNumberOf([&] { data.DTVI("KOM", small); }), platform::err::TypeMismatch)
+        << "a text read as a number must fail";
+    EXPECT_EQ(errorNumberOf([&] { data.DTVI("QV", small); }), platform::err::Overflow) << "40000 is beyond 16 bits";
     EXPECT_EQ(small, 3);
 }
