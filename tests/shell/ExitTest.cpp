@@ -1,13 +1,8 @@
 #include "ShellFixture.h"
 
-#include "platform/FileSystem.h"
 #include "support/LocaleScope.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 using platform::Answer;
 using platform::Buttons;
@@ -110,9 +105,7 @@ TEST_F(Exit, SessionEndClosesWithoutAQuestion)
 TEST_F(Exit, ExitWhoseSaveFailedKeepsTheWorkingCopy)
 {
     changeWorkingCopy(main());
-    QDir(files.projectFolder()).removeRecursively();
-    const QString failure =
-        errorBox([&] { platform::fs::CopyFile(files.workingCopy(), files.projectDatabase()); });
+    const QString failure = makeSaveFail();
     dialogs.expectMessage(saveQuestion(), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Yes)
         .expectMessage(failure, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
     main().mnuBEENDEN_Click();

@@ -3,7 +3,6 @@
 #include "platform/Connection.h"
 #include "platform/Recordset.h"
 #include "schema/DatabaseSchema.h"
-#include "platform/FileSystem.h"
 #include "shell/DatabaseCompaction.h"
 #include "shell/DatabaseSize.h"
 #include "support/LocaleScope.h"
@@ -116,9 +115,7 @@ TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
 TEST_F(SaveAndCompact, FailedSaveKeepsTheChangedFlag)
 {
     changeWorkingCopy(main());
-    QDir(files.projectFolder()).removeRecursively();
-    const QString failure =
-        errorBox([&] { platform::fs::CopyFile(files.workingCopy(), files.projectDatabase()); });
+    const QString failure = makeSaveFail();
     dialogs.expectMessage(failure, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
     EXPECT_FALSE(main().mnuSPEICHERN_Click());
     EXPECT_TRUE(main().changed());

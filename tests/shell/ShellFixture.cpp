@@ -2,10 +2,12 @@
 
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
+#include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 #include "platform/Workspace.h"
 
+#include <QDir>
 #include <QFile>
 
 ShellFixture::ShellFixture() : main_(std::make_unique<frmMAIN>()) { platform::setWorkspace(main_.get()); }
@@ -34,6 +36,12 @@ QString ShellFixture::errorBox(const std::function<void()>& failing)
     }
     ADD_FAILURE() << "the operation did not fail";
     return {};
+}
+
+QString ShellFixture::makeSaveFail()
+{
+    QDir(files.projectFolder()).removeRecursively();
+    return errorBox([&] { platform::fs::CopyFile(files.workingCopy(), files.projectDatabase()); });
 }
 
 InstalledWindow::InstalledWindow() : previous_(&platform::workspace()) { platform::setWorkspace(this); }

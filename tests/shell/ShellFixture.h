@@ -29,6 +29,8 @@ protected:
     void writeBytes(const QString& path, qint64 size);
     // The error box an operation's run-time error gives.
     static QString errorBox(const std::function<void()>& failing);
+    // Removes the project folder, so that Save cannot copy; returns the error box that gives.
+    QString makeSaveFail();
 
     TempWorkspace files;
     ScriptedDialogs dialogs;
