@@ -6,8 +6,7 @@
 #include "platform/Conversions.h"
 #include "platform/FlexGrid.h"
 
-#include <QComboBox>
-#include <QLineEdit>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,16 +35,12 @@ QStringList reading(int i)
 struct ReadingsForm {
     QWidget form;
     platform::FlexGrid grid{&form};
-    QLineEdit textBox{&form};
-    QComboBox comboBox{&form};
     clsFLX engine;
 
     ReadingsForm()
     {
         grid.setGeometry(0, 0, 800, 400);
         engine.setEFLX(&grid);
-        engine.setETXT(&textBox);
-        engine.setECBO(&comboBox);
         engine.setELSB(std::vector<double>(8, 15.0));
         engine.setELSTYP({1, 4, 5, 0, 6, 0, 0, 0});
         std::vector<std::optional<QString>> formats(Formats.begin(), Formats.end());
