@@ -1,5 +1,6 @@
 #include "shell/Twips.h"
 
+#include <QRectF>
 #include <QWidget>
 #include <cmath>
 
@@ -13,3 +14,9 @@ int twipsToPixels(double twips, const QWidget& widget)
 }
 
 double pixelsToTwips(int pixels, const QWidget& widget) { return pixels * twipsPerPixel(widget); }
+
+void setTwipsGeometry(QWidget& widget, const QRectF& twips)
+{
+    widget.setGeometry(twipsToPixels(twips.left(), widget), twipsToPixels(twips.top(), widget),
+                       twipsToPixels(twips.width(), widget), twipsToPixels(twips.height(), widget));
+}

@@ -4,6 +4,7 @@
 #include "platform/Workspace.h"
 #include "shell/AddressLines.h"
 #include "shell/ArialFont.h"
+#include "shell/FormLabels.h"
 #include "shell/ShellNames.h"
 #include "shell/StartPagePictures.h"
 #include "shell/Twips.h"
@@ -32,9 +33,8 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     const auto at = [this](QWidget* w, int left, int top) { w->move(twipsToPixels(left, *this), twipsToPixels(top, *this)); };
 
     for (int i = 0; i < 8; ++i) {
-        lblADRESSE_[i] = new QLabel(this);
-        lblADRESSE_[i]->setObjectName(QStringLiteral("lblADRESSE_%1").arg(i));
-        lblADRESSE_[i]->setFont(i < 4 ? arialFont(9.75, true) : arialFont(8.25));
+        lblADRESSE_[i] =
+            textLabel(this, QStringLiteral("lblADRESSE_%1").arg(i), i < 4 ? arialFont(9.75, true) : arialFont(8.25));
         if (i >= 4)
             lblADRESSE_[i]->setFixedWidth(twipsToPixels(fixedAddressWidth, *this));
         at(lblADRESSE_[i], textLeft, addressTops[i]);
@@ -43,28 +43,19 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     separator->setFrameShape(QFrame::HLine);
     separator->setGeometry(twipsToPixels(90, *this), twipsToPixels(1920, *this), twipsToPixels(9030 - 90, *this), 2);
     for (int i = 0; i < 7; ++i) {
-        lblINFO_[i] = new QLabel(this);
-        lblINFO_[i]->setObjectName(QStringLiteral("lblINFO_%1").arg(i));
-        lblINFO_[i]->setFont(i == 1 || i == 2 ? arialFont(12, true) : arialFont(8.25));
+        lblINFO_[i] =
+            textLabel(this, QStringLiteral("lblINFO_%1").arg(i), i == 1 || i == 2 ? arialFont(12, true) : arialFont(8.25));
         at(lblINFO_[i], textLeft, infoTops[i]);
     }
-    const auto logo = [this](const QString& name, int left, int top, int width, int height) {
-        auto* image = new QLabel(this);
-        image->setObjectName(name);
-        image->setPixmap(StartPagePictures::logo());
-        image->setScaledContents(true);
-        image->setGeometry(twipsToPixels(left, *this), twipsToPixels(top, *this), twipsToPixels(width, *this),
-                           twipsToPixels(height, *this));
-    };
-    logo(QStringLiteral("imgLOGO"), 510, 540, 480, 480);
-    logo(QStringLiteral("imgVELOR"), 7050, 0, 1950, 1890);
+    setTwipsGeometry(*pictureLabel(this, QStringLiteral("imgLOGO"), StartPagePictures::logo()), QRectF(510, 540, 480, 480));
+    setTwipsGeometry(*pictureLabel(this, QStringLiteral("imgVELOR"), StartPagePictures::logo()),
+                     QRectF(7050, 0, 1950, 1890));
 
     cmdSCHLIESSEN_ = new QPushButton(QStringLiteral("Schließen"), this);
     cmdSCHLIESSEN_->setObjectName(QStringLiteral("cmdSCHLIESSEN"));
     cmdSCHLIESSEN_->setFont(arialFont(11.25));
     cmdSCHLIESSEN_->setDefault(true);
-    cmdSCHLIESSEN_->setGeometry(twipsToPixels(6330, *this), twipsToPixels(6420, *this), twipsToPixels(1600, *this),
-                                twipsToPixels(400, *this));
+    setTwipsGeometry(*cmdSCHLIESSEN_, QRectF(6330, 6420, 1600, 400));
     connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

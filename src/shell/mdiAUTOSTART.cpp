@@ -2,6 +2,7 @@
 
 #include "shell/AddressLines.h"
 #include "shell/ArialFont.h"
+#include "shell/FormLabels.h"
 #include "shell/StartPageLayout.h"
 #include "shell/StartPagePictures.h"
 #include "shell/Twips.h"
@@ -11,27 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
-
-namespace {
-
-QLabel* label(QWidget* parent, const QString& name, double points, bool bold)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFont(arialFont(points, bold));
-    return l;
-}
-
-QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(pixmap);
-    l->setScaledContents(true);
-    return l;
-}
-
-} // namespace
 
 mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
 {
@@ -46,18 +26,18 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
     const bool headerBold[] = {true, true, true, false};
     const int headerTops[] = {240, 600, 930, 1380};
     for (int i = 0; i < 4; ++i) {
-        lblKOPF_[i] = label(fraKOPF_, QStringLiteral("lblKOPF_%1").arg(i), headerPoints[i], headerBold[i]);
+        lblKOPF_[i] = textLabel(fraKOPF_, QStringLiteral("lblKOPF_%1").arg(i), arialFont(headerPoints[i], headerBold[i]));
         lblKOPF_[i]->move(twipsToPixels(120, *this), twipsToPixels(headerTops[i], *this));
     }
     lblKOPF_[1]->setFixedWidth(twipsToPixels(4425, *this));
 
-    imgVELOR_ = picture(fraKOPF_, QStringLiteral("imgVELOR"), StartPagePictures::logo());
+    imgVELOR_ = pictureLabel(fraKOPF_, QStringLiteral("imgVELOR"), StartPagePictures::logo());
     imgVELOR_->resize(twipsToPixels(1500, *this), twipsToPixels(1500, *this));
-    lblTITEL_ = label(this, QStringLiteral("lblTITEL"), 33, true);
-    lblUNTERTITEL_ = label(this, QStringLiteral("lblUNTERTITEL"), 33, true);
-    imgDIA_ = picture(this, QStringLiteral("imgDIA"), StartPagePictures::plateLoadTest());
+    lblTITEL_ = textLabel(this, QStringLiteral("lblTITEL"), arialFont(33, true));
+    lblUNTERTITEL_ = textLabel(this, QStringLiteral("lblUNTERTITEL"), arialFont(33, true));
+    imgDIA_ = pictureLabel(this, QStringLiteral("imgDIA"), StartPagePictures::plateLoadTest());
     imgDIA_->resize(twipsToPixels(4500, *this), twipsToPixels(3075, *this));
-    lblVERSION_ = label(this, QStringLiteral("lblVERSION"), 18, false);
+    lblVERSION_ = textLabel(this, QStringLiteral("lblVERSION"), arialFont(18));
     lblVERSION_->setFixedHeight(twipsToPixels(405, *this));
 
     pgbBERECHNEN_ = new QProgressBar(this);
@@ -106,17 +86,13 @@ void mdiAUTOSTART::layOut(double clientWidthTwips, double clientHeightTwips)
     in.progressBarHeight = pixelsToTwips(pgbBERECHNEN_->height(), *this);
     const StartPageLayout out = StartPageLayout::compute(in);
 
-    const auto place = [this](QWidget* w, const QRectF& r) {
-        w->setGeometry(twipsToPixels(r.left(), *this), twipsToPixels(r.top(), *this), twipsToPixels(r.width(), *this),
-                       twipsToPixels(r.height(), *this));
-    };
-    place(fraKOPF_, out.header);
-    place(imgVELOR_, out.logo);
-    place(lblTITEL_, out.title);
-    place(lblUNTERTITEL_, out.subtitle);
-    place(imgDIA_, out.photograph);
-    place(lblVERSION_, out.version);
+    setTwipsGeometry(*fraKOPF_, out.header);
+    setTwipsGeometry(*imgVELOR_, out.logo);
+    setTwipsGeometry(*lblTITEL_, out.title);
+    setTwipsGeometry(*lblUNTERTITEL_, out.subtitle);
+    setTwipsGeometry(*imgDIA_, out.photograph);
+    setTwipsGeometry(*lblVERSION_, out.version);
     pgbBERECHNEN_->setFixedWidth(twipsToPixels(out.progressBar.width(), *this));
-    place(pgbBERECHNEN_, out.progressBar);
+    setTwipsGeometry(*pgbBERECHNEN_, out.progressBar);
     pgbBERECHNEN_->hide();
 }
