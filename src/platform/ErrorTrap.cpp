@@ -2,14 +2,7 @@
 
 #include "platform/RuntimeError.h"
 
-#include <new>
-
 namespace platform {
-
-namespace {
-constexpr int outOfMemory = 7;
-constexpr int applicationDefined = 5;
-} // namespace
 
 ErrorTrap::ErrorTrap(QString prefix, QString title, Buttons buttons, Icon icon)
     : prefix_(std::move(prefix)), title_(std::move(title)), buttons_(buttons), icon_(icon)
@@ -21,10 +14,10 @@ QString ErrorTrap::boxText(const QString& prefix, int number, const QString& tex
     return prefix + QString::number(number) + u'\n' + text;
 }
 
-bool ErrorTrap::report(int number, const QString& text)
+bool ErrorTrap::report(const RuntimeError& error)
 {
     anyError_ = true;
-    const Answer answer = msgBox(boxText(prefix_, number, text), buttons_, icon_, title_);
+    const Answer answer = msgBox(boxText(prefix_, error.number(), error.text()), buttons_, icon_, title_);
     return answer != Answer::Cancel;
 }
 
@@ -33,12 +26,8 @@ bool ErrorTrap::run(const std::function<void()>& step)
     try {
         step();
         return true;
-    } catch (const RuntimeError& e) {
-        return report(e.number(), e.text());
-    } catch (const std::bad_alloc&) {
-        return report(outOfMemory, QStringLiteral("Out of memory"));
-    } catch (const std::exception& e) {
-        return report(applicationDefined, QString::fromUtf8(e.what()));
+    } catch (const std::exception&) {
+        return report(currentError());
     }
 }
 

@@ -26,7 +26,7 @@ public:
     static QString boxText(const QString& prefix, int number, const QString& text);
 
 private:
-    bool report(int number, const QString& text);
+    bool report(const RuntimeError& error);
 
     QString prefix_;
     QString title_;

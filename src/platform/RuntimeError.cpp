@@ -1,15 +1,17 @@
 #include "platform/RuntimeError.h"
 
 #include <array>
+#include <new>
 #include <utility>
 
 namespace platform {
 
 QString errorText(int number)
 {
-    static const std::array<std::pair<int, const char*>, 17> texts{{
+    static const std::array<std::pair<int, const char*>, 18> texts{{
         {err::SubscriptOutOfRange, "Subscript out of range"},
         {err::Overflow, "Overflow"},
+        {err::OutOfMemory, "Out of memory"},
         {err::DivisionByZero, "Division by zero"},
         {err::TypeMismatch, "Type mismatch"},
         {err::FileNotFound, "File not found"},
@@ -38,6 +40,19 @@ RuntimeError::RuntimeError(int number) : RuntimeError(number, errorText(number))
 RuntimeError::RuntimeError(int number, const QString& text)
     : std::runtime_error(text.toStdString()), number_(number), text_(text)
 {
+}
+
+RuntimeError currentError()
+{
+    try {
+        throw;
+    } catch (const RuntimeError& e) {
+        return e;
+    } catch (const std::bad_alloc&) {
+        return RuntimeError(err::OutOfMemory);
+    } catch (const std::exception& e) {
+        return RuntimeError(err::ApplicationDefined, QString::fromUtf8(e.what()));
+    }
 }
 
 } // namespace platform

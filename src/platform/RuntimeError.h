@@ -7,8 +7,10 @@ namespace platform {
 
 // The run-time error numbers the program meets, as the original platform numbers them.
 namespace err {
-inline constexpr int SubscriptOutOfRange = 9;
+inline constexpr int ApplicationDefined = 5;  // a failure the platform has no number for
 inline constexpr int Overflow = 6;
+inline constexpr int OutOfMemory = 7;
+inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int DivisionByZero = 11;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
@@ -42,5 +44,10 @@ private:
     int number_;
     QString text_;
 };
+
+// The run-time error that the exception being handled stands for: a RuntimeError as it is,
+// lack of memory as err::OutOfMemory, any other standard exception as err::ApplicationDefined
+// with its message. Call it inside a catch block only; an exception of another kind passes on.
+RuntimeError currentError();
 
 } // namespace platform

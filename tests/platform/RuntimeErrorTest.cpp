@@ -1,6 +1,9 @@
 #include "platform/RuntimeError.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 #include <set>
 #include <vector>
 
@@ -20,6 +23,8 @@ TEST(RuntimeError, NumbersCarryThePlatformsTexts)
         {err::InvalidUseOfNull, 94, "Invalid use of Null"},
         {err::TypeMismatch, 13, "Type mismatch"},
         {err::Overflow, 6, "Overflow"},
+        {err::OutOfMemory, 7, "Out of memory"},
+        {err::ApplicationDefined, 5, "Application-defined or object-defined error"},
         {err::DivisionByZero, 11, "Division by zero"},
         {err::SubscriptOutOfRange, 9, "Subscript out of range"},
         {err::ObjectNotSet, 91, "Object variable or With block variable not set"},
@@ -52,4 +57,27 @@ TEST(RuntimeError, AnUnknownNumberHasTheGeneralTextAndAGivenTextWins)
     const RuntimeError error(err::SqlRejected, QStringLiteral("no such column: NOPE"));
     EXPECT_EQ(error.number(), err::SqlRejected);
     EXPECT_EQ(error.text(), QStringLiteral("no such column: NOPE"));
+}
+
+TEST(RuntimeError, TheExceptionBeingHandledBecomesARunTimeError)
+{
+    struct Case {
+        std::function<void()> fail;
+        int number;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {[] { throw RuntimeError(err::TypeMismatch); }, err::TypeMismatch, "Type mismatch"},
+        {[] { throw std::bad_alloc(); }, err::OutOfMemory, "Out of memory"},
+        {[] { throw std::out_of_range("bad index"); }, err::ApplicationDefined, "bad index"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.fail();
+        } catch (const std::exception&) {
+            const RuntimeError error = currentError();
+            EXPECT_EQ(error.number(), c.number);
+            EXPECT_EQ(error.text(), QString::fromUtf8(c.text));
+        }
+    }
 }
