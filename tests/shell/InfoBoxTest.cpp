@@ -28,14 +28,12 @@ TEST_F(InfoBox, ShowsTheAddressAndTheProgramInBothLanguages)
         {1, "Info of SONDRU", "Head of Found.: ", "Phone: ", "Done", "Example Institute of Soil Testing"},
     };
     for (const auto& c : cases) {
+        TempWorkspace local;
         LocaleScope locale(c.sprache == 1 ? platform::UserLocale::english() : platform::UserLocale::german());
-        ShellFixture::main_ = std::make_unique<frmMAIN>();
-        platform::setWorkspace(main_.get());
-        if (c.sprache == 1)
-            dialogs.expectMessage(interruptedRunQuestion(1), sondru, platform::Buttons::YesNo, platform::Answer::No);
-        ASSERT_TRUE(start());
-        ASSERT_NE(main().startPage(), nullptr);
-        frmINFO info(&main(), *main().startPage());
+        InstalledWindow window;
+        ASSERT_TRUE(window.MDIForm_Load());
+        ASSERT_NE(window.startPage(), nullptr);
+        frmINFO info(&window, *window.startPage());
         info.Form_Load();
         const clsADRESSE address;
         EXPECT_EQ(info.windowTitle().toStdString(), c.caption);
@@ -56,7 +54,6 @@ TEST_F(InfoBox, ShowsTheAddressAndTheProgramInBothLanguages)
         EXPECT_FALSE(info.lblINFO(6).text().isEmpty());
         EXPECT_EQ(info.cmdSCHLIESSEN().text().toStdString(), c.button);
         EXPECT_TRUE(info.cmdSCHLIESSEN().isDefault());
-        main().hide();
     }
 }
 
