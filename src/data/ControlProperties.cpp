@@ -19,6 +19,9 @@ constexpr int textReadOnly = 383;
 
 [[noreturn]] void refuse() { throw platform::RuntimeError(platform::err::InvalidPropertyValue); }
 
+// Style 2, the drop-down list: a combo box that cannot be edited.
+bool isDropDownList(const QComboBox& combo) { return !combo.isEditable(); }
+
 // The first item equal to the text, letter case included; -1 when there is none.
 int itemPosition(const QComboBox& combo, const QString& text)
 {
@@ -86,14 +89,6 @@ void setListIndex(QListWidget& list, int16_t index)
         refuse();
     list.setCurrentRow(index);
 }
-
-int listCount(const QListWidget& list) { return list.count(); }
-
-void addListItem(QListWidget& list, const QString& text) { list.addItem(text); }
-
-bool isDropDownList(const QComboBox& combo) { return !combo.isEditable(); }
-
-QString comboText(const QComboBox& combo) { return combo.currentText(); }
 
 void setComboText(QComboBox& combo, const QString& text)
 {

@@ -25,16 +25,13 @@ void setOptionValue(QRadioButton& button, bool on);
 // A label's number in its control array: its dynamic property "Index".
 int16_t labelIndex(const QLabel& label);
 
-// List box: ListIndex (-1 for none), the text at a position (empty outside the list), AddItem.
+// List box: ListIndex (-1 for none), the text at a position (empty outside the list).
 int16_t listIndex(const QListWidget& list);
 QString listItem(const QListWidget& list, int position);
 void setListIndex(QListWidget& list, int16_t index);
-int listCount(const QListWidget& list);
-void addListItem(QListWidget& list, const QString& text);
 
-// Combo box: Style 2 (drop-down list) is a combo box that cannot be edited.
-bool isDropDownList(const QComboBox& combo);
-QString comboText(const QComboBox& combo);
+// Combo box: Style 2 (drop-down list) is a combo box that cannot be edited. Its Text is
+// set only to the text of an item.
 void setComboText(QComboBox& combo, const QString& text);
 // A drop-down list selects the item equal to the text, letter case included, and stays as it
 // was when there is none; an editable combo box takes the text.

@@ -93,7 +93,7 @@ bool clsDATEN::DFTM(const QString& SPV, const QComboBox& cboX, const QString& SP
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeSingle(SPV, Value::fromText(comboText(cboX)),
+    return writeSingle(SPV, Value::fromText(cboX.currentText()),
                        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
@@ -185,7 +185,7 @@ bool clsDATEN::DTFI(const QString& SPV, QListWidget& lstX, const QString& SPI1, 
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
     return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
-                      [&](const Value& v) { addListItem(lstX, platform::toText(v)); });
+                      [&](const Value& v) { lstX.addItem(platform::toText(v)); });
 }
 
 bool clsDATEN::DTFIL(const QString& SPV, QListWidget& lstX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -194,7 +194,7 @@ bool clsDATEN::DTFIL(const QString& SPV, QListWidget& lstX, const QString& SPI1,
 {
     return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
                       [&](const Value& v) {
-                          if (listCount(lstX) > 0)
+                          if (lstX.count() > 0)
                               setListIndex(lstX, platform::toInt16(v));
                       });
 }
