@@ -6,6 +6,7 @@
 #include "platform/UserLocale.h"
 #include "schema/DatabaseSchema.h"
 #include "support/ErrorNumber.h"
+#include "support/LocaleScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,6 @@ protected:
         schema::createDatabase(path, schema::Database::Project);
         db.Open(path);
     }
-    void TearDown() override { setUserLocale(UserLocale::german()); }
 
     void addRecord(int id, const QString& ken, bool active)
     {
@@ -169,8 +169,8 @@ TEST_F(ProjectDatabase, ValuesAreConvertedToTheColumnTypeWhenAssigned)
         const QString where = QStringLiteral("%1.%2 = %3").arg(c.table, c.column, format(c.input, {}));
         const QString select = QStringLiteral("SELECT [%1] FROM [%2] WHERE [ID]=1").arg(c.column, c.table);
         const Value before = Recordset(select, db).Fields(0).value();
-        setUserLocale(c.locale);
         {
+            LocaleScope locale(c.locale);
             Recordset rs(select, db);
             EXPECT_EQ(errorNumberOf([&] { rs.Fields(c.column) = c.input; }), c.error) << where.toStdString();
             rs.Update();

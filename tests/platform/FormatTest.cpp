@@ -99,14 +99,8 @@ TEST(FormatNumber, EnglishFixedDecimalsWithoutGroupSeparators)
 
 TEST(FormatNumber, RefusesNonFiniteNumbers)
 {
-    for (double d : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-        try {
-            platform::format(d, QStringLiteral("0.00"));
-            ADD_FAILURE() << "no error for " << d;
-        } catch (const platform::RuntimeError& e) {
-            EXPECT_EQ(e.number(), platform::err::Overflow);
-        }
-    }
+    for (double d : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(errorNumberOf([d] { platform::format(d, QStringLiteral("0.00")); }), platform::err::Overflow) << d;
 }
 
 TEST(FormatValue, GermanNumberPatternsByKind)
