@@ -3,8 +3,8 @@
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace drawing {
 
@@ -36,24 +36,19 @@ Style styleOf(const QString& code, int previousFont)
     return {previousFont, MarkupShift::None};
 }
 
-// The count of a group: a whole number, or the number of the run-time error it raises.
+// The count of a group: a whole number of 16 bits that is not negative, or the number of the
+// run-time error it raises.
 int readCount(const QString& countText, int& fault)
 {
-    const std::optional<double> number = platform::parseNumber(countText);
-    if (!number) {
-        fault = platform::err::TypeMismatch;
-        return 0;
-    }
-    const double rounded = std::nearbyint(*number);
-    if (rounded > 32767 || rounded < -32768) {
-        fault = platform::err::Overflow;
-        return 0;
-    }
-    if (rounded < 0) {
+    try {
+        const int count = platform::toInt16(platform::Value::fromText(countText));
+        if (count >= 0)
+            return count;
         fault = kInvalidProcedureCall;
-        return 0;
+    } catch (const platform::RuntimeError& e) {
+        fault = e.number();
     }
-    return int(rounded);
+    return 0;
 }
 
 } // namespace

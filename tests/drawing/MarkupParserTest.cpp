@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"negative count", "ab{h,-1}cd", {plain("ab")}, "abcd", 5},
         ParseCase{"count not a number", "ab{h,x}cd", {plain("ab")}, "abcd", 13},
         ParseCase{"empty count", "ab{h,}cd", {plain("ab")}, "abcd", 13},
+        ParseCase{"count beyond 16 bits", "ab{h,32768}cd", {plain("ab")}, "abcd", 6},
         ParseCase{"closing brace missing", "ab{h,1", {plain("ab")}, "ab{h,1", 5},
         ParseCase{"closing brace before the comma", "ab{h}1,x", {plain("ab")}, "ab1,x", 5},
         ParseCase{"nested group", "{h,{t,1}}ab", {}, "}ab", 13},
