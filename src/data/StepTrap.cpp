@@ -3,15 +3,10 @@
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
 
-#include <new>
-
 namespace {
 
 // Thrown through the body when the user chooses Cancel; guard() ends the procedure there.
 struct LeaveProcedure { };
-
-constexpr int outOfMemory = 7;
-constexpr int applicationDefined = 5;
 
 } // namespace
 
@@ -37,25 +32,12 @@ bool StepTrap::guard(const std::function<void()>& body)
     }
 }
 
-void StepTrap::report(int number, const QString& text)
+void StepTrap::reportCurrentException()
 {
-    const QString box = fixedText_ ? prefix_ : platform::ErrorTrap::boxText(prefix_, number, text);
+    // Leaving on Cancel is no run-time error: currentError lets it pass on to guard().
+    const platform::RuntimeError error = platform::currentError();
+    const QString box = fixedText_ ? prefix_ : platform::ErrorTrap::boxText(prefix_, error.number(), error.text());
     if (platform::msgBox(box, platform::Buttons::OKCancel, platform::Icon::Exclamation, title_)
         == platform::Answer::Cancel)
         throw LeaveProcedure{};
-}
-
-void StepTrap::reportCurrentException()
-{
-    try {
-        throw;
-    } catch (const LeaveProcedure&) {
-        throw;
-    } catch (const platform::RuntimeError& e) {
-        report(e.number(), e.text());
-    } catch (const std::bad_alloc&) {
-        report(outOfMemory, QStringLiteral("Out of memory"));
-    } catch (const std::exception& e) {
-        report(applicationDefined, QString::fromUtf8(e.what()));
-    }
 }

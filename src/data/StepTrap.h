@@ -41,8 +41,8 @@ public:
 
 private:
     StepTrap(QString prefix, QString title, bool fixedText);
+    // Shows the box for the exception being handled; Cancel leaves the procedure.
     void reportCurrentException();
-    void report(int number, const QString& text);
 
     QString prefix_;
     QString title_;
