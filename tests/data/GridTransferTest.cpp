@@ -37,11 +37,15 @@ protected:
             texts << grid.TextMatrix(r, col);
         return texts;
     }
+    static QString gridPrefix(const QString& verb, const QString& column, const QString& table)
+    {
+        return "Werte der Spalte " + column + " der Tabelle " + table + " können nicht in die Spalte 1\n"
+            + "der FlexGrid-Tabelle 0 " + verb + "\nVB-Error: ";
+    }
     static QString gridFailure(const QString& verb, const QString& column, const QString& table, int number,
                                const QString& text)
     {
-        return "Werte der Spalte " + column + " der Tabelle " + table + " können nicht in die Spalte 1\n"
-            + "der FlexGrid-Tabelle 0 " + verb + "\nVB-Error: " + QString::number(number) + "\n" + text;
+        return platform::ErrorTrap::boxText(gridPrefix(verb, column, table), number, text);
     }
 
     FlexGrid grid;
@@ -194,8 +198,7 @@ TEST_F(GridTransfer, DtffAfterAFailedQueryReportsThreeStepsAndShowsTheEmptyState
             expectBox(gridFailure(verb, "NOSUCH", "E2", platform::err::ObjectNotSet,
                                   platform::errorText(platform::err::ObjectNotSet)),
                       "Datenfehler", Buttons::OKCancel);
-            expectBox(gridFailure(verb, "NOSUCH", "E2", 3704, "Operation is not allowed when the object is closed."),
-                      "Datenfehler", Buttons::OKCancel);
+            expectBox(closedError(gridPrefix(verb, "NOSUCH", "E2")), "Datenfehler", Buttons::OKCancel);
         }
         EXPECT_EQ(data.DTFF("NOSUCH", grid, "1"), answer == Answer::OK);
         EXPECT_EQ(grid.Enabled(), answer != Answer::OK);
