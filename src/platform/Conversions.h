@@ -1,18 +1,15 @@
 #pragma once
 
+#include "platform/DateText.h"
+#include "platform/NumberText.h"
 #include "platform/Value.h"
 
 #include <QString>
-#include <optional>
 
 // The platform's conversions between values, under the user's locale (platform::userLocale()).
 // Every failure is a RuntimeError with the platform's number: 94 for Null, 13 for a value that
 // does not convert, 6 for a number beyond the target's range.
 namespace platform {
-
-// Strict number parsing: optional sign, digits with at most one locale decimal separator,
-// optional exponent; surrounding blanks allowed; no group separators; finite results only.
-std::optional<double> parseNumber(const QString& text);
 
 QString toText(const Value& v);           // numbers in the locale's notation, dates in its short forms
 double toDouble(const Value& v);          // Empty is 0, True is -1
@@ -21,12 +18,6 @@ int16_t toInt16(const Value& v);          // halves round to even, overflow beyo
 int32_t toInt32(const Value& v);          // halves round to even, overflow beyond 32 bits
 bool toBool(const Value& v);              // any non-zero number is True
 Value::DateTime toDate(const Value& v);   // from a date, a number, or a text in the locale's or ISO form
-
-// Dates and times.
-Value::DateTime makeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-std::optional<Value::DateTime> parseIsoDateTime(const QString& text);  // "2003-03-12", "14:05:30" or both
-QString isoDate(Value::DateTime d);                                   // "2003-03-12"
-QString isoTime(Value::DateTime d);                                   // "14:05:30"
 
 // The Format patterns the program uses: "#0", "#0.0", "#0.00", "#0.000", "0.00", "0", "####0",
 // "dd/mm/yy", "dd.mm.yy", "hh:mm:ss", "hh:mm". Numbers round half away from zero and use the
