@@ -1,9 +1,8 @@
 #include "BenchSupport.h"
 
-#include "platform/UserLocale.h"
+#include "support/TestApplication.h"
 
 #include <benchmark/benchmark.h>
-#include <clocale>
 
 namespace bench {
 
@@ -21,12 +20,7 @@ QString CountingDialogs::input(const platform::InputRequest&)
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    platform::setUserLocale(platform::UserLocale::german());
-    return app;
+    return startTestApplication(argc, argv);
 }
 
 void runBenchmarks(int& argc, char** argv)

@@ -16,8 +16,7 @@ public:
     int shown = 0;
 };
 
-// The application a benchmark runs in: offscreen unless a platform is chosen, numbers
-// converted by our own helpers under a German user locale, as on a German desk.
+// The application a benchmark runs in: the one the tests run in.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 
 // Runs the registered benchmarks with the command line's options.
