@@ -27,33 +27,36 @@ ScriptedDialogs& ScriptedDialogs::expectInput(const QString& prompt, const QStri
     return *this;
 }
 
-Answer ScriptedDialogs::message(const platform::MessageRequest& request)
+// The next step of the script when it expects this kind of box, with its text and title checked;
+// nothing when the box was not expected.
+std::optional<ScriptedDialogs::Step> ScriptedDialogs::takeStep(bool isInput, const QString& text, const QString& title)
 {
-    shown_.push_back(request);
-    if (script_.empty() || script_.front().isInput) {
-        ADD_FAILURE() << "unexpected message box: \"" << request.text.toStdString() << "\" titled \""
-                      << request.title.toStdString() << '"';
-        return Answer::Cancel;
+    if (script_.empty() || script_.front().isInput != isInput) {
+        ADD_FAILURE() << (isInput ? "unexpected input box: \"" : "unexpected message box: \"") << text.toStdString()
+                      << "\" titled \"" << title.toStdString() << '"';
+        return std::nullopt;
     }
     const Step step = script_.front();
     script_.pop_front();
-    EXPECT_EQ(request.text.toStdString(), step.text.toStdString());
-    EXPECT_EQ(request.title.toStdString(), step.title.toStdString());
-    EXPECT_EQ(static_cast<int>(request.buttons), static_cast<int>(step.buttons)) << "buttons of \""
-                                                                                  << step.text.toStdString() << '"';
-    return step.answer;
+    EXPECT_EQ(text.toStdString(), step.text.toStdString());
+    EXPECT_EQ(title.toStdString(), step.title.toStdString());
+    return step;
+}
+
+Answer ScriptedDialogs::message(const platform::MessageRequest& request)
+{
+    shown_.push_back(request);
+    const std::optional<Step> step = takeStep(false, request.text, request.title);
+    if (!step)
+        return Answer::Cancel;
+    EXPECT_EQ(static_cast<int>(request.buttons), static_cast<int>(step->buttons)) << "buttons of \""
+                                                                                   << step->text.toStdString() << '"';
+    return step->answer;
 }
 
 QString ScriptedDialogs::input(const platform::InputRequest& request)
 {
     shown_.push_back({request.prompt, request.title, platform::Buttons::OKCancel, platform::Icon::None, 1});
-    if (script_.empty() || !script_.front().isInput) {
-        ADD_FAILURE() << "unexpected input box: \"" << request.prompt.toStdString() << '"';
-        return {};
-    }
-    const Step step = script_.front();
-    script_.pop_front();
-    EXPECT_EQ(request.prompt.toStdString(), step.text.toStdString());
-    EXPECT_EQ(request.title.toStdString(), step.title.toStdString());
-    return step.inputAnswer;
+    const std::optional<Step> step = takeStep(true, request.prompt, request.title);
+    return step ? step->inputAnswer : QString();
 }

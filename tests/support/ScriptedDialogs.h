@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 // Answers the program's message and input boxes from a script. Every box must be expected in
@@ -36,6 +37,8 @@ private:
         platform::Answer answer;
         QString inputAnswer;
     };
+    std::optional<Step> takeStep(bool isInput, const QString& text, const QString& title);
+
     std::deque<Step> script_;
     std::vector<platform::MessageRequest> shown_;
 };
