@@ -17,7 +17,7 @@ QString numberText(double number)
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
 
-QString dateText(platform::Value::DateTime date)
+QString isoDateTimeText(platform::Value::DateTime date)
 {
     const double day = std::floor(date.serial);
     if (date.serial == day)
@@ -51,7 +51,7 @@ QString sqlLiteral(const platform::Value& value)
     case Kind::Double:
         return numberText(value.dbl());
     case Kind::Date:
-        return platform::sqlQuote(dateText(value.date()));
+        return platform::sqlQuote(isoDateTimeText(value.date()));
     case Kind::Text:
         return platform::sqlQuote(value.text());
     }
