@@ -40,12 +40,8 @@ const std::vector<ColumnInfo>& ColumnCatalog::columns(const QString& table)
     std::vector<ColumnInfo> result;
     SqlStatement tableInfo(db_, QStringLiteral("PRAGMA table_info(%1)").arg(sqlQuote(table)));
     sqlite3_stmt* stmt = tableInfo.get();
-    while (tableInfo.ok() && sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto text = [stmt](int i) {
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
-        };
-        result.push_back(describeColumn(text(1), text(2)));
-    }
+    while (tableInfo.ok() && sqlite3_step(stmt) == SQLITE_ROW)
+        result.push_back(describeColumn(columnText(stmt, 1), columnText(stmt, 2)));
     return *tables_.insert(key, std::move(result));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
+#include "platform/SqlStatement.h"
 
 #include <cmath>
 #include <limits>
@@ -72,12 +73,6 @@ void bindColumnValue(sqlite3_stmt* stmt, int parameter, const ColumnInfo& column
 }
 
 namespace {
-
-QString columnText(sqlite3_stmt* stmt, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                             sqlite3_column_bytes(stmt, column));
-}
 
 // Whether a stored integer fits the type. A number written by a statement of its own may lie
 // beyond its column's integer type; it is then read as it is stored rather than wrapped.

@@ -27,4 +27,10 @@ void SqlStatement::run()
         throw RuntimeError(err::SqlRejected, reason);
 }
 
+QString columnText(sqlite3_stmt* stmt, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                             sqlite3_column_bytes(stmt, column));
+}
+
 } // namespace platform

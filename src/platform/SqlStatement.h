@@ -29,4 +29,7 @@ private:
     QString error_;
 };
 
+// The text of a column of the statement's current row; empty for Null.
+QString columnText(sqlite3_stmt* stmt, int column);
+
 } // namespace platform
