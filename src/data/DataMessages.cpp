@@ -1,6 +1,7 @@
 #include "data/DataMessages.h"
 
 #include "platform/Conversions.h"
+#include "platform/MessageBox.h"
 
 namespace DataMessages {
 
@@ -63,5 +64,10 @@ QString gridReadFailedPrefix(const QString& SPV, const QString& table, const QSt
 }
 
 QString databaseAccessTitle(const QString& name) { return QStringLiteral("Datenzugriff - Datenbank ") + name; }
+
+void showDataError(const QString& text)
+{
+    platform::msgBox(text, platform::Buttons::OKOnly, platform::Icon::Exclamation, dataErrorTitle);
+}
 
 } // namespace DataMessages

@@ -23,4 +23,7 @@ QString gridWriteFailedPrefix(const QString& SPV, const QString& table, const QS
 QString gridReadFailedPrefix(const QString& SPV, const QString& table, const QString& SPNR, int gridIndex);
 QString databaseAccessTitle(const QString& name);
 
+// The transfers' own failure box: the text with the warning icon and OK, titled "Datenfehler".
+void showDataError(const QString& text);
+
 } // namespace DataMessages

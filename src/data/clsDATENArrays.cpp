@@ -5,7 +5,6 @@
 #include "data/Selection.h"
 #include "data/StepTrap.h"
 #include "platform/Conversions.h"
-#include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 
@@ -37,8 +36,7 @@ bool clsDATEN::writeArray(const QString& SPV, const std::vector<Value>& WERTE, c
 {
     if (SCHREIBEN(SPV, WERTE, criteria))
         return true;
-    platform::msgBox(DataMessages::arrayWriteFailed(SPV, key_.ETABELLE), platform::Buttons::OKOnly,
-                     platform::Icon::Exclamation, DataMessages::dataErrorTitle);
+    DataMessages::showDataError(DataMessages::arrayWriteFailed(SPV, key_.ETABELLE));
     return false;
 }
 

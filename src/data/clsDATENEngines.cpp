@@ -5,7 +5,6 @@
 #include "data/RowCounter.h"
 #include "data/RowKeys.h"
 #include "data/WriteBatch.h"
-#include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 
@@ -86,8 +85,7 @@ bool clsDATEN::writeSingle(const QString& SPV, const Value& value, const Criteri
 {
     if (SCHREIBEN(SPV, {value}, criteria))
         return true;
-    platform::msgBox(DataMessages::singleWriteFailed(value, SPV, key_.ETABELLE), platform::Buttons::OKOnly,
-                     platform::Icon::Exclamation, DataMessages::dataErrorTitle);
+    DataMessages::showDataError(DataMessages::singleWriteFailed(value, SPV, key_.ETABELLE));
     return false;
 }
 
@@ -96,8 +94,7 @@ bool clsDATEN::readSingle(const QString& SPV, const Criteria& criteria,
 {
     std::vector<Value> werte(1);
     if (!LESEN(SPV, werte, criteria)) {
-        platform::msgBox(DataMessages::singleReadFailed(werte[0], SPV, key_.ETABELLE), platform::Buttons::OKOnly,
-                         platform::Icon::Exclamation, DataMessages::dataErrorTitle);
+        DataMessages::showDataError(DataMessages::singleReadFailed(werte[0], SPV, key_.ETABELLE));
         return false;
     }
     apply(werte[0]);
