@@ -15,31 +15,24 @@ using platform::Value;
 
 namespace {
 
-struct NumberCase {
-    double number;
+// A number (format(double, …)) or a value (format(Value, …)), its pattern and the text expected.
+template <typename Input>
+struct FormatCase {
+    Input input;
     const char* pattern;
     const char* expected;
 };
 
-void expectNumbers(const std::vector<NumberCase>& cases)
-{
-    for (const auto& c : cases)
-        EXPECT_EQ(platform::format(c.number, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected))
-            << c.number << " with " << c.pattern;
-}
-
-struct ValueCase {
-    Value input;
-    const char* pattern;
-    const char* expected;
-};
-
-void expectValues(const std::vector<ValueCase>& cases)
+template <typename Input>
+void expectFormats(const std::vector<FormatCase<Input>>& cases)
 {
     for (const auto& c : cases)
         EXPECT_EQ(platform::format(c.input, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected))
             << "pattern " << c.pattern << ", expected " << c.expected;
 }
+
+void expectNumbers(const std::vector<FormatCase<double>>& cases) { expectFormats(cases); }
+void expectValues(const std::vector<FormatCase<Value>>& cases) { expectFormats(cases); }
 
 Value date(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0)
 {
