@@ -7,6 +7,7 @@
 #include "schema/DatabaseSchema.h"
 #include "support/ErrorNumber.h"
 #include "support/LocaleScope.h"
+#include "support/TestRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,12 +31,7 @@ protected:
 
     void addRecord(int id, const QString& ken, bool active)
     {
-        Recordset rs("SELECT * FROM [E1]", db);
-        rs.AddNew();
-        rs.Fields("ID") = Value::fromInt32(id);
-        rs.Fields("KEN") = Value::fromText(ken);
-        rs.Fields("AKT") = Value::fromBool(active);
-        rs.Update();
+        insertTestRecord(db, {.id = id, .ken = ken, .akt = active});
     }
 
     QStringList column(const QString& sql)
