@@ -1,3 +1,6 @@
+#include "platform/Connection.h"
+#include "platform/Conversions.h"
+#include "platform/Recordset.h"
 #include "schema/DatabaseSchema.h"
 
 #include <QCoreApplication>
@@ -6,10 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -20,41 +21,22 @@ using schema::Database;
 
 namespace {
 
-// A minimal view of a database file for checking what the scripts made.
+// A minimal view of a database file for checking what the scripts made: every value read as text.
 class Inspector {
 public:
-    explicit Inspector(const QString& path)
-    {
-        sqlite3* raw = nullptr;
-        const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        connection_.reset(raw);
-        if (opened != SQLITE_OK)
-            throw std::runtime_error("cannot open " + path.toStdString());
-    }
+    explicit Inspector(const QString& path) { db_.Open(path); }
 
-    void execute(const std::string& sql)
-    {
-        char* error = nullptr;
-        const int result = sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, &error);
-        const std::string message = error ? error : "";
-        sqlite3_free(error);
-        if (result != SQLITE_OK)
-            throw std::runtime_error(message + " in: " + sql);
-    }
+    void execute(const std::string& sql) { db_.Execute(QString::fromStdString(sql)); }
 
     // Every row of a query, each column read as text ("<null>" for Null).
     std::vector<std::vector<std::string>> rows(const std::string& sql)
     {
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string(sqlite3_errmsg(connection_.get())) + " in: " + sql);
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
         std::vector<std::vector<std::string>> result;
-        while (sqlite3_step(raw) == SQLITE_ROW) {
+        for (platform::Recordset rs(QString::fromStdString(sql), db_); !rs.eof(); rs.MoveNext()) {
             std::vector<std::string>& row = result.emplace_back();
-            for (int column = 0; column < sqlite3_column_count(raw); ++column) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, column));
-                row.emplace_back(text ? text : "<null>");
+            for (int column = 0; column < rs.FieldCount(); ++column) {
+                const platform::Value value = rs.Fields(column).value();
+                row.push_back(value.isNull() ? "<null>" : platform::toText(value).toStdString());
             }
         }
         return result;
@@ -71,10 +53,7 @@ public:
     }
 
 private:
-    struct Closer {
-        void operator()(sqlite3* connection) const { sqlite3_close(connection); }
-    };
-    std::unique_ptr<sqlite3, Closer> connection_;
+    platform::Connection db_;
 };
 
 class FreshDatabase {
