@@ -52,13 +52,18 @@ private:
     QString path_;
 };
 
-QString resourcePathOf(Database database)
+struct DatabaseFiles {
+    const char* fileName;  // the database file
+    const char* script;    // the resource holding its SQL
+};
+
+DatabaseFiles filesOf(Database database)
 {
     switch (database) {
-    case Database::Project: return QStringLiteral(":/schema/project.sql");
-    case Database::Archive: return QStringLiteral(":/schema/archiv.sql");
-    case Database::Presets: return QStringLiteral(":/schema/vorgabe.sql");
-    case Database::InformationSystem: return QStringLiteral(":/schema/valreg.sql");
+    case Database::Project: return {"SONDRU.mdb", ":/schema/project.sql"};
+    case Database::Archive: return {"ARCHIV.mdb", ":/schema/archiv.sql"};
+    case Database::Presets: return {"VORGABE.mdb", ":/schema/vorgabe.sql"};
+    case Database::InformationSystem: return {"VALREG.mdb", ":/schema/valreg.sql"};
     }
     throw std::invalid_argument("unknown database kind");
 }
@@ -92,19 +97,13 @@ void runScript(const QString& filePath, const QString& script)
 
 QString fileNameOf(Database database)
 {
-    switch (database) {
-    case Database::Project: return QStringLiteral("SONDRU.mdb");
-    case Database::Archive: return QStringLiteral("ARCHIV.mdb");
-    case Database::Presets: return QStringLiteral("VORGABE.mdb");
-    case Database::InformationSystem: return QStringLiteral("VALREG.mdb");
-    }
-    throw std::invalid_argument("unknown database kind");
+    return QString::fromLatin1(filesOf(database).fileName);
 }
 
 QString sqlOf(Database database)
 {
     registerSchemaResources();
-    QFile script(resourcePathOf(database));
+    QFile script(QString::fromLatin1(filesOf(database).script));
     if (!script.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("The schema script %1 is missing").arg(script.fileName()).toStdString());
     return QString::fromUtf8(script.readAll());
