@@ -12,7 +12,6 @@
 #include <vector>
 
 using platform::makeDateTime;
-using platform::RuntimeError;
 using platform::UserLocale;
 using platform::Value;
 namespace err = platform::err;
