@@ -1,6 +1,7 @@
 #include "data/DataMessages.h"
 
 #include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"
 
 namespace DataMessages {
@@ -11,7 +12,7 @@ QString gridPrefix(const QString& SPV, const QString& table, const QString& SPNR
 {
     return QStringLiteral("Werte der Spalte ") + SPV + QStringLiteral(" der Tabelle ") + table
         + QStringLiteral(" können nicht in die Spalte ") + SPNR + QStringLiteral("\nder FlexGrid-Tabelle ")
-        + QString::number(gridIndex) + u' ' + verb + QStringLiteral("\n") + runtimeErrorPrefix;
+        + QString::number(gridIndex) + u' ' + verb + QStringLiteral("\n") + platform::vbErrorPrefix;
 }
 
 // A value as the messages show it: its plain text, nothing for Empty and Null.
@@ -44,7 +45,7 @@ QString arrayReadFailedPrefix(const QString& SPV, const QString& table)
 {
     return QStringLiteral("Werte der Spalte ") + SPV + QStringLiteral(" der Tabelle ") + table
         + QStringLiteral(" können nicht aus der Spalte ") + SPV + QStringLiteral(" eingelesen werden!\n")
-        + runtimeErrorPrefix;
+        + platform::vbErrorPrefix;
 }
 
 QString comboListReadFailed(const QString& SPV, const QString& table)

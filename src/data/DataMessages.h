@@ -10,7 +10,6 @@ namespace DataMessages {
 
 inline const QString dataErrorTitle = QStringLiteral("Datenfehler");
 inline const QString indexTitle = QStringLiteral("Index");
-inline const QString runtimeErrorPrefix = QStringLiteral("VB-Error: ");
 
 QString singleWriteFailed(const platform::Value& value, const QString& SPV, const QString& table);
 QString singleReadFailed(const platform::Value& value, const QString& SPV, const QString& table);

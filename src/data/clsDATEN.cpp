@@ -7,6 +7,7 @@
 #include "data/StepTrap.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
@@ -17,7 +18,7 @@ using platform::RuntimeError;
 
 clsDATEN::clsDATEN()
 {
-    StepTrap trap(DataMessages::runtimeErrorPrefix, DataMessages::dataErrorTitle);
+    StepTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
     trap.guard([&] {
         trap.step([&] { connection_ = &platform::workspace().cnnX(); });
         Recordset current;
@@ -47,7 +48,7 @@ void clsDATEN::setEBOV(bool presets)
 
 void clsDATEN::setEINFMDB(bool& BOINF, const QString& name)
 {
-    StepTrap trap(DataMessages::runtimeErrorPrefix, DataMessages::databaseAccessTitle(name));
+    StepTrap trap(platform::vbErrorPrefix, DataMessages::databaseAccessTitle(name));
     trap.guard([&] {
         databaseName_ = name;
         QString path;

@@ -5,6 +5,7 @@
 #include "data/Selection.h"
 #include "data/StepTrap.h"
 #include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ void clsDATEN::indexRange(const QString& title, const IndexTargets& targets, con
                           const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
 {
     const QString sql = indexSql(key_, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
-    StepTrap trap(DataMessages::runtimeErrorPrefix, title);
+    StepTrap trap(platform::vbErrorPrefix, title);
     platform::Recordset selection;
     trap.guard([&] {
         trap.step([&] { selection.Open(sql, requireConnection()); });

@@ -8,6 +8,7 @@
 #include "data/StepTrap.h"
 #include "data/WriteBatch.h"
 #include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 
@@ -49,7 +50,7 @@ bool clsDATEN::LOESCHEN(const QString& SPI1, const CriterionValue& SPI1W, const 
                         const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                         const QString& SPI4, const CriterionValue& SPI4W)
 {
-    StepTrap trap(DataMessages::runtimeErrorPrefix, DataMessages::dataErrorTitle);
+    StepTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     WriteBatch batch(connection_);
     return trap.guard([&] {
@@ -82,7 +83,7 @@ bool clsDATEN::IDKRIT(std::vector<int32_t>& IDKR, const QString& SPF1, const Cri
         if (comparisons[i])
             *comparisons[i] = search[i].comparison;
 
-    StepTrap trap(DataMessages::runtimeErrorPrefix, DataMessages::dataErrorTitle);
+    StepTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
     platform::Recordset selection;
     bool found = false;
     trap.guard([&] {

@@ -10,7 +10,6 @@ namespace drawing {
 
 namespace {
 
-constexpr int kInvalidProcedureCall = 5;
 
 struct Style {
     int font;
@@ -44,7 +43,7 @@ int readCount(const QString& countText, int& fault)
         const int count = platform::toInt16(platform::Value::fromText(countText));
         if (count >= 0)
             return count;
-        fault = kInvalidProcedureCall;
+        fault = platform::err::InvalidProcedureCall;
     } catch (const platform::RuntimeError& e) {
         fault = e.number();
     }
@@ -122,7 +121,7 @@ MarkupText MarkupParser::parse(const QString& text)
             break;   // a group without a comma ends the text quietly
         const auto close = text.indexOf(u'}', open + 1);
         if (close < 0 || close < comma) {
-            result.faultNumber = kInvalidProcedureCall;
+            result.faultNumber = platform::err::InvalidProcedureCall;
             break;
         }
         const QString code = text.mid(open + 1, comma - open - 1);
@@ -132,7 +131,7 @@ MarkupText MarkupParser::parse(const QString& text)
         const Style style = styleOf(code, previousFont);
         if (code == u"c") {
             if (count > 255) {
-                result.faultNumber = kInvalidProcedureCall;
+                result.faultNumber = platform::err::InvalidProcedureCall;
                 break;
             }
             add({code, false, QString(ansiCharacter(count)), style.font, style.shift});

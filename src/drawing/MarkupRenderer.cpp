@@ -31,17 +31,17 @@ MarkupOptions MarkupOptions::figure()
 
 MarkupOptions MarkupOptions::headFoot()
 {
-    return {false, false, true, false, QStringLiteral("VB-Error: "), QStringLiteral("Sub TEXT, Klassenmodul clsGRAFIK")};
+    return {false, false, true, false, platform::vbErrorPrefix, QStringLiteral("Sub TEXT, Klassenmodul clsGRAFIK")};
 }
 
 MarkupOptions MarkupOptions::table()
 {
-    return {false, true, false, true, QStringLiteral("VB-Error: "), QStringLiteral("Sub TEXT, Klassenmodul clsGRAFIK")};
+    return {false, true, false, true, platform::vbErrorPrefix, QStringLiteral("Sub TEXT, Klassenmodul clsGRAFIK")};
 }
 
 MarkupOptions MarkupOptions::gridCaption()
 {
-    return {false, false, false, true, QStringLiteral("VB-Error: "), QStringLiteral("MSFlexGrid / Text")};
+    return {false, false, false, true, platform::vbErrorPrefix, QStringLiteral("MSFlexGrid / Text")};
 }
 
 MarkupRenderer::MarkupRenderer(platform::DrawingSurface& surface, const FontTable& fonts, MarkupOptions options,
@@ -150,9 +150,7 @@ void MarkupRenderer::draw(const MarkupText& markup, QPointF anchor, int16_t angl
         y0 -= w * s;
     }
     if (markup.faultNumber != 0)
-        throw platform::RuntimeError(markup.faultNumber, markup.faultNumber == 5
-                                         ? QStringLiteral("Invalid procedure call or argument")
-                                         : platform::errorText(markup.faultNumber));
+        throw platform::RuntimeError(markup.faultNumber);
 }
 
 } // namespace drawing

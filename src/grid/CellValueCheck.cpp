@@ -23,11 +23,6 @@ QString withoutOuterBlanks(const QString& text)
     return text.mid(first, end - first);
 }
 
-QString singleText(float value)
-{
-    return platform::toText(platform::Value::fromSingle(value));
-}
-
 } // namespace
 
 std::optional<CellCheck> cellCheckFor(int16_t columnKind, float lower, float upper)
@@ -65,8 +60,8 @@ std::optional<QString> cellValueWarning(QString& text, float lower, float upper,
         return QStringLiteral("Eingegeber Wert ist kein gültiges Zahlenformat!");
     const float x = platform::toSingle(platform::Value::fromDouble(*number));
     if (x < lower || x > upper)
-        return QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: ") + singleText(lower)
-            + QStringLiteral(", Maximum: ") + singleText(upper);
+        return QStringLiteral("Zahlenwert außerhalb der vorgegeben Schranken:\nMinimum: ") + platform::singleText(lower)
+            + QStringLiteral(", Maximum: ") + platform::singleText(upper);
     if (wholeNumber && x != std::floor(x))
         return QStringLiteral("Eingegeber Wert ist keine ganze Zahl!");
     return std::nullopt;

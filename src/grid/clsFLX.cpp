@@ -27,7 +27,7 @@ constexpr int16_t FirstTypedCharacter = 33;
 
 ErrorTrap trapFor(const char* title)
 {
-    return ErrorTrap(QStringLiteral("VB-Error: "), QString::fromUtf8(title), platform::Buttons::OKCancel,
+    return ErrorTrap(platform::vbErrorPrefix, QString::fromUtf8(title), platform::Buttons::OKCancel,
                      platform::Icon::Exclamation);
 }
 

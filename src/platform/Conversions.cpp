@@ -143,6 +143,8 @@ QString toText(const Value& v)
     return QString();
 }
 
+QString singleText(float value) { return toText(Value::fromSingle(value)); }
+
 Value::DateTime toDate(const Value& v)
 {
     switch (v.kind()) {

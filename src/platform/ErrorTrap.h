@@ -10,6 +10,10 @@ namespace platform {
 
 class RuntimeError;
 
+// The prefix of the error boxes of the main window, the data layer, the grid engine and the
+// dialogs; the drawing class, the input form and the result pages write their own.
+inline const QString vbErrorPrefix = QStringLiteral("VB-Error: ");
+
 // The error trap of a procedure: each step runs in turn; a run-time error in a step shows
 // "prefix + number + line break + text" titled with the procedure's name. OK goes on with the
 // next step, Cancel leaves the procedure. Any other exception counts as a run-time error too.

@@ -8,7 +8,8 @@ namespace platform {
 
 QString errorText(int number)
 {
-    static const std::array<std::pair<int, const char*>, 18> texts{{
+    static const std::array<std::pair<int, const char*>, 20> texts{{
+        {err::InvalidProcedureCall, "Invalid procedure call or argument"},
         {err::SubscriptOutOfRange, "Subscript out of range"},
         {err::Overflow, "Overflow"},
         {err::OutOfMemory, "Out of memory"},
@@ -25,6 +26,7 @@ QString errorText(int number)
         {err::ItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal."},
         {err::NotUpdatable, "Current Recordset does not support updating."},
         {err::DataTooLong, "The field is too small to accept the amount of data you attempted to add."},
+        {err::ObjectClosed, "Operation is not allowed when the object is closed."},
         {err::DialogCancelled, "Cancel was selected."},
         {err::SqlRejected, "Syntax error or access violation in the SQL statement."},
         {err::OpenFailed, "The database file cannot be opened."},
@@ -51,7 +53,7 @@ RuntimeError currentError()
     } catch (const std::bad_alloc&) {
         return RuntimeError(err::OutOfMemory);
     } catch (const std::exception& e) {
-        return RuntimeError(err::ApplicationDefined, QString::fromUtf8(e.what()));
+        return RuntimeError(err::InvalidProcedureCall, QString::fromUtf8(e.what()));
     }
 }
 

@@ -7,7 +7,7 @@ namespace platform {
 
 // The run-time error numbers the program meets, as the original platform numbers them.
 namespace err {
-inline constexpr int ApplicationDefined = 5;  // a failure the platform has no number for
+inline constexpr int InvalidProcedureCall = 5;
 inline constexpr int Overflow = 6;
 inline constexpr int OutOfMemory = 7;
 inline constexpr int SubscriptOutOfRange = 9;
@@ -26,6 +26,7 @@ inline constexpr int DialogCancelled = 32755;
 inline constexpr int SqlRejected = -2147217900;  // the engine refused the statement
 inline constexpr int OpenFailed = -2147467259;   // the database file could not be opened
 inline constexpr int DataTooLong = -2147217887;  // a text longer than its column allows
+inline constexpr int ObjectClosed = 3704;
 } // namespace err
 
 // The platform's own text for an error number.
@@ -46,7 +47,7 @@ private:
 };
 
 // The run-time error that the exception being handled stands for: a RuntimeError as it is,
-// lack of memory as err::OutOfMemory, any other standard exception as err::ApplicationDefined
+// lack of memory as err::OutOfMemory, any other standard exception as err::InvalidProcedureCall
 // with its message. Call it inside a catch block only; an exception of another kind passes on.
 RuntimeError currentError();
 

@@ -11,7 +11,6 @@ namespace shell {
 inline const QString programTitle = QStringLiteral("SONDRU");
 inline const QString productName = QStringLiteral("Sondrumex");
 inline const QString frameProgram = QStringLiteral("TERRAVIO");
-inline const QString errorPrefix = QStringLiteral("VB-Error: ");
 
 inline const QString settingsApplication = QStringLiteral("TERRAVIO");
 inline const QString settingsSection = QStringLiteral("Extras");

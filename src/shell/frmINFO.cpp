@@ -61,7 +61,7 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
 
 void frmINFO::Form_Load()
 {
-    platform::ErrorTrap trap(shell::errorPrefix, shell::programTitle, platform::Buttons::OKOnly,
+    platform::ErrorTrap trap(platform::vbErrorPrefix, shell::programTitle, platform::Buttons::OKOnly,
                              platform::Icon::Exclamation);
     trap.run([this] { fillTexts(); });
 }

@@ -23,8 +23,6 @@ using namespace platform;
 
 namespace {
 
-QString sizeText(float megabytes) { return toText(Value::fromSingle(megabytes)); }
-
 constexpr qint64 compactionOfferAbove = 10;  // MB
 
 } // namespace
@@ -32,7 +30,7 @@ constexpr qint64 compactionOfferAbove = 10;  // MB
 bool frmMAIN::mnuSPEICHERN_Click()
 {
     const QString title = menus_->caption(QStringLiteral("mnuSPEICHERN"));
-    ErrorTrap trap(shell::errorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
     float size = 0;
     bool copied = false;
     const bool finished = trap.run({
@@ -41,9 +39,9 @@ bool frmMAIN::mnuSPEICHERN_Click()
             if (size <= compactionOfferAbove)
                 return;
             const Answer answer = dialogs().message(
-                {.text = text(QStringLiteral("Datenbank hat ") + sizeText(size) +
+                {.text = text(QStringLiteral("Datenbank hat ") + singleText(size) +
                                   QStringLiteral(" MB erreicht! \nSoll die Datei komprimiert werden?"),
-                              QStringLiteral("Database reaches ") + sizeText(size) +
+                              QStringLiteral("Database reaches ") + singleText(size) +
                                   QStringLiteral(" MB! \nDo you want to compact the file?")),
                  .title = title,
                  .buttons = Buttons::YesNo,
@@ -71,7 +69,7 @@ void frmMAIN::mnuKOMPRIMIEREN_Click()
 {
     // Run from the menu, nothing else would catch a failed reopening of the working copy; the
     // pointer then still returns to the default.
-    ErrorTrap trap(shell::errorPrefix, menus_->caption(QStringLiteral("mnuKOMPRIMIEREN")), Buttons::OKCancel,
+    ErrorTrap trap(platform::vbErrorPrefix, menus_->caption(QStringLiteral("mnuKOMPRIMIEREN")), Buttons::OKCancel,
                    Icon::Exclamation);
     trap.run([this] { compactWorkingCopy(); });
     setMousePointer(0);
@@ -80,7 +78,7 @@ void frmMAIN::mnuKOMPRIMIEREN_Click()
 void frmMAIN::compactWorkingCopy()
 {
     const QString title = menus_->caption(QStringLiteral("mnuKOMPRIMIEREN"));
-    ErrorTrap trap(shell::errorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
     setMousePointer(11);
     QString workingCopy;
     QString temporary;
@@ -108,11 +106,11 @@ void frmMAIN::compactWorkingCopy()
             [&] { fs::ReplaceFile(temporary, workingCopy); },
             [&] { after = sizeInMegabytes(fs::FileSize(workingCopy)); },
             [&] {
-                const QString percent = sizeText(compactionPercent(before, after));
+                const QString percent = singleText(compactionPercent(before, after));
                 msgBox(text(QStringLiteral("Datenbank wurde um ") + percent + QStringLiteral(" % auf ") +
-                                sizeText(after) + QStringLiteral(" MB komprimiert !"),
+                                singleText(after) + QStringLiteral(" MB komprimiert !"),
                             QStringLiteral("Database was compact about ") + percent + QStringLiteral(" % to ") +
-                                sizeText(after) + QStringLiteral(" MB!")),
+                                singleText(after) + QStringLiteral(" MB!")),
                        Buttons::OKOnly, Icon::Information, title);
             },
         });
@@ -157,7 +155,7 @@ void frmMAIN::closeEvent(QCloseEvent* event)
 
 bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
 {
-    ErrorTrap trap(shell::errorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
     bool cancel = false;
     trap.run({
         [&] {
@@ -187,7 +185,7 @@ bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
 
 void frmMAIN::MDIForm_Unload()
 {
-    ErrorTrap trap(shell::errorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
     trap.run({
         [&] {
             mdiArea_->closeAllSubWindows();

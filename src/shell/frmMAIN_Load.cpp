@@ -27,7 +27,7 @@ const QString developmentProject = QStringLiteral("TE0000.00");
 
 bool frmMAIN::MDIForm_Load()
 {
-    ErrorTrap trap(shell::errorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
 
     if (!trap.run([this] {
             const UserLocale& locale = userLocale();

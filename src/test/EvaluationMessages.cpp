@@ -1,21 +1,15 @@
 #include "test/EvaluationMessages.h"
 
 #include "platform/Conversions.h"
-#include "platform/Value.h"
 
 namespace loadtest {
 
 namespace {
 
-QString singleText(float value)
-{
-    return platform::toText(platform::Value::fromSingle(value));
-}
-
 QString rangeText(const QString& head, float preset, const QString& headEnd, float minimum, float maximum)
 {
-    return head + " (" + singleText(preset) + ") liegt außerhalb des gültigen Bereiches" + headEnd + "\n"
-           + "Minimum: " + singleText(minimum) + ", Maximum: " + singleText(maximum) + "\n"
+    return head + " (" + platform::singleText(preset) + ") liegt außerhalb des gültigen Bereiches" + headEnd + "\n"
+           + "Minimum: " + platform::singleText(minimum) + ", Maximum: " + platform::singleText(maximum) + "\n"
            + "Ändern Sie bitte die Auswertevorgaben.";
 }
 
@@ -40,7 +34,7 @@ QString tooFewReadingsMessage(int stage, bool oneGauge)
 QString shortStageMessage(int stage, float elapsedMinutes)
 {
     return "Innerhalb der Laststufe " + QString::number(stage) + " dauerte der Meßzyklus anstatt 1 Minute nur "
-           + singleText(elapsedMinutes) + " Minuten.";
+           + platform::singleText(elapsedMinutes) + " Minuten.";
 }
 
 QString rangeCheckMessage(RangeCheck check, const TestSetup& setup, const LoadRanges& ranges)

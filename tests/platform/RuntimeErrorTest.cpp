@@ -24,7 +24,8 @@ TEST(RuntimeError, NumbersCarryThePlatformsTexts)
         {err::TypeMismatch, 13, "Type mismatch"},
         {err::Overflow, 6, "Overflow"},
         {err::OutOfMemory, 7, "Out of memory"},
-        {err::ApplicationDefined, 5, "Application-defined or object-defined error"},
+        {err::InvalidProcedureCall, 5, "Invalid procedure call or argument"},
+        {err::ObjectClosed, 3704, "Operation is not allowed when the object is closed."},
         {err::DivisionByZero, 11, "Division by zero"},
         {err::SubscriptOutOfRange, 9, "Subscript out of range"},
         {err::ObjectNotSet, 91, "Object variable or With block variable not set"},
@@ -69,7 +70,7 @@ TEST(RuntimeError, TheExceptionBeingHandledBecomesARunTimeError)
     const std::vector<Case> cases{
         {[] { throw RuntimeError(err::TypeMismatch); }, err::TypeMismatch, "Type mismatch"},
         {[] { throw std::bad_alloc(); }, err::OutOfMemory, "Out of memory"},
-        {[] { throw std::out_of_range("bad index"); }, err::ApplicationDefined, "bad index"},
+        {[] { throw std::out_of_range("bad index"); }, err::InvalidProcedureCall, "bad index"},
     };
     for (const Case& c : cases) {
         try {
