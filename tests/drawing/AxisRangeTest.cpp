@@ -1,6 +1,7 @@
 #include "drawing/AxisRange.h"
 
 #include "platform/RuntimeError.h"
+#include "support/CaseName.h"
 #include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinearCase{"run mode 1 keeps the snapped maximum", 1, true, true, {2.7f, 3.2f}, 0, 0, 2.5f, 3.5f, 10, 1, 5},
         LinearCase{"run mode 0 widens the stored maximum only", 0, false, true, {3}, 0, 50, 0, 50, 10, 1, 5},
         LinearCase{"range 7 ticks every 0.7", 0, false, false, {0}, 0, 7, 0, 7, 10, 1, 5}),
-    [](const testing::TestParamInfo<LinearCase>& info) { return "case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(LinearAxisTicksTest, AccumulatesTheStepInSinglePrecision)
 {
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {0, l2, l3, l4, l5, l6, l7, l8, l9, 1, 1, 1 + l2, 1 + l3, 1 + l4, 1 + l5, 1 + l6, 1 + l7, 1 + l8,
                  1 + l9, 2}},
         LogCase{"unknown tick mode", 3, 1, 1, 1, 100, {}, {}}),
-    [](const testing::TestParamInfo<LogCase>& info) { return "case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(LogarithmicAxisBoundsTest, SnapsStoredBoundsToTheCandidates)
 {

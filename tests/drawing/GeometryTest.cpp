@@ -2,6 +2,7 @@
 #include "drawing/LineClipper.h"
 
 #include "platform/RuntimeError.h"
+#include "support/CaseName.h"
 #include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"drawing area", drawingArea, {0, 40}, {200, 40}, QPointF(10, 40), QPointF(110, 40)},
                     ClipCase{"drawing area diagonal", drawingArea, {0, 0}, {126, 126}, QPointF(20, 20),
                              QPointF(100, 100)}),
-    [](const testing::TestParamInfo<ClipCase>& info) { return "case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(ClipBoxTest, LimitsAFilledBoxToTheRectangle)
 {

@@ -1,4 +1,5 @@
 #include "drawing/MarkupParser.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"nested group", "{h,{t,1}}ab", {}, "}ab", 13},
         ParseCase{"character code beyond 255", "a{c,300}", {plain("a")}, "a", 5},
         ParseCase{"empty text", "", {}, ""}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return "case" + std::to_string(info.index); });
+    CaseName());
 
 struct PowerCase {
     QString text;

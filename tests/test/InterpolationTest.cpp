@@ -1,6 +1,6 @@
 #include "test/Interpolation.h"
 
-#include "CaseName.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "test/LoadRanges.h"
 
-#include "CaseName.h"
+#include "support/CaseName.h"
 #include "StageBuilder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "platform/RuntimeError.h"
 
-#include "CaseName.h"
+#include "support/CaseName.h"
 #include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "test/Moduli.h"
 
-#include "CaseName.h"
-#include "StageBuilder.h"
 #include "platform/RuntimeError.h"
+#include "support/CaseName.h"
 #include "support/ErrorNumber.h"
+#include "StageBuilder.h"
 
 #include <gtest/gtest.h>
 

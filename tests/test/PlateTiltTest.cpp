@@ -1,7 +1,7 @@
 #include "test/PlateTilt.h"
 
-#include "CaseName.h"
 #include "platform/RuntimeError.h"
+#include "support/CaseName.h"
 #include "support/ErrorNumber.h"
 #include "test/PlaneInclination.h"
 

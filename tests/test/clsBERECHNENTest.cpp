@@ -1,13 +1,13 @@
 #include "test/clsBERECHNEN.h"
 
-#include "CaseName.h"
-#include "StoredRecord.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
+#include "support/CaseName.h"
 #include "support/FakeWorkspace.h"
 #include "support/ScriptedDialogs.h"
+#include "StoredRecord.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
