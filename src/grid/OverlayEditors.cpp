@@ -6,9 +6,12 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
+using platform::twipsToPixels;
 
 namespace grid {
 
@@ -130,8 +133,8 @@ void OverlayEditors::placeOverCell(FlexGrid& grid, QWidget* editor, bool takeCel
 {
     const int left = grid.Left() + grid.CellLeft();
     const int top = grid.Top() + grid.CellTop();
-    QRect rect(grid.toPixels(left), grid.toPixels(top), grid.toPixels(grid.CellWidth()),
-               takeCellHeight ? grid.toPixels(grid.CellHeight()) : editor->height());
+    QRect rect(twipsToPixels(left, grid), twipsToPixels(top, grid), twipsToPixels(grid.CellWidth(), grid),
+               takeCellHeight ? twipsToPixels(grid.CellHeight(), grid) : editor->height());
     QWidget* gridParent = grid.parentWidget();
     QWidget* editorParent = editor->parentWidget();
     if (gridParent && editorParent && gridParent != editorParent)

@@ -8,6 +8,9 @@
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
+#include "platform/Twips.h"
+
+using platform::twipsToPixels;
 
 using grid::ColumnModel;
 using grid::entryOf;
@@ -113,7 +116,7 @@ void clsFLX::setEPIC(QWidget* picture)
     trapFor("MSFlexGrid / PIC").run([&] {
         QWidget& placed = required(picture);
         const FlexGrid& g = grid();
-        placed.move(g.toPixels(g.Left() + CaptionPictureInsetTwips), g.toPixels(g.Top() + CaptionPictureInsetTwips));
+        placed.move(twipsToPixels(g.Left() + CaptionPictureInsetTwips, g), twipsToPixels(g.Top() + CaptionPictureInsetTwips, g));
     });
 }
 

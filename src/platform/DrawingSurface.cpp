@@ -125,7 +125,7 @@ double DrawingSurface::unitsPerPixel(double twipsPerPixel) const
     case Twips: return twipsPerPixel;
     case Points: return twipsPerPixel / 20;
     case Pixels: return 1.0;
-    case Inches: return twipsPerPixel / 1440;
+    case Inches: return twipsPerPixel / kTwipsPerInch;
     case Millimetres: return twipsPerPixel / kTwipsPerMillimetre;
     case Centimetres: return twipsPerPixel / (10 * kTwipsPerMillimetre);
     default: return 1.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -128,8 +130,8 @@ protected:
     virtual QPaintDevice& metricsDevice() = 0;
     virtual void painted() {}             // the screen schedules a repaint
     // 1440 / dpi on the screen; the printer keeps the millimetre of the paper exact instead.
-    virtual double twipsPerPixelX() const { return 1440.0 / dpiX(); }
-    virtual double twipsPerPixelY() const { return 1440.0 / dpiY(); }
+    virtual double twipsPerPixelX() const { return kTwipsPerInch / dpiX(); }
+    virtual double twipsPerPixelY() const { return kTwipsPerInch / dpiY(); }
 
     // Starts painting on a device as the pages draw, without smoothing lines or text; false when
     // the device refuses. endPainting finishes what was painted, if anything.

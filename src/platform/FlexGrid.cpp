@@ -2,6 +2,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
+#include "platform/Twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int DefaultColumnTwips = 960;
 constexpr int AutomaticHeight = -1;
-constexpr int TwipsPerInch = 1440;
 constexpr int CellPadding = 2;          // pixels between a cell's border and its text
 constexpr int GridLineColour = 0xC0C0C0;
 constexpr int FixedLineColour = 0x808080;
@@ -332,7 +332,7 @@ void FlexGrid::setColWidth(int col, int twips)
 
 int FlexGrid::defaultRowTwips() const
 {
-    return qRound((fontMetrics().height() + 2 * CellPadding) * twipsPerPixel());
+    return qRound(pixelsToTwips(fontMetrics().height() + 2 * CellPadding, *this));
 }
 
 int FlexGrid::RowHeight(int row) const
@@ -422,66 +422,56 @@ QColor FlexGrid::colour(int32_t value) const
 
 // ---- twips ----------------------------------------------------------------------------------
 
-double FlexGrid::twipsPerPixel() const
-{
-    return double(TwipsPerInch) / logicalDpiX();
-}
-
-int FlexGrid::toPixels(double twips) const
-{
-    return qRound(twips / twipsPerPixel());
-}
-
 int FlexGrid::Left() const
 {
-    return qRound(x() * twipsPerPixel());
+    return qRound(pixelsToTwips(x(), *this));
 }
 
 void FlexGrid::setLeft(int twips)
 {
-    move(toPixels(twips), y());
+    move(twipsToPixels(twips, *this), y());
 }
 
 int FlexGrid::Top() const
 {
-    return qRound(y() * twipsPerPixel());
+    return qRound(pixelsToTwips(y(), *this));
 }
 
 void FlexGrid::setTop(int twips)
 {
-    move(x(), toPixels(twips));
+    move(x(), twipsToPixels(twips, *this));
 }
 
 int FlexGrid::Width() const
 {
-    return qRound(width() * twipsPerPixel());
+    return qRound(pixelsToTwips(width(), *this));
 }
 
 void FlexGrid::setWidth(int twips)
 {
-    resize(toPixels(twips), height());
+    resize(twipsToPixels(twips, *this), height());
 }
 
 int FlexGrid::Height() const
 {
-    return qRound(height() * twipsPerPixel());
+    return qRound(pixelsToTwips(height(), *this));
 }
 
 void FlexGrid::setHeight(int twips)
 {
-    resize(width(), toPixels(twips));
+    resize(width(), twipsToPixels(twips, *this));
 }
 
 // ---- geometry in viewport pixels ------------------------------------------------------------
 
 int FlexGrid::colPixels(int col) const
 {
-    return toPixels(colWidths_[col]);
+    return twipsToPixels(colWidths_[col], *this);
 }
 
 int FlexGrid::rowPixels(int row) const
 {
-    return toPixels(RowHeight(row));
+    return twipsToPixels(RowHeight(row), *this);
 }
 
 int FlexGrid::fixedWidthPixels() const
@@ -574,23 +564,23 @@ FlexGrid::CellAt FlexGrid::dataCellNear(const QPoint& pos) const
 int FlexGrid::CellLeft()
 {
     ensureVisible(row_, col_);
-    return qRound((viewport()->x() + colX(col_)) * twipsPerPixel());
+    return qRound(pixelsToTwips(viewport()->x() + colX(col_), *this));
 }
 
 int FlexGrid::CellTop()
 {
     ensureVisible(row_, col_);
-    return qRound((viewport()->y() + rowY(row_)) * twipsPerPixel());
+    return qRound(pixelsToTwips(viewport()->y() + rowY(row_), *this));
 }
 
 int FlexGrid::CellWidth() const
 {
-    return qRound(colPixels(col_) * twipsPerPixel());
+    return qRound(pixelsToTwips(colPixels(col_), *this));
 }
 
 int FlexGrid::CellHeight() const
 {
-    return qRound(rowPixels(row_) * twipsPerPixel());
+    return qRound(pixelsToTwips(rowPixels(row_), *this));
 }
 
 bool FlexGrid::ColIsVisible(int col) const
@@ -634,7 +624,7 @@ void FlexGrid::updateScrollRanges()
     // Scrolled to the end, the last row and column are in view.
     verticalScrollBar()->setRange(0, rows_ > fixedRows_ ? firstRowShowing(rows_ - 1) - fixedRows_ : 0);
     horizontalScrollBar()->setRange(0, cols_ > fixedCols_ ? firstColShowing(cols_ - 1) - fixedCols_ : 0);
-    verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / std::max(1, toPixels(defaultRowTwips()))));
+    verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / std::max(1, twipsToPixels(defaultRowTwips(), *this))));
     horizontalScrollBar()->setPageStep(1);
 }
 
@@ -762,8 +752,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
 void FlexGrid::emitMouse(QMouseEvent* event, bool down)
 {
     const QPointF inGrid = event->position() + viewport()->pos();
-    const auto x = static_cast<float>(inGrid.x() * twipsPerPixel());
-    const auto y = static_cast<float>(inGrid.y() * twipsPerPixel());
+    const auto x = static_cast<float>(pixelsToTwips(inGrid.x(), *this));
+    const auto y = static_cast<float>(pixelsToTwips(inGrid.y(), *this));
     const int button = mouseButtonCode(event->button());
     const int shift = shiftCode(event->modifiers());
     if (down)

@@ -118,8 +118,6 @@ public:
     int Index() const { return index_; }
     void setIndex(int index) { index_ = index; }
 
-    double twipsPerPixel() const;
-    int toPixels(double twips) const;
 
 signals:
     void Click();

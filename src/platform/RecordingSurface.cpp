@@ -1,5 +1,7 @@
 #include "platform/RecordingSurface.h"
 
+#include "platform/Twips.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,8 +10,8 @@ namespace platform {
 RecordingSurface::RecordingSurface(double widthMm, double heightMm, int dpi)
     : dpi_(dpi), widthTwips_(widthMm * kTwipsPerMillimetre), heightTwips_(heightMm * kTwipsPerMillimetre)
 {
-    const QSize pixels(std::max(1, int(std::lround(widthTwips_ * dpi / 1440.0))),
-                       std::max(1, int(std::lround(heightTwips_ * dpi / 1440.0))));
+    const QSize pixels(std::max(1, int(std::lround(widthTwips_ * dpi / kTwipsPerInch))),
+                       std::max(1, int(std::lround(heightTwips_ * dpi / kTwipsPerInch))));
     image_ = blankPicture(pixels, dpi, dpi);
 }
 

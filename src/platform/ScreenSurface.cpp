@@ -1,5 +1,7 @@
 #include "platform/ScreenSurface.h"
 
+#include "platform/Twips.h"
+
 #include <QPaintEvent>
 #include <cmath>
 
@@ -14,8 +16,8 @@ ScreenSurface::~ScreenSurface() { endPainting(painter_); }
 
 QSize ScreenSurface::pixelsFor(QSizeF twips) const
 {
-    return QSize(int(std::lround(twips.width() * logicalDpiX() / 1440.0)),
-                 int(std::lround(twips.height() * logicalDpiY() / 1440.0)));
+    return QSize(int(std::lround(twips.width() * logicalDpiX() / kTwipsPerInch)),
+                 int(std::lround(twips.height() * logicalDpiY() / kTwipsPerInch)));
 }
 
 void ScreenSurface::setTwipsSize(double width, double height)

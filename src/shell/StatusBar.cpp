@@ -1,8 +1,10 @@
 #include "shell/StatusBar.h"
 
+#include "platform/Twips.h"
 #include "shell/ArialFont.h"
 #include "shell/StatusPanel.h"
-#include "shell/Twips.h"
+
+using platform::twipsToPixels;
 
 namespace {
 

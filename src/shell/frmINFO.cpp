@@ -1,19 +1,22 @@
 #include "shell/frmINFO.h"
 
 #include "platform/ErrorTrap.h"
+#include "platform/Twips.h"
 #include "platform/Workspace.h"
 #include "shell/AddressLines.h"
 #include "shell/ArialFont.h"
 #include "shell/FormLabels.h"
 #include "shell/ShellNames.h"
 #include "shell/StartPagePictures.h"
-#include "shell/Twips.h"
 #include "shell/clsADRESSE.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+using platform::setTwipsGeometry;
+using platform::twipsToPixels;
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
+#include "platform/Twips.h"
 #include "platform/UserLocale.h"
 #include "shell/MainMenu.h"
 #include "shell/ProjectsFolderText.h"
 #include "shell/ShellNames.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
-#include "shell/Twips.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QMdiArea>

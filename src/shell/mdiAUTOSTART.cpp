@@ -1,17 +1,21 @@
 #include "shell/mdiAUTOSTART.h"
 
+#include "platform/Twips.h"
 #include "shell/AddressLines.h"
 #include "shell/ArialFont.h"
 #include "shell/FormLabels.h"
 #include "shell/StartPageLayout.h"
 #include "shell/StartPagePictures.h"
-#include "shell/Twips.h"
 #include "shell/clsADRESSE.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+
+using platform::pixelsToTwips;
+using platform::setTwipsGeometry;
+using platform::twipsToPixels;
 
 mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
 {

@@ -2,11 +2,14 @@
 #include "GridForm.h"
 
 #include "platform/RuntimeError.h"
+#include "platform/Twips.h"
 #include "support/ErrorNumber.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+
+using platform::twipsToPixels;
 
 using platform::Answer;
 using platform::Buttons;
@@ -273,7 +276,7 @@ TEST(ColumnModelBinding, APictureBeforeTheGridIsReportedAndAGridAfterwardsPlaces
     engine.setEPIC(&picture);
     engine.setEFLX(&grid);
     engine.setEPIC(&picture);
-    EXPECT_EQ(picture.pos(), QPoint(40 + grid.toPixels(28.35), 60 + grid.toPixels(28.35)));
+    EXPECT_EQ(picture.pos(), QPoint(40 + twipsToPixels(28.35, grid), 60 + twipsToPixels(28.35, grid)));
     EXPECT_EQ(engine.EPIC(), &picture);
 }
 

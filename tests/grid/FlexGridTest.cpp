@@ -1,5 +1,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
+#include "platform/Twips.h"
 #include "support/ErrorNumber.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
+
+using platform::twipsToPixels;
 
 using platform::FlexGrid;
 
@@ -33,8 +36,8 @@ protected:
     {
         grid.setRow(row);
         grid.setCol(col);
-        const QPoint inGrid(grid.toPixels(grid.CellLeft() + grid.CellWidth() / 2),
-                            grid.toPixels(grid.CellTop() + grid.CellHeight() / 2));
+        const QPoint inGrid(twipsToPixels(grid.CellLeft() + grid.CellWidth() / 2, grid),
+                            twipsToPixels(grid.CellTop() + grid.CellHeight() / 2, grid));
         return inGrid - grid.viewport()->pos();
     }
 
@@ -181,17 +184,17 @@ TEST_F(FlexGridTest, SettingTheCurrentCellCollapsesTheSelection)
 
 TEST_F(FlexGridTest, MeasuresInTwipsOnWholePixels)
 {
-    const double tpp = grid.twipsPerPixel();
+    const double tpp = platform::pixelsToTwips(1, grid);
     grid.setColWidth(0, 850);
     grid.setColWidth(1, 1134);
     EXPECT_EQ(grid.ColWidth(0), 850);
     grid.setRow(1);
     grid.setCol(2);
     const int frame = grid.viewport()->x();
-    const int left = frame + grid.toPixels(850) + grid.toPixels(1134);
+    const int left = frame + twipsToPixels(850, grid) + twipsToPixels(1134, grid);
     EXPECT_EQ(grid.CellLeft(), qRound(left * tpp));
-    EXPECT_EQ(grid.CellWidth(), qRound(grid.toPixels(960) * tpp));
-    EXPECT_EQ(grid.CellTop(), qRound((grid.viewport()->y() + grid.toPixels(grid.RowHeight(0))) * tpp));
+    EXPECT_EQ(grid.CellWidth(), qRound(twipsToPixels(960, grid) * tpp));
+    EXPECT_EQ(grid.CellTop(), qRound((grid.viewport()->y() + twipsToPixels(grid.RowHeight(0), grid)) * tpp));
     EXPECT_EQ(grid.Left(), qRound(5 * tpp));
     EXPECT_EQ(grid.Top(), qRound(7 * tpp));
     EXPECT_EQ(grid.Width(), qRound(500 * tpp));
@@ -221,7 +224,7 @@ TEST_F(FlexGridTest, FixedCellsArePaintedInTheFixedColourAndDataCellsInTheCellCo
     // Just inside the cell's top-left corner: clear of its text and of the grid lines.
     const auto colourAt = [&](int row, int col) {
         const QPoint corner = centreOf(row, col)
-            - QPoint(grid.toPixels(grid.CellWidth()) / 2, grid.toPixels(grid.CellHeight()) / 2) + QPoint(1, 1);
+            - QPoint(twipsToPixels(grid.CellWidth(), grid) / 2, twipsToPixels(grid.CellHeight(), grid) / 2) + QPoint(1, 1);
         return picture.pixelColor(corner * picture.devicePixelRatio());
     };
     EXPECT_EQ(colourAt(0, 2), QColor(Qt::blue)) << "header row";

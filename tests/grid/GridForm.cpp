@@ -1,6 +1,9 @@
 #include "GridForm.h"
+#include "platform/Twips.h"
 
 #include <QKeyEvent>
+
+using platform::twipsToPixels;
 
 GridForm::GridForm()
 {
@@ -29,9 +32,9 @@ QRect GridForm::cellRect(int row, int col)
 {
     grid.setRow(row);
     grid.setCol(col);
-    const int left = grid.toPixels(grid.Left() + grid.CellLeft());
-    const int top = grid.toPixels(grid.Top() + grid.CellTop());
-    return QRect(left, top, grid.toPixels(grid.CellWidth()), grid.toPixels(grid.CellHeight()));
+    const int left = twipsToPixels(grid.Left() + grid.CellLeft(), grid);
+    const int top = twipsToPixels(grid.Top() + grid.CellTop(), grid);
+    return QRect(left, top, twipsToPixels(grid.CellWidth(), grid), twipsToPixels(grid.CellHeight(), grid));
 }
 
 QPoint GridForm::cellCentre(int row, int col)

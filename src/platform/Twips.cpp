@@ -1,11 +1,13 @@
-#include "shell/Twips.h"
+#include "platform/Twips.h"
 
 #include <QRectF>
 #include <QWidget>
 #include <cmath>
 
+namespace platform {
+
 namespace {
-double twipsPerPixel(const QWidget& widget) { return 1440.0 / widget.logicalDpiX(); }
+double twipsPerPixel(const QWidget& widget) { return kTwipsPerInch / widget.logicalDpiX(); }
 } // namespace
 
 int twipsToPixels(double twips, const QWidget& widget)
@@ -20,3 +22,5 @@ void setTwipsGeometry(QWidget& widget, const QRectF& twips)
     widget.setGeometry(twipsToPixels(twips.left(), widget), twipsToPixels(twips.top(), widget),
                        twipsToPixels(twips.width(), widget), twipsToPixels(twips.height(), widget));
 }
+
+} // namespace platform
