@@ -31,6 +31,18 @@ TEST(Environment, TestsChooseTheProgramFolderAndLogin)
     EXPECT_EQ(workspace.startedPrograms, QStringList{"/bin/TERRAVIO"});
 }
 
+TEST(Environment, AWorkspaceInsideAnotherHandsBackTheOuterOneWhenItEnds)
+{
+    TempWorkspace outer;
+    {
+        TempWorkspace inner;
+        EXPECT_EQ(environment().programFolder(), inner.root() + "/prog");
+        EXPECT_EQ(GetSetting("TERRAVIO", "Extras", "Datenbankpfad"), inner.databaseFolder());
+    }
+    EXPECT_EQ(environment().programFolder(), outer.root() + "/prog");
+    EXPECT_EQ(GetSetting("TERRAVIO", "Extras", "Datenbankpfad"), outer.databaseFolder());
+}
+
 TEST(Workspace, DevelopmentRunsAreRecognisedByTheirFolderInAnyCase)
 {
     const std::vector<std::pair<QString, bool>> cases{

@@ -9,13 +9,20 @@
 
 using schema::Database;
 
-TempWorkspace::TempWorkspace(const QString& project) : project_(project)
+namespace {
+// QSettings cannot tell where it reads from, so the workspaces keep the folder they installed.
+QString installedSettingsFolder = QDir::homePath() + QStringLiteral("/.config");
+} // namespace
+
+TempWorkspace::TempWorkspace(const QString& project)
+    : project_(project), previousEnvironment_(&platform::environment()), previousSettingsFolder_(installedSettingsFolder)
 {
     programFolderPath = root() + QStringLiteral("/prog");
     QDir().mkpath(databaseFolder());
     QDir().mkpath(projectFolder());
     QDir().mkpath(programFolderPath);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root() + QStringLiteral("/settings"));
+    installedSettingsFolder = root() + QStringLiteral("/settings");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, installedSettingsFolder);
     platform::SaveSetting(QStringLiteral("TERRAVIO"), QStringLiteral("Extras"), QStringLiteral("Datenbankpfad"),
                           databaseFolder());
 
@@ -35,8 +42,9 @@ TempWorkspace::TempWorkspace(const QString& project) : project_(project)
 
 TempWorkspace::~TempWorkspace()
 {
-    platform::setEnvironment(nullptr);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::homePath() + QStringLiteral("/.config"));
+    platform::setEnvironment(previousEnvironment_);
+    installedSettingsFolder = previousSettingsFolder_;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, installedSettingsFolder);
 }
 
 QString TempWorkspace::workingCopy() const

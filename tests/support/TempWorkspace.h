@@ -10,7 +10,8 @@
 //   <root>/projects/<project>/SONDRU.mdb                                            project database
 //   <root>/prog/SONDRU.mdb                                                          template beside the program
 // The settings store points to the database folder, and the environment reports <root>/prog as
-// the program folder and "tester" as the login. Everything is removed and restored afterwards.
+// the program folder and "tester" as the login. Everything is removed afterwards, and the
+// environment and settings folder in use before are installed again, so workspaces nest.
 class TempWorkspace : public platform::Environment {
 public:
     explicit TempWorkspace(const QString& project = QStringLiteral("PR0001.01"));
@@ -36,4 +37,6 @@ public:
 private:
     QTemporaryDir dir_;
     QString project_;
+    platform::Environment* previousEnvironment_;
+    QString previousSettingsFolder_;
 };
