@@ -5,7 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "support/FakeWorkspace.h"
-#include "test/clsBERECHNEN.h"
+#include "loadtest/clsBERECHNEN.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "platform/Recordset.h"
 #include "platform/Settings.h"
 #include "support/TempWorkspace.h"
-#include "test/clsBERECHNEN.h"
+#include "loadtest/clsBERECHNEN.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "test/clsBERECHNEN.h"
+#include "loadtest/clsBERECHNEN.h"
 
 #include "data/clsDATEN.h"
 #include "platform/Connection.h"
@@ -9,8 +9,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/Transaction.h"
 #include "platform/Workspace.h"
-#include "test/EvaluationMessages.h"
-#include "test/PlateTilt.h"
+#include "loadtest/EvaluationMessages.h"
+#include "loadtest/PlateTilt.h"
 
 #include <algorithm>
 #include <functional>

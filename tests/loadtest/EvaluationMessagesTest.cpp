@@ -1,4 +1,4 @@
-#include "test/EvaluationMessages.h"
+#include "loadtest/EvaluationMessages.h"
 
 #include "support/LocaleScope.h"
 

@@ -1,4 +1,4 @@
-#include "test/Interpolation.h"
+#include "loadtest/Interpolation.h"
 
 namespace loadtest {
 

@@ -1,4 +1,4 @@
-#include "test/Moduli.h"
+#include "loadtest/Moduli.h"
 
 #include "platform/RuntimeError.h"
 #include "support/CaseName.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "test/LoadStages.h"
-#include "test/TestSetup.h"
+#include "loadtest/LoadStages.h"
+#include "loadtest/TestSetup.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "test/LoadRanges.h"
-#include "test/TestSetup.h"
+#include "loadtest/LoadRanges.h"
+#include "loadtest/TestSetup.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "test/PlateTilt.h"
+#include "loadtest/PlateTilt.h"
 
-#include "test/PlaneInclination.h"
-#include "test/RequireFinite.h"
+#include "loadtest/PlaneInclination.h"
+#include "loadtest/RequireFinite.h"
 
 #include <cmath>
 

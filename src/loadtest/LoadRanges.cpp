@@ -1,4 +1,4 @@
-#include "test/LoadRanges.h"
+#include "loadtest/LoadRanges.h"
 
 namespace loadtest {
 

@@ -1,7 +1,7 @@
-#include "test/Moduli.h"
+#include "loadtest/Moduli.h"
 
-#include "test/Interpolation.h"
-#include "test/RequireFinite.h"
+#include "loadtest/Interpolation.h"
+#include "loadtest/RequireFinite.h"
 
 namespace loadtest {
 

@@ -1,9 +1,9 @@
-#include "test/PlateTilt.h"
+#include "loadtest/PlateTilt.h"
 
 #include "platform/RuntimeError.h"
 #include "support/CaseName.h"
 #include "support/ErrorNumber.h"
-#include "test/PlaneInclination.h"
+#include "loadtest/PlaneInclination.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

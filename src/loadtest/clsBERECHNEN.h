@@ -1,9 +1,9 @@
 #pragma once
 
-#include "test/LoadStages.h"
-#include "test/Moduli.h"
-#include "test/Reading.h"
-#include "test/TestSetup.h"
+#include "loadtest/LoadStages.h"
+#include "loadtest/Moduli.h"
+#include "loadtest/Reading.h"
+#include "loadtest/TestSetup.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test/LoadStages.h"
+#include "loadtest/LoadStages.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "test/LoadStages.h"
+#include "loadtest/LoadStages.h"
 
 #include "platform/RuntimeError.h"
-#include "test/Interpolation.h"
-#include "test/RequireFinite.h"
+#include "loadtest/Interpolation.h"
+#include "loadtest/RequireFinite.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "test/PlaneInclination.h"
+#include "loadtest/PlaneInclination.h"
 
 #include <cmath>
 

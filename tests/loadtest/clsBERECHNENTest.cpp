@@ -1,4 +1,4 @@
-#include "test/clsBERECHNEN.h"
+#include "loadtest/clsBERECHNEN.h"
 
 #include "platform/Connection.h"
 #include "platform/Conversions.h"

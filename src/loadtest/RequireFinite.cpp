@@ -1,4 +1,4 @@
-#include "test/RequireFinite.h"
+#include "loadtest/RequireFinite.h"
 
 #include "platform/RuntimeError.h"
 

@@ -1,4 +1,4 @@
-#include "test/LoadStages.h"
+#include "loadtest/LoadStages.h"
 
 #include "platform/RuntimeError.h"
 

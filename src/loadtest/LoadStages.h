@@ -1,7 +1,7 @@
 #pragma once
 
-#include "test/Reading.h"
-#include "test/TestSetup.h"
+#include "loadtest/Reading.h"
+#include "loadtest/TestSetup.h"
 
 #include <cstdint>
 #include <optional>
