@@ -21,6 +21,20 @@ WriteBatch::~WriteBatch()
     try {
         transaction_->commit();
     } catch (...) {
-        // The transaction's own destructor rolls back; the next statement reports the state.
+        // The transfer has already reported its failure; the transaction rolls back on its own.
     }
+}
+
+void WriteBatch::commit()
+{
+    if (!transaction_)
+        return;
+    try {
+        transaction_->commit();
+    } catch (...) {
+        // Refused: the rows go back, so a later retry cannot store what was reported as failed.
+        transaction_.reset();
+        throw;
+    }
+    transaction_.reset();
 }

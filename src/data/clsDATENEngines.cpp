@@ -54,6 +54,7 @@ bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, co
             selection->Delete();
             selection->MoveNext();
         }
+        batch.commit();
         return true;
     } catch (const std::exception&) {
         return false;

@@ -55,7 +55,8 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     std::vector<Value> werte;
     std::optional<WriteBatch> batch;
-    return trap.guard([&] {
+    bool committed = false;
+    const bool finished = trap.guard([&] {
         if (msgFLX.Enabled()) {
             trap.step([&] {
                 const int dataRows = countedRows(msgFLX.Rows() - msgFLX.FixedRows());
@@ -92,7 +93,13 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
             trap.step([&] { selection->MoveNext(); });
         }
         trap.step([&] { closeSelection(*selection); });
+        trap.step([&] {
+            batch->commit();
+            committed = true;
+        });
     });
+    // A refused commit took the rows back: after its box the transfer has failed, whatever the answer.
+    return finished && committed;
 }
 
 bool clsDATEN::DFTFM(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,

@@ -53,7 +53,8 @@ bool clsDATEN::LOESCHEN(const QString& SPI1, const CriterionValue& SPI1W, const 
     StepTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     WriteBatch batch(connection_);
-    return trap.guard([&] {
+    bool committed = false;
+    const bool finished = trap.guard([&] {
         trap.step([&] {
             selection = openSelection(key_.ESPID, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
         });
@@ -65,7 +66,13 @@ bool clsDATEN::LOESCHEN(const QString& SPI1, const CriterionValue& SPI1W, const 
             }
         }
         trap.step([&] { closeSelection(*selection); });
+        trap.step([&] {
+            batch.commit();
+            committed = true;
+        });
     });
+    // A refused commit took the deletions back: after its box the query has failed, whatever the answer.
+    return finished && committed;
 }
 
 bool clsDATEN::IDKRIT(std::vector<int32_t>& IDKR, const QString& SPF1, const CriterionValue& SPF1W, QString* SPO1,
