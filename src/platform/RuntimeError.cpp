@@ -8,7 +8,7 @@ namespace platform {
 
 QString errorText(int number)
 {
-    static const std::array<std::pair<int, const char*>, 20> texts{{
+    static const std::array<std::pair<int, const char*>, 21> texts{{
         {err::InvalidProcedureCall, "Invalid procedure call or argument"},
         {err::SubscriptOutOfRange, "Subscript out of range"},
         {err::Overflow, "Overflow"},
@@ -21,6 +21,7 @@ QString errorText(int number)
         {err::ObjectNotSet, "Object variable or With block variable not set"},
         {err::InvalidUseOfNull, "Invalid use of Null"},
         {err::InvalidPropertyValue, "Invalid property value"},
+        {err::ObjectDoesntSupport, "Object doesn't support this property or method"},
         {err::NoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted. "
                                "Requested operation requires a current record."},
         {err::ItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal."},

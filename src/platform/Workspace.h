@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <cstdint>
+
+class QWidget;
 
 namespace platform {
 
@@ -36,6 +39,18 @@ public:
 
     virtual void setChanged(bool changed) = 0;
     virtual bool changed() const = 0;
+
+    // The dialog channel: a mode handed into a dialog, its answer handed back.
+    virtual QString Tag() const = 0;
+    virtual void setTag(const QString& tag) = 0;
+    // The current child window of the main window; it stays current while a modeless dialog has
+    // the focus. Null when there is none.
+    virtual QWidget* ActiveForm() const = 0;
+    // Status panels 1 to 15.
+    virtual void setPanelVisible(int panel, bool visible) = 0;
+    virtual bool panelVisible(int panel) const = 0;
+    // ScaleWidth and ScaleHeight of the main window's client area, in twips.
+    virtual QSizeF clientAreaTwips() const = 0;
 
     virtual void stbMAIN_PanelClick(int panel) = 0;
     virtual void mnuBEENDEN_Click() = 0;

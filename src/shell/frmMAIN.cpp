@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "platform/Settings.h"
+#include "platform/Twips.h"
 #include "shell/MainMenu.h"
 #include "shell/ShellNames.h"
 #include "shell/StatusBar.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
 
@@ -93,6 +95,24 @@ void frmMAIN::setProgressVisible(bool visible)
 }
 
 bool frmMAIN::progressVisible() const { return startPage_ && !startPage_->pgbBERECHNEN().isHidden(); }
+
+QWidget* frmMAIN::ActiveForm() const
+{
+    // The current window, unlike the active one, stays set while another top-level window of the
+    // program, such as a modeless dialog, has the focus.
+    const QMdiSubWindow* current = mdiArea_->currentSubWindow();
+    return current ? current->widget() : nullptr;
+}
+
+void frmMAIN::setPanelVisible(int panel, bool visible) { stbMAIN_->panel(panel).setVisible(visible); }
+
+bool frmMAIN::panelVisible(int panel) const { return !stbMAIN_->panel(panel).isHidden(); }
+
+QSizeF frmMAIN::clientAreaTwips() const
+{
+    const QSize client = mdiArea_->viewport()->size();
+    return {pixelsToTwips(client.width(), *this), pixelsToTwips(client.height(), *this)};
+}
 
 void frmMAIN::stbMAIN_PanelClick(int)
 {

@@ -49,6 +49,12 @@ public:
     bool progressVisible() const override;
     void setChanged(bool changed) override { changed_ = changed; }
     bool changed() const override { return changed_; }
+    QString Tag() const override { return tag_; }
+    void setTag(const QString& tag) override { tag_ = tag; }
+    QWidget* ActiveForm() const override;
+    void setPanelVisible(int panel, bool visible) override;
+    bool panelVisible(int panel) const override;
+    QSizeF clientAreaTwips() const override;
     void stbMAIN_PanelClick(int panel) override;
     void mnuBEENDEN_Click() override;
 
@@ -104,6 +110,7 @@ private:
     int16_t sprache_ = 3;
     QString dezimalpunkt_;
     bool changed_ = false;
+    QString tag_;
     bool restart_ = false;
     bool workingCopyOfThisRun_ = false;   // the start-up made or accepted the working copy
     bool keepWorkingCopy_ = false;        // the exit's save failed: the next start offers the copy

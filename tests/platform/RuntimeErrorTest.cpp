@@ -35,6 +35,7 @@ TEST(RuntimeError, NumbersCarryThePlatformsTexts)
         {err::ItemNotFound, 3265,
          "Item cannot be found in the collection corresponding to the requested name or ordinal."},
         {err::InvalidPropertyValue, 380, "Invalid property value"},
+        {err::ObjectDoesntSupport, 438, "Object doesn't support this property or method"},
         {err::DialogCancelled, 32755, "Cancel was selected."},
         {err::SqlRejected, err::SqlRejected, "Syntax error or access violation in the SQL statement."},
         {err::OpenFailed, err::OpenFailed, "The database file cannot be opened."},

@@ -4,6 +4,8 @@
 #include "platform/Workspace.h"
 #include "support/TempWorkspace.h"
 
+#include <array>
+
 // The main window as the lower layers see it, over a temporary workspace: cnnX is open on a
 // working copy of the project database, cnnX_V on the presets database. Installed for its
 // lifetime; every value can be set by the test.
@@ -37,6 +39,13 @@ public:
     void setChanged(bool value) override { changedFlag = value; }
     bool changed() const override { return changedFlag; }
 
+    QString Tag() const override { return tag; }
+    void setTag(const QString& value) override { tag = value; }
+    QWidget* ActiveForm() const override { return activeForm; }
+    void setPanelVisible(int panel, bool visible) override { panelShown.at(panel) = visible; }
+    bool panelVisible(int panel) const override { return panelShown.at(panel); }
+    QSizeF clientAreaTwips() const override { return clientArea; }
+
     void stbMAIN_PanelClick(int panel) override { clickedPanels.push_back(panel); }
     void mnuBEENDEN_Click() override { ++quitCalls; }
 
@@ -46,6 +55,10 @@ public:
     int progress = 0;
     bool progressShown = false;
     bool changedFlag = false;
+    QString tag;
+    QWidget* activeForm = nullptr;
+    std::array<bool, 16> panelShown{};   // by panel number; index 0 unused
+    QSizeF clientArea{297 * 56.7, 210 * 56.7};   // an A4 landscape sheet, in twips
     std::vector<int> clickedPanels;
     int quitCalls = 0;
 
