@@ -141,12 +141,12 @@ std::optional<Ymd> parseShortDate(const QString& text)
     return Ymd{expandYear(year), month.toInt(), day.toInt()};
 }
 
-// "hh:mm" or "hh:mm:ss" with the locale's time separator.
+// "h:m" or "h:m:s" with the locale's time separator, each field of one or two digits.
 std::optional<Value::DateTime> parseShortTime(const QString& text)
 {
     const QStringList fields = text.split(userLocale().timeSeparator);
-    if (fields.size() < 2 || fields.size() > 3 || !isDigitRun(fields[0], 1, 2) || !isDigitRun(fields[1], 2, 2)
-        || (fields.size() == 3 && !isDigitRun(fields[2], 2, 2)))
+    if (fields.size() < 2 || fields.size() > 3
+        || !std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) { return isDigitRun(f, 1, 2); }))
         return std::nullopt;
     return timeOfDay(fields[0].toInt(), fields[1].toInt(), fields.size() == 3 ? fields[2].toInt() : 0);
 }

@@ -32,6 +32,8 @@ TEST(CellValueWarning, NamesWhatIsWrongWithTheText)
         {"abc", 0, 0, false, true, NotADate},
         {"25.12.03", 0, 0, false, true, std::nullopt},
         {"14:30:00", 0, 0, false, true, std::nullopt},
+        {"10:5", 0, 0, false, true, std::nullopt},
+        {"10:5:3", 0, 0, false, true, std::nullopt},
         {"25.12.2003 14:30", 0, 0, false, true, std::nullopt},
         {"31.02.03", 0, 0, false, true, NotADate},
         {"25:00:00", 0, 0, false, true, NotADate},
