@@ -1,6 +1,5 @@
-add_executable(bench_bare_window bench_bare_window.cpp ${PROJECT_SOURCE_DIR}/src/app/FirstPaintQuit.cpp)
-target_include_directories(bench_bare_window PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(bench_bare_window PRIVATE Qt6::Widgets)
+add_executable(bench_bare_window bench_bare_window.cpp)
+target_link_libraries(bench_bare_window PRIVATE sx_app)
 
 add_executable(bench_startup bench_startup.cpp)
 target_link_libraries(bench_startup PRIVATE Qt6::Core benchmark::benchmark)

@@ -6,7 +6,7 @@
 #include "platform/Recordset.h"
 #include "platform/Settings.h"
 #include "schema/DatabaseSchema.h"
-#include "shell/ShellNames.h"
+#include "platform/ProductNames.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -23,12 +23,12 @@ void makeFolder(const QString& path)
 
 } // namespace
 
-QString FrameSetup::projectDatabase() const { return shell::projectDatabase(options_.projectsFolder, options_.project); }
+QString FrameSetup::projectDatabase() const { return product::projectDatabase(options_.projectsFolder, options_.project); }
 
 void FrameSetup::prepare()
 {
     createDatabaseFolder();
-    platform::SaveSetting(shell::settingsApplication, shell::settingsSection, shell::settingsKey, options_.databaseFolder);
+    platform::SaveSetting(product::settingsApplication, product::settingsSection, product::settingsKey, options_.databaseFolder);
     createProject();
 }
 
@@ -47,7 +47,7 @@ void FrameSetup::createProject()
     makeFolder(options_.projectsFolder + u'/' + options_.project);
     if (QFileInfo::exists(projectDatabase()))
         return;
-    const QString templateDatabase = options_.programFolder + u'/' + shell::databaseFile;
+    const QString templateDatabase = options_.programFolder + u'/' + product::databaseFile;
     if (!platform::fs::FileExists(templateDatabase))
         throw std::runtime_error("the empty database " + templateDatabase.toStdString() + " is missing");
     platform::fs::CopyFile(templateDatabase, projectDatabase());
@@ -57,14 +57,14 @@ void FrameSetup::writeAdministrationRow()
 {
     platform::Connection archive;
     archive.Open(options_.databaseFolder + u'/' + schema::fileNameOf(Database::Archive));
-    platform::Recordset row(shell::administrationRowQuery(QStringLiteral("*")), archive);
+    platform::Recordset row(product::administrationRowQuery(QStringLiteral("*")), archive);
     if (row.eof()) {
         row.AddNew();
-        row.Fields(QStringLiteral("BENUTZER")) = platform::Value::fromText(shell::userKey());
+        row.Fields(QStringLiteral("BENUTZER")) = platform::Value::fromText(product::userKey());
     } else {
         row.MoveFirst();
     }
-    row.Fields(QStringLiteral("PROG")) = platform::Value::fromText(shell::frameProgram);
+    row.Fields(QStringLiteral("PROG")) = platform::Value::fromText(product::frameProgram);
     row.Fields(QStringLiteral("PROJEKTSPFAD")) = platform::Value::fromText(options_.projectsFolder);
     row.Fields(QStringLiteral("PROJEKT")) = platform::Value::fromText(options_.project);
     row.Fields(QStringLiteral("BEARBEITER")) =
@@ -75,7 +75,7 @@ void FrameSetup::writeAdministrationRow()
 
 void FrameSetup::startProgram()
 {
-    const QString program = options_.programFolder + u'/' + shell::programTitle;
+    const QString program = options_.programFolder + u'/' + product::programTitle;
     if (!platform::environment().startProgram(program, {}))
         throw std::runtime_error("cannot start " + program.toStdString());
 }

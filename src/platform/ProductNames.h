@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// Names the main window shares with the frame program and the product family.
-namespace shell {
+// Names the program shares with its frame program and the rest of the product family: the
+// program and settings names, the database file and the user's row of the administration table.
+namespace product {
 
 inline const QString programTitle = QStringLiteral("SONDRU");
 inline const QString productName = QStringLiteral("Sondrumex");
@@ -39,4 +40,4 @@ inline QString administrationRowQuery(const QString& columns)
            platform::sqlQuote(userKey());
 }
 
-} // namespace shell
+} // namespace product

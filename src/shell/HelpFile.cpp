@@ -9,7 +9,7 @@ namespace shell {
 QString existingHelpFile(const QString& programFolder)
 {
     for (const char* suffix : {".hlp", ".HLP"}) {
-        const QString path = programFolder + u'/' + programTitle + QLatin1String(suffix);
+        const QString path = programFolder + u'/' + product::programTitle + QLatin1String(suffix);
         if (QFileInfo(path).isFile())
             return path;
     }

@@ -6,7 +6,7 @@
 #include "shell/AddressLines.h"
 #include "shell/ArialFont.h"
 #include "shell/FormLabels.h"
-#include "shell/ShellNames.h"
+#include "platform/ProductNames.h"
 #include "shell/StartPagePictures.h"
 #include "shell/clsADRESSE.h"
 #include "shell/mdiAUTOSTART.h"
@@ -64,7 +64,7 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
 
 void frmINFO::Form_Load()
 {
-    platform::ErrorTrap trap(platform::vbErrorPrefix, shell::programTitle, platform::Buttons::OKOnly,
+    platform::ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, platform::Buttons::OKOnly,
                              platform::Icon::Exclamation);
     trap.run([this] { fillTexts(); });
 }
@@ -80,7 +80,7 @@ void frmINFO::fillTexts()
     lblADRESSE_[6]->setText(AddressLines::email(address));
     lblADRESSE_[7]->setText(AddressLines::web(address));
 
-    setWindowTitle((english ? QStringLiteral("Info of ") : QStringLiteral("Info zu ")) + shell::programTitle);
+    setWindowTitle((english ? QStringLiteral("Info of ") : QStringLiteral("Info zu ")) + product::programTitle);
     lblADRESSE_[3]->setText(AddressLines::chair(address));
     lblADRESSE_[4]->setText(AddressLines::phone(address));
     lblINFO_[0]->setText(QStringLiteral("Terravio"));
@@ -90,7 +90,7 @@ void frmINFO::fillTexts()
     lblINFO_[1]->setText(startPage_.lblTITEL().text());
     lblINFO_[2]->setText(startPage_.lblUNTERTITEL().text());
     // The program file has no extension here; the line names the real file.
-    lblINFO_[3]->setText(QStringLiteral("(") + shell::programTitle + QStringLiteral(")"));
+    lblINFO_[3]->setText(QStringLiteral("(") + product::programTitle + QStringLiteral(")"));
     lblINFO_[4]->setText(startPage_.lblVERSION().text());
     lblINFO_[5]->setText(QStringLiteral("© 2002 Beispiel-Institut für Bodenprüfung. Alle Rechte vorbehalten."));
     lblINFO_[6]->setText(QStringLiteral("Entwickelt vom Sondrumex-Team."));

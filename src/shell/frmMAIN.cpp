@@ -7,7 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/MainMenu.h"
-#include "shell/ShellNames.h"
+#include "platform/ProductNames.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "shell/frmINFO.h"
@@ -49,16 +49,16 @@ void frmMAIN::connectCommands()
     connect(&menus_->action(QStringLiteral("mnuINFO")), &QAction::triggered, this, [this] { mnuINFO_Click(); });
 }
 
-QString frmMAIN::BENUTZER() const { return shell::userKey(); }
+QString frmMAIN::BENUTZER() const { return product::userKey(); }
 
 QString frmMAIN::DATENBANKPFAD() const
 {
-    return GetSetting(shell::settingsApplication, shell::settingsSection, shell::settingsKey);
+    return GetSetting(product::settingsApplication, product::settingsSection, product::settingsKey);
 }
 
 void frmMAIN::setDATENBANKPFAD(const QString& folder)
 {
-    SaveSetting(shell::settingsApplication, shell::settingsSection, shell::settingsKey, folder);
+    SaveSetting(product::settingsApplication, product::settingsSection, product::settingsKey, folder);
 }
 
 QString frmMAIN::XMDBPFAD()
@@ -69,14 +69,14 @@ QString frmMAIN::XMDBPFAD()
     const QString own = users + u'/' + BENUTZER();
     if (!fs::FolderExists(own))
         fs::CreateFolder(own);
-    return own + u'/' + shell::databaseFile;
+    return own + u'/' + product::databaseFile;
 }
 
 QString frmMAIN::programFolder() const { return environment().programFolder(); }
 
 bool frmMAIN::isDevelopmentRun() const { return isDevelopmentFolder(programFolder()); }
 
-QString frmMAIN::projectDatabase() const { return shell::projectDatabase(projektspfad_, projekt_); }
+QString frmMAIN::projectDatabase() const { return product::projectDatabase(projektspfad_, projekt_); }
 
 QString frmMAIN::text(const QString& german, const QString& english) const { return sprache_ == 1 ? english : german; }
 

@@ -13,7 +13,7 @@
 #include "shell/DatabaseSize.h"
 #include "shell/HelpFile.h"
 #include "shell/MainMenu.h"
-#include "shell/ShellNames.h"
+#include "platform/ProductNames.h"
 
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -155,7 +155,7 @@ void frmMAIN::closeEvent(QCloseEvent* event)
 
 bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
 {
-    ErrorTrap trap(platform::vbErrorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, Buttons::OKCancel, Icon::Exclamation);
     bool cancel = false;
     trap.run({
         [&] {
@@ -175,7 +175,7 @@ bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
         [&] {
             if (cancel || (closeReason != FormControlMenu && !restart_))
                 return;
-            const QString frame = fs::GetParentFolderName(programFolder()) + u'/' + shell::frameProgram;
+            const QString frame = fs::GetParentFolderName(programFolder()) + u'/' + product::frameProgram;
             if (fs::FileExists(frame))
                 environment().startProgram(frame, {});
         },
@@ -185,7 +185,7 @@ bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
 
 void frmMAIN::MDIForm_Unload()
 {
-    ErrorTrap trap(platform::vbErrorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, Buttons::OKCancel, Icon::Exclamation);
     trap.run({
         [&] {
             mdiArea_->closeAllSubWindows();
@@ -215,9 +215,9 @@ void frmMAIN::handBackAdministrationRow()
 {
     if (!administration_)
         throw RuntimeError(err::ObjectNotSet);
-    Recordset admin(shell::administrationRowQuery(QStringLiteral("[PROG]")), *administration_);
+    Recordset admin(product::administrationRowQuery(QStringLiteral("[PROG]")), *administration_);
     admin.MoveFirst();
-    admin.Fields(QStringLiteral("PROG")) = Value::fromText(shell::frameProgram);
+    admin.Fields(QStringLiteral("PROG")) = Value::fromText(product::frameProgram);
     admin.Update();
     admin.Close();
 }

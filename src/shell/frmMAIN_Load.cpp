@@ -11,7 +11,7 @@
 #include "platform/UserLocale.h"
 #include "shell/MainMenu.h"
 #include "shell/ProjectsFolderText.h"
-#include "shell/ShellNames.h"
+#include "platform/ProductNames.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "shell/mdiAUTOSTART.h"
@@ -27,7 +27,7 @@ const QString developmentProject = QStringLiteral("TE0000.00");
 
 bool frmMAIN::MDIForm_Load()
 {
-    ErrorTrap trap(platform::vbErrorPrefix, shell::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, Buttons::OKCancel, Icon::Exclamation);
 
     if (!trap.run([this] {
             const UserLocale& locale = userLocale();
@@ -60,19 +60,19 @@ bool frmMAIN::MDIForm_Load()
         Recordset admin;
         bool found = false;
         if (!trap.run({[&] {
-                           admin.Open(shell::administrationRowQuery(QStringLiteral("*")), *administration_);
+                           admin.Open(product::administrationRowQuery(QStringLiteral("*")), *administration_);
                        },
                        [&] { found = !admin.eof(); }}))
             return leaveStartUp();
         if (!found) {
-            endWithMessage(QStringLiteral("Programm ") + shell::programTitle +
+            endWithMessage(QStringLiteral("Programm ") + product::programTitle +
                                QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!"),
-                           QStringLiteral("Program ") + shell::programTitle +
+                           QStringLiteral("Program ") + product::programTitle +
                                QStringLiteral(" can used only via the frame program!"));
             return false;
         }
         if (!trap.run({[&] { admin.MoveFirst(); },
-                       [&] { admin.Fields(QStringLiteral("PROG")) = Value::fromText(shell::programTitle); },
+                       [&] { admin.Fields(QStringLiteral("PROG")) = Value::fromText(product::programTitle); },
                        [&] { admin.Update(); },
                        [&] { projektspfad_ = toText(admin.Fields(QStringLiteral("PROJEKTSPFAD")).value()); },
                        [&] { projekt_ = toText(admin.Fields(QStringLiteral("PROJEKT")).value()); },
@@ -101,10 +101,10 @@ bool frmMAIN::checkProjectFiles()
                        QStringLiteral("Project directory ") + projekt_ + QStringLiteral(" dosn't exist!"));
         return false;
     }
-    if (!fs::FileExists(programFolder() + u'/' + shell::databaseFile)) {
-        endWithMessage(QStringLiteral("Die leere Datenbank ") + shell::databaseFile +
+    if (!fs::FileExists(programFolder() + u'/' + product::databaseFile)) {
+        endWithMessage(QStringLiteral("Die leere Datenbank ") + product::databaseFile +
                            QStringLiteral(" existiert nicht!\nTerravio muß neu installiert werden!"),
-                       QStringLiteral("The empty database ") + shell::databaseFile +
+                       QStringLiteral("The empty database ") + product::databaseFile +
                            QStringLiteral(" dosn't exist!\nTerravio has to be installed again!"));
         return false;
     }
@@ -113,7 +113,7 @@ bool frmMAIN::checkProjectFiles()
 
 void frmMAIN::endWithMessage(const QString& german, const QString& english)
 {
-    msgBox(text(german, english), Buttons::OKOnly, Icon::Exclamation, shell::programTitle);
+    msgBox(text(german, english), Buttons::OKOnly, Icon::Exclamation, product::programTitle);
 }
 
 void frmMAIN::fillInformationPanels()
@@ -122,8 +122,8 @@ void frmMAIN::fillInformationPanels()
     stbMAIN_->panel(1).setToolTip(projektspfad_);
     stbMAIN_->panel(2).setText(projekt_);
     stbMAIN_->panel(2).setToolTip(bearbeiter_);
-    stbMAIN_->panel(4).setText(shell::programTitle);
-    stbMAIN_->panel(4).setToolTip(shell::productName);
+    stbMAIN_->panel(4).setText(product::programTitle);
+    stbMAIN_->panel(4).setToolTip(product::productName);
 }
 
 bool frmMAIN::prepareWorkingCopy(ErrorTrap& trap)
@@ -139,7 +139,7 @@ bool frmMAIN::prepareWorkingCopy(ErrorTrap& trap)
                                        "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?"),
                         QStringLiteral("Program was interuped during the execution!\n"
                                        "Do you want to save the changes till the interuption?")),
-                   Buttons::YesNo, Icon::Question, shell::programTitle);
+                   Buttons::YesNo, Icon::Question, product::programTitle);
         kept = answer == Answer::Yes;
     }
     if (!kept && !trap.run([this] { fs::CopyFile(projectDatabase(), XMDBPFAD()); }))
