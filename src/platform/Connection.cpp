@@ -77,6 +77,8 @@ void Connection::Close()
     ++session_;
 }
 
+bool Connection::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
 void Connection::Execute(const QString& sql)
 {
     if (const auto reason = refusal(handle(), sql.toUtf8()))

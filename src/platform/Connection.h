@@ -21,6 +21,9 @@ public:
     void Open(const QString& path);
     void Close();
     bool isOpen() const { return db_ != nullptr; }
+    // True while a transaction or savepoint is open: the file on disk may then lack rows that
+    // this connection already sees, so it must not be copied or closed from under them.
+    bool inTransaction() const;
     const QString& path() const { return path_; }
     // Changes with every Close, so a recordset can tell that the file it read from is gone.
     unsigned long session() const { return session_; }

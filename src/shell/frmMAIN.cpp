@@ -40,13 +40,20 @@ frmMAIN::~frmMAIN() = default;
 void frmMAIN::connectCommands()
 {
     // The other entries belong to commands that are not part of this window yet; they stay unconnected.
-    connect(&menus_->action(QStringLiteral("mnuSPEICHERN")), &QAction::triggered, this, [this] { mnuSPEICHERN_Click(); });
-    connect(&menus_->action(QStringLiteral("mnuKOMPRIMIEREN")), &QAction::triggered, this,
-            [this] { mnuKOMPRIMIEREN_Click(); });
-    connect(&menus_->action(QStringLiteral("mnuSCHLIESSEN")), &QAction::triggered, this,
-            [this] { mnuSCHLIESSEN_Click(); });
-    connect(&menus_->action(QStringLiteral("mnuBEENDEN")), &QAction::triggered, this, [this] { mnuBEENDEN_Click(); });
-    connect(&menus_->action(QStringLiteral("mnuINFO")), &QAction::triggered, this, [this] { mnuINFO_Click(); });
+    connectCommand(QStringLiteral("mnuSPEICHERN"), [this] { mnuSPEICHERN_Click(); });
+    connectCommand(QStringLiteral("mnuKOMPRIMIEREN"), [this] { mnuKOMPRIMIEREN_Click(); });
+    connectCommand(QStringLiteral("mnuSCHLIESSEN"), [this] { mnuSCHLIESSEN_Click(); });
+    connectCommand(QStringLiteral("mnuINFO"), [this] { mnuINFO_Click(); });
+    // These two guard themselves, as other windows call them too.
+    connect(&menus_->action(QStringLiteral("mnuBEENDEN")), &QAction::triggered, this, &frmMAIN::mnuBEENDEN_Click);
+    for (int panel = 1; panel <= StatusBar::panelCount; ++panel)
+        connect(&stbMAIN_->panel(panel), &StatusPanel::clicked, this, &frmMAIN::stbMAIN_PanelClick);
+}
+
+void frmMAIN::connectCommand(const QString& entry, std::function<void()> command)
+{
+    connect(&menus_->action(entry), &QAction::triggered, this,
+            [this, command = std::move(command)] { commands_.run(command); });
 }
 
 QString frmMAIN::BENUTZER() const { return product::userKey(); }
@@ -116,8 +123,10 @@ QSizeF frmMAIN::clientAreaTwips() const
 
 void frmMAIN::stbMAIN_PanelClick(int)
 {
-    // The command panels are shown only by the input form and the result pages, which bring
-    // their commands with them; the information panels have none.
+    commands_.run([] {
+        // The command panels are shown only by the input form and the result pages, which bring
+        // their commands with them; the information panels have none.
+    });
 }
 
 void frmMAIN::DATENSATZANZEIGE()

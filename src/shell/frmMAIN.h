@@ -2,6 +2,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Workspace.h"
+#include "shell/CommandGuard.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -55,6 +56,7 @@ public:
     void setPanelVisible(int panel, bool visible) override;
     bool panelVisible(int panel) const override;
     QSizeF clientAreaTwips() const override;
+    // Commands that other windows call too; each is ignored while another command runs.
     void stbMAIN_PanelClick(int panel) override;
     void mnuBEENDEN_Click() override;
 
@@ -75,12 +77,16 @@ public:
     MainMenu& menus() { return *menus_; }
     StatusBar& stbMAIN() { return *stbMAIN_; }
     mdiAUTOSTART* startPage() { return startPage_; }
+    // Every command of the window runs through it (see CommandGuard.h).
+    shell::CommandGuard& commands() { return commands_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void connectCommands();
+    // Connects the menu entry to its command through the guard.
+    void connectCommand(const QString& entry, std::function<void()> command);
     void DATENSATZANZEIGE();
     void setEnglishTexts();
     bool checkProjectFiles();                       // false: a check ended the program
@@ -96,6 +102,7 @@ private:
     QString text(const QString& german, const QString& english) const;
     void endWithMessage(const QString& german, const QString& english);
 
+    shell::CommandGuard commands_;
     std::unique_ptr<MainMenu> menus_;
     StatusBar* stbMAIN_;
     QMdiArea* mdiArea_;

@@ -29,6 +29,10 @@ constexpr qint64 compactionOfferAbove = 10;  // MB
 
 bool frmMAIN::mnuSPEICHERN_Click()
 {
+    // A copy taken while rows are pending in a transaction would miss them, or catch them half
+    // written; the project database keeps what it has and the changed flag stays set.
+    if (cnnX_->inTransaction())
+        return false;
     const QString title = menus_->caption(QStringLiteral("mnuSPEICHERN"));
     ErrorTrap trap(platform::vbErrorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
     float size = 0;
@@ -77,6 +81,9 @@ void frmMAIN::mnuKOMPRIMIEREN_Click()
 
 void frmMAIN::compactWorkingCopy()
 {
+    // Closing the connection would roll back what the open transaction has written so far.
+    if (cnnX_->inTransaction())
+        return;
     const QString title = menus_->caption(QStringLiteral("mnuKOMPRIMIEREN"));
     ErrorTrap trap(platform::vbErrorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
     setMousePointer(11);
@@ -128,8 +135,10 @@ void frmMAIN::mnuSCHLIESSEN_Click()
 
 void frmMAIN::mnuBEENDEN_Click()
 {
-    restart_ = false;
-    unloadMainWindow(FormCode);
+    commands_.run([this] {
+        restart_ = false;
+        unloadMainWindow(FormCode);
+    });
 }
 
 void frmMAIN::unloadMainWindow(int16_t closeReason)
@@ -141,16 +150,14 @@ void frmMAIN::unloadMainWindow(int16_t closeReason)
 
 void frmMAIN::closeEvent(QCloseEvent* event)
 {
-    if (ended_) {
-        event->accept();
-        return;
-    }
-    if (MDIForm_QueryUnload(FormControlMenu)) {
-        event->ignore();
-        return;
-    }
-    MDIForm_Unload();
-    event->accept();
+    if (!ended_)
+        commands_.run([this] {
+            if (!MDIForm_QueryUnload(FormControlMenu))
+                MDIForm_Unload();
+        });
+    // The unload ends the program; a close the user cancelled, or one that came while a command
+    // ran, leaves it running.
+    event->setAccepted(ended_);
 }
 
 bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
