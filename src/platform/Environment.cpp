@@ -1,10 +1,8 @@
 #include "platform/Environment.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QProcess>
 #include <QThread>
-#include <QUrl>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -23,7 +21,12 @@ bool Environment::startProgram(const QString& path, const QStringList& arguments
     return QProcess::startDetached(path, arguments);
 }
 
-bool Environment::openDocument(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+// The freedesktop opener is the desktop's handler on every Linux desktop (Qt's own desktop
+// services call it too); going to it directly keeps this layer free of the window system.
+bool Environment::openDocument(const QString& path)
+{
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+}
 
 namespace {
 Environment machine;
