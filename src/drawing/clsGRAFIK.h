@@ -4,6 +4,7 @@
 #include "drawing/FigureScale.h"
 #include "drawing/FontTable.h"
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -123,6 +124,19 @@ public:
     // (BOSK 1); with FB a box filled in that colour.
     void LINIE(float X1, float Y1, float X2, float Y2, std::optional<int32_t> FB = std::nullopt, int16_t BOSK = 0);
 
+    // A data series through world points in the form EPTYP: symbols of PSTYP on the points PSIT
+    // chooses, index numbers on those PNR chooses, the label TEXT at LAGETEXT, arrow heads by
+    // LAGEPFEIL; FARBEN -1 draws it all in the colour of PSTYP and gives the colour back after.
+    // On a logarithmic axis the points are converted on a copy: the caller's lists stay. BOL (form
+    // 0) draws the segment ending at point i only where BOL[i - 1] is 1. The reference point, when
+    // given, replaces the base point of the forms that stand on one (it is never converted).
+    void POLYGON(const std::vector<float>& X, const std::vector<float>& Y, int16_t PSIT, int16_t PSTYP, int16_t PNR,
+                 QString& TEXT, int16_t LAGETEXT, int16_t LAGEPFEIL, int16_t FARBEN,
+                 const std::vector<double>* BOL = nullptr, std::optional<QPointF> referencePoint = std::nullopt);
+    // An arrow head at the tip of an arrow from the tail, in page millimetres, clipped at the plot
+    // area; an arrow without length has none.
+    void PFEIL(float XP1, float YP1, float XP2, float YP2);
+
     // What SKALEN derived, for the figure's drawing operations.
     const FigureScale& scaleValues() const { return scale_; }
     const AxisTicks& xTicks() const { return xTicks_; }
@@ -146,6 +160,9 @@ private:
     void equalScales();
     void storeDerivedRanges(FigureSettings& settings);
     void placeScrollBar(QScrollBar& bar, bool horizontal);
+    QPointF pagePoint(float x, float y);
+    std::vector<QPointF> pagePoints(const std::vector<float>& X, const std::vector<float>& Y);
+    bool insidePlotArea(QPointF point) const;
     bool scrollBarShown() const;
 
     int32_t eid_ = 0;
@@ -167,6 +184,7 @@ private:
     float pixelsPerMmX_ = 0, pixelsPerMmY_ = 0;
     bool scaled_ = false;
     bool scaleFaultReported_ = false;
+    std::optional<int32_t> polylineColour_;   // of the latest series drawn in its symbol's colour
 };
 
 } // namespace drawing

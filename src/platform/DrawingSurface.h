@@ -109,7 +109,11 @@ public:
     virtual void drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,
                                  int escapement);
     int logicalPixelsPerInchY() const { return dpiY(); }
+    // A picture box or the printer: the table scrolls its body on the one and prints the window
+    // scrolled to on the other.
     virtual bool isPrinter() const { return false; }
+    // The object's name, as messages about it show it.
+    virtual QString Name() const = 0;
 
     // Scale units to device pixels and back (fractions kept).
     double pixelsPerUnitX() const;   // negative where a user scale runs leftwards

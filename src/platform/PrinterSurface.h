@@ -21,6 +21,7 @@ public:
 
     void Cls() override;   // the paper cannot be wiped: only the position goes home
     bool isPrinter() const override { return true; }
+    QString Name() const override { return QStringLiteral("Printer"); }
 
 protected:
     QPainter& painter() override;

@@ -36,6 +36,9 @@ RecordingSurface::Operation RecordingSurface::started(Operation::Kind kind, int3
     op.kind = kind;
     op.color = color;
     op.drawWidth = DrawWidth();
+    op.drawStyle = DrawStyle();
+    op.fillStyle = FillStyle();
+    op.fillColor = FillColor();
     op.font = Font();
     return op;
 }

@@ -22,6 +22,9 @@ public:
         float radius = 0;
         int32_t color = 0;   // the stroke or text colour
         int16_t drawWidth = 1;
+        int16_t drawStyle = 0;   // 0 solid, 2 dotted ...
+        int16_t fillStyle = 1;   // 0 solid, 1 transparent: how boxes and circles were filled
+        int32_t fillColor = 0;
         QString text;        // as given, before any Symbol mapping
         SurfaceFont font;
         int escapement = 0;  // tenths of a degree, rotated text only
@@ -31,6 +34,13 @@ public:
     // A picture box of the given outer size in millimetres at the given density.
     explicit RecordingSurface(double widthMm = 297, double heightMm = 210, int dpi = 96);
     ~RecordingSurface() override;
+
+    // What the surface stands for: a picture box unless told otherwise.
+    enum class Role { PictureBox, Printer };
+    void standFor(Role role) { role_ = role; }
+    bool isPrinter() const override { return role_ == Role::Printer; }
+    QString Name() const override { return name_; }
+    void setName(const QString& name) { name_ = name; }
 
     double Width() const override { return widthTwips_; }
     double Height() const override { return heightTwips_; }
@@ -61,6 +71,8 @@ private:
     Operation started(Operation::Kind kind, int32_t color) const;
 
     int dpi_;
+    Role role_ = Role::PictureBox;
+    QString name_ = QStringLiteral("RecordingSurface");
     double widthTwips_;
     double heightTwips_;
     QImage image_;

@@ -22,6 +22,7 @@ public:
     void setTwipsSize(double width, double height);
     double Width() const override;
     double Height() const override;
+    QString Name() const override { return objectName(); }
 
     const QImage& image();
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace drawing {
+
+// Mean, sample standard deviation and coefficient of variation (a plain ratio) of a column. A
+// statistic that cannot be formed is missing instead of failing: all three for an empty column,
+// the coefficient when the mean is 0. The pages and the tables show a missing one as "-".
+struct ColumnStatistics {
+    std::optional<float> mean;
+    std::optional<float> standardDeviation;
+    std::optional<float> coefficientOfVariation;
+};
+
+// One pass in single precision, as the printed tables have always computed it: the sums are
+// kept as singles and the spread is the sum of squares less n times the squared mean, so large
+// values with a small spread lose digits the same way. More than 32767 values overflow (error 6).
+ColumnStatistics STATISTIK(const std::vector<float>& values);
+
+} // namespace drawing
