@@ -1,6 +1,6 @@
 #include "shell/HelpFile.h"
 
-#include "shell/ShellNames.h"
+#include "platform/ProductNames.h"
 
 #include <QFileInfo>
 
