@@ -1,0 +1,24 @@
+#pragma once
+
+#include <Qt>
+
+namespace pages {
+
+// What a key pressed on a result page asks of the main window: a status-bar command (the
+// panel's number, whether the panel is shown or not), the quit command, or nothing.
+struct PageKeyCommand {
+    enum class Kind { None, Panel, Quit };
+    Kind kind = Kind::None;
+    int panel = 0;
+
+    bool operator==(const PageKeyCommand&) const = default;
+};
+
+// Esc with any modifiers closes the pages, Alt+Q quits, Ctrl with A, C, P, S or W runs panel
+// 14, 12, 11, 10 or 13; further modifiers do not matter.
+PageKeyCommand pageKeyCommand(int key, Qt::KeyboardModifiers modifiers);
+
+// Runs the key's command on the main window; false when the key has none.
+bool runPageKey(int key, Qt::KeyboardModifiers modifiers);
+
+} // namespace pages

@@ -1,0 +1,9 @@
+#include "pages/ResultPage.h"
+
+#include <QWidget>
+
+namespace pages {
+
+ResultPage* asResultPage(QWidget* window) { return dynamic_cast<ResultPage*>(window); }
+
+} // namespace pages

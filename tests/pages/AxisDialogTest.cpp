@@ -1,0 +1,141 @@
+#include "RecordingPage.h"
+#include "pages/single/frmKONTEXT11.h"
+#include "pages/single/frmKONTEXT12.h"
+#include "platform/Connection.h"
+#include "platform/Conversions.h"
+#include "platform/Recordset.h"
+#include "support/FakeWorkspace.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRecords.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+class AxisDialogTest : public testing::Test {
+protected:
+    AxisDialogTest()
+    {
+        insertTestRecord(workspace.cnnX(), TestRecord{});
+        workspace.activeForm = &page;
+    }
+
+    void storeRanges(int figure, float xmin, float xmax, float ymin, float ymax)
+    {
+        workspace.cnnX().Execute(QStringLiteral("INSERT INTO [G0] ([ID],[IDOBJEKT],[XMIN],[XMAX],[YMIN],[YMAX],[MX],[MY]) "
+                                                "VALUES (1,%1,%2,%3,%4,%5,7,8)")
+                                     .arg(figure)
+                                     .arg(xmin)
+                                     .arg(xmax)
+                                     .arg(ymin)
+                                     .arg(ymax));
+    }
+
+    std::optional<double> stored(int figure, const QString& column)
+    {
+        platform::Recordset row(
+            QStringLiteral("SELECT [%1] FROM [G0] WHERE [ID]=1 AND [IDOBJEKT]=%2").arg(column).arg(figure),
+            workspace.cnnX());
+        if (row.eof() || row.Fields(0).value().isNull())
+            return std::nullopt;
+        return platform::toDouble(row.Fields(0).value());
+    }
+
+    static QStringList shown(const pages::AxisDialog& dialog)
+    {
+        return {dialog.cboXMIN().currentText(), dialog.cboXDIFF().currentText(), dialog.cboYMIN().currentText(),
+                dialog.cboYDIFF().currentText()};
+    }
+
+    FakeWorkspace workspace;
+    ScriptedDialogs dialogs;
+    RecordingPage page;
+};
+
+TEST_F(AxisDialogTest, PreselectsTheStoredRangesAndStoresThemAgainOnOK)
+{
+    storeRanges(11, 0.5f, 3, 0, 3);
+    frmKONTEXT11 dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kontextmenü Setzung"));
+    EXPECT_EQ(shown(dialog), (QStringList{"0,5", "2,5", "0", "3"}));
+    EXPECT_EQ(dialog.cboXMIN().count(), 29);
+    EXPECT_EQ(dialog.cboXDIFF().count(), 28);
+
+    QTest::mouseClick(&dialog.cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(stored(11, "XMIN"), 0.5);
+    EXPECT_EQ(stored(11, "XMAX"), 3);
+    EXPECT_EQ(stored(11, "YMIN"), 0);
+    EXPECT_EQ(stored(11, "YMAX"), 3);
+    EXPECT_EQ(stored(11, "MX"), 0);
+    EXPECT_EQ(stored(11, "MY"), 0);
+    // Figure 12 takes its load range from figure 11, so both are redrawn.
+    EXPECT_EQ(page.redrawn, (std::vector<int>{11, 12}));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(AxisDialogTest, PickedSpanIsAddedToThePickedMinimum)
+{
+    storeRanges(11, 0, 1, 0, 1);
+    frmKONTEXT11 dialog(nullptr);
+    dialog.cboXMIN().setCurrentIndex(dialog.cboXMIN().findText(QStringLiteral("1,5")));
+    dialog.cboXDIFF().setCurrentIndex(dialog.cboXDIFF().findText(QStringLiteral("2,5")));
+    dialog.cmdOK().click();
+    EXPECT_EQ(stored(11, "XMIN"), 1.5);
+    EXPECT_EQ(stored(11, "XMAX"), 4);
+}
+
+TEST_F(AxisDialogTest, SpanOutsideTheListLeavesItsBoxEmptyAndTheMaximumAtTheMinimum)
+{
+    storeRanges(11, 0, 3.7f, 0, 3);
+    frmKONTEXT11 dialog(nullptr);
+    EXPECT_EQ(dialog.cboXDIFF().currentIndex(), -1);
+    dialog.cmdOK().click();
+    EXPECT_EQ(stored(11, "XMAX"), 0);
+    EXPECT_EQ(stored(11, "YMAX"), 3);
+}
+
+TEST_F(AxisDialogTest, MissingRowSelectsZeroMinimaAndNoSpans)
+{
+    frmKONTEXT11 dialog(nullptr);
+    EXPECT_EQ(shown(dialog), (QStringList{"0", "", "0", ""}));
+}
+
+TEST_F(AxisDialogTest, CancelCloseBoxEnterAndEscChangeNothing)
+{
+    storeRanges(11, 0.5f, 3, 0, 3);
+    frmKONTEXT11 dialog(nullptr);
+    dialog.show();
+    dialog.cboXMIN().setCurrentIndex(0);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    frmKONTEXT11 again(nullptr);
+    again.cmdABBRECHEN().click();
+    EXPECT_EQ(stored(11, "XMIN"), 0.5);
+    EXPECT_EQ(stored(11, "MX"), 7);
+    EXPECT_TRUE(page.redrawn.empty());
+}
+
+TEST_F(AxisDialogTest, CreepDialogStoresItsFixedLoadRangeAndRedrawsFigure12Only)
+{
+    storeRanges(12, 0, 0.5f, -0.45f, 0.05f);
+    frmKONTEXT12 dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kontextmenü Kriechmaß"));
+    EXPECT_FALSE(dialog.cboXMIN().isEnabled());
+    EXPECT_FALSE(dialog.cboXDIFF().isEnabled());
+    EXPECT_EQ(shown(dialog), (QStringList{"0", "0,5", "-0,45", "0,5"}));
+    EXPECT_EQ(dialog.cboYMIN().count(), 56);
+    EXPECT_EQ(dialog.cboYDIFF().count(), 32);
+    dialog.cmdOK().click();
+    EXPECT_EQ(stored(12, "XMAX"), 0.5);
+    EXPECT_NEAR(*stored(12, "YMIN"), -0.45, 1e-6);
+    EXPECT_NEAR(*stored(12, "YMAX"), 0.05, 1e-6);
+    EXPECT_EQ(page.redrawn, std::vector<int>{12});
+}
+
+} // namespace
