@@ -18,6 +18,18 @@ QString CountingDialogs::input(const platform::InputRequest&)
     return {};
 }
 
+std::optional<int32_t> CountingDialogs::colour(const platform::ColourRequest&)
+{
+    ++shown;
+    return std::nullopt;
+}
+
+platform::PrintChoice CountingDialogs::print(const platform::PrintRequest&)
+{
+    ++shown;
+    return {};
+}
+
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
     return startTestApplication(argc, argv);

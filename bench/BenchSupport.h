@@ -12,6 +12,8 @@ class CountingDialogs : public platform::DialogService {
 public:
     platform::Answer message(const platform::MessageRequest&) override;
     QString input(const platform::InputRequest&) override;
+    std::optional<int32_t> colour(const platform::ColourRequest&) override;
+    platform::PrintChoice print(const platform::PrintRequest&) override;
 
     int shown = 0;
 };

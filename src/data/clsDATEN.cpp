@@ -4,7 +4,6 @@
 #include "data/Selection.h"
 #include "data/SelectionQuery.h"
 #include "data/SqlLiteral.h"
-#include "data/StepTrap.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
@@ -18,7 +17,7 @@ using platform::RuntimeError;
 
 clsDATEN::clsDATEN()
 {
-    StepTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
     trap.guard([&] {
         trap.step([&] { connection_ = &platform::workspace().cnnX(); });
         Recordset current;
@@ -48,7 +47,7 @@ void clsDATEN::setEBOV(bool presets)
 
 void clsDATEN::setEINFMDB(bool& BOINF, const QString& name)
 {
-    StepTrap trap(platform::vbErrorPrefix, DataMessages::databaseAccessTitle(name));
+    platform::ErrorTrap trap(platform::vbErrorPrefix, DataMessages::databaseAccessTitle(name));
     trap.guard([&] {
         databaseName_ = name;
         QString path;

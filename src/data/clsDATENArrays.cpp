@@ -3,8 +3,8 @@
 #include "data/DataMessages.h"
 #include "data/RowCounter.h"
 #include "data/Selection.h"
-#include "data/StepTrap.h"
 #include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 
@@ -43,7 +43,7 @@ bool clsDATEN::writeArray(const QString& SPV, const std::vector<Value>& WERTE, c
 bool clsDATEN::readArray(const QString& SPV, const std::function<void(std::size_t, const Value&)>& store,
                          const Criteria& criteria)
 {
-    StepTrap trap(DataMessages::arrayReadFailedPrefix(SPV, key_.ETABELLE), DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap(DataMessages::arrayReadFailedPrefix(SPV, key_.ETABELLE), DataMessages::dataErrorTitle);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     return trap.guard([&] {
         trap.step([&] { selection = openSelection(SPV, criteria); });

@@ -4,8 +4,8 @@
 #include "data/DataMessages.h"
 #include "data/Selection.h"
 #include "data/SelectionQuery.h"
-#include "data/StepTrap.h"
 #include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
 
 #include <QCheckBox>
@@ -299,8 +299,8 @@ bool clsDATEN::DTFMM(const QString& SPV, QComboBox& cboX, const QString& SPI1, c
                      const QString& SPI4)
 {
     const QString sql = selectionSql(key_, SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
-    StepTrap trap
-        = StepTrap::withFixedText(DataMessages::comboListReadFailed(SPV, key_.ETABELLE), DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap = platform::ErrorTrap::withFixedText(DataMessages::comboListReadFailed(SPV, key_.ETABELLE),
+                                                                  DataMessages::dataErrorTitle);
     platform::Recordset selection;
     return trap.guard([&] {
         trap.step([&] { selection.Open(sql, requireConnection()); });

@@ -5,9 +5,9 @@
 #include "data/RowCounter.h"
 #include "data/RowKeys.h"
 #include "data/Selection.h"
-#include "data/StepTrap.h"
 #include "data/WriteBatch.h"
 #include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
@@ -49,7 +49,7 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
 {
     const Criteria keyCriteria = criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {});
     const GridColumn gridColumn(SPNR);
-    StepTrap trap(DataMessages::gridWriteFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
+    platform::ErrorTrap trap(DataMessages::gridWriteFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
                   DataMessages::dataErrorTitle);
     EventPump pump;
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
@@ -113,7 +113,7 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
                     const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, int16_t ZNR)
 {
-    StepTrap trap(DataMessages::gridReadFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
+    platform::ErrorTrap trap(DataMessages::gridReadFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
                   DataMessages::dataErrorTitle);
     EventPump pump;
     const GridColumn gridColumn(SPNR);

@@ -3,7 +3,6 @@
 #include "data/DataMessages.h"
 #include "data/IndexQuery.h"
 #include "data/Selection.h"
-#include "data/StepTrap.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
@@ -25,7 +24,7 @@ void clsDATEN::indexRange(const QString& title, const IndexTargets& targets, con
                           const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
 {
     const QString sql = indexSql(key_, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
-    StepTrap trap(platform::vbErrorPrefix, title);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, title);
     platform::Recordset selection;
     trap.guard([&] {
         trap.step([&] { selection.Open(sql, requireConnection()); });

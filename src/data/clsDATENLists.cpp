@@ -5,7 +5,6 @@
 #include "data/ListQuery.h"
 #include "data/RowCounter.h"
 #include "data/Selection.h"
-#include "data/StepTrap.h"
 #include "data/WriteBatch.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
@@ -50,7 +49,7 @@ bool clsDATEN::LOESCHEN(const QString& SPI1, const CriterionValue& SPI1W, const 
                         const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                         const QString& SPI4, const CriterionValue& SPI4W)
 {
-    StepTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     WriteBatch batch(connection_);
     bool committed = false;
@@ -90,7 +89,7 @@ bool clsDATEN::IDKRIT(std::vector<int32_t>& IDKR, const QString& SPF1, const Cri
         if (comparisons[i])
             *comparisons[i] = search[i].comparison;
 
-    StepTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
     platform::Recordset selection;
     bool found = false;
     trap.guard([&] {

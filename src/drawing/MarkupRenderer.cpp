@@ -26,7 +26,7 @@ int symbolNumber(const QString& digits)
 
 MarkupOptions MarkupOptions::figure()
 {
-    return {true, true, false, false, QStringLiteral("VB-Fehler: "), QStringLiteral("Text")};
+    return {true, true, false, false, platform::vbFehlerPrefix, QStringLiteral("Text")};
 }
 
 MarkupOptions MarkupOptions::headFoot()

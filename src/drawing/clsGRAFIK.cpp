@@ -104,7 +104,7 @@ void clsGRAFIK::measureSurface()
 void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
                                      bool KURSIV, int32_t FARBE)
 {
-    platform::ErrorTrap trap(QStringLiteral("VB-Fehler:"), QStringLiteral("Schrifteinstellungen"), Buttons::OKCancel,
+    platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, QStringLiteral("Schrifteinstellungen"), Buttons::OKCancel,
                              Icon::Exclamation);
     trap.run({
         [&] { surface().setFontName(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART); },
@@ -124,7 +124,7 @@ void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTG
 
 void clsGRAFIK::LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int32_t FARBE)
 {
-    platform::ErrorTrap trap(QStringLiteral("VB-Fehler "), QStringLiteral("Linieneinstellungen"), Buttons::OKCancel,
+    platform::ErrorTrap trap(platform::vbFehlerPrefixNoColon, QStringLiteral("Linieneinstellungen"), Buttons::OKCancel,
                              Icon::Exclamation);
     const float pixels = LINIENBREITE != 0 ? LINIENBREITE * pixelsPerMmX_ : 1.0f;
     trap.run({
@@ -148,7 +148,7 @@ void clsGRAFIK::KOORDTRANS(const float& X, const float& Y, float& XP, float& YP)
 {
     const std::optional<float> xp = scale_.pageX(X);
     const std::optional<float> yp = scale_.pageY(Y);
-    const QString prefix = QStringLiteral("VB-Fehler: "), title = QStringLiteral("Koordinatentransformation");
+    const QString prefix = platform::vbFehlerPrefix, title = QStringLiteral("Koordinatentransformation");
     if (xp)
         XP = *xp;
     else if (!reportScaleFault(prefix, title, scaleFault(scale_.MX)))
@@ -163,7 +163,7 @@ void clsGRAFIK::KOORDTRANSINV(const float& XP, const float& YP, float& X, float&
 {
     const std::optional<float> x = scale_.worldX(XP, SKTX == 1);
     const std::optional<float> y = scale_.worldY(YP, SKTY == 1);
-    const QString prefix = QStringLiteral("VB-Fehler: "), title = QStringLiteral("Inverse Koordinatentransformation");
+    const QString prefix = platform::vbFehlerPrefix, title = QStringLiteral("Inverse Koordinatentransformation");
     // The inverse only multiplies: what fails is a power beyond the single range.
     if (x)
         X = *x;
@@ -177,7 +177,7 @@ void clsGRAFIK::KOORDTRANSINV(const float& XP, const float& YP, float& X, float&
 
 void clsGRAFIK::LINIE(float X1, float Y1, float X2, float Y2, std::optional<int32_t> FB, int16_t BOSK)
 {
-    platform::ErrorTrap trap(QStringLiteral("VB-Fehler: \nFehlerNr. "), QStringLiteral("LINIE"), Buttons::OKCancel,
+    platform::ErrorTrap trap(platform::vbFehlerNumberLinePrefix, QStringLiteral("LINIE"), Buttons::OKCancel,
                              Icon::Exclamation);
     const ClipRect rect = BOSK == 1 ? scale_.drawingArea() : scale_.plotArea();
     trap.run([&] {
@@ -211,7 +211,7 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, in
 {
     if (TEXT.isEmpty())
         return;
-    platform::ErrorTrap trap(QStringLiteral("VB-Fehler: "), QStringLiteral("Text"), Buttons::OKCancel,
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Text"), Buttons::OKCancel,
                              Icon::Exclamation);
     float x = X, y = Y;
     ClipRect bounds = scale_.drawingArea();
@@ -220,7 +220,7 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, in
         const std::optional<float> py = scale_.pageY(eskty_ == 1 ? LOG10(y) : y);
         if (!px || !py) {
             // An unscaled figure places no text at world points.
-            reportScaleFault(QStringLiteral("VB-Fehler: "), QStringLiteral("Koordinatentransformation"),
+            reportScaleFault(platform::vbFehlerPrefix, QStringLiteral("Koordinatentransformation"),
                              scaleFault(px ? scale_.MY : scale_.MX));
             return;
         }
@@ -347,7 +347,7 @@ bool clsGRAFIK::scrollBarShown() const
 
 void clsGRAFIK::SKALEN(int16_t NR, const std::vector<float>* X, const std::vector<float>* Y)
 {
-    platform::ErrorTrap trap(QStringLiteral("VB-Fehler:"), QStringLiteral("Skalen"), Buttons::OKCancel,
+    platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, QStringLiteral("Skalen"), Buttons::OKCancel,
                              Icon::Exclamation);
     const std::vector<float> xData = X ? *X : std::vector<float>{0};
     const std::vector<float> yData = Y ? *Y : std::vector<float>{0};
@@ -402,7 +402,7 @@ void clsGRAFIK::SKALEN(int16_t NR, const std::vector<float>* X, const std::vecto
     }
     settings.reset();
     if (!usable(scale_.MX) || !usable(scale_.MY)) {
-        reportScaleFault(QStringLiteral("VB-Fehler:"), QStringLiteral("Skalen"),
+        reportScaleFault(platform::vbFehlerPrefixNoBlank, QStringLiteral("Skalen"),
                          scaleFault(usable(scale_.MX) ? scale_.MY : scale_.MX));
         return;
     }

@@ -54,7 +54,7 @@ clsBERECHNEN::~clsBERECHNEN() = default;
 
 bool clsBERECHNEN::BERECHNUNG()
 {
-    platform::ErrorTrap trap(QStringLiteral("VB-Fehler:"), loadtest::evaluationTitle(), Buttons::OKCancel,
+    platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, loadtest::evaluationTitle(), Buttons::OKCancel,
                              Icon::Exclamation);
     // Whatever the answer in the error box, results computed past a failure are not stored.
     const auto failed = [&](const std::function<void()>& step) {

@@ -1,5 +1,6 @@
 #include "platform/DrawingSurface.h"
 
+#include "platform/ColourValue.h"
 #include "platform/RuntimeError.h"
 
 #include <QFont>
@@ -18,12 +19,12 @@ namespace {
 // The family that stands in for the fonts the pages ask for by their Windows names.
 constexpr auto kPlainFamily = "Liberation Sans";
 
-QColor toQColor(int32_t color)
+QColor drawnColour(int32_t color)
 {
     // System colours (negative values) are drawn black: the pages only meet the window-text colour.
     if (color < 0)
         return Qt::black;
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    return platform::toQColor(color);
 }
 
 Qt::PenStyle penStyle(int16_t drawStyle)
@@ -202,7 +203,7 @@ double DrawingSurface::fromDeviceY(double py) const { return py * unitsPerPixelY
 
 void DrawingSurface::preparePen(std::optional<int32_t> color)
 {
-    QPen pen(toQColor(color.value_or(foreColor_)));
+    QPen pen(drawnColour(color.value_or(foreColor_)));
     pen.setWidth(drawWidth_);
     pen.setStyle(penStyle(drawStyle_));
     pen.setCapStyle(Qt::RoundCap);
@@ -220,9 +221,9 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<
         p.drawLine(a, b);
     } else {
         if (shape == LineShape::FilledBox)
-            p.setBrush(toQColor(color.value_or(foreColor_)));
+            p.setBrush(drawnColour(color.value_or(foreColor_)));
         else if (fillStyle_ == 0)
-            p.setBrush(toQColor(fillColor_));
+            p.setBrush(drawnColour(fillColor_));
         else
             p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(a, b).normalized());
@@ -249,7 +250,7 @@ void DrawingSurface::Circle(float x, float y, float radius, std::optional<int32_
             span += 2 * std::numbers::pi;
         p.drawArc(box, int(std::lround(from * degreesPerRadian * 16)), int(std::lround(span * degreesPerRadian * 16)));
     } else {
-        p.setBrush(fillStyle_ == 0 ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
+        p.setBrush(fillStyle_ == 0 ? QBrush(drawnColour(fillColor_)) : QBrush(Qt::NoBrush));
         p.drawEllipse(box);
         p.setBrush(Qt::NoBrush);
     }
@@ -275,9 +276,9 @@ void DrawingSurface::Print(const QString& text)
     QPainter& p = painter();
     const QPointF topLeft(toDeviceX(currentX_), toDeviceY(currentY_));
     if (!fontTransparent_)
-        p.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(shown), metrics.height())), toQColor(backColor_));
+        p.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(shown), metrics.height())), drawnColour(backColor_));
     p.setFont(f);
-    p.setPen(toQColor(foreColor_));
+    p.setPen(drawnColour(foreColor_));
     p.drawText(topLeft + QPointF(0, metrics.ascent()), shown);
     currentX_ = float(currentX_ + metrics.horizontalAdvance(shown) * unitsPerPixelX());
     painted();
@@ -286,7 +287,7 @@ void DrawingSurface::Print(const QString& text)
 void DrawingSurface::Cls()
 {
     const QSize size = pixelSize();
-    painter().fillRect(QRect(QPoint(0, 0), size), toQColor(backColor_));
+    painter().fillRect(QRect(QPoint(0, 0), size), drawnColour(backColor_));
     currentX_ = ScaleLeft();
     currentY_ = ScaleTop();
     painted();
@@ -319,7 +320,7 @@ void DrawingSurface::drawRotatedText(QPoint device, const QString& text, const S
     p.translate(device);
     p.rotate(-escapement / 10.0);
     p.setFont(f);
-    p.setPen(toQColor(foreColor_));
+    p.setPen(drawnColour(foreColor_));
     p.drawText(QPointF(0, metrics.ascent()), shownText(text, font.name));
     p.restore();
     painted();

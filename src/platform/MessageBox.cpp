@@ -1,10 +1,14 @@
 #include "platform/MessageBox.h"
 
+#include "platform/ColourValue.h"
 #include "platform/Environment.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace platform {
@@ -85,6 +89,31 @@ public:
                                                    QLineEdit::Normal, request.defaultText, &ok);
         return ok ? text : QString();
     }
+
+    std::optional<int32_t> colour(const ColourRequest& request) override
+    {
+        const QColor chosen = QColorDialog::getColor(toQColor(request.preset), QApplication::activeWindow(),
+                                                     request.title);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return colourValue(chosen);
+    }
+
+    PrintChoice print(const PrintRequest& request) override
+    {
+        // Printing to a file stays offered: it is the only way to a PDF here.
+        QPrintDialog dialog(&currentPrinter(), QApplication::activeWindow());
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setMinMax(request.minPage, request.maxPage);
+        dialog.setFromTo(request.fromPage, request.toPage);
+        dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        if (dialog.printRange() == QAbstractPrintDialog::PageRange)
+            return {PrintChoice::Range::FromTo, dialog.fromPage(), dialog.toPage()};
+        return {PrintChoice::Range::AllPages, request.minPage, request.maxPage};
+    }
 };
 
 QtDialogs qtDialogs;
@@ -104,6 +133,21 @@ Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     return dialogs().input({prompt, title, defaultText});
+}
+
+QPrinter& currentPrinter()
+{
+    // Made on first use, as a printer needs the application, and ended with the application,
+    // before the printing system it holds is taken down.
+    static QPrinter* printer = nullptr;
+    if (!printer) {
+        printer = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine([] {
+            delete printer;
+            printer = nullptr;
+        });
+    }
+    return *printer;
 }
 
 } // namespace platform

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
+
+class QPrinter;
 
 namespace platform {
 
@@ -25,14 +29,38 @@ struct InputRequest {
     QString defaultText;
 };
 
-// Shows the program's message and input boxes. The application installs the real one; tests
-// install a scripted responder, so no test ever waits on a modal window.
+struct ColourRequest {
+    QString title;
+    int32_t preset = 0;  // red + 256 * green + 65536 * blue, as the drawing surfaces take colours
+};
+
+struct PrintRequest {
+    int minPage = 1;   // the range the dialog offers
+    int maxPage = 1;
+    int fromPage = 0;  // the range it shows preset; 0 when no page is the active one
+    int toPage = 0;
+};
+
+struct PrintChoice {
+    enum class Range { Cancelled, AllPages, FromTo };
+    Range range = Range::Cancelled;
+    int fromPage = 0;  // the pages to print; for AllPages the whole range offered
+    int toPage = 0;
+};
+
+// Shows the program's message and input boxes and its colour and print dialogs. The application
+// installs the real one; tests install a scripted responder, so no test ever waits on a modal
+// window.
 class DialogService {
 public:
     virtual ~DialogService() = default;
     virtual Answer message(const MessageRequest& request) = 0;
     // The typed text, or an empty text when the user cancelled (as the original input box).
     virtual QString input(const InputRequest& request) = 0;
+    // The chosen colour; none when the user cancelled.
+    virtual std::optional<int32_t> colour(const ColourRequest& request) = 0;
+    // What to print; the printer chosen in the dialog becomes the program's current printer.
+    virtual PrintChoice print(const PrintRequest& request) = 0;
 };
 
 DialogService& dialogs();
@@ -42,5 +70,8 @@ void setDialogService(DialogService* service);  // nullptr restores the Qt boxes
 Answer msgBox(const QString& text, Buttons buttons = Buttons::OKOnly, Icon icon = Icon::None,
               const QString& title = QString(), int defaultButton = 1);
 QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+
+// The one printer of the whole program: the print dialog sets it up and every page prints on it.
+QPrinter& currentPrinter();
 
 } // namespace platform

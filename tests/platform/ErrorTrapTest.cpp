@@ -46,3 +46,77 @@ TEST(ErrorTrap, StepsWithoutErrorsShowNoBox)
     EXPECT_FALSE(trap.anyError());
     EXPECT_TRUE(dialogs.shown().empty());
 }
+
+TEST(ErrorTrap, AFailedTestCountsAsPassedAndCancelInAHelperLeavesTheBody)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("VB-Error: 94\n") + errorText(err::InvalidUseOfNull), QStringLiteral("Liste"),
+                          Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(QStringLiteral("VB-Error: 3021\n") + errorText(err::NoCurrentRecord), QStringLiteral("Liste"),
+                          Buttons::OKCancel, Answer::Cancel);
+
+    ErrorTrap trap(vbErrorPrefix, QStringLiteral("Liste"));
+    std::vector<int> done;
+    const auto helper = [&](ErrorTrap& t) {
+        t.step([] { throw RuntimeError(err::NoCurrentRecord); });
+        done.push_back(2);
+    };
+    const bool finished = trap.guard([&] {
+        if (trap.test([]() -> bool { throw RuntimeError(err::InvalidUseOfNull); }))
+            done.push_back(1);
+        helper(trap);
+        done.push_back(3);
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(done, std::vector<int>{1});
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+TEST(ErrorTrap, CancelInAnInnerTrapLeavesOnlyTheInnerProcedure)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("VB-Fehler: 11\nDivision by zero"), QStringLiteral("innen"),
+                          Buttons::OKCancel, Answer::Cancel);
+    ErrorTrap outer(vbErrorPrefix, QStringLiteral("außen"));
+    bool innerFinished = true;
+    bool outerWentOn = false;
+    EXPECT_TRUE(outer.guard([&] {
+        outer.step([&] {
+            ErrorTrap inner(vbFehlerPrefix, QStringLiteral("innen"));
+            innerFinished = inner.run([] { throw RuntimeError(err::DivisionByZero); });
+        });
+        outerWentOn = true;
+    }));
+    EXPECT_FALSE(innerFinished);
+    EXPECT_TRUE(outerWentOn);
+    EXPECT_FALSE(outer.anyError());
+}
+
+TEST(ErrorTrap, SilentNumbersLeaveWithoutABoxAndOthersStillShowIt)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("VB-Error: 76\n") + errorText(err::PathNotFound), QStringLiteral("Kopie"),
+                          Buttons::OKCancel, Answer::OK);
+    for (const int silent : {err::InvalidPropertyValue, err::DialogCancelled}) {
+        ErrorTrap trap(vbErrorPrefix, QStringLiteral("Kopie"));
+        trap.leavingSilentlyOn({err::InvalidPropertyValue, err::DialogCancelled});
+        bool after = false;
+        EXPECT_FALSE(trap.run({[&] { throw RuntimeError(silent); }, [&] { after = true; }})) << silent;
+        EXPECT_FALSE(after) << silent;
+    }
+    ErrorTrap trap(vbErrorPrefix, QStringLiteral("Kopie"));
+    trap.leavingSilentlyOn({err::InvalidPropertyValue, err::DialogCancelled});
+    EXPECT_TRUE(trap.run([] { throw RuntimeError(err::PathNotFound); }));
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+TEST(ErrorTrap, AFixedTextIsShownWhateverFailed)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("Liste kann nicht gelesen werden!"), QStringLiteral("Datenfehler"),
+                          Buttons::OKCancel, Answer::OK);
+    ErrorTrap trap = ErrorTrap::withFixedText(QStringLiteral("Liste kann nicht gelesen werden!"),
+                                              QStringLiteral("Datenfehler"));
+    EXPECT_TRUE(trap.run([] { throw RuntimeError(err::TypeMismatch); }));
+    EXPECT_EQ(dialogs.shown().at(0).icon, Icon::Exclamation);
+}

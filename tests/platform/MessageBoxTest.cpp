@@ -3,8 +3,11 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -71,6 +74,76 @@ TEST(MessageBox, HelpOpensTheHelpFileAndTheQuestionStaysOpen)
         EXPECT_EQ(documents.opened, c.offered ? QStringList{QString::fromUtf8(c.helpFile)} : QStringList{});
     }
     platform::setEnvironment(nullptr);
+}
+
+// Answers the next modal dialog of the given kind, once it is up.
+template <class Dialog, class Answer>
+void whenShown(Answer answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+}
+
+TEST(ColourDialog, OpensOnThePresetAndAnswersTheChosenColourOrNone)
+{
+    QString title;
+    QColor shownColour;
+    whenShown<QColorDialog>([&](QColorDialog& dialog) {
+        title = dialog.windowTitle();
+        shownColour = dialog.currentColor();
+        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog.accept();
+    });
+    EXPECT_EQ(platform::dialogs().colour({QStringLiteral("Seitenfarbe"), 0x0080FF}), 0x563412);
+    EXPECT_EQ(title, QStringLiteral("Seitenfarbe"));
+    EXPECT_EQ(shownColour, QColor(0xFF, 0x80, 0x00)) << "red in the low byte";
+
+    whenShown<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(platform::dialogs().colour({QStringLiteral("Seitenfarbe"), 0x0080FF}), std::nullopt);
+}
+
+TEST(PrintDialog, OffersTheRangeWithAllPagesChosenAndAnswersTheChoice)
+{
+    using platform::PrintChoice;
+    const platform::PrintRequest twoPages{.minPage = 1, .maxPage = 2, .fromPage = 2, .toPage = 2};
+    struct Offer {
+        int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+        QAbstractPrintDialog::PrintRange range = QAbstractPrintDialog::Selection;
+        bool printsToFile = false;
+    } offer;
+    whenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        offer = {dialog.minPage(), dialog.maxPage(), dialog.fromPage(), dialog.toPage(), dialog.printRange(),
+                 dialog.testOption(QAbstractPrintDialog::PrintToFile)};
+        dialog.accept();
+    });
+    const PrintChoice all = platform::dialogs().print(twoPages);
+    EXPECT_EQ(offer.minPage, 1);
+    EXPECT_EQ(offer.maxPage, 2);
+    EXPECT_EQ(offer.fromPage, 2);
+    EXPECT_EQ(offer.toPage, 2);
+    EXPECT_EQ(offer.range, QAbstractPrintDialog::AllPages);
+    EXPECT_TRUE(offer.printsToFile) << "printing to a file is the road to a PDF";
+    EXPECT_EQ(all.range, PrintChoice::Range::AllPages);
+    EXPECT_EQ(all.fromPage, 1);
+    EXPECT_EQ(all.toPage, 2);
+
+    // The user picks "Pages" and keeps the preset range.
+    whenShown<QPrintDialog>([](QPrintDialog& dialog) {
+        auto* pages = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+        ASSERT_NE(pages, nullptr);
+        pages->click();
+        dialog.accept();
+    });
+    const PrintChoice range = platform::dialogs().print(twoPages);
+    EXPECT_EQ(range.range, PrintChoice::Range::FromTo);
+    EXPECT_EQ(range.fromPage, 2);
+    EXPECT_EQ(range.toPage, 2);
+
+    whenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(platform::dialogs().print(twoPages).range, PrintChoice::Range::Cancelled);
 }
 
 } // namespace

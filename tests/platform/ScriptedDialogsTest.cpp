@@ -40,7 +40,7 @@ TEST(ScriptedDialogs, UnexpectedOrMissingBoxesFailTheTest)
             ScriptedDialogs dialogs;
             dialogs.expectMessage(QStringLiteral("Fertig."), QStringLiteral("SONDRU"), Buttons::OKOnly, Answer::OK);
         },
-        "expected box never shown: \"Fertig.\"");
+        "expected message box never shown: \"Fertig.\"");
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedDialogs dialogs;
@@ -48,4 +48,50 @@ TEST(ScriptedDialogs, UnexpectedOrMissingBoxesFailTheTest)
             msgBox(QStringLiteral("Fertig."), Buttons::OKCancel, Icon::None, QStringLiteral("SONDRU"));
         },
         "buttons of \"Fertig.\"");
+}
+
+TEST(ScriptedDialogs, AnswersColourAndPrintDialogs)
+{
+    const PrintRequest twoPages{.minPage = 1, .maxPage = 2, .fromPage = 2, .toPage = 2};
+    const PrintChoice secondOnly{PrintChoice::Range::FromTo, 2, 2};
+    ScriptedDialogs dialogs;
+    dialogs.expectColour(QStringLiteral("Seitenfarbe"), 0xFFFFFF, 0x00FF00)
+        .expectColour(QStringLiteral("Pictureboxfarben"), 0xC0C0C0, std::nullopt)
+        .expectPrint(twoPages, secondOnly)
+        .expectPrint(twoPages, {});
+
+    EXPECT_EQ(dialogs.colour({QStringLiteral("Seitenfarbe"), 0xFFFFFF}), 0x00FF00);
+    EXPECT_EQ(dialogs.colour({QStringLiteral("Pictureboxfarben"), 0xC0C0C0}), std::nullopt);
+    const PrintChoice chosen = dialogs.print(twoPages);
+    EXPECT_EQ(chosen.range, PrintChoice::Range::FromTo);
+    EXPECT_EQ(chosen.fromPage, 2);
+    EXPECT_EQ(chosen.toPage, 2);
+    EXPECT_EQ(dialogs.print(twoPages).range, PrintChoice::Range::Cancelled);
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+// An unexpected colour or print dialog is cancelled and fails the test, as does one that
+// offers other pages than expected.
+TEST(ScriptedDialogs, UnexpectedColourOrPrintDialogsFailTheTest)
+{
+    const PrintRequest onePage{.minPage = 1, .maxPage = 1, .fromPage = 1, .toPage = 1};
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            EXPECT_EQ(dialogs.colour({QStringLiteral("Seitenfarbe"), 0}), std::nullopt);
+        },
+        "unexpected colour dialog: \"preset 0\" titled \"Seitenfarbe\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            EXPECT_EQ(dialogs.print(onePage).range, PrintChoice::Range::Cancelled);
+        },
+        "unexpected print dialog: \"pages 1 to 1, preset 1 to 1\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expectPrint(onePage, {PrintChoice::Range::AllPages, 1, 1});
+            dialogs.print({.minPage = 1, .maxPage = 2, .fromPage = 2, .toPage = 2});
+        },
+        "pages 1 to 2, preset 2 to 2");
 }

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-// Answers the program's message and input boxes from a script. Every box must be expected in
-// order; an unexpected one fails the test and is answered with Cancel, so no test waits on a
-// modal window. Installed for its lifetime.
+// Answers the program's message and input boxes and its colour and print dialogs from a script.
+// Every one must be expected in order; an unexpected one fails the test and is answered as if
+// cancelled, so no test waits on a modal window. Installed for its lifetime.
 class ScriptedDialogs : public platform::DialogService {
 public:
     ScriptedDialogs();
@@ -20,24 +20,35 @@ public:
                                    platform::Answer answer);
     // Expects an input box with this prompt and title and answers with the text.
     ScriptedDialogs& expectInput(const QString& prompt, const QString& title, const QString& answer);
+    // Expects a colour dialog with this title and preset colour and answers with the colour, or
+    // cancels it when there is none.
+    ScriptedDialogs& expectColour(const QString& title, int32_t preset, std::optional<int32_t> answer);
+    // Expects a print dialog offering exactly this range and preset, and answers with the choice.
+    ScriptedDialogs& expectPrint(const platform::PrintRequest& offered, const platform::PrintChoice& answer);
 
-    // Every box shown so far, expected or not.
+    // Every message and input box shown so far, expected or not.
     const std::vector<platform::MessageRequest>& shown() const { return shown_; }
     bool allAnswered() const { return script_.empty(); }
 
     platform::Answer message(const platform::MessageRequest& request) override;
     QString input(const platform::InputRequest& request) override;
+    std::optional<int32_t> colour(const platform::ColourRequest& request) override;
+    platform::PrintChoice print(const platform::PrintRequest& request) override;
 
 private:
+    enum class Kind { Message, Input, Colour, Print };
     struct Step {
-        bool isInput;
-        QString text;
+        Kind kind;
+        QString text;  // the text, prompt or title; the print dialog's offer, written out
         QString title;
-        platform::Buttons buttons;
-        platform::Answer answer;
-        QString inputAnswer;
+        platform::Buttons buttons = platform::Buttons::OKOnly;
+        platform::Answer answer = platform::Answer::OK;
+        QString inputAnswer = {};
+        std::optional<int32_t> colourAnswer = std::nullopt;
+        platform::PrintChoice printAnswer = {};
     };
-    std::optional<Step> takeStep(bool isInput, const QString& text, const QString& title);
+    static const char* nameOf(Kind kind);
+    std::optional<Step> takeStep(Kind kind, const QString& text, const QString& title);
 
     std::deque<Step> script_;
     std::vector<platform::MessageRequest> shown_;

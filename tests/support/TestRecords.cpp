@@ -1,5 +1,6 @@
 #include "support/TestRecords.h"
 
+#include "platform/Conversions.h"
 #include "platform/Recordset.h"
 
 using platform::Recordset;
@@ -40,4 +41,19 @@ void insertTestRecord(platform::Connection& db, const TestRecord& r)
         e2.Fields("S3") = r.oneGauge ? Value::null() : Value::fromSingle(reading.s3);
         e2.Update();
     }
+}
+
+QStringList queryRows(platform::Connection& db, const QString& sql)
+{
+    QStringList result;
+    Recordset set(sql, db);
+    for (; !set.eof(); set.MoveNext()) {
+        QStringList values;
+        for (int c = 0; c < set.FieldCount(); ++c) {
+            const Value v = set.Fields(c).value();
+            values << (v.isNull() ? QStringLiteral("NULL") : platform::toText(v));
+        }
+        result << values.join(u'|');
+    }
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace platform {
@@ -42,3 +43,7 @@ struct TestRecord {
 // Writes the record's E1 row and one E2 row per reading (I1 = 0, 1, …). For a one-gauge test
 // S2 and S3 stay Null, as the input form leaves them.
 void insertTestRecord(platform::Connection& db, const TestRecord& record);
+
+// Every row of the query, its values joined by "|" as the user's notation writes them, Null
+// shown as "NULL".
+QStringList queryRows(platform::Connection& db, const QString& sql);

@@ -1,0 +1,280 @@
+#include "exchange/frmEXPIMP.h"
+
+#include "exchange/DialogLook.h"
+#include "exchange/FolderList.h"
+#include "exchange/FolderPaths.h"
+#include "exchange/RecordCopy.h"
+#include "exchange/RecordTables.h"
+#include "platform/BusyCursor.h"
+#include "platform/Conversions.h"
+#include "platform/DrawingSurface.h"
+#include "platform/ErrorTrap.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/ProductNames.h"
+#include "platform/Recordset.h"
+#include "platform/Transaction.h"
+#include "platform/Twips.h"
+#include "platform/Workspace.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+
+using platform::Connection;
+using platform::setTwipsGeometry;
+
+namespace {
+
+const QString dialogTitle = QStringLiteral("Export/Import");
+const QString emptyListText = QStringLiteral("<leer>");
+
+// The copy's error box: OK goes on with the next record, Cancel ends the copying.
+platform::ErrorTrap copyTrap()
+{
+    return platform::ErrorTrap(platform::vbErrorPrefix, dialogTitle, platform::Buttons::OKCancel,
+                               platform::Icon::Exclamation);
+}
+
+// Whether the copying goes on with the next selected record.
+enum class Next { Record, Stop };
+
+QPushButton* arrowButton(QWidget* parent, const QString& name, const QString& wingdingsLetter, const QString& tip)
+{
+    auto* button = new QPushButton(platform::DrawingSurface::shownText(wingdingsLetter, QStringLiteral("Wingdings 3")),
+                                   parent);
+    button->setObjectName(name);
+    button->setFont(exchange::arialFont(14.25));
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QListWidget* recordList(QWidget* parent, const QString& name)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(exchange::arialFont(9));
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return list;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    box->setFont(exchange::arialFont(11.25, true));
+    return box;
+}
+
+// The existing identifier's question: true when the copying goes on with the next record.
+bool skipExistingRecord(const QString& KEN)
+{
+    return platform::msgBox(QStringLiteral("Datensatz ") + KEN + QStringLiteral(" ist bereits vorhanden!"),
+                            platform::Buttons::OKCancel, platform::Icon::Exclamation, product::programTitle)
+        != platform::Answer::Cancel;
+}
+
+// One record in one transaction on the target, under an id above every id of its tables there,
+// so it arrives whole or not at all and never merges with rows left behind by another record.
+Next copyRecord(Connection& source, int32_t oldId, Connection& target)
+{
+    QString KEN;
+    {
+        const platform::BusyCursor busy;
+        KEN = exchange::identifierOf(source, oldId);
+        if (!exchange::identifierExists(target, KEN)) {
+            platform::Transaction record(target);
+            exchange::copyRecordRows(source, oldId, target,
+                                     exchange::nextRecordId(target, exchange::projectRecordTables));
+            record.commit();
+            return Next::Record;
+        }
+    }
+    return skipExistingRecord(KEN) ? Next::Record : Next::Stop;
+}
+
+} // namespace
+
+frmEXPIMP::frmEXPIMP(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmEXPIMP"));
+    setWindowTitle(dialogTitle);
+    setModal(true);
+    setFixedSize(platform::twipsToPixels(8535, *this), platform::twipsToPixels(5205, *this));
+    buildControls();
+}
+
+frmEXPIMP::~frmEXPIMP() = default;
+
+void frmEXPIMP::buildControls()
+{
+    fraEXP_ = frame(this, QStringLiteral("fraEXP"), QStringLiteral("Externes Projekt"));
+    setTwipsGeometry(*fraEXP_, QRectF(120, 150, 3540, 4935));
+    drvEXP_ = new QComboBox(fraEXP_);
+    drvEXP_->setObjectName(QStringLiteral("drvEXP"));
+    drvEXP_->addItems(exchange::mountedDrives());
+    drvEXP_->setCurrentIndex(-1);
+    setTwipsGeometry(*drvEXP_, QRectF(270, 480, 3015, 345));
+    dirEXP_ = new FolderList(fraEXP_);
+    dirEXP_->setObjectName(QStringLiteral("dirEXP"));
+    setTwipsGeometry(*dirEXP_, QRectF(270, 870, 3015, 1620));
+    lstEXP_ = recordList(fraEXP_, QStringLiteral("lstEXP"));
+    setTwipsGeometry(*lstEXP_, QRectF(270, 2670, 3015, 1860));
+
+    fraIMP_ = frame(this, QStringLiteral("fraIMP"), QString());
+    setTwipsGeometry(*fraIMP_, QRectF(3900, 150, 4500, 4365));
+    lstIMP_ = recordList(fraIMP_, QStringLiteral("lstIMP"));
+    setTwipsGeometry(*lstIMP_, QRectF(240, 450, 4035, 3660));
+
+    cmdEXP_ = arrowButton(this, QStringLiteral("cmdEXP"), QStringLiteral("t"), QStringLiteral("Export"));
+    setTwipsGeometry(*cmdEXP_, QRectF(3960, 4680, 675, 400));
+    cmdIMP_ = arrowButton(this, QStringLiteral("cmdIMP"), QStringLiteral("u"), QStringLiteral("Import"));
+    setTwipsGeometry(*cmdIMP_, QRectF(4710, 4680, 675, 400));
+    cmdSCHLIESSEN_ = new QPushButton(QStringLiteral("Schließen"), this);
+    cmdSCHLIESSEN_->setObjectName(QStringLiteral("cmdSCHLIESSEN"));
+    cmdSCHLIESSEN_->setDefault(true);
+    setTwipsGeometry(*cmdSCHLIESSEN_, QRectF(6810, 4650, 1600, 400));
+
+    connect(drvEXP_, &QComboBox::currentIndexChanged, this, [this] { drvEXP_Change(); });
+    connect(dirEXP_, &FolderList::Change, this, [this] { dirEXP_Change(); });
+    connect(cmdEXP_, &QPushButton::clicked, this, [this] { cmdEXP_Click(); });
+    connect(cmdIMP_, &QPushButton::clicked, this, [this] { cmdIMP_Click(); });
+    connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmEXPIMP::Form_Load()
+{
+    const platform::BusyCursor busy;
+    platform::Workspace& main = platform::workspace();
+    platform::ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, platform::Buttons::OKCancel,
+                             platform::Icon::Exclamation);
+    trap.run({
+        [&] { sprache_ = main.SPRACHE(); },
+        [&] {
+            // The other projects lie beside the current one: the list starts in their folder.
+            const QString project = main.PROJEKTSPFAD() + u'/' + main.PROJEKT();
+            drvEXP_->setCurrentText(exchange::driveOf(project, exchange::mountedDrives()));
+            dirEXP_->setPath(platform::fs::GetParentFolderName(project));
+        },
+        [&] { setEnglishOrGermanTexts(); },
+        [&] { LISTEFUELLEN(main.cnnX(), *lstIMP_); },
+    });
+}
+
+void frmEXPIMP::setEnglishOrGermanTexts()
+{
+    const QString project = platform::workspace().PROJEKT();
+    if (sprache_ == 1) {
+        fraIMP_->setTitle(QStringLiteral("Selected Projekt: ") + project);
+        fraEXP_->setTitle(externalFrameCaption());
+        cmdSCHLIESSEN_->setText(QStringLiteral("Quit"));
+    } else {
+        fraIMP_->setTitle(QStringLiteral("Aktuelles Projekt: ") + project);
+    }
+}
+
+QString frmEXPIMP::externalFrameCaption() const
+{
+    return sprache_ == 1 ? QStringLiteral("External Project") : QStringLiteral("Externes Projekt");
+}
+
+void frmEXPIMP::drvEXP_Change() { dirEXP_->setPath(drvEXP_->currentText()); }
+
+void frmEXPIMP::dirEXP_Change()
+{
+    lstEXP_->clear();
+    const QString folder = dirEXP_->Path();
+    const QString file = exchange::fileInFolder(folder, product::databaseFile);
+    // The working copy is never the other project, whatever path leads to it.
+    if (!platform::fs::FileExists(file) || exchange::sameFile(file, platform::workspace().XMDBPFAD()))
+        return;
+    openExternal(file, folder);
+}
+
+void frmEXPIMP::openExternal(const QString& file, const QString& folder)
+{
+    external_.Close();
+    platform::ErrorTrap trap = copyTrap();
+    trap.run([&] {
+        external_.Open(file);
+        exchange::requireSameRecordTables(platform::workspace().cnnX(), external_);
+        LISTEFUELLEN(external_, *lstEXP_);
+    });
+    if (trap.anyError()) {
+        // A file that is no project database like the current one is not kept open: nothing can
+        // be copied into or out of it, and the frame no longer names a project.
+        external_.Close();
+        lstEXP_->clear();
+        fraEXP_->setTitle(externalFrameCaption());
+        return;
+    }
+    openFlag_ = true;
+    fraEXP_->setTitle((sprache_ == 1 ? QStringLiteral("Project ") : QStringLiteral("Projekt "))
+                      + exchange::folderBaseName(folder));
+}
+
+void frmEXPIMP::LISTEFUELLEN(Connection& connection, QListWidget& list)
+{
+    list.clear();
+    platform::Recordset records(QStringLiteral("SELECT [ID],[KEN],[KOM] FROM [E1] WHERE [ID]<>0 AND [KEN]<>'' "
+                                               "ORDER BY [KEN]"),
+                                connection);
+    for (; !records.eof(); records.MoveNext()) {
+        const QString text = exchange::listText(records.Fields(1).value()) + QStringLiteral(" (")
+            + exchange::listText(records.Fields(2).value()) + u')';
+        auto* item = new QListWidgetItem(text, &list);
+        item->setData(Qt::UserRole, platform::toInt32(records.Fields(0).value()));
+    }
+    if (list.count() == 0)
+        list.addItem(emptyListText);
+}
+
+void frmEXPIMP::KOPIEREN(Connection& source, const QListWidget& sourceList, Connection& target)
+{
+    platform::ErrorTrap trap = copyTrap();
+    for (int i = 0; i < sourceList.count(); ++i) {
+        const QListWidgetItem& item = *sourceList.item(i);
+        const QVariant id = item.data(Qt::UserRole);
+        if (!item.isSelected() || !id.isValid())
+            continue;
+        Next next = Next::Record;   // also after a failure that the user passed over with OK
+        if (!trap.run([&] { next = copyRecord(source, id.toInt(), target); }) || next == Next::Stop)
+            return;
+    }
+}
+
+void frmEXPIMP::cmdEXP_Click()
+{
+    if (!external_.isOpen() || lstIMP_->selectedItems().isEmpty())
+        return;
+    KOPIEREN(platform::workspace().cnnX(), *lstIMP_, external_);
+    copyTrap().run([this] { LISTEFUELLEN(external_, *lstEXP_); });
+}
+
+void frmEXPIMP::cmdIMP_Click()
+{
+    if (!external_.isOpen() || lstEXP_->selectedItems().isEmpty())
+        return;
+    Connection& current = platform::workspace().cnnX();
+    KOPIEREN(external_, *lstEXP_, current);
+    copyTrap().run([&] { LISTEFUELLEN(current, *lstIMP_); });
+}
+
+void frmEXPIMP::done(int result)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        Form_Unload();
+    }
+    QDialog::done(result);
+}
+
+void frmEXPIMP::Form_Unload()
+{
+    if (!openFlag_)
+        return;
+    external_.Close();
+    platform::workspace().setTag(QStringLiteral("OK"));
+}

@@ -1,0 +1,304 @@
+#include "exchange/frmEXPINF.h"
+
+#include "data/clsDATEN.h"
+#include "exchange/DialogLook.h"
+#include "exchange/RecordRow.h"
+#include "exchange/RecordTables.h"
+#include "platform/BusyCursor.h"
+#include "platform/Connection.h"
+#include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
+#include "platform/MessageBox.h"
+#include "platform/ProductNames.h"
+#include "platform/Transaction.h"
+#include "platform/Twips.h"
+#include "platform/Workspace.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using platform::Value;
+using platform::setTwipsGeometry;
+
+namespace {
+
+const QString dialogTitle = QStringLiteral("Export Informationssystem");
+const QString informationSystem = QStringLiteral("VALREG");
+const QString source = QStringLiteral("IG");
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QRectF& twips)
+{
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(name);
+    box->setFont(exchange::arialFont(11.25, true));
+    setTwipsGeometry(*box, twips);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRectF& twips)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(exchange::arialFont(8.25));
+    setTwipsGeometry(*l, twips);
+    return l;
+}
+
+QListWidget* list(QWidget* parent, const QString& name, const QRectF& twips)
+{
+    auto* l = new QListWidget(parent);
+    l->setObjectName(name);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    setTwipsGeometry(*l, twips);
+    return l;
+}
+
+QString today()
+{
+    const QDate d = QDate::currentDate();
+    return platform::formatDate(platform::makeDateTime(d.year(), d.month(), d.day()), QStringLiteral("dd.mm.yy"));
+}
+
+int32_t idOf(const QListWidgetItem& item) { return item.data(Qt::UserRole).toInt(); }
+
+} // namespace
+
+frmEXPINF::frmEXPINF(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmEXPINF"));
+    setWindowTitle(dialogTitle);
+    setModal(true);
+    setFixedSize(platform::twipsToPixels(5985, *this), platform::twipsToPixels(5670, *this));
+    buildControls();
+}
+
+frmEXPINF::~frmEXPINF() = default;
+
+void frmEXPINF::buildControls()
+{
+    fraPROJ_ = frame(this, QStringLiteral("fraPROJ"), QRectF(210, 240, 2730, 4695));
+    lblAKTP1_ = label(fraPROJ_, QStringLiteral("lblAKTP1"), QStringLiteral("Datensätze"), QRectF(270, 420, 1575, 255));
+    lblAKTP2_ = label(fraPROJ_, QStringLiteral("lblAKTP2"), QStringLiteral("des aktuellen Projektes"),
+                      QRectF(270, 720, 2295, 255));
+    lstPROJ_ = list(fraPROJ_, QStringLiteral("lstPROJ"), QRectF(270, 1260, 2070, 3120));
+
+    fraINF_ = frame(this, QStringLiteral("fraINF"), QRectF(3060, 240, 2730, 4695));
+    lblAKTI1_ = label(fraINF_, QStringLiteral("lblAKTI1"), QStringLiteral("Datensätze"), QRectF(240, 330, 1335, 255));
+    lblAKTI2_ = label(fraINF_, QStringLiteral("lblAKTI2"), QStringLiteral("des aktuellen Projektes"),
+                      QRectF(240, 600, 2415, 255));
+    lblAKTI3_ = label(fraINF_, QStringLiteral("lblAKTI3"), QStringLiteral("im Informationssystem"),
+                      QRectF(240, 870, 2295, 255));
+    lstINF_ = list(fraINF_, QStringLiteral("lstINF"), QRectF(240, 1290, 2070, 3120));
+
+    cmdUEBERNEHMEN_ = new QPushButton(QStringLiteral("Übernehmen"), this);
+    cmdUEBERNEHMEN_->setObjectName(QStringLiteral("cmdUEBERNEHMEN"));
+    cmdUEBERNEHMEN_->setAutoDefault(false);
+    setTwipsGeometry(*cmdUEBERNEHMEN_, QRectF(2490, 5100, 1575, 375));
+    cmdSCHLIESSEN_ = new QPushButton(QStringLiteral("Schließen"), this);
+    cmdSCHLIESSEN_->setObjectName(QStringLiteral("cmdSCHLIESSEN"));
+    cmdSCHLIESSEN_->setDefault(true);
+    setTwipsGeometry(*cmdSCHLIESSEN_, QRectF(4170, 5100, 1600, 400));
+
+    setTabOrder(cmdSCHLIESSEN_, lstPROJ_);
+    setTabOrder(lstPROJ_, lstINF_);
+    setTabOrder(lstINF_, cmdUEBERNEHMEN_);
+
+    connect(lstINF_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstINF_Click(lstINF_->row(item)); });
+    connect(cmdUEBERNEHMEN_, &QPushButton::clicked, this, [this] { EXPORTIEREN(); });
+    connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmEXPINF::Form_Load()
+{
+    const platform::BusyCursor busy;
+    platform::Workspace& main = platform::workspace();
+    platform::ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, platform::Buttons::OKCancel,
+                             platform::Icon::Exclamation);
+    const bool opened = trap.run({
+        [&] { sprache_ = main.SPRACHE(); },
+        [&] { setEnglishOrGermanTexts(); },
+        [&] {
+            projekt_ = main.PROJEKT();
+            bearbeiter_ = main.BEARBEITER();
+            datum_ = today();
+        },
+        [&] { main.setProgressVisible(true); },
+        [&] {
+            projectE1_ = std::make_unique<clsDATEN>();
+            projectA1_ = std::make_unique<clsDATEN>();
+            projectA1_->setETABELLE(QStringLiteral("A1"));
+        },
+    });
+    if (!opened || !openInformationSystem())
+        return;
+    trap.run({
+        [&] {
+            rememberedIndex_ = -1;
+            LISTEFUELLEN();
+        },
+        [&] { main.setProgressVisible(false); },
+    });
+}
+
+void frmEXPINF::setEnglishOrGermanTexts()
+{
+    if (sprache_ != 1) {
+        fraPROJ_->setTitle(QStringLiteral("Aktuelles Projekt"));
+        fraINF_->setTitle(QStringLiteral("Informations System"));
+        return;
+    }
+    lblAKTP1_->setText(QStringLiteral("Files"));
+    lblAKTI1_->setText(QStringLiteral("Files"));
+    lblAKTP2_->setText(QStringLiteral("from current project"));
+    lblAKTI2_->setText(QStringLiteral("from current project"));
+    lblAKTI3_->setText(QStringLiteral("in the information system"));
+    cmdSCHLIESSEN_->setText(QStringLiteral("Quit"));
+    cmdUEBERNEHMEN_->setText(QStringLiteral("Apply"));
+}
+
+// A missing information system leaves the dialog without one: nothing can be exported then,
+// and nothing reaches the working copy that the data object would otherwise keep working on.
+bool frmEXPINF::openInformationSystem()
+{
+    auto information = std::make_unique<clsDATEN>();
+    bool BOINF = false;
+    information->setEINFMDB(BOINF, informationSystem);
+    if (BOINF) {
+        information_ = std::move(information);
+        return true;
+    }
+    platform::setMousePointer(0);
+    platform::msgBox(QStringLiteral("Informationssystem VALREG ist nicht installiert!"), platform::Buttons::OKOnly,
+                     platform::Icon::Exclamation, product::programTitle);
+    return false;
+}
+
+void frmEXPINF::LISTEFUELLEN()
+{
+    std::vector<int32_t> ids;
+    if (projectE1_->IDKRIT(ids, QStringLiteral("ID")) && !fillList(*projectE1_, ids, *lstPROJ_))
+        return;
+    ids.clear();
+    information_->setETABELLE(QStringLiteral("E0"));
+    const bool found = information_->IDKRIT(ids, QStringLiteral("PROJ"), projekt_);
+    information_->setETABELLE(QStringLiteral("E1"));
+    if (found && !fillList(*information_, ids, *lstINF_))
+        return;
+    platform::workspace().setProgressValue(0);
+    lstPROJ_->update();
+    lstINF_->update();
+}
+
+// One item per id with the record's identifier; false when a read failed and the filling ends.
+bool frmEXPINF::fillList(clsDATEN& records, const std::vector<int32_t>& ids, QListWidget& target)
+{
+    const double count = static_cast<double>(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        records.setESPIDW(ids[i]);
+        Value KEN;
+        if (!records.DTVV(QStringLiteral("KEN"), KEN))
+            return false;
+        auto* item = new QListWidgetItem(exchange::listText(KEN), &target);
+        item->setData(Qt::UserRole, ids[i]);
+        platform::workspace().setProgressValue(platform::toInt16(Value::fromDouble(static_cast<double>(i) * 100 / count)));
+    }
+    return true;
+}
+
+void frmEXPINF::lstINF_Click(int index)
+{
+    if (index == rememberedIndex_) {
+        lstINF_->clearSelection();
+        rememberedIndex_ = -1;
+    } else {
+        rememberedIndex_ = index;
+    }
+}
+
+void frmEXPINF::EXPORTIEREN()
+{
+    const QList<QListWidgetItem*> project = lstPROJ_->selectedItems();
+    if (!information_ || project.isEmpty()) {
+        platform::msgBox(QStringLiteral("Auswahl eines Datensatzes des aktuellen Projektes fehlt !"),
+                         platform::Buttons::OKOnly, platform::Icon::None, product::programTitle);
+        return;
+    }
+    const QList<QListWidgetItem*> chosen = lstINF_->selectedItems();
+    const bool newRecord = chosen.isEmpty();
+    const QString question = newRecord ? QStringLiteral("Neuen Datensatz anlegen ?")
+                                       : QStringLiteral("Ausgewählten Datensatz überschreiben ?");
+    if (platform::msgBox(question, platform::Buttons::YesNo, platform::Icon::None, product::programTitle)
+        == platform::Answer::No)
+        return;
+
+    platform::Workspace& main = platform::workspace();
+    {
+        const platform::BusyCursor busy;
+        main.setProgressVisible(true);
+        platform::ErrorTrap trap(platform::vbErrorPrefix, dialogTitle, platform::Buttons::OKCancel,
+                                 platform::Icon::Exclamation);
+        trap.run([&] { writeRecord(idOf(*project.front()), newRecord ? 0 : idOf(*chosen.front()), newRecord); });
+    }
+    main.setProgressValue(0);
+    main.setProgressVisible(false);
+}
+
+// The record goes into the information system in one transaction: a failure, reported by the
+// data layer's box or the export's, leaves nothing of it there.
+void frmEXPINF::writeRecord(int32_t projectId, int32_t targetId, bool newRecord)
+{
+    platform::Connection& db = *information_->connection();
+    platform::Transaction record(db);
+    const int32_t id = newRecord ? exchange::nextRecordId(db, exchange::informationRecordTables) : targetId;
+    if (newRecord) {
+        projectE1_->setESPIDW(projectId);
+        Value KEN;
+        Value KOM;
+        if (!projectE1_->DTVV(QStringLiteral("KEN"), KEN) || !projectE1_->DTVV(QStringLiteral("KOM"), KOM))
+            return;
+        exchange::writeRecordRow(db, QStringLiteral("E1"), id, {{QStringLiteral("KEN"), KEN}, {QStringLiteral("KOM"), KOM}});
+        exchange::writeRecordRow(db, QStringLiteral("E0"), id,
+                                 {{QStringLiteral("QART"), Value::fromInt16(0)},
+                                  {QStringLiteral("PROJ"), Value::fromText(projekt_)},
+                                  {QStringLiteral("QUELLE"), Value::fromText(source)},
+                                  {QStringLiteral("BEARBEITER"), Value::fromText(bearbeiter_)},
+                                  {QStringLiteral("DATUM"), Value::fromText(datum_)}});
+    }
+    projectA1_->setESPIDW(projectId);
+    Value EV1;
+    Value EV2;
+    if (!projectA1_->DTVV(QStringLiteral("EV1"), EV1) || !projectA1_->DTVV(QStringLiteral("EV2"), EV2))
+        return;
+    exchange::writeRecordRow(db, QStringLiteral("E6"), id, {{QStringLiteral("EV1"), EV1}, {QStringLiteral("EV2"), EV2}});
+    record.commit();
+    platform::workspace().setProgressValue(100);
+    if (!newRecord)
+        return;
+    information_->setESPIDW(id);
+    Value KEN;
+    if (!information_->DTVV(QStringLiteral("KEN"), KEN))
+        return;
+    auto* item = new QListWidgetItem(exchange::listText(KEN), lstINF_);
+    item->setData(Qt::UserRole, id);
+    lstINF_->update();
+}
+
+void frmEXPINF::done(int result)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        Form_Unload();
+    }
+    QDialog::done(result);
+}
+
+void frmEXPINF::Form_Unload()
+{
+    information_.reset();
+    projectA1_.reset();
+    projectE1_.reset();
+    platform::workspace().setProgressVisible(false);
+}
