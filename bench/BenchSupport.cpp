@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "platform/Environment.h"
 #include "support/TestApplication.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +31,21 @@ platform::PrintChoice CountingDialogs::print(const platform::PrintRequest&)
     return {};
 }
 
+namespace {
+
+// A benchmark measures the work, not the pauses that let the user see a finished bar.
+class NoPauses : public platform::Environment {
+public:
+    void pause(int) override {}
+};
+
+NoPauses noPauses;
+
+} // namespace
+
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
+    platform::setEnvironment(&noPauses);
     return startTestApplication(argc, argv);
 }
 

@@ -18,7 +18,7 @@ public:
     int shown = 0;
 };
 
-// The application a benchmark runs in: the one the tests run in.
+// The application a benchmark runs in: the one the tests run in, without the program's pauses.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 
 // Runs the registered benchmarks with the command line's options.

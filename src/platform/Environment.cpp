@@ -28,6 +28,8 @@ bool Environment::openDocument(const QString& path)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
 }
 
+void Environment::pause(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+
 namespace {
 Environment machine;
 Environment* installed = nullptr;
@@ -39,6 +41,6 @@ void setEnvironment(Environment* e) { installed = e; }
 
 void doEvents() { QCoreApplication::processEvents(); }
 
-void pause(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void pause(int milliseconds) { environment().pause(milliseconds); }
 
 } // namespace platform

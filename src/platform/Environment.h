@@ -16,6 +16,8 @@ public:
     virtual bool startProgram(const QString& path, const QStringList& arguments);  // detached
     // Opens a document with the desktop's handler for its kind; false when none took it.
     virtual bool openDocument(const QString& path);
+    // Holds the thread for the given time without letting events run, as the original's Sleep did.
+    virtual void pause(int milliseconds);
 };
 
 Environment& environment();
@@ -23,7 +25,7 @@ void setEnvironment(Environment* environment);  // nullptr restores the machine'
 
 // The original platform's DoEvents: lets the event loop run pending events.
 void doEvents();
-// Sleeps the given time without letting events run, as the original's Sleep did.
+// The installed environment's pause: tests record it, benchmarks leave it out.
 void pause(int milliseconds);
 
 } // namespace platform

@@ -31,6 +31,16 @@ TEST(Environment, TestsChooseTheProgramFolderAndLogin)
     EXPECT_EQ(workspace.startedPrograms, QStringList{"/bin/TERRAVIO"});
 }
 
+TEST(Environment, TestsRecordDocumentsAndPausesInsteadOfOpeningOrWaiting)
+{
+    TempWorkspace workspace;
+    EXPECT_TRUE(environment().openDocument("/prog/SONDRU.doc"));
+    pause(1500);
+    pause(250);
+    EXPECT_EQ(workspace.openedDocuments, QStringList{"/prog/SONDRU.doc"});
+    EXPECT_EQ(workspace.pauses, (std::vector<int>{1500, 250}));
+}
+
 TEST(Environment, AWorkspaceInsideAnotherHandsBackTheOuterOneWhenItEnds)
 {
     TempWorkspace outer;

@@ -57,3 +57,9 @@ bool TempWorkspace::startProgram(const QString& path, const QStringList& argumen
     startedPrograms << (QStringList(path) + arguments).join(u' ');
     return true;
 }
+
+bool TempWorkspace::openDocument(const QString& path)
+{
+    openedDocuments << path;
+    return true;
+}

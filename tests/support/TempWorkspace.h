@@ -4,14 +4,16 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
 
 // A complete workspace in a temporary folder, as the frame program leaves it:
 //   <root>/db/ARCHIV.mdb (with the user's ADMIN row), VORGABE.mdb, VALREG.mdb   database folder
 //   <root>/projects/<project>/SONDRU.mdb                                            project database
 //   <root>/prog/SONDRU.mdb                                                          template beside the program
 // The settings store points to the database folder, and the environment reports <root>/prog as
-// the program folder and "tester" as the login. Everything is removed afterwards, and the
-// environment and settings folder in use before are installed again, so workspaces nest.
+// the program folder and "tester" as the login; programs started, documents opened and pauses
+// are recorded instead of run. Everything is removed afterwards, and the environment and
+// settings folder in use before are installed again, so workspaces nest.
 class TempWorkspace : public platform::Environment {
 public:
     explicit TempWorkspace(const QString& project = QStringLiteral("PR0001.01"));
@@ -29,10 +31,14 @@ public:
     QString loginName() const override { return login; }
     QString programFolder() const override { return programFolderPath; }
     bool startProgram(const QString& path, const QStringList& arguments) override;
+    bool openDocument(const QString& path) override;
+    void pause(int milliseconds) override { pauses.push_back(milliseconds); }
 
     QString login = QStringLiteral("tester");
     QString programFolderPath;
     QStringList startedPrograms;  // every program started, with its arguments joined by blanks
+    QStringList openedDocuments;  // every document handed to the desktop's handler
+    std::vector<int> pauses;      // every pause, in milliseconds
 
 private:
     QTemporaryDir dir_;
