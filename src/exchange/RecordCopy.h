@@ -2,13 +2,15 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace platform {
 class Connection;
 }
 
-// Copying one test record between two project databases. Failures are run-time errors; the
-// caller holds the target's transaction, so a record arrives whole or not at all.
+// Copying test records between two project databases. Failures are run-time errors; the caller
+// holds the target's transaction, so a record arrives whole or not at all.
 namespace exchange {
 
 // The identifier (KEN) of a record; err::NoCurrentRecord when the record is gone.
@@ -18,9 +20,22 @@ QString identifierOf(platform::Connection& db, int32_t id);
 // compares identifiers. The multiple-evaluation record (id 0) is no test record.
 bool identifierExists(platform::Connection& db, const QString& KEN);
 
-// Writes every row of the record in the record tables of the source into the target under the
-// new id, each value into the column of its name and unchanged but for ID. Rows the target
-// already holds under that id stay.
-void copyRecordRows(platform::Connection& source, int32_t oldId, platform::Connection& target, int32_t newId);
+// Writes records of the source into the target, each row of the record tables under the new id,
+// every value into the column of its name, converted as the target declares it and otherwise
+// unchanged. Rows the target already holds under that id stay. The statements are prepared once
+// for all the records of one copying; both connections stay open while the copier lives.
+class RecordCopier {
+public:
+    RecordCopier(platform::Connection& source, platform::Connection& target);
+    ~RecordCopier();
+    RecordCopier(const RecordCopier&) = delete;
+    RecordCopier& operator=(const RecordCopier&) = delete;
+
+    void copy(int32_t oldId, int32_t newId);
+
+private:
+    struct TableCopy;
+    std::vector<std::unique_ptr<TableCopy>> tables_;
+};
 
 } // namespace exchange

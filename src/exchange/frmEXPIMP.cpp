@@ -78,7 +78,7 @@ bool skipExistingRecord(const QString& KEN)
 
 // One record in one transaction on the target, under an id above every id of its tables there,
 // so it arrives whole or not at all and never merges with rows left behind by another record.
-Next copyRecord(Connection& source, int32_t oldId, Connection& target)
+Next copyRecord(Connection& source, int32_t oldId, Connection& target, exchange::RecordCopier& copier)
 {
     QString KEN;
     {
@@ -86,8 +86,7 @@ Next copyRecord(Connection& source, int32_t oldId, Connection& target)
         KEN = exchange::identifierOf(source, oldId);
         if (!exchange::identifierExists(target, KEN)) {
             platform::Transaction record(target);
-            exchange::copyRecordRows(source, oldId, target,
-                                     exchange::nextRecordId(target, exchange::projectRecordTables));
+            copier.copy(oldId, exchange::nextRecordId(target, exchange::projectRecordTables));
             record.commit();
             return Next::Record;
         }
@@ -234,13 +233,16 @@ void frmEXPIMP::LISTEFUELLEN(Connection& connection, QListWidget& list)
 void frmEXPIMP::KOPIEREN(Connection& source, const QListWidget& sourceList, Connection& target)
 {
     platform::ErrorTrap trap = copyTrap();
+    std::unique_ptr<exchange::RecordCopier> copier;
+    if (!trap.run([&] { copier = std::make_unique<exchange::RecordCopier>(source, target); }) || !copier)
+        return;
     for (int i = 0; i < sourceList.count(); ++i) {
         const QListWidgetItem& item = *sourceList.item(i);
         const QVariant id = item.data(Qt::UserRole);
         if (!item.isSelected() || !id.isValid())
             continue;
         Next next = Next::Record;   // also after a failure that the user passed over with OK
-        if (!trap.run([&] { next = copyRecord(source, id.toInt(), target); }) || next == Next::Stop)
+        if (!trap.run([&] { next = copyRecord(source, id.toInt(), target, *copier); }) || next == Next::Stop)
             return;
     }
 }

@@ -1,0 +1,164 @@
+// Copying 100 whole test records into an empty project through the copy dialog (one transaction
+// per record, the target's list refilled afterwards), beside SQLite alone copying the same rows
+// with statements prepared once, one transaction per record.
+
+#include "BenchSupport.h"
+#include "exchange/FolderList.h"
+#include "exchange/frmEXPIMP.h"
+#include "platform/Connection.h"
+#include "platform/MessageBox.h"
+#include "schema/DatabaseSchema.h"
+#include "support/FakeWorkspace.h"
+#include "support/TestRecords.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+constexpr int recordCount = 100;
+constexpr int readingsPerRecord = 200;
+constexpr int stagesPerRecord = 20;
+const char* const tables[] = {"E1", "E2", "A1", "A2", "G0"};
+
+bench::CountingDialogs* boxes = nullptr;
+FakeWorkspace* workspace = nullptr;
+platform::Connection* target = nullptr;
+
+void run(sqlite3* db, const QString& sql)
+{
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// The working copy: records 1 to 100, each with its readings, results, stages and two figures.
+void fillWorkingCopy(platform::Connection& db)
+{
+    run(db.handle(), "BEGIN");
+    for (int id = 1; id <= recordCount; ++id) {
+        TestRecord record;
+        record.id = id;
+        record.ken = QStringLiteral("R%1").arg(id, 3, 10, QChar('0'));
+        record.kom = QStringLiteral("Feld %1").arg(id);
+        for (int i = 0; i < readingsPerRecord; ++i)
+            record.readings.emplace_back(0.001F * static_cast<float>(i), 0.5F * static_cast<float>(i % 10),
+                                         1.0F + 0.01F * static_cast<float>(i), 2.0F, 3.0F);
+        insertTestRecord(db, record);
+        run(db.handle(), QStringLiteral("INSERT INTO [A1] VALUES (%1, 0, 45.5, 30.5, 90.25, 60, 1.98, 0.5)").arg(id));
+        for (int stage = 0; stage < stagesPerRecord; ++stage)
+            run(db.handle(), QStringLiteral("INSERT INTO [A2] VALUES (%1, %2, %2, %3, %4, %5, -0.01)")
+                                 .arg(id)
+                                 .arg(stage)
+                                 .arg(stage / 8)
+                                 .arg(0.01 * stage)
+                                 .arg(0.1 * stage));
+        for (int figure : {11, 12})
+            run(db.handle(), QStringLiteral("INSERT INTO [G0] VALUES (%1, %2, 1, -1, 20, 10, 15, 25, 0, 0.5, 0, 5, "
+                                            "2, 3, 1.5, 0)")
+                                 .arg(id)
+                                 .arg(figure));
+    }
+    run(db.handle(), "COMMIT");
+}
+
+void emptyTarget(benchmark::State& state)
+{
+    state.PauseTiming();
+    for (const char* table : tables)
+        run(target->handle(), QStringLiteral("DELETE FROM [%1]").arg(table));
+    state.ResumeTiming();
+}
+
+void BM_Copy100Records_frmEXPIMP(benchmark::State& state)
+{
+    frmEXPIMP dialog(nullptr);
+    dialog.Form_Load();
+    dialog.dirEXP().setPath(QFileInfo(target->path()).absolutePath());
+    dialog.lstIMP().selectAll();
+    for (auto _ : state) {
+        emptyTarget(state);
+        dialog.cmdEXP().click();
+    }
+    if (dialog.lstEXP().count() != recordCount)
+        state.SkipWithError("the records did not arrive");
+    state.counters["boxes"] = boxes->shown;
+}
+
+struct Statement {
+    Statement(sqlite3* db, const QString& sql)
+    {
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* stmt = nullptr;
+};
+
+// Each table's rows of a record read with one prepared SELECT and written with one prepared
+// INSERT, the id replaced; a savepoint per record.
+void BM_Copy100Records_SqlitePrepared(benchmark::State& state)
+{
+    sqlite3* from = workspace->cnnX().handle();
+    sqlite3* to = target->handle();
+    std::vector<std::unique_ptr<Statement>> selects;
+    std::vector<std::unique_ptr<Statement>> inserts;
+    for (const char* table : tables) {
+        selects.push_back(std::make_unique<Statement>(from, QStringLiteral("SELECT * FROM [%1] WHERE [ID]=?").arg(table)));
+        const int columns = sqlite3_column_count(selects.back()->stmt);
+        inserts.push_back(std::make_unique<Statement>(
+            to, QStringLiteral("INSERT INTO [%1] VALUES (%2)").arg(table, QStringList(columns, "?").join(','))));
+    }
+    for (auto _ : state) {
+        emptyTarget(state);
+        for (int id = 1; id <= recordCount; ++id) {
+            run(to, "SAVEPOINT record");
+            for (std::size_t t = 0; t < selects.size(); ++t) {
+                sqlite3_stmt* select = selects[t]->stmt;
+                sqlite3_stmt* insert = inserts[t]->stmt;
+                sqlite3_bind_int(select, 1, id);
+                while (sqlite3_step(select) == SQLITE_ROW) {
+                    sqlite3_bind_int(insert, 1, id);
+                    for (int c = 1; c < sqlite3_column_count(select); ++c)
+                        sqlite3_bind_value(insert, c + 1, sqlite3_column_value(select, c));
+                    if (sqlite3_step(insert) != SQLITE_DONE)
+                        throw std::runtime_error(sqlite3_errmsg(to));
+                    sqlite3_reset(insert);
+                }
+                sqlite3_reset(select);
+            }
+            run(to, "RELEASE record");
+        }
+    }
+}
+
+BENCHMARK(BM_Copy100Records_frmEXPIMP)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Copy100Records_SqlitePrepared)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto app = bench::startApplication(argc, argv);
+    bench::CountingDialogs dialogs;
+    platform::setDialogService(&dialogs);
+    boxes = &dialogs;
+    FakeWorkspace fake;
+    workspace = &fake;
+    fillWorkingCopy(fake.cnnX());
+    const QString otherFolder = fake.files().projectsFolder() + QStringLiteral("/PR0002.01");
+    QDir().mkpath(otherFolder);
+    schema::createDatabase(otherFolder + QStringLiteral("/SONDRU.mdb"), schema::Database::Project);
+    platform::Connection other;
+    other.Open(otherFolder + QStringLiteral("/SONDRU.mdb"));
+    target = &other;
+
+    bench::runBenchmarks(argc, argv);
+    platform::setDialogService(nullptr);
+    return dialogs.shown == 0 ? 0 : 1;
+}

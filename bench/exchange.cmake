@@ -1,0 +1,2 @@
+add_executable(bench_exchange ${CMAKE_CURRENT_LIST_DIR}/bench_exchange.cpp)
+target_link_libraries(bench_exchange PRIVATE sx_exchange sx_test_support sx_bench_support)
