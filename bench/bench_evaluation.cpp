@@ -1,10 +1,10 @@
 // Evaluating a long record (read, compute, write) against one plain SELECT of its readings.
 
 #include "BenchSupport.h"
-#include "StoredRecord.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "support/FakeWorkspace.h"
+#include "support/StoredRecord.h"
 #include "loadtest/clsBERECHNEN.h"
 
 #include <benchmark/benchmark.h>

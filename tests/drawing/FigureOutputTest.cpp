@@ -1,8 +1,8 @@
 #include "FigureFixture.h"
-#include "PdfPrinter.h"
 
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenSurface.h"
+#include "support/PdfPrinter.h"
 
 #include <QImage>
 #include <QPrinter>

@@ -1,4 +1,3 @@
-#include "PdfPrinter.h"
 #include "drawing/FontTable.h"
 #include "drawing/clsROTATOR.h"
 #include "platform/PrinterSurface.h"
@@ -6,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/ScreenSurface.h"
 #include "support/ErrorNumber.h"
+#include "support/PdfPrinter.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

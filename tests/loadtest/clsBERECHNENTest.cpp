@@ -7,7 +7,7 @@
 #include "support/CaseName.h"
 #include "support/FakeWorkspace.h"
 #include "support/ScriptedDialogs.h"
-#include "StoredRecord.h"
+#include "support/StoredRecord.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

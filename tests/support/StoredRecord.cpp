@@ -1,4 +1,4 @@
-#include "StoredRecord.h"
+#include "support/StoredRecord.h"
 
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
