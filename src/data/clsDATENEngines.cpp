@@ -1,59 +1,24 @@
 #include "data/clsDATEN.h"
 
 #include "data/DataMessages.h"
-#include "data/EventPump.h"
+#include "data/PositionalUpsert.h"
 #include "data/RowCounter.h"
-#include "data/RowKeys.h"
 #include "data/WriteBatch.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 
 using platform::Value;
 
-namespace {
-
-// The write loop ran its counter from 0 to the upper bound: a bound beyond the counter's range
-// failed before the first element, the bound 32767 itself on the step past its last element.
-void checkUpperBound(std::size_t count)
-{
-    if (count > lastCountedElement + 1)
-        throw platform::RuntimeError(platform::err::Overflow);
-}
-
-void checkStepPast(std::size_t element)
-{
-    if (element == lastCountedElement)
-        throw platform::RuntimeError(platform::err::Overflow);
-}
-
-} // namespace
-
 bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, const Criteria& criteria)
 {
     try {
         const auto selection = openSelection(SPV, criteria);
         WriteBatch batch(connection_);
-        EventPump pump;
-        const RowKeyFields keys = rowKeyFields(key_, criteria, IdColumn::Always);
-        checkUpperBound(WERTE.size());
-        for (std::size_t i = 0; i < WERTE.size(); ++i) {
-            if (selection->eof())
-                selection->AddNew();
-            else if (i == 0)
-                selection->MoveFirst();
-            selection->Fields(0).setValue(storedForm(WERTE[i]));
-            for (const auto& [column, value] : keys)
-                selection->Fields(column).setValue(value);
-            selection->Update();
-            if (!selection->eof())
-                selection->MoveNext();
-            pump.rowDone();
-            checkStepPast(i);
-        }
-        while (!selection->eof()) {
-            selection->Delete();
-            selection->MoveNext();
-        }
+        // The counter ran from 0 to the upper bound: a bound beyond its range failed at once.
+        if (WERTE.size() > lastCountedElement + 1)
+            throw platform::RuntimeError(platform::err::Overflow);
+        data::UntrappedSteps steps;
+        data::upsertByPosition(*selection, WERTE, rowKeyFields(key_, criteria, IdColumn::Always), steps);
         batch.commit();
         return true;
     } catch (const std::exception&) {

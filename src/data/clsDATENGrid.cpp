@@ -2,8 +2,8 @@
 
 #include "data/DataMessages.h"
 #include "data/EventPump.h"
+#include "data/PositionalUpsert.h"
 #include "data/RowCounter.h"
-#include "data/RowKeys.h"
 #include "data/Selection.h"
 #include "data/WriteBatch.h"
 #include "platform/Conversions.h"
@@ -50,8 +50,7 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
     const Criteria keyCriteria = criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {});
     const GridColumn gridColumn(SPNR);
     platform::ErrorTrap trap(DataMessages::gridWriteFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
-                  DataMessages::dataErrorTitle);
-    EventPump pump;
+                             DataMessages::dataErrorTitle);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     std::vector<Value> werte;
     std::optional<WriteBatch> batch;
@@ -72,26 +71,10 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
         }
         trap.step([&] { selection = openSelection(SPV, keyCriteria); });
         batch.emplace(connection_);
-        if (msgFLX.Enabled()) {
-            const RowKeyFields keys = rowKeyFields(key_, keyCriteria, IdColumn::WhenNamed);
-            for (std::size_t k = 0; k < werte.size(); ++k) {
-                if (trap.test([&] { return selection->eof(); }))
-                    trap.step([&] { selection->AddNew(); });
-                else if (k == 0)
-                    trap.step([&] { selection->MoveFirst(); });
-                trap.step([&] { selection->Fields(0).setValue(storedForm(werte[k])); });
-                for (const auto& [column, value] : keys)
-                    trap.step([&] { selection->Fields(column).setValue(value); });
-                trap.step([&] { selection->Update(); });
-                if (trap.test([&] { return !selection->eof(); }))
-                    trap.step([&] { selection->MoveNext(); });
-                pump.rowDone();
-            }
-        }
-        while (trap.test([&] { return !selection->eof(); })) {
-            trap.step([&] { selection->Delete(); });
-            trap.step([&] { selection->MoveNext(); });
-        }
+        // Read again: a disabled grid stands for an empty column, whose rows are all deleted.
+        if (!msgFLX.Enabled())
+            werte.clear();
+        data::upsertByPosition(*selection, werte, rowKeyFields(key_, keyCriteria, IdColumn::WhenNamed), trap);
         trap.step([&] { closeSelection(*selection); });
         trap.step([&] {
             batch->commit();
@@ -114,7 +97,7 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                     const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, int16_t ZNR)
 {
     platform::ErrorTrap trap(DataMessages::gridReadFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
-                  DataMessages::dataErrorTitle);
+                             DataMessages::dataErrorTitle);
     EventPump pump;
     const GridColumn gridColumn(SPNR);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();

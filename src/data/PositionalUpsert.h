@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/EventPump.h"
+#include "data/RowCounter.h"
+#include "data/RowKeys.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+
+#include <vector>
+
+namespace data {
+
+// The steps of a write that ends at its first failure.
+struct UntrappedSteps {
+    template <typename Action>
+    void step(Action&& action)
+    {
+        action();
+    }
+    template <typename Condition>
+    bool test(Condition&& condition)
+    {
+        return condition();
+    }
+};
+
+// Stores value k in the k-th row of the selection in its order (its first column), adds the
+// rows that are missing, writes the key fields into every row it stores, and deletes the rows
+// beyond the last value. Each operation is a step of `steps`: an error trap reports a failure and
+// goes on as the user answers, UntrappedSteps lets it end the write. Rows stored before a failure
+// stay stored.
+template <typename Steps>
+void upsertByPosition(platform::Recordset& selection, const std::vector<platform::Value>& values,
+                      const RowKeyFields& keys, Steps& steps)
+{
+    EventPump pump;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (steps.test([&] { return selection.eof(); }))
+            steps.step([&] { selection.AddNew(); });
+        else if (k == 0)
+            steps.step([&] { selection.MoveFirst(); });
+        steps.step([&] { selection.Fields(0).setValue(storedForm(values[k])); });
+        for (const auto& [column, value] : keys)
+            steps.step([&] { selection.Fields(column).setValue(value); });
+        steps.step([&] { selection.Update(); });
+        if (steps.test([&] { return !selection.eof(); }))
+            steps.step([&] { selection.MoveNext(); });
+        pump.rowDone();
+        // The original's 16-bit counter overflowed on the step past its highest value.
+        steps.step([&] {
+            if (k == lastCountedElement)
+                throw platform::RuntimeError(platform::err::Overflow);
+        });
+    }
+    while (steps.test([&] { return !selection.eof(); })) {
+        steps.step([&] { selection.Delete(); });
+        steps.step([&] { selection.MoveNext(); });
+    }
+}
+
+} // namespace data
