@@ -1,8 +1,10 @@
 #include "drawing/clsGRAFIK.h"
 
+#include "drawing/DrawingSettings.h"
 #include "drawing/FigureAxes.h"
 #include "drawing/FigureSettings.h"
 #include "drawing/MarkupRenderer.h"
+#include "drawing/ScrollBar.h"
 #include "drawing/clsROTATOR.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
@@ -12,7 +14,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/Workspace.h"
 
-#include <QScrollBar>
 #include <cmath>
 
 namespace drawing {
@@ -34,9 +35,6 @@ AxisCandidates oneRange(float length)
     return {std::vector<double>{0, length}, std::vector<double>{length}, std::vector<double>{1},
             std::vector<double>{0}, std::vector<double>{0}};
 }
-
-// A scroll bar's position as a fraction, to three decimals with halves to even.
-double scrolledFraction(const QScrollBar& bar) { return std::nearbyint(bar.value() / 10000.0 * 1000) / 1000; }
 
 } // namespace
 
@@ -106,33 +104,16 @@ void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTG
 {
     platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, QStringLiteral("Schrifteinstellungen"), Buttons::OKCancel,
                              Icon::Exclamation);
-    trap.run({
-        [&] { surface().setFontName(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART); },
-        [&] { surface().setFontSize(SCHRIFTGROESSE < 1 ? 8 : SCHRIFTGROESSE); },
-        [&] {
-            platform::SurfaceFont font = surface().Font();
-            font.bold = FETT;
-            font.weight = FETT ? 700 : 400;
-            font.italic = KURSIV;
-            font.underline = UNTERSTRICHEN;
-            surface().setFont(font);
-        },
-        [&] { surface().setForeColor(FARBE < 1 ? 0 : FARBE); },
-        [&] { fonts_.derive(surface().Font()); },
-    });
+    applyFontSettings(trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, SCHRIFTART,
+                      SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
 }
 
 void clsGRAFIK::LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int32_t FARBE)
 {
     platform::ErrorTrap trap(platform::vbFehlerPrefixNoColon, QStringLiteral("Linieneinstellungen"), Buttons::OKCancel,
                              Icon::Exclamation);
-    const float pixels = LINIENBREITE != 0 ? LINIENBREITE * pixelsPerMmX_ : 1.0f;
-    trap.run({
-        [&] { surface().setDrawStyle(LINIENART); },
-        [&] { surface().setDrawWidth(pixels); },
-        [&] { surface().setDrawMode(13); },
-        [&] { surface().setForeColor(FARBE); },
-    });
+    applyLineSettings(trap, [this]() -> platform::DrawingSurface& { return surface(); }, LINIENART, LINIENBREITE,
+                      pixelsPerMmX_, FARBE);
 }
 
 bool clsGRAFIK::reportScaleFault(const QString& prefix, const QString& title, int number)
@@ -304,7 +285,7 @@ void clsGRAFIK::storeDerivedRanges(FigureSettings& settings)
         settings.writeSingle(QStringLiteral("YMAX"), scale_.YMAX);
 }
 
-void clsGRAFIK::placeScrollBar(QScrollBar& bar, bool horizontal)
+void clsGRAFIK::placeScrollBar(ScrollBar& bar, bool horizontal)
 {
     const double available = horizontal ? scale_.ELX * 1.01 - scale_.RL - scale_.RR
                                         : scale_.ELY * 1.01 - scale_.RO - scale_.RU;
@@ -312,37 +293,26 @@ void clsGRAFIK::placeScrollBar(QScrollBar& bar, bool horizontal)
                                      : (double(scale_.YMAX) - scale_.YMIN) / scale_.MY;
     const double margins = horizontal ? double(scale_.RL) + scale_.RR : double(scale_.RO) + scale_.RU;
     float& offset = horizontal ? scale_.XOFF : scale_.YOFF;
+    // The figure's bar always runs from 0 to 10000, whatever range it was given before.
+    const auto scrolled = [&bar] { return scrolledFraction(bar.value(), 0, 10000); };
     platform::DrawingSurface& s = surface();
     if (s.isPrinter()) {
         const double paper = horizontal ? scale_.ELX : scale_.ELY;
-        offset = float(scrolledFraction(bar) * (paper - needed - margins));
+        offset = float(scrolled() * (paper - needed - margins));
         return;
     }
     if (available > needed) {
         bar.setValue(0);
         bar.setVisible(false);
     } else {
-        constexpr float thickness = 5;
-        const float left = horizontal ? 0 : s.ScaleWidth() - thickness;
-        const float top = horizontal ? s.ScaleHeight() - thickness : 0;
-        const float width = horizontal ? s.ScaleWidth() - thickness : thickness;
-        const float height = horizontal ? thickness : s.ScaleHeight() - thickness;
-        const QPoint topLeft(int(std::lround(s.toDeviceX(left))), int(std::lround(s.toDeviceY(top))));
-        const QPoint bottomRight(int(std::lround(s.toDeviceX(left + width))),
-                                 int(std::lround(s.toDeviceY(top + height))));
-        bar.setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));
-        bar.setRange(0, 10000);
-        const int largeChange = int(std::nearbyint((1 - (needed - available) / needed) * 10000));
-        bar.setPageStep(largeChange);
-        bar.setSingleStep(int(std::nearbyint(largeChange / 50.0)));
-        bar.setVisible(true);
+        bar.place(s, figureScrollBar(horizontal, s.ScaleWidth(), s.ScaleHeight(), available, needed));
     }
-    offset = bar.value() == 0 ? 0.0f : float(scrolledFraction(bar) * (available - needed - margins));
+    offset = bar.value() == 0 ? 0.0f : float(scrolled() * (available - needed - margins));
 }
 
 bool clsGRAFIK::scrollBarShown() const
 {
-    return (xBar_ && !xBar_->isHidden()) || (yBar_ && !yBar_->isHidden());
+    return (xBar_ && xBar_->shown()) || (yBar_ && yBar_->shown());
 }
 
 void clsGRAFIK::SKALEN(int16_t NR, const std::vector<float>* X, const std::vector<float>* Y)

@@ -10,8 +10,6 @@
 #include <optional>
 #include <vector>
 
-class QScrollBar;
-
 namespace platform {
 class DrawingSurface;
 }
@@ -19,6 +17,7 @@ class DrawingSurface;
 namespace drawing {
 
 class FigureSettings;
+class ScrollBar;
 
 // The figure engine: draws one figure in page millimetres on a picture box or the printer. A
 // page configures it property by property, lets SKALEN read and complete the figure settings and
@@ -38,10 +37,10 @@ public:
     void setEIDOBJEKT(int16_t figure) { eidObjekt_ = figure; }
     platform::DrawingSurface* EOBJEKT() const { return surface_; }
     void setEOBJEKT(platform::DrawingSurface* surface);
-    QScrollBar* EXBALKEN() const { return xBar_; }
-    void setEXBALKEN(QScrollBar* bar) { xBar_ = bar; }
-    QScrollBar* EYBALKEN() const { return yBar_; }
-    void setEYBALKEN(QScrollBar* bar) { yBar_ = bar; }
+    ScrollBar* EXBALKEN() const { return xBar_; }
+    void setEXBALKEN(ScrollBar* bar) { xBar_ = bar; }
+    ScrollBar* EYBALKEN() const { return yBar_; }
+    void setEYBALKEN(ScrollBar* bar) { yBar_ = bar; }
 
     float EXDL() const { return scale_.EXDL; }
     void setEXDL(float x) { scale_.EXDL = x; }
@@ -159,7 +158,7 @@ private:
     bool readScales(FigureSettings& settings);
     void equalScales();
     void storeDerivedRanges(FigureSettings& settings);
-    void placeScrollBar(QScrollBar& bar, bool horizontal);
+    void placeScrollBar(ScrollBar& bar, bool horizontal);
     QPointF pagePoint(float x, float y);
     std::vector<QPointF> pagePoints(const std::vector<float>& X, const std::vector<float>& Y);
     bool insidePlotArea(QPointF point) const;
@@ -168,8 +167,8 @@ private:
     int32_t eid_ = 0;
     int16_t eidObjekt_ = 11;
     platform::DrawingSurface* surface_ = nullptr;
-    QScrollBar* xBar_ = nullptr;
-    QScrollBar* yBar_ = nullptr;
+    ScrollBar* xBar_ = nullptr;
+    ScrollBar* yBar_ = nullptr;
     int16_t eaxex_ = 1, eaxey_ = 1, esktx_ = 0, eskty_ = 0;
     bool eboxmin_ = false, eboxmax_ = false, eboymin_ = false, eboymax_ = false;
     AxisCandidates xLists_, yLists_;

@@ -1,8 +1,8 @@
 #include "FigureFixture.h"
 
 #include "data/DataMessages.h"
+#include "drawing/ScrollBar.h"
 
-#include <QScrollBar>
 #include <QWidget>
 #include <cmath>
 
@@ -248,7 +248,7 @@ TEST_F(ScaleDriverTest, NoAxesWhenBothPositionsAreZero)
 TEST_F(ScaleDriverTest, AScrolledFigureGetsABarAndNoAxes)
 {
     QWidget page;
-    QScrollBar bar(Qt::Horizontal, &page);
+    drawing::ScrollBar bar(Qt::Horizontal, &page);
     // A figure with the given width for its plot (ELX plus 1 %) that takes the stored range as it
     // is and scrolls with the bar.
     auto scale = [&](clsGRAFIK& figure, float width) {
