@@ -65,20 +65,20 @@ FigureAxes::Axis FigureAxes::xAxis() const
     const int16_t code = figure_.EAXEX();
     const bool up = s.OY == 1;
     const float direction = code > 0 ? 1.0f : -1.0f;
-    return {false,
-            0,
-            figure_.xTicks(),
-            figure_.ESKZX(),
-            figure_.ETEXTX(),
-            figure_.ESKTX(),
-            axisLine(code, up ? ya_ : yb_, up ? yb_ : ya_, +1),
-            direction,
-            int16_t(direction > 0 ? 0 : 2),
-            xa_,
-            xb_,
-            ya_,
-            yb_,
-            std::abs(xb_ - xa_) / 2 + (s.OX == 1 ? xa_ : xb_)};
+    return {.vertical = false,
+            .angle = 0,
+            .ticks = figure_.xTicks(),
+            .format = figure_.ESKZX(),
+            .title = figure_.ETEXTX(),
+            .kind = figure_.ESKTX(),
+            .line = axisLine(code, up ? ya_ : yb_, up ? yb_ : ya_, +1),
+            .direction = direction,
+            .anchor = int16_t(direction > 0 ? 0 : 2),
+            .alongFrom = xa_,
+            .alongTo = xb_,
+            .acrossFrom = ya_,
+            .acrossTo = yb_,
+            .middle = std::abs(xb_ - xa_) / 2 + (s.OX == 1 ? xa_ : xb_)};
 }
 
 FigureAxes::Axis FigureAxes::yAxis() const
@@ -87,20 +87,20 @@ FigureAxes::Axis FigureAxes::yAxis() const
     const int16_t code = figure_.EAXEY();
     const bool right = s.OX == 1;
     const float direction = code > 0 ? -1.0f : 1.0f;
-    return {true,
-            90,
-            figure_.yTicks(),
-            figure_.ESKZY(),
-            figure_.ETEXTY(),
-            figure_.ESKTY(),
-            axisLine(code, right ? xa_ : xb_, right ? xb_ : xa_, -1),
-            direction,
-            int16_t(direction > 0 ? 0 : 2),
-            ya_,
-            yb_,
-            xa_,
-            xb_,
-            std::abs(yb_ - ya_) / 2 + (s.OY == 1 ? yb_ : ya_)};
+    return {.vertical = true,
+            .angle = 90,
+            .ticks = figure_.yTicks(),
+            .format = figure_.ESKZY(),
+            .title = figure_.ETEXTY(),
+            .kind = figure_.ESKTY(),
+            .line = axisLine(code, right ? xa_ : xb_, right ? xb_ : xa_, -1),
+            .direction = direction,
+            .anchor = int16_t(direction > 0 ? 0 : 2),
+            .alongFrom = ya_,
+            .alongTo = yb_,
+            .acrossFrom = xa_,
+            .acrossTo = xb_,
+            .middle = std::abs(yb_ - ya_) / 2 + (s.OY == 1 ? yb_ : ya_)};
 }
 
 float FigureAxes::alongOf(const Axis& axis, float world)

@@ -19,7 +19,8 @@ public:
 
 private:
     // One axis as its drawing sees it: "along" runs with the axis, "across" at right angles to it,
-    // both in page millimetres. The x axis runs along page x, the y axis along page y.
+    // both in page millimetres. The x axis runs along page x, the y axis along page y. Built with
+    // designated initializers, so no value lands in the wrong field.
     struct Axis {
         bool vertical;
         int16_t angle;              // of labels and title: 0 across the page, 90 reading upwards
@@ -30,8 +31,10 @@ private:
         float line;                 // across position of the axis line
         float direction;            // +1 or -1: the side ticks, labels and title go to
         int16_t anchor;             // the labels' vertical alignment
-        float alongFrom, alongTo;   // the plot range along the axis
-        float acrossFrom, acrossTo; // the plot range across it, spanned by grid lines
+        float alongFrom;            // the plot range along the axis
+        float alongTo;
+        float acrossFrom;           // the plot range across it, spanned by grid lines
+        float acrossTo;
         float middle;               // where the title stands along the axis
     };
 
