@@ -1,0 +1,77 @@
+#include "loadtest/ReadingsCompletion.h"
+
+#include "grid/DateText.h"
+
+#include "platform/Conversions.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace loadtest {
+
+namespace {
+
+// A stage's first reading is taken a tenth of a minute after the stage began.
+constexpr float FirstElapsedMinutes = 0.1f;
+
+std::optional<double> numberIn(const QString& text)
+{
+    return platform::parseNumber(text);
+}
+
+bool isNumber(const QString& text)
+{
+    return numberIn(text).has_value();
+}
+
+bool isDateOrTime(const QString& text)
+{
+    return grid::readDateOrTime(text).has_value();
+}
+
+// An elapsed time as the completion reads it back; one that is no number, or none a single
+// can hold, counts as no time at all.
+float minutesIn(const QString& text)
+{
+    const std::optional<double> number = numberIn(text);
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max())
+        return 0;
+    return static_cast<float>(*number);
+}
+
+QString elapsedTimeFor(const ReadingTexts& above, const ReadingTexts& reading, bool followsZeroReading)
+{
+    if (followsZeroReading || reading.load != above.load)
+        return platform::singleText(FirstElapsedMinutes);
+    const float previous = minutesIn(above.elapsed);
+    return previous >= 1 ? platform::singleText(previous + 1) : QStringLiteral("1");
+}
+
+} // namespace
+
+void completeReadings(std::vector<ReadingTexts>& readings)
+{
+    for (std::size_t r = 1; r < readings.size(); ++r) {
+        const ReadingTexts& above = readings[r - 1];
+        ReadingTexts& reading = readings[r];
+        if (!isDateOrTime(reading.date))
+            reading.date = above.date;
+        if (!isNumber(reading.load))
+            reading.load = above.load;
+        if (!isNumber(reading.elapsed) && !isNumber(reading.time))
+            reading.elapsed = elapsedTimeFor(above, reading, r == 1);
+    }
+}
+
+bool lacksElapsedTime(const ReadingTexts& reading)
+{
+    return minutesIn(reading.elapsed) == 0 && !isDateOrTime(reading.date) && !isDateOrTime(reading.time);
+}
+
+QString missingElapsedTimeMessage(const QString& runningNumber)
+{
+    return QStringLiteral("Zeitdifferenz von Messung Nr. ") + runningNumber + QStringLiteral(" muß > 0 sein!");
+}
+
+} // namespace loadtest

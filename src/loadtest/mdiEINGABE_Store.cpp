@@ -1,0 +1,177 @@
+#include "loadtest/mdiEINGABE.h"
+
+#include "data/clsDATEN.h"
+#include "grid/clsFLX.h"
+#include "loadtest/ReadingsGridLayout.h"
+#include "platform/Connection.h"
+#include "platform/ErrorTrap.h"
+#include "platform/FlexGrid.h"
+#include "platform/RuntimeError.h"
+#include "platform/Transaction.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString storeTitle = QStringLiteral("OK");
+const QString openTitle = QStringLiteral("Datei/Öffnen");
+const QString sortColumn = QStringLiteral("I1");
+
+platform::ErrorTrap trapTitled(const QString& title)
+{
+    return platform::ErrorTrap(platform::vbFehlerPrefix, title, platform::Buttons::OKCancel, platform::Icon::Exclamation);
+}
+
+// Runs the steps in order. A run-time error shows the procedure's box: OK goes on with the next
+// step, Cancel ends the procedure. False when a step or the user ended it.
+bool runSteps(platform::ErrorTrap& trap, const std::vector<std::function<bool()>>& steps)
+{
+    for (const auto& step : steps) {
+        bool goOn = true;
+        if (!trap.run([&] { goOn = step(); }) || !goOn)
+            return false;
+    }
+    return true;
+}
+
+platform::Connection& connectionOf(const clsDATEN& data)
+{
+    if (data.connection() == nullptr)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    return *data.connection();
+}
+
+// Sets a flag for the lifetime of a procedure.
+class BusyScope {
+public:
+    explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyScope() { flag_ = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+// The E1 columns of the number boxes, in the order they are stored and shown.
+std::vector<std::pair<QString, QLineEdit*>> mdiEINGABE::numberBoxes() const
+{
+    return {{QStringLiteral("A1A2"), txtA1A2_},   {QStringLiteral("UAB"), txtUAB_},
+            {QStringLiteral("QV"), txtQV_},       {QStringLiteral("QEV11"), txtQEV11_},
+            {QStringLiteral("QEV12"), txtQEV12_}, {QStringLiteral("QEV21"), txtQEV21_},
+            {QStringLiteral("QEV22"), txtQEV22_}, {QStringLiteral("UF"), txtUF_}};
+}
+
+bool mdiEINGABE::OK(int32_t AKTID)
+{
+    if (busy_)
+        return false;
+    bool blankIdentifier = false;
+    txtKEN_Validate(blankIdentifier);
+    if (blankIdentifier || !openEditorCommitted())
+        return false;
+    const BusyScope busy(busy_);
+    platform::ErrorTrap trap = trapTitled(storeTitle);
+    // All of E1 and E2 or nothing: a record stored half would be evaluated as it stands.
+    std::optional<platform::Transaction> transaction;
+    if (!trap.run([&] { transaction.emplace(connectionOf(*E1_)); }) || !transaction)
+        return false;
+    if (!runSteps(trap, storingSteps(AKTID)))
+        return false;
+    bool committed = false;
+    trap.run([&] {
+        transaction->commit();
+        committed = true;
+    });
+    return committed;
+}
+
+std::vector<mdiEINGABE::Step> mdiEINGABE::storingSteps(int32_t AKTID)
+{
+    std::vector<Step> steps{
+        [this, AKTID] { E1_->setESPIDW(AKTID); return true; },
+        [this] { return E1_->DFTT(QStringLiteral("KEN"), *txtKEN_); },
+        [this] {
+            E1_->DFTT(QStringLiteral("KOM"), *txtKOM_);  // a comment refused does not stop the store
+            return true;
+        },
+        [this] { return E1_->DVTB(QStringLiteral("AKT"), true); },
+        [this] { return E1_->DFTM(QStringLiteral("D"), *cboD_); },
+        [this] { return E1_->DFTO(QStringLiteral("M1"), *optM1_); },
+    };
+    for (const auto& [column, box] : numberBoxes())
+        steps.push_back([this, column, box] { return E1_->DFTT(column, *box); });
+    steps.push_back([this, AKTID] { E2_->setESPIDW(AKTID); return true; });
+    const QStringList& columns = loadtest::readingColumnNames();
+    for (int c = 0; c < columns.size(); ++c)
+        steps.push_back([this, c, column = columns[c]] {
+            return !readingColumnShown(c) || E2_->DFTF(column, msgFLX(0), QString::number(c), sortColumn);
+        });
+    return steps;
+}
+
+void mdiEINGABE::OEFFNEN(int32_t AKTID)
+{
+    if (busy_)
+        return;
+    const BusyScope busy(busy_);
+    platform::ErrorTrap trap = trapTitled(openTitle);
+    runSteps(trap, openingSteps(AKTID));
+}
+
+std::vector<mdiEINGABE::Step> mdiEINGABE::openingSteps(int32_t AKTID)
+{
+    std::vector<Step> steps{
+        [this, AKTID] { E1_->setESPIDW(AKTID); return true; },
+        [this] { return E1_->DTFT(QStringLiteral("KEN"), *txtKEN_); },
+        [this] {
+            E1_->DTFT(QStringLiteral("KOM"), *txtKOM_);  // a comment that cannot be read does not stop it
+            return true;
+        },
+        [this] { return E1_->DTFM(QStringLiteral("D"), *cboD_); },
+        [this] {
+            bool oneGauge = false;
+            if (!E1_->DTVB(QStringLiteral("M1"), oneGauge))
+                return false;
+            selectGaugeOption(oneGauge);
+            return true;
+        },
+    };
+    for (const auto& [column, box] : numberBoxes())
+        steps.push_back([this, column, box] { return E1_->DTFT(column, *box); });
+    steps.push_back([this, AKTID] { E2_->setESPIDW(AKTID); return true; });
+    const QStringList& columns = loadtest::readingColumnNames();
+    for (int c = 0; c < columns.size(); ++c)
+        steps.push_back([this, c, column = columns[c]] {
+            return !readingColumnShown(c) || E2_->DTFF(column, msgFLX(0), QString::number(c), sortColumn);
+        });
+    steps.push_back([this] { FLX(0).AKTUALISIEREN(); return true; });
+    steps.push_back([this] { MESSUHRENFREIGABE(0); return true; });
+    return steps;
+}
+
+// The option's change lays out the grid for its gauge count before any reading arrives.
+void mdiEINGABE::selectGaugeOption(bool oneGauge)
+{
+    (oneGauge ? optM1_ : optM3_)->setChecked(true);
+}
+
+bool mdiEINGABE::readingColumnShown(int column) const
+{
+    return column < loadtest::readingColumn::Gauge2 || optM3_->isChecked();
+}
+
+// An editor left open holds a reading the user sees in the grid; it is stored with the others.
+bool mdiEINGABE::openEditorCommitted()
+{
+    FLX(0).EINFUEGEN(0);
+    return txtFLX(0).isHidden() && cboFLX(0).isHidden();
+}
