@@ -1,0 +1,35 @@
+#include "pages/PrintJob.h"
+
+#include "platform/MessageBox.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+namespace pages {
+
+PrintJob::PrintJob() : printer_(platform::currentPrinter())
+{
+    // Set on every job, before anything is drawn: whatever the dialog chose, a page is A4 landscape.
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+    printer_.setPageOrientation(QPageLayout::Landscape);
+    surface_ = std::make_unique<platform::PrinterSurface>(printer_);
+    surface_->setScaleMode(platform::DrawingSurface::Millimetres);
+}
+
+PrintJob::~PrintJob() = default;
+
+void PrintJob::EndDoc() { surface_->EndDoc(); }
+
+void PrintJob::KillDoc()
+{
+    const QString file = printer_.outputFileName();
+    if (file.isEmpty())
+        printer_.abort();
+    surface_->EndDoc();
+    if (!file.isEmpty())
+        QFile::remove(file);
+}
+
+} // namespace pages

@@ -1,0 +1,197 @@
+#include "data/clsDATEN.h"
+#include "drawing/clsGRAFIK.h"
+#include "pages/ScaleTables.h"
+#include "pages/single/CurveStyles.h"
+#include "pages/single/PageLayout.h"
+#include "pages/single/mdiSEITE1.h"
+#include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
+#include "platform/RuntimeError.h"
+
+using drawing::clsGRAFIK;
+
+namespace {
+
+const QString figureKey = QStringLiteral("IDOBJEKT");
+// The platform's True: SKALEN then takes the ranges from the data.
+constexpr int16_t fromData = -1;
+
+clsGRAFIK& drawingOf(const std::unique_ptr<clsGRAFIK>& figure)
+{
+    if (!figure)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    return *figure;
+}
+
+QString stageLabel(float number) { return platform::format(number, QStringLiteral("#0")); }
+
+} // namespace
+
+void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
+{
+    const pages::SinglePageLayout layout;
+    const pages::StageArrays& stage = values_.stages;
+    const bool recompute = values_.BONEU;
+    const int16_t figure = 11;
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Last-Setzungs-Kurve"));
+    trap.guard([&] {
+        trap.step([&] {
+            if (OBJ == 0)
+                picBILD11_->Cls();
+        });
+        trap.step([&] { figure11_ = std::make_unique<clsGRAFIK>(); });
+        if (recompute) {
+            trap.step([&] { g0_->DVTI(QStringLiteral("OX"), 1, figureKey, figure); });
+            trap.step([&] { g0_->DVTI(QStringLiteral("OY"), -1, figureKey, figure); });
+            for (const auto& [column, value] : {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 11.0f}, {"RU", 5.0f},
+                                                {"XMIN", 0.0f}, {"YMIN", 0.0f}})
+                trap.step([&] { g0_->DVTS(QString::fromLatin1(column), value, figureKey, figure); });
+        }
+        for (const char* column : {"MX", "MY", "MYMX"})
+            trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
+
+        clsGRAFIK& g = drawingOf(figure11_);
+        trap.step([&] { g.setEID(values_.ID); });
+        trap.step([&] { g.setEIDOBJEKT(figure); });
+        trap.step([&] { g.setEOBJEKT(&output(OBJ, *picBILD11_)); });
+        trap.step([&] { g.setEXDL(OBJ == 0 ? 0 : millimetres(layout.picBILD11.left()) + XDL); });
+        trap.step([&] { g.setEYDO(OBJ == 0 ? 0 : millimetres(layout.picBILD11.top()) + YDO); });
+        if (OBJ != 0) {
+            // On paper the figure has its own size, not the picture's.
+            trap.step([&] { g.setELX(148); });
+            trap.step([&] { g.setELY(76); });
+        }
+        trap.step([&] { g.setEBOXMIN(false); });
+        trap.step([&] { g.setEBOXMAX(recompute); });
+        trap.step([&] { g.setEAXEX(-1); });
+        trap.step([&] { g.setESKTX(0); });
+        trap.step([&] { pages::useOnXAxis(g, pages::loadSettlementScale()); });
+        trap.step([&] { g.setETEXTX(QStringLiteral("q [MN/m²]")); });
+        trap.step([&] { g.setESKZX(QStringLiteral("#0.0")); });
+        trap.step([&] { g.setEBOYMIN(false); });
+        trap.step([&] { g.setEBOYMAX(recompute); });
+        trap.step([&] { g.setEAXEY(1); });
+        trap.step([&] { g.setESKTY(0); });
+        trap.step([&] { pages::useOnYAxis(g, pages::loadSettlementScale()); });
+        trap.step([&] { g.setETEXTY(QStringLiteral("s [mm]")); });
+        trap.step([&] { g.setESKZY(QStringLiteral("#0.0")); });
+
+        trap.step([&] { g.LINIENEINSTELLUNGEN(pages::solidLine, 0, 0); });
+        trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 0, false, false, false, 0); });
+        trap.step([&] {
+            if (recompute)
+                g.SKALEN(fromData, &stage.Q, &stage.S);
+            else
+                g.SKALEN(0);
+        });
+        trap.step([&] { g0_->DTVS(QStringLiteral("XMIN"), figure11XMIN_, figureKey, figure); });
+        trap.step([&] { g0_->DTVS(QStringLiteral("XMAX"), figure11XMAX_, figureKey, figure); });
+        trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
+
+        // The preload point lies on the top border of the plot: it gets no symbol.
+        trap.step([&] {
+            QString none;
+            g.POLYGON({values_.QV, stage.Q[0]}, {0, stage.S[0]}, -1, 0, 0, none, 0, 0, 0);
+        });
+        const std::vector<int16_t> styles = pages::stageSegmentStyles(stage.Q);
+        for (std::size_t i = 1; i < stage.Q.size(); ++i) {
+            trap.step([&] { g.LINIENEINSTELLUNGEN(styles[i - 1], 0, 0); });
+            trap.step([&] {
+                QString label = stageLabel(stage.LST[i]);
+                g.POLYGON({stage.Q[i - 1], stage.Q[i]}, {stage.S[i - 1], stage.S[i]}, 2, 0, 0, label, 14, 0, 0);
+            });
+        }
+        float xp = 0, yp = 0;
+        trap.step([&] { g.KOORDTRANS(stage.Q[0], stage.S[0], xp, yp); });
+        trap.step([&] {
+            QString label = stageLabel(stage.LST[0]);
+            g.TEXT(xp + 1 - g.EXDL(), yp - 0.5f - g.EYDO(), label, 2, 0, 0, 2);
+        });
+    });
+}
+
+void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
+{
+    const pages::SinglePageLayout layout;
+    const pages::StageArrays& stage = values_.stages;
+    const bool recompute = values_.BONEU;
+    const int16_t figure = 12;
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Kriechmaß"));
+    trap.guard([&] {
+        trap.step([&] {
+            if (OBJ == 0)
+                picBILD12_->Cls();
+        });
+        trap.step([&] { figure12_ = std::make_unique<clsGRAFIK>(); });
+        if (recompute) {
+            trap.step([&] { g0_->DVTI(QStringLiteral("OX"), 1, figureKey, figure); });
+            trap.step([&] { g0_->DVTI(QStringLiteral("OY"), 1, figureKey, figure); });
+            for (const auto& [column, value] : {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 5.0f}, {"RU", 11.0f}})
+                trap.step([&] { g0_->DVTS(QString::fromLatin1(column), value, figureKey, figure); });
+        }
+        // The load axis is figure 11's at every drawing.
+        trap.step([&] { g0_->DVTS(QStringLiteral("XMIN"), figure11XMIN_, figureKey, figure); });
+        trap.step([&] { g0_->DVTS(QStringLiteral("XMAX"), figure11XMAX_, figureKey, figure); });
+        for (const char* column : {"MX", "MY", "MYMX"})
+            trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
+
+        clsGRAFIK& g = drawingOf(figure12_);
+        trap.step([&] { g.setEID(values_.ID); });
+        trap.step([&] { g.setEIDOBJEKT(figure); });
+        trap.step([&] { g.setEOBJEKT(&output(OBJ, *picBILD12_)); });
+        trap.step([&] { g.setEXDL(OBJ == 0 ? 0 : millimetres(layout.picBILD12.left()) + XDL); });
+        trap.step([&] { g.setEYDO(OBJ == 0 ? 0 : millimetres(layout.picBILD12.top()) + YDO); });
+        if (OBJ != 0) {
+            trap.step([&] { g.setELX(148); });
+            trap.step([&] { g.setELY(56); });
+        }
+        trap.step([&] { g.setEBOXMIN(recompute); });
+        trap.step([&] { g.setEBOXMAX(recompute); });
+        trap.step([&] { g.setEAXEX(1); });
+        trap.step([&] { g.setESKTX(0); });
+        trap.step([&] { pages::useOnXAxis(g, pages::loadSettlementScale()); });
+        trap.step([&] { g.setETEXTX(QStringLiteral("q [MN/m²]")); });
+        trap.step([&] { g.setESKZX(QStringLiteral("#0.0")); });
+        trap.step([&] { g.setEBOYMIN(recompute); });
+        trap.step([&] { g.setEBOYMAX(recompute); });
+        trap.step([&] { g.setEAXEY(1); });
+        trap.step([&] { g.setESKTY(0); });
+        trap.step([&] { pages::useOnYAxis(g, pages::creepScale()); });
+        trap.step([&] { g.setETEXTY(QStringLiteral("Kriechmaß {g,1}Ds [mm]")); });
+        trap.step([&] { g.setESKZY(QStringLiteral("#0.00")); });
+        trap.step([&] { g.LINIENEINSTELLUNGEN(pages::solidLine, 0, 0); });
+        trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 0, false, false, false, 0); });
+        trap.step([&] {
+            if (recompute)
+                g.SKALEN(fromData, &stage.Q, &stage.KM);
+            else
+                g.SKALEN(0);
+        });
+        trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
+
+        for (const pages::CreepCycle& cycle : pages::creepCycles(stage.NRBE)) {
+            std::vector<float> loads, creep;
+            for (const int i : cycle.stages) {
+                const std::size_t at = static_cast<std::size_t>(i);
+                loads.push_back(stage.Q[at]);
+                creep.push_back(stage.KM[at]);
+                float xp = 0, yp = 0;
+                trap.step([&] { g.KOORDTRANS(stage.Q[at], stage.KM[at], xp, yp); });
+                trap.step([&] {
+                    QString label = stageLabel(stage.LST[at]);
+                    g.TEXT(xp + 1 - g.EXDL(), yp - 0.5f - g.EYDO(), label, 2, 0, 0, 2);
+                });
+            }
+            trap.step([&] { g.LINIENEINSTELLUNGEN(cycle.style, 0, 0); });
+            trap.step([&] {
+                QString none;
+                g.POLYGON(loads, creep, static_cast<int16_t>(loads.size()), 0, 0, none, 0, 0, 0);
+            });
+        }
+        trap.step([&] { g.LINIENEINSTELLUNGEN(pages::solidLine, 0, 0); });
+        trap.step([&] {
+            QString none;
+            g.POLYGON({figure11XMAX_, figure11XMIN_}, {0, 0}, 0, 0, 0, none, 0, 0, 0);
+        });
+    });
+}

@@ -1,0 +1,102 @@
+#include "PageFixture.h"
+#include "platform/Connection.h"
+#include "support/ErrorNumber.h"
+
+namespace {
+
+using SinglePageBuild = PageFixture;
+
+TEST_F(SinglePageBuild, FirstBuildAfterAnEvaluationDerivesTheRangesFromTheData)
+{
+    mdiSEITE1& built = loadPage();
+    const std::vector<std::pair<const char*, double>> expected{
+        {"OX", 1}, {"OY", -1}, {"RL", 11}, {"RR", 5}, {"RO", 11}, {"RU", 5},
+        {"XMIN", 0}, {"XMAX", 0.5}, {"YMIN", 0}, {"YMAX", 3}};
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(setting(11, column), value) << column;
+    for (const auto& [column, value] : std::vector<std::pair<const char*, double>>{
+             {"OX", 1}, {"OY", 1}, {"RL", 11}, {"RR", 5}, {"RO", 5}, {"RU", 11}})
+        EXPECT_EQ(setting(12, column), value) << column;
+    // The creep axis takes its range from the creep values, -0.02 to 0.07 mm: -0.05 to 0.1 in
+    // the candidates, whose span of 0.15 in single precision lies just above the candidate 0.15.
+    EXPECT_NEAR(*setting(12, "YMIN"), -0.05, 1e-6);
+    EXPECT_NEAR(*setting(12, "YMAX"), 0.15, 1e-6);
+    EXPECT_FALSE(built.values().BONEU);
+    EXPECT_EQ(workspace.progress, 95);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(SinglePageBuild, LaterBuildsKeepTheStoredRangesAndGiveTheCreepPlotFigure11sLoadRange)
+{
+    loadPage();
+    const double creepMinimum = *setting(12, "YMIN"), creepMaximum = *setting(12, "YMAX");
+    platform::Connection& db = workspace.cnnX();
+    db.Execute(QStringLiteral("UPDATE [A1] SET [BONEU]=0"));
+    // As the axis dialog leaves them: a load range of its own, scales to be computed anew.
+    db.Execute(QStringLiteral("UPDATE [G0] SET [XMIN]=0.5, [XMAX]=1.5, [MX]=0 WHERE [IDOBJEKT]=11"));
+    db.Execute(QStringLiteral("UPDATE [G0] SET [OY]=5 WHERE [IDOBJEKT]=12"));
+
+    page.reset();
+    mdiSEITE1 again;
+    workspace.activeForm = &again;
+    again.Form_Load();
+    EXPECT_EQ(setting(11, "XMIN"), 0.5);
+    EXPECT_EQ(setting(11, "XMAX"), 1.5);
+    EXPECT_EQ(setting(11, "OY"), -1);
+    EXPECT_EQ(setting(12, "XMIN"), 0.5);
+    EXPECT_EQ(setting(12, "XMAX"), 1.5);
+    EXPECT_EQ(setting(12, "OY"), 5);
+    EXPECT_EQ(setting(12, "YMIN"), creepMinimum);
+    EXPECT_EQ(setting(12, "YMAX"), creepMaximum);
+}
+
+TEST_F(SinglePageBuild, StagesLandAtTheirOwnIndexAndMissingOnesReadAsZeros)
+{
+    EvaluatedRecord record = sampleRecord();
+    record.stages = {{0, 0, 0, 0.1f, 0.5f, 0.01f}, {1, 1, 0, 0.2f, 1.0f, 0.02f}, {3, 3, 0, 0.4f, 2.0f, 0.04f}};
+    const pages::StageArrays& stages = loadPage(record).values().stages;
+    EXPECT_EQ(stages.Q, (std::vector<float>{0.1f, 0.2f, 0, 0.4f}));
+    EXPECT_EQ(stages.LST, (std::vector<float>{0, 1, 0, 3}));
+    EXPECT_EQ(stages.S, (std::vector<float>{0.5f, 1.0f, 0, 2.0f}));
+}
+
+TEST_F(SinglePageBuild, RecordWithoutStagesHasOneStageOfZeros)
+{
+    EvaluatedRecord record = sampleRecord();
+    record.stages.clear();
+    const pages::StageArrays& stages = loadPage(record).values().stages;
+    EXPECT_EQ(stages.Q, std::vector<float>{0});
+    EXPECT_EQ(stages.KM, std::vector<float>{0});
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(SinglePageBuild, ReadsGeneralDataAndResultsOfTheActiveRecord)
+{
+    const pages::SingleTestValues& v = loadPage().values();
+    EXPECT_EQ(v.ID, 1);
+    EXPECT_EQ(v.KEN, QStringLiteral("LP 7"));
+    EXPECT_EQ(v.KOM, QStringLiteral("Baufeld Nord"));
+    EXPECT_EQ(v.UAB, 250);
+    EXPECT_FLOAT_EQ(v.QV, 0.01f);
+    EXPECT_FLOAT_EQ(v.EV2, 112.7f);
+    EXPECT_FALSE(v.M1);
+}
+
+TEST_F(SinglePageBuild, ProtocolOffersItsFiguresAndPicturesInListOrder)
+{
+    mdiSEITE1& built = loadPage();
+    EXPECT_EQ(built.objectName(), QStringLiteral("mdiSEITE1"));
+    QStringList names;
+    for (const platform::ScreenSurface* picture : built.visiblePictures())
+        names << picture->objectName();
+    EXPECT_EQ(names, (QStringList{"picBILD13", "picBILD12", "picBILD11"}));
+    QStringList children;
+    for (const QObject* child : built.children())
+        if (child->isWidgetType())
+            children << child->objectName();
+    EXPECT_EQ(children, (QStringList{"picBILD13", "picBILD12", "picBILD11"}));
+    EXPECT_EQ(errorNumberOf([&] { built.BILD(12); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { built.BILD(110); }), 438);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "PageFixture.h"
+#include "drawing/ScrollBar.h"
+#include "pages/single/frmKONTEXT.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using SinglePageEvents = PageFixture;
+
+
+TEST_F(SinglePageEvents, KeysReachTheMainWindowWhicheverControlHasThem)
+{
+    mdiSEITE1& shown = loadPage();
+    QTest::keyClick(&shown, Qt::Key_Escape, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&shown.picBILD11(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&shown.vscBILD13(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(&shown, Qt::Key_Q);
+    EXPECT_EQ(workspace.quitCalls, 0);
+    QTest::keyClick(&shown.picBILD12(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(workspace.clickedPanels, (std::vector<int>{15, 11, 10}));
+    EXPECT_EQ(workspace.quitCalls, 1);
+}
+
+TEST_F(SinglePageEvents, RightPressOnADiagramOpensItsAxisDialogOtherButtonsNothing)
+{
+    mdiSEITE1& shown = loadPage();
+    shown.show();
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdABBRECHEN"))->click();
+    });
+    QTest::mousePress(&shown.picBILD11(), Qt::RightButton);
+    EXPECT_EQ(caption, QStringLiteral("Kontextmenü Setzung"));
+
+    QTimer::singleShot(0, [&caption] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdABBRECHEN"))->click();
+    });
+    QTest::mousePress(&shown.picBILD12(), Qt::RightButton);
+    EXPECT_EQ(caption, QStringLiteral("Kontextmenü Kriechmaß"));
+
+    // A left press opens nothing, on the diagram or as a click on the page around it.
+    QTest::mouseClick(&shown.picBILD11(), Qt::LeftButton);
+    QTest::mouseClick(&shown.picBILD13(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(frmKONTEXT::isLoaded());
+}
+
+TEST_F(SinglePageEvents, ClickBetweenTheFiguresOpensThePageSettingsWithTheCurrentSwitches)
+{
+    mdiSEITE1& shown = loadPage();
+    shown.show();
+    shown.KONTEXT(false, false, 0xC0FFEE, 0x123456);
+    QTest::mouseClick(&shown, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(frmKONTEXT::isLoaded());
+    frmKONTEXT& settings = frmKONTEXT::instance();
+    settings.Form_Activate();
+    EXPECT_FALSE(settings.chkBOKF().isChecked());
+    EXPECT_FALSE(settings.chkBOKFS().isEnabled());
+    EXPECT_EQ(settings.colour(0), 0xC0FFEE);
+    EXPECT_EQ(settings.colour(1), 0x123456);
+    EXPECT_TRUE(settings.isVisible());
+    settings.cmdABBRECHEN().click();
+    EXPECT_FALSE(frmKONTEXT::isLoaded());
+}
+
+TEST_F(SinglePageEvents, BecomingTheActiveChildHidesThePageChoicePanel)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    storeEvaluatedRecord(workspace.cnnX(), sampleRecord());
+    workspace.panelShown[10] = true;
+    auto* shown = new mdiSEITE1;
+    QMdiSubWindow* frame = area.addSubWindow(shown, Qt::FramelessWindowHint);
+    workspace.activeForm = shown;
+    shown->Form_Load();
+    frame->showMaximized();
+    EXPECT_FALSE(workspace.panelShown[10]);
+
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    other->show();
+    area.setActiveSubWindow(other);
+    workspace.panelShown[10] = true;
+    area.setActiveSubWindow(frame);
+    EXPECT_FALSE(workspace.panelShown[10]);
+    // The page choice still answers its key.
+    QTest::keyClick(shown, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(workspace.clickedPanels, std::vector<int>{10});
+    workspace.activeForm = nullptr;
+}
+
+TEST_F(SinglePageEvents, PageSettingsWithoutHeadAndFootRedrawOnTheNewColours)
+{
+    mdiSEITE1& shown = loadPage();
+    shown.KONTEXT(false, true, 0x0000FF, 0x00FF00);
+    EXPECT_FALSE(shown.headAndFootShown());
+    EXPECT_TRUE(shown.numberingShown());
+    // The head line's place stays in the page colour; the pictures take theirs.
+    EXPECT_EQ(shown.image().pixelColor(20, 10), QColor(255, 0, 0));
+    EXPECT_EQ(shown.picBILD12().image().pixelColor(1, 1), QColor(0, 255, 0));
+}
+
+} // namespace
