@@ -40,6 +40,21 @@ QChar typedCharacter(int16_t code)
     return QChar(static_cast<char16_t>(code));
 }
 
+void takeLookOf(QWidget& editor, const FlexGrid& grid)
+{
+    QFont font = editor.font();
+    const QFont gridFont = grid.Font();
+    font.setFamily(gridFont.family());
+    font.setPointSizeF(gridFont.pointSizeF());
+    font.setBold(gridFont.bold());
+    font.setItalic(gridFont.italic());
+    font.setUnderline(gridFont.underline());
+    editor.setFont(font);
+    QPalette palette = editor.palette();
+    palette.setColor(QPalette::Text, grid.colourOf(grid.ForeColor()));
+    editor.setPalette(palette);
+}
+
 } // namespace
 
 void OverlayEditors::bindTextBox(QLineEdit* textBox)
@@ -57,6 +72,14 @@ void OverlayEditors::bindComboBox(QComboBox* comboBox)
     comboBox_->setFrame(true);
     comboBox_->setEditText(QString());
     comboBox_->hide();
+}
+
+void OverlayEditors::takeFontOf(const FlexGrid& grid)
+{
+    if (textBox_)
+        takeLookOf(*textBox_, grid);
+    if (comboBox_)
+        takeLookOf(*comboBox_, grid);
 }
 
 bool OverlayEditors::isOpen() const

@@ -25,6 +25,9 @@ public:
     QComboBox* comboBox() const { return comboBox_; }
     void bindComboBox(QComboBox* comboBox);
 
+    // The bound editors show their text in the grid's font and text colour.
+    void takeFontOf(const platform::FlexGrid& grid);
+
     bool isOpen() const;
     int16_t editRow() const { return editRow_; }
     int16_t editCol() const { return editCol_; }

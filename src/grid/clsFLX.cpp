@@ -1,6 +1,8 @@
 #include "grid/clsFLX.h"
 
+#include "grid/BlockCommands.h"
 #include "grid/ElapsedTime.h"
+#include "grid/GridRows.h"
 #include "grid/RunningIndex.h"
 
 #include "platform/Conversions.h"
@@ -8,7 +10,10 @@
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
+#include "platform/ScreenSurface.h"
 #include "platform/Twips.h"
+
+#include <QScopedValueRollback>
 
 using platform::twipsToPixels;
 
@@ -27,11 +32,14 @@ constexpr int16_t RowAbove = -1;
 constexpr int16_t EnterKey = 13;
 constexpr int16_t OpenWithCellText = 0;
 constexpr int16_t FirstTypedCharacter = 33;
+constexpr int16_t CopyOrPaste = -1;
+constexpr int16_t FillHandle = -2;
+constexpr int16_t DefaultFontSize = 11;
+constexpr int32_t Black = 0;
 
-ErrorTrap trapFor(const char* title)
+ErrorTrap trapFor(const char* title, const QString& prefix = platform::vbErrorPrefix)
 {
-    return ErrorTrap(platform::vbErrorPrefix, QString::fromUtf8(title), platform::Buttons::OKCancel,
-                     platform::Icon::Exclamation);
+    return ErrorTrap(prefix, QString::fromUtf8(title), platform::Buttons::OKCancel, platform::Icon::Exclamation);
 }
 
 // Rows of a grid sized by the index bounds, in the 16-bit arithmetic the bounds are given in.
@@ -110,9 +118,9 @@ void clsFLX::setECBO(QComboBox* comboBox)
     trapFor("MSFlexGrid / CBO").run([&] { editors_.bindComboBox(&required(comboBox)); });
 }
 
-void clsFLX::setEPIC(QWidget* picture)
+void clsFLX::setEPIC(platform::ScreenSurface* picture)
 {
-    picture_ = picture;
+    captions_.bind(picture);
     trapFor("MSFlexGrid / PIC").run([&] {
         QWidget& placed = required(picture);
         const FlexGrid& g = grid();
@@ -138,6 +146,7 @@ void clsFLX::setELSB(const std::vector<double>& widthsMm)
     setELSTYP(model_.kinds);
     setELA(model_.alignments);
     setEBOH(true);
+    SCHRIFTEINSTELLUNGEN(QString(), 0, false, false, false, Black);
 }
 
 void clsFLX::setELST1(const QStringList& captions)
@@ -313,6 +322,49 @@ void clsFLX::NUMMERIEREN()
     }
 }
 
+void clsFLX::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
+                                  bool KURSIV, int32_t FARBE)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / Schrifteinstellungen", QStringLiteral("VB-Error:"));
+    const auto changeFont = [this](const std::function<void(QFont&)>& change) {
+        QFont font = grid().Font();
+        change(font);
+        grid_->setFont(font);
+    };
+    trap.run({
+        [&] { changeFont([&](QFont& f) { f.setFamily(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART); }); },
+        [&] { changeFont([&](QFont& f) { f.setPointSize(SCHRIFTGROESSE < 1 ? DefaultFontSize : SCHRIFTGROESSE); }); },
+        [&] {
+            changeFont([&](QFont& f) {
+                f.setBold(FETT);
+                f.setItalic(KURSIV);
+                f.setUnderline(UNTERSTRICHEN);
+            });
+        },
+        // System colours are negative: they give black as well.
+        [&] { grid().setForeColor(FARBE < 1 ? Black : FARBE); },
+        [&] { setHeaderHeight(); },
+        [&] { editors_.takeFontOf(grid()); },
+        [&] { captions_.takeFont(grid().Font(), grid().ForeColor()); },
+    });
+}
+
+void clsFLX::setHeaderHeight()
+{
+    FlexGrid& g = grid();
+    // One caption line, or two when a second line was given.
+    const int lines = model_.captionLine2 ? 2 : 1;
+    g.setRowHeight(0, lines * g.CellHeight());
+}
+
+void clsFLX::BESCHRIFTEN()
+{
+    if (!captions_.picture() || model_.captionLine1.isEmpty())
+        return;
+    captions_.draw(grid(), model_);
+    setELA(model_.alignments);
+}
+
 void clsFLX::formatColumn(int col)
 {
     const std::optional<QString>& pattern = entryOf(model_.formats, col);
@@ -382,13 +434,20 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
 
 // ---- editing --------------------------------------------------------------------------------
 
-void clsFLX::BEARBEITEN(int16_t BOB, float)
+void clsFLX::BEARBEITEN(int16_t BOB, float X)
 {
     ErrorTrap trap = trapFor("MSFlexGrid / Bearbeiten");
     if (BOB == EnterKey)
         appendRow(trap);
     else if (BOB == OpenWithCellText || BOB >= FirstTypedCharacter)
         trap.run([&] { editors_.open(grid(), model_, BOB, trap); });
+    else if (BOB == CopyOrPaste)
+        trap.run([&] { grid::copySelection(grid(), trap); });
+    else if (BOB == FillHandle)
+        trap.run([&] {
+            FlexGrid& g = grid();
+            g.setMousePointer(grid::fillPointerAt(g.CellLeft(), g.CellWidth(), X));
+        });
 }
 
 void clsFLX::appendRow(ErrorTrap& trap)
@@ -427,4 +486,57 @@ void clsFLX::EINFUEGEN(int16_t BOE)
     ErrorTrap trap = trapFor("MSFlexGrid / Einfügen");
     if ((BOE == EnterKey || BOE == OpenWithCellText) && editors_.isOpen())
         trap.run([&] { editors_.commit(grid(), model_, trap); });
+    else if (BOE == CopyOrPaste)
+        trap.run([&] { grid::pasteIntoSelection(grid(), trap); });
+    else if (BOE == FillHandle)
+        trap.run([&] { grid::fillSelection(grid(), trap); });
+}
+
+// ---- rows and tool tips ---------------------------------------------------------------------
+
+void clsFLX::ZEILEEINFUEGEN()
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / Zeile einfügen");
+    const QScopedValueRollback running(rowCommandRunning_, true);
+    if (trap.run([&] { grid(); }) && grid::insertRow(*grid_, trap, [this] { NUMMERIEREN(); }))
+        repeatOnCoupled(&clsFLX::ZEILEEINFUEGEN);
+}
+
+void clsFLX::ZEILEENTFERNEN()
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / Zeile eintfernen");
+    const QScopedValueRollback running(rowCommandRunning_, true);
+    if (trap.run([&] { grid(); }) && grid::removeRow(*grid_, trap, [this] { NUMMERIEREN(); }))
+        repeatOnCoupled(&clsFLX::ZEILEENTFERNEN);
+}
+
+void clsFLX::repeatOnCoupled(void (clsFLX::*rowCommand)())
+{
+    clsFLX& coupled = *EFLXK();
+    if (coupled.grid_ && !coupled.rowCommandRunning_)
+        (coupled.*rowCommand)();
+}
+
+void clsFLX::TOOLTIP(float X, float)
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / ToolTip");
+    QString tip;
+    const bool found = trap.run([&] {
+        const FlexGrid& g = grid();
+        float widths = 0;
+        for (int c = 0; c < g.Cols(); ++c) {
+            if (!g.ColIsVisible(c))
+                continue;
+            widths += float(g.ColWidth(c));
+            if (widths > X) {
+                tip = entryOf(model_.toolTips, c);
+                return;
+            }
+        }
+    });
+    if (found)
+        trap.run({
+            [&] { grid().setToolTipText(tip); },
+            [&] { captions_.setToolTip(tip); },
+        });
 }

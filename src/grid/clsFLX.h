@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/CaptionPicture.h"
 #include "grid/ColumnModel.h"
 #include "grid/OverlayEditors.h"
 
@@ -15,11 +16,11 @@
 
 class QComboBox;
 class QLineEdit;
-class QWidget;
 
 namespace platform {
 class ErrorTrap;
 class FlexGrid;
+class ScreenSurface;
 } // namespace platform
 
 // Turns a grid control into a typed data-entry table. The engine holds no readings: the grid's
@@ -36,15 +37,17 @@ public:
     // ---- binding ----
     platform::FlexGrid* EFLX() const { return grid_; }
     void setEFLX(platform::FlexGrid* grid);
-    // The engine whose grid follows every row append; an empty one is made on first use.
+    // The engine whose grid follows every row append, insert and removal; an empty one is made
+    // on first use. A coupling that leads back repeats a row command once on each engine.
     std::shared_ptr<clsFLX> EFLXK();
     void setEFLXK(std::shared_ptr<clsFLX> coupled);
     QLineEdit* ETXT() const { return editors_.textBox(); }
     void setETXT(QLineEdit* textBox);
     QComboBox* ECBO() const { return editors_.comboBox(); }
     void setECBO(QComboBox* comboBox);
-    QWidget* EPIC() const { return picture_; }
-    void setEPIC(QWidget* picture);
+    // The caption picture laid over the header row.
+    platform::ScreenSurface* EPIC() const { return captions_.picture(); }
+    void setEPIC(platform::ScreenSurface* picture);
 
     // ---- column model ----
     std::vector<double> ELSB() const { return model_.widthsMm; }
@@ -83,14 +86,35 @@ public:
     int16_t ESNR() const { return editors_.editCol(); }
     int16_t EZNR() const { return editors_.editRow(); }
 
-    // ---- running index, refresh, editing ----
+    // ---- running index, refresh, fonts and captions ----
     void NUMMERIEREN();
+    // The grid's font and text colour (an empty name is Arial, a size below 1 is 11 points, a
+    // colour below 1 black), and with them the header height, the editors' font and the caption
+    // fonts.
+    void SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
+                              bool KURSIV, int32_t FARBE);
     void AKTUALISIEREN();
+    // Draws the captions of the visible columns on the caption picture; again after every scroll.
+    // A failure goes to the caller.
+    void BESCHRIFTEN();
+
+    // ---- editing, clipboard and fill ----
     // 13: append a row on the final cell; 0 or a character code of 33 and above: open the
-    // editor on the current cell.
+    // editor on the current cell; -1: copy the selection to the clipboard; -2: mouse down at X
+    // (twips), the fill pointer when X lies in the right 15 % of the current cell.
     void BEARBEITEN(int16_t BOB, float X);
-    // 13 or 0: commit the open editor.
+    // 13 or 0: commit the open editor; -1: paste the clipboard's text into the selection as it
+    // is; -2: mouse up, fill the selection with the current cell's text when the fill pointer
+    // shows.
     void EINFUEGEN(int16_t BOE);
+
+    // ---- rows, repeated on the coupled engine, and tool tips ----
+    // Inserts an empty row before the current row; a grid left empty is enabled again instead.
+    void ZEILEEINFUEGEN();
+    // Removes the current row; the final data row is emptied and the grid disabled instead.
+    void ZEILEENTFERNEN();
+    // Shows the tool tip of the column under the pointer's X (twips from the grid's left edge).
+    void TOOLTIP(float X, float Y);
 
 private:
     platform::FlexGrid& grid() const;
@@ -100,10 +124,15 @@ private:
     void appendRow(platform::ErrorTrap& trap);
     void formatColumn(int col);
     void writeElapsedTimes(platform::ErrorTrap& trap);
+    void setHeaderHeight();
+    // Repeats a row command on the coupled engine, unless the coupling has led back to an
+    // engine whose row command is still running.
+    void repeatOnCoupled(void (clsFLX::*rowCommand)());
 
     QPointer<platform::FlexGrid> grid_;
     std::shared_ptr<clsFLX> coupled_;
-    QPointer<QWidget> picture_;
+    grid::CaptionPicture captions_;
     grid::OverlayEditors editors_;
     grid::ColumnModel model_;
+    bool rowCommandRunning_ = false;
 };

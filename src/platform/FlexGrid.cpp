@@ -1,5 +1,6 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/ColourValue.h"
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
@@ -404,10 +405,10 @@ void FlexGrid::setMousePointer(int pointer)
         viewport()->unsetCursor();
 }
 
-QColor FlexGrid::colour(int32_t value) const
+QColor FlexGrid::colourOf(int32_t value) const
 {
     if (value >= 0)
-        return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+        return toQColor(value);
     switch (value & 0xFF) {
     case 5:
         return palette().color(QPalette::Base);
@@ -671,17 +672,17 @@ void FlexGrid::paintCell(QPainter& painter, int row, int col, const QRect& rect)
     const bool current = row == row_ && col == col_;
     const bool selected = !fixed && !current && row >= std::min(row_, rowSel_) && row <= std::max(row_, rowSel_)
         && col >= std::min(col_, colSel_) && col <= std::max(col_, colSel_);
-    painter.fillRect(rect, selected ? palette().color(QPalette::Highlight) : colour(fixed ? backColorFixed_ : backColor_));
-    painter.setPen(colour(fixed ? FixedLineColour : GridLineColour));
+    painter.fillRect(rect, selected ? palette().color(QPalette::Highlight) : colourOf(fixed ? backColorFixed_ : backColor_));
+    painter.setPen(colourOf(fixed ? FixedLineColour : GridLineColour));
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     const QString& text = cell(row, col);
     if (!text.isEmpty()) {
-        painter.setPen(selected ? palette().color(QPalette::HighlightedText) : colour(foreColor_));
+        painter.setPen(selected ? palette().color(QPalette::HighlightedText) : colourOf(foreColor_));
         painter.drawText(rect.adjusted(CellPadding, 0, -CellPadding - 1, -1), qtAlignment(alignmentOf(row, col)), text);
     }
     if (current && !fixed && hasFocus()) {
-        painter.setPen(QPen(colour(foreColor_), 1, Qt::DotLine));
+        painter.setPen(QPen(colourOf(foreColor_), 1, Qt::DotLine));
         painter.drawRect(rect.adjusted(1, 1, -2, -2));
     }
 }
@@ -689,7 +690,7 @@ void FlexGrid::paintCell(QPainter& painter, int row, int col, const QRect& rect)
 void FlexGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), colour(WorkspaceColour));
+    painter.fillRect(viewport()->rect(), colourOf(WorkspaceColour));
     painter.setFont(font());
     const std::vector<int> cols = visibleCols();
     for (int r : visibleRows()) {

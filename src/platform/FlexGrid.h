@@ -98,6 +98,8 @@ public:
     int32_t ForeColor() const { return foreColor_; }
     void setForeColor(int32_t colour);
     QFont Font() const { return font(); }
+    // What a colour value, system colours included, shows as in this grid.
+    QColor colourOf(int32_t value) const;
 
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int pointer);
@@ -171,7 +173,6 @@ private:
     int firstColShowing(int last) const;
     void moveCurrent(int row, int col, bool extendSelection);
     void refreshCells();
-    QColor colour(int32_t value) const;
     int alignmentOf(int row, int col) const;
     void paintCell(QPainter& painter, int row, int col, const QRect& rect) const;
     void emitMouse(QMouseEvent* event, bool down);

@@ -2,6 +2,7 @@
 #include "GridForm.h"
 
 #include "platform/RuntimeError.h"
+#include "platform/ScreenSurface.h"
 #include "platform/Twips.h"
 #include "support/ErrorNumber.h"
 #include "support/ScriptedDialogs.h"
@@ -270,7 +271,7 @@ TEST(ColumnModelBinding, APictureBeforeTheGridIsReportedAndAGridAfterwardsPlaces
     dialogs.expectMessage(errorBox(platform::err::ObjectNotSet), "MSFlexGrid / PIC", Buttons::OKCancel, Answer::OK);
     QWidget form;
     FlexGrid grid(&form);
-    QWidget picture(&form);
+    platform::ScreenSurface picture(&form);
     grid.move(40, 60);
     clsFLX engine;
     engine.setEPIC(&picture);
@@ -298,4 +299,32 @@ TEST(ColumnModelBinding, AnUnboundEngineReportsInsteadOfFailing)
     ASSERT_EQ(dialogs.shown().size(), 3u);
     for (const platform::MessageRequest& box : dialogs.shown())
         EXPECT_EQ(box.icon, platform::Icon::Exclamation) << box.title.toStdString();
+}
+
+TEST(ColumnModelBinding, EveryCommandOfAnUnboundEngineIsBoxedUnderItsTitle)
+{
+    struct Case {
+        std::function<void(clsFLX&)> call;
+        QString prefix;
+        QString title;
+    };
+    const std::vector<Case> cases{
+        {[](clsFLX& e) { e.BEARBEITEN(-1, 0); }, "VB-Error: ", "MSFlexGrid / Bearbeiten"},
+        {[](clsFLX& e) { e.BEARBEITEN(-2, 100); }, "VB-Error: ", "MSFlexGrid / Bearbeiten"},
+        {[](clsFLX& e) { e.EINFUEGEN(-1); }, "VB-Error: ", "MSFlexGrid / Einfügen"},
+        {[](clsFLX& e) { e.EINFUEGEN(-2); }, "VB-Error: ", "MSFlexGrid / Einfügen"},
+        {[](clsFLX& e) { e.ZEILEEINFUEGEN(); }, "VB-Error: ", "MSFlexGrid / Zeile einfügen"},
+        {[](clsFLX& e) { e.ZEILEENTFERNEN(); }, "VB-Error: ", "MSFlexGrid / Zeile eintfernen"},
+        {[](clsFLX& e) { e.TOOLTIP(0, 0); }, "VB-Error: ", "MSFlexGrid / ToolTip"},
+        {[](clsFLX& e) { e.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0); }, "VB-Error:",
+         "MSFlexGrid / Schrifteinstellungen"},
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(errorBox(platform::err::ObjectNotSet, c.prefix), c.title, Buttons::OKCancel, Answer::Cancel);
+        clsFLX engine;
+        c.call(engine);
+        EXPECT_TRUE(dialogs.allAnswered()) << c.title.toStdString();
+        EXPECT_EQ(dialogs.shown().size(), 1u) << c.title.toStdString();
+    }
 }

@@ -6,9 +6,9 @@
 
 // The texts of the boxes the grid engine shows, written out as the user reads them.
 
-inline QString errorBox(int number)
+inline QString errorBox(int number, const QString& prefix = "VB-Error: ")
 {
-    return "VB-Error: " + QString::number(number) + "\n" + platform::errorText(number);
+    return prefix + QString::number(number) + "\n" + platform::errorText(number);
 }
 
 inline const QString NotADate = "Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!";

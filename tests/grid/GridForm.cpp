@@ -17,6 +17,10 @@ GridForm::GridForm()
     QObject::connect(&grid, &platform::FlexGrid::KeyPress, this,
                      [this](int keyAscii) { engine.BEARBEITEN(static_cast<int16_t>(keyAscii), 0); });
     QObject::connect(&grid, &platform::FlexGrid::Click, this, [this] { engine.EINFUEGEN(0); });
+    QObject::connect(&grid, &platform::FlexGrid::MouseDown, this,
+                     [this](int, int, float x, float) { engine.BEARBEITEN(-2, x); });
+    QObject::connect(&grid, &platform::FlexGrid::MouseUp, this, [this] { engine.EINFUEGEN(-2); });
+    grid.installEventFilter(this);
     textBox.installEventFilter(this);
     comboBox.installEventFilter(this);
     show();
@@ -46,7 +50,16 @@ bool GridForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    const QString text = static_cast<QKeyEvent*>(event)->text();
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == &grid) {
+        // The form sees the clipboard keys before the grid does.
+        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_C)
+            engine.BEARBEITEN(-1, 0);
+        else if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_V)
+            engine.EINFUEGEN(-1);
+        return false;
+    }
+    const QString text = key->text();
     if (text.isEmpty())
         return false;
     const int16_t code = static_cast<int16_t>(text.front().unicode());
