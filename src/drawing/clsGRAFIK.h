@@ -136,6 +136,12 @@ public:
     // area; an arrow without length has none.
     void PFEIL(float XP1, float YP1, float XP2, float YP2);
 
+    // A circle or an arc about a centre from world angle AL1 to AL2 (0 stands for a full turn; the
+    // caller's AL2 then holds 2 pi), the centre and radius in page (KO 0), world (1) or
+    // figure-relative (2) millimetres. Chords of 10 degrees clipped like lines (BOKREISP), or the
+    // surface's arcs cut at the plot area. No arrow is drawn, whatever LAGEPFEIL says.
+    void KREIS(float XM, float YM, float R, float AL1, float& AL2, int16_t LAGEPFEIL, bool BOKREISP, int16_t KO = 1);
+
     // What SKALEN derived, for the figure's drawing operations.
     const FigureScale& scaleValues() const { return scale_; }
     const AxisTicks& xTicks() const { return xTicks_; }
