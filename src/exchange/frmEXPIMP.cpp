@@ -185,21 +185,18 @@ void frmEXPIMP::dirEXP_Change()
 {
     lstEXP_->clear();
     const QString folder = dirEXP_->Path();
-    const QString file = exchange::fileInFolder(folder, product::databaseFile);
-    // The working copy is never the other project, whatever path leads to it.
-    if (!platform::fs::FileExists(file) || exchange::sameFile(file, platform::workspace().XMDBPFAD()))
-        return;
-    openExternal(file, folder);
-}
-
-void frmEXPIMP::openExternal(const QString& file, const QString& folder)
-{
-    external_.Close();
     platform::ErrorTrap trap = copyTrap();
+    bool opened = false;
     trap.run([&] {
+        const QString file = exchange::fileInFolder(folder, product::databaseFile);
+        // The working copy is never the other project, whatever path leads to it.
+        if (!platform::fs::FileExists(file) || exchange::sameFile(file, platform::workspace().XMDBPFAD()))
+            return;
+        external_.Close();
         external_.Open(file);
         exchange::requireSameRecordTables(platform::workspace().cnnX(), external_);
         LISTEFUELLEN(external_, *lstEXP_);
+        opened = true;
     });
     if (trap.anyError()) {
         // A file that is no project database like the current one is not kept open: nothing can
@@ -209,6 +206,8 @@ void frmEXPIMP::openExternal(const QString& file, const QString& folder)
         fraEXP_->setTitle(externalFrameCaption());
         return;
     }
+    if (!opened)
+        return;
     openFlag_ = true;
     fraEXP_->setTitle((sprache_ == 1 ? QStringLiteral("Project ") : QStringLiteral("Projekt "))
                       + exchange::folderBaseName(folder));

@@ -44,7 +44,6 @@ private:
     void cmdEXP_Click();
     void cmdIMP_Click();
     void Form_Unload();
-    void openExternal(const QString& file, const QString& folder);
     QString externalFrameCaption() const;
     void LISTEFUELLEN(platform::Connection& connection, QListWidget& list);
     void KOPIEREN(platform::Connection& source, const QListWidget& sourceList, platform::Connection& target);

@@ -44,6 +44,8 @@ void frmMAIN::connectCommands()
     connectCommand(QStringLiteral("mnuKOMPRIMIEREN"), [this] { mnuKOMPRIMIEREN_Click(); });
     connectCommand(QStringLiteral("mnuSCHLIESSEN"), [this] { mnuSCHLIESSEN_Click(); });
     connectCommand(QStringLiteral("mnuINFO"), [this] { mnuINFO_Click(); });
+    connectCommand(QStringLiteral("mnuEXPIMP"), [this] { mnuEXPIMP_Click(); });
+    connectCommand(QStringLiteral("mnuEXPINF"), [this] { mnuEXPINF_Click(); });
     // These two guard themselves, as other windows call them too.
     connect(&menus_->action(QStringLiteral("mnuBEENDEN")), &QAction::triggered, this, &frmMAIN::mnuBEENDEN_Click);
     for (int panel = 1; panel <= StatusBar::panelCount; ++panel)
@@ -152,6 +154,13 @@ void frmMAIN::DATENSATZANZEIGE()
     active.Close();
     stbMAIN_->panel(6).setText(shown);
     stbMAIN_->panel(6).setToolTip(tip);
+}
+
+// The menus that the input form and the exchange dialog keep disabled while they are open.
+void frmMAIN::setRecordMenusEnabled(bool enabled)
+{
+    for (const char* menu : {"mnuDATEI", "mnuAUSWERTEN", "mnuEXTRAS"})
+        menus_->action(QString::fromLatin1(menu)).setEnabled(enabled);
 }
 
 void frmMAIN::mnuINFO_Click()

@@ -67,6 +67,9 @@ public:
     void mnuKOMPRIMIEREN_Click();
     void mnuSCHLIESSEN_Click();
     void mnuINFO_Click();
+    // The exchange dialogs of the File menu.
+    void mnuEXPIMP_Click();
+    void mnuEXPINF_Click();
 
     // The two exit handlers; the first answers whether the closing is cancelled.
     bool MDIForm_QueryUnload(int16_t closeReason);
@@ -88,6 +91,7 @@ private:
     // Connects the menu entry to its command through the guard.
     void connectCommand(const QString& entry, std::function<void()> command);
     void DATENSATZANZEIGE();
+    void setRecordMenusEnabled(bool enabled);   // File, Evaluate and Extras
     void setEnglishTexts();
     bool checkProjectFiles();                       // false: a check ended the program
     void fillInformationPanels();

@@ -1,0 +1,32 @@
+#include "shell/frmMAIN.h"
+
+#include "exchange/frmEXPIMP.h"
+#include "exchange/frmEXPINF.h"
+#include "platform/ErrorTrap.h"
+#include "shell/MainMenu.h"
+
+void frmMAIN::mnuEXPIMP_Click()
+{
+    setRecordMenusEnabled(false);
+    {
+        frmEXPIMP dialog(this);
+        dialog.Form_Load();
+        dialog.exec();
+    }
+    // The channel is not cleared before the dialog: an "OK" that an earlier dialog left in it
+    // marks the project changed as well.
+    if (tag_ == QLatin1String("OK"))
+        setChanged(true);
+    setRecordMenusEnabled(true);
+}
+
+void frmMAIN::mnuEXPINF_Click()
+{
+    platform::ErrorTrap trap(platform::vbErrorPrefix, menus_->caption(QStringLiteral("mnuEXPINF")),
+                             platform::Buttons::OKCancel, platform::Icon::Exclamation);
+    trap.run([this] {
+        frmEXPINF dialog(this);
+        dialog.Form_Load();
+        dialog.exec();
+    });
+}
