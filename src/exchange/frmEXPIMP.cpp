@@ -96,12 +96,8 @@ Next copyRecord(Connection& source, int32_t oldId, Connection& target, exchange:
 
 } // namespace
 
-frmEXPIMP::frmEXPIMP(QWidget* owner) : QDialog(owner)
+frmEXPIMP::frmEXPIMP(QWidget* owner) : ExchangeDialog(owner, QStringLiteral("frmEXPIMP"), dialogTitle, QSizeF(8535, 5205))
 {
-    setObjectName(QStringLiteral("frmEXPIMP"));
-    setWindowTitle(dialogTitle);
-    setModal(true);
-    setFixedSize(platform::twipsToPixels(8535, *this), platform::twipsToPixels(5205, *this));
     buildControls();
 }
 
@@ -261,15 +257,6 @@ void frmEXPIMP::cmdIMP_Click()
     Connection& current = platform::workspace().cnnX();
     KOPIEREN(external_, *lstEXP_, current);
     copyTrap().run([&] { LISTEFUELLEN(current, *lstIMP_); });
-}
-
-void frmEXPIMP::done(int result)
-{
-    if (!unloaded_) {
-        unloaded_ = true;
-        Form_Unload();
-    }
-    QDialog::done(result);
 }
 
 void frmEXPIMP::Form_Unload()

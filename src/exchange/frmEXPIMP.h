@@ -2,7 +2,8 @@
 
 #include "platform/Connection.h"
 
-#include <QDialog>
+#include "exchange/ExchangeDialog.h"
+
 #include <cstdint>
 
 class FolderList;
@@ -15,7 +16,7 @@ class QPushButton;
 // another project's database, chosen with a drive and a folder list. A record is copied under
 // a new id unless the other database already holds its identifier. Closing the dialog after
 // another project was opened answers "OK" in the main window's dialog channel.
-class frmEXPIMP : public QDialog {
+class frmEXPIMP : public ExchangeDialog {
     Q_OBJECT
 public:
     explicit frmEXPIMP(QWidget* owner);
@@ -33,9 +34,6 @@ public:
     QPushButton& cmdIMP() const { return *cmdIMP_; }
     QPushButton& cmdSCHLIESSEN() const { return *cmdSCHLIESSEN_; }
 
-    // Closing by any road (the button, Esc, the close box) unloads the dialog once.
-    void done(int result) override;
-
 private:
     void buildControls();
     void setEnglishOrGermanTexts();
@@ -43,7 +41,7 @@ private:
     void dirEXP_Change();
     void cmdEXP_Click();
     void cmdIMP_Click();
-    void Form_Unload();
+    void Form_Unload() override;
     QString externalFrameCaption() const;
     void LISTEFUELLEN(platform::Connection& connection, QListWidget& list);
     void KOPIEREN(platform::Connection& source, const QListWidget& sourceList, platform::Connection& target);
@@ -61,5 +59,4 @@ private:
     int16_t sprache_ = 3;
     platform::Connection external_;
     bool openFlag_ = false;   // another project's database was opened while the dialog was shown
-    bool unloaded_ = false;
 };

@@ -66,12 +66,8 @@ int32_t idOf(const QListWidgetItem& item) { return item.data(Qt::UserRole).toInt
 
 } // namespace
 
-frmEXPINF::frmEXPINF(QWidget* owner) : QDialog(owner)
+frmEXPINF::frmEXPINF(QWidget* owner) : ExchangeDialog(owner, QStringLiteral("frmEXPINF"), dialogTitle, QSizeF(5985, 5670))
 {
-    setObjectName(QStringLiteral("frmEXPINF"));
-    setWindowTitle(dialogTitle);
-    setModal(true);
-    setFixedSize(platform::twipsToPixels(5985, *this), platform::twipsToPixels(5670, *this));
     buildControls();
 }
 
@@ -284,15 +280,6 @@ void frmEXPINF::writeRecord(int32_t projectId, int32_t targetId, bool newRecord)
     auto* item = new QListWidgetItem(exchange::listText(KEN), lstINF_);
     item->setData(Qt::UserRole, id);
     lstINF_->update();
-}
-
-void frmEXPINF::done(int result)
-{
-    if (!unloaded_) {
-        unloaded_ = true;
-        Form_Unload();
-    }
-    QDialog::done(result);
 }
 
 void frmEXPINF::Form_Unload()

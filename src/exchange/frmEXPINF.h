@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "exchange/ExchangeDialog.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@ class clsDATEN;
 // The export to the product family's information system (VALREG.mdb): the identity and the
 // moduli of a record of the current project go into a new information-system record, or the
 // moduli overwrite those of a chosen one. The project itself is never changed.
-class frmEXPINF : public QDialog {
+class frmEXPINF : public ExchangeDialog {
     Q_OBJECT
 public:
     explicit frmEXPINF(QWidget* owner);
@@ -34,15 +35,12 @@ public:
     QPushButton& cmdUEBERNEHMEN() const { return *cmdUEBERNEHMEN_; }
     QPushButton& cmdSCHLIESSEN() const { return *cmdSCHLIESSEN_; }
 
-    // Closing by any road (the button, Esc, the close box) unloads the dialog once.
-    void done(int result) override;
-
 private:
     void buildControls();
     void setEnglishOrGermanTexts();
     bool openInformationSystem();
     void lstINF_Click(int index);
-    void Form_Unload();
+    void Form_Unload() override;
     void LISTEFUELLEN();
     bool fillList(clsDATEN& records, const std::vector<int32_t>& ids, QListWidget& list);
     void EXPORTIEREN();
@@ -71,5 +69,4 @@ private:
     // transaction; none while the information system is missing.
     std::unique_ptr<clsDATEN> information_;
     int rememberedIndex_ = -1;
-    bool unloaded_ = false;
 };
