@@ -1,5 +1,7 @@
-// Process start to the first paint: SONDRU on a fresh workspace beside a bare Qt main window.
-// Each program is started with its measurement switch and reports its first paint on standard output.
+// Process start to the first paint: SONDRU on a fresh workspace beside a yardstick, a main window
+// with the program's menus and status-bar panels but no database and no start page. Each program
+// is started with its measurement switch and reports its first paint on standard output. The two
+// start in turn, so a busy machine slows both alike; the goal is a ratio of at most 1.5.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -60,24 +62,27 @@ double secondsToFirstPaint(const QString& program, const QProcessEnvironment& en
     return std::chrono::duration<double>(end - begin).count();
 }
 
-void timeStart(benchmark::State& state, bool program)
+// Times the program; the yardstick's time and the ratio of the two are counters beside it.
+void BM_SondruAgainstYardstick(benchmark::State& state)
 {
+    double yardstick = 0;
+    double program = 0;
     for (auto _ : state) {
         QTemporaryDir dir;
         prepareWorkspace(dir);
         const QProcessEnvironment env = offscreen(dir.path() + QStringLiteral("/config"));
-        const QString executable = program ? dir.path() + QStringLiteral("/prog/SONDRU") : binFolder() + QStringLiteral("/bench_bare_window");
-        state.SetIterationTime(secondsToFirstPaint(executable, env));
+        yardstick += secondsToFirstPaint(binFolder() + QStringLiteral("/bench_yardstick_window"), env);
+        const double seconds = secondsToFirstPaint(dir.path() + QStringLiteral("/prog/SONDRU"), env);
+        program += seconds;
+        state.SetIterationTime(seconds);
     }
+    state.counters["yardstick_ms"] = 1000 * yardstick / static_cast<double>(state.iterations());
+    state.counters["ratio"] = program / yardstick;
 }
-
-void BM_BareQtMainWindow(benchmark::State& state) { timeStart(state, false); }
-void BM_SondruStartPage(benchmark::State& state) { timeStart(state, true); }
 
 } // namespace
 
-BENCHMARK(BM_BareQtMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SondruStartPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SondruAgainstYardstick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

@@ -24,11 +24,13 @@ QPixmap logo()
     return picture;
 }
 
-QPixmap plateLoadTest()
+QPixmap plateLoadTest(QSize size)
 {
-    QPixmap picture(378, 321);
+    QPixmap picture(size);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a canvas of 378 x 321.
+    p.scale(size.width() / 378.0, size.height() / 321.0);
     p.fillRect(0, 0, 378, 200, QColor(190, 215, 235));                 // sky
     p.fillRect(0, 200, 378, 121, QColor(150, 115, 75));                // ground
     // Loaded truck as the counterweight.

@@ -6,6 +6,8 @@
 namespace StartPagePictures {
 
 QPixmap logo();                // 100 x 100: the maker's mark
-QPixmap plateLoadTest();       // 378 x 321: a plate load test set-up in the field
+// A plate load test set-up in the field, drawn at the size it is shown in: scaling a finished
+// picture smoothly costs the start page more than drawing it.
+QPixmap plateLoadTest(QSize size);
 
 } // namespace StartPagePictures

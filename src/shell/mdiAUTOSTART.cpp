@@ -39,8 +39,9 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
     imgVELOR_->resize(twipsToPixels(1500, *this), twipsToPixels(1500, *this));
     lblTITEL_ = textLabel(this, QStringLiteral("lblTITEL"), arialFont(33, true));
     lblUNTERTITEL_ = textLabel(this, QStringLiteral("lblUNTERTITEL"), arialFont(33, true));
-    imgDIA_ = pictureLabel(this, QStringLiteral("imgDIA"), StartPagePictures::plateLoadTest());
-    imgDIA_->resize(twipsToPixels(4500, *this), twipsToPixels(3075, *this));
+    const QSize photograph(twipsToPixels(4500, *this), twipsToPixels(3075, *this));
+    imgDIA_ = pictureLabel(this, QStringLiteral("imgDIA"), StartPagePictures::plateLoadTest(photograph));
+    imgDIA_->resize(photograph);
     lblVERSION_ = textLabel(this, QStringLiteral("lblVERSION"), arialFont(18));
     lblVERSION_->setFixedHeight(twipsToPixels(405, *this));
 
