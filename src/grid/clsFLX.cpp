@@ -3,6 +3,7 @@
 #include "grid/BlockCommands.h"
 #include "grid/ElapsedTime.h"
 #include "grid/GridRows.h"
+#include "grid/RowFilter.h"
 #include "grid/RunningIndex.h"
 
 #include "platform/Conversions.h"
@@ -539,4 +540,22 @@ void clsFLX::TOOLTIP(float X, float)
             [&] { grid().setToolTipText(tip); },
             [&] { captions_.setToolTip(tip); },
         });
+}
+
+void clsFLX::ZEILENFILTER()
+{
+    ErrorTrap trap = trapFor("MSFlexGrid / Zeilenfilter");
+    int finalRow = 0;
+    if (!trap.run([&] { finalRow = grid().Rows() - 1; }))
+        return;
+    const std::optional<grid::RowFilter> filter = grid::askRowFilter(finalRow);
+    if (!filter)
+        return;
+    for (int row : filter->rowsToRemove())
+        if (!trap.run([&] { grid_->RemoveItem(row); }))
+            return;
+    trap.run({
+        [&] { AKTUALISIEREN(); },
+        [&] { NUMMERIEREN(); },
+    });
 }

@@ -115,6 +115,9 @@ public:
     void ZEILEENTFERNEN();
     // Shows the tool tip of the column under the pointer's X (twips from the grid's left edge).
     void TOOLTIP(float X, float Y);
+    // Thins out a stretch of rows the user names to about the row count he asks for, keeping
+    // the rows whose number is a multiple of the step; then refreshes and renumbers.
+    void ZEILENFILTER();
 
 private:
     platform::FlexGrid& grid() const;
