@@ -234,10 +234,26 @@ TEST_F(InformationSystem, AFailedWriteLeavesNothingOfTheRecord)
     EXPECT_FALSE(workspace.progressShown);
 }
 
-TEST_F(InformationSystem, AMissingInformationSystemRefusesEveryExport)
+struct UnusableCase {
+    const char* name;
+    bool present;   // a file of that name that is no database, or none at all
+};
+
+class UnusableInformationSystem : public InformationSystem, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableInformationSystem, RefusesEveryExportAndLeavesTheProjectAlone)
 {
     valreg.Close();
-    ASSERT_TRUE(QFile::remove(workspace.files().databaseFolder() + QStringLiteral("/VALREG.mdb")));
+    const QString file = workspace.files().databaseFolder() + QStringLiteral("/VALREG.mdb");
+    ASSERT_TRUE(QFile::remove(file));
+    if (GetParam().present) {
+        QFile letter(file);
+        ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+        letter.write("no database");
+        letter.close();
+        dialogs.expectMessage(errorBox([&] { platform::Connection().Open(file); }),
+                              QStringLiteral("Datenzugriff - Datenbank VALREG"), Buttons::OKCancel, Answer::OK);
+    }
     const TableRows before = projectRows();
     dialogs.expectMessage(QStringLiteral("Informationssystem VALREG ist nicht installiert!"), sondru, Buttons::OKOnly,
                           Answer::OK);
@@ -252,3 +268,7 @@ TEST_F(InformationSystem, AMissingInformationSystemRefusesEveryExport)
     dialog.cmdSCHLIESSEN().click();
     EXPECT_FALSE(workspace.progressShown);
 }
+
+INSTANTIATE_TEST_SUITE_P(, UnusableInformationSystem,
+                         ::testing::Values(UnusableCase{"missing", false}, UnusableCase{"no database", true}),
+                         CaseName());
