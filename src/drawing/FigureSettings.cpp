@@ -12,6 +12,11 @@ FigureSettings::FigureSettings(int32_t recordId, int16_t figureNumber) : figureN
     data_.setESPIDW(recordId);
 }
 
+FigureSettings::FigureSettings(int16_t figureNumber) : figureNumber_(figureNumber)
+{
+    data_.setETABELLE(QStringLiteral("G0"));
+}
+
 bool FigureSettings::readInteger(const QString& column, int16_t& value)
 {
     return data_.DTVI(column, value, kFigureColumn, figureNumber_);

@@ -13,6 +13,8 @@ namespace drawing {
 class FigureSettings {
 public:
     FigureSettings(int32_t recordId, int16_t figureNumber);
+    // The row of the data layer's current record, the first active one.
+    explicit FigureSettings(int16_t figureNumber);
 
     bool readInteger(const QString& column, int16_t& value);
     bool readSingle(const QString& column, float& value);

@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@ namespace drawing {
 
 class FigureSettings;
 class ScrollBar;
+struct SymbolStrokes;
 
 // The figure engine: draws one figure in page millimetres on a picture box or the printer. A
 // page configures it property by property, lets SKALEN read and complete the figure settings and
@@ -142,6 +144,22 @@ public:
     // surface's arcs cut at the plot area. No arrow is drawn, whatever LAGEPFEIL says.
     void KREIS(float XM, float YM, float R, float AL1, float& AL2, int16_t LAGEPFEIL, bool BOKREISP, int16_t KO = 1);
 
+    // Engineering symbols. Hatching under the ground from a world point: ANS times six strokes H1
+    // long (world units, millimetres for KO 2), the ground inclined by BE degrees.
+    void GELAENDESCHRAFFUR(float X1, float Y1, float H1, int16_t ANS, float BE, int16_t KO);
+    // A level triangle on its tip at a world point, DH world units high (the caller's DH receives
+    // the millimetres), its level line turned by RIWI degrees; GW 1 adds groundwater marks, VOLL
+    // fills one half (1, 2) or both (3).
+    void KOTENDREIECK(float X, float Y, float& DH, float RIWI, int16_t GW, int16_t VOLL);
+    // Two stacked load areas along the member from (X[0], Y[0]) to (X[1], Y[1]), drawn as IT + 1
+    // arrows each, at the load scale MSP of the figure settings; a scale of 0 is derived so that
+    // the larger total load at the ends is 15 mm long, and stored. Leaves the lines red.
+    void LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
+                      const std::array<std::array<float, 2>, 4>& P, int16_t IT);
+    // A section line between two world points; SY 1 adds a double arrow SHHH mm long across it
+    // (TYP 1) or along it (TYP 2, 3). Leaves the lines green, 0.2 mm.
+    void SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, int16_t TYP, int16_t SY);
+
     // What SKALEN derived, for the figure's drawing operations.
     const FigureScale& scaleValues() const { return scale_; }
     const AxisTicks& xTicks() const { return xTicks_; }
@@ -168,6 +186,7 @@ private:
     QPointF pagePoint(float x, float y);
     std::vector<QPointF> pagePoints(const std::vector<float>& X, const std::vector<float>& Y);
     bool insidePlotArea(QPointF point) const;
+    void drawStrokes(const SymbolStrokes& strokes);
     bool scrollBarShown() const;
 
     int32_t eid_ = 0;
