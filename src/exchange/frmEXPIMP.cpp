@@ -109,11 +109,13 @@ void frmEXPIMP::buildControls()
     setTwipsGeometry(*fraEXP_, QRectF(120, 150, 3540, 4935));
     drvEXP_ = new QComboBox(fraEXP_);
     drvEXP_->setObjectName(QStringLiteral("drvEXP"));
+    drvEXP_->setFont(exchange::arialFont(8.25));
     drvEXP_->addItems(exchange::mountedDrives());
     drvEXP_->setCurrentIndex(-1);
     setTwipsGeometry(*drvEXP_, QRectF(270, 480, 3015, 345));
     dirEXP_ = new FolderList(fraEXP_);
     dirEXP_->setObjectName(QStringLiteral("dirEXP"));
+    dirEXP_->setFont(exchange::arialFont(8.25));
     setTwipsGeometry(*dirEXP_, QRectF(270, 870, 3015, 1620));
     lstEXP_ = recordList(fraEXP_, QStringLiteral("lstEXP"));
     setTwipsGeometry(*lstEXP_, QRectF(270, 2670, 3015, 1860));

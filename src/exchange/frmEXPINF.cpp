@@ -51,6 +51,7 @@ QListWidget* list(QWidget* parent, const QString& name, const QRectF& twips)
 {
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
+    l->setFont(exchange::arialFont(8.25));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     setTwipsGeometry(*l, twips);
     return l;
