@@ -1,12 +1,13 @@
 #include "frame/FrameOptions.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 QString FrameOptions::usage()
 {
     return QStringLiteral(
         "TERRAVIO [--database-folder DIR] [--projects-folder DIR] [--project NAME] [--editor NAME]\n"
-        "         [--program-folder DIR] [--demo] [--start]\n"
+        "         [--program-folder DIR] [--demo] [--start] [--help]\n"
         "Creates what is missing of the workspace, writes the user's ADMIN row and, with --start,\n"
         "starts SONDRU. Without arguments it does nothing.");
 }
@@ -40,10 +41,24 @@ std::optional<FrameOptions> FrameOptions::parse(const QStringList& arguments, co
             options.start = true;
         else if (option == QLatin1String("--demo"))
             options.demo = true;
+        else if (option == QLatin1String("--help"))
+            options.help = true;
         else
             throw std::invalid_argument("unknown option " + option.toStdString());
     }
-    if (options.project.contains(u'/'))
-        throw std::invalid_argument("a project name cannot hold \"/\"");
+    if (!options.help && !isProjectName(options.project))
+        throw std::invalid_argument("\"" + options.project.toStdString() +
+                                    "\" is no project name: a project name is a folder name, neither \".\" nor \"..\", "
+                                    "not beginning with \"-\", without \"/\", \"\\\" or control characters");
     return options;
+}
+
+bool FrameOptions::isProjectName(const QString& name)
+{
+    // The name becomes a folder inside the projects folder, so it may neither leave that folder
+    // nor be taken for an option.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.startsWith(u'-'))
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control; });
 }

@@ -14,9 +14,12 @@ struct FrameOptions {
     QString programFolder;
     bool start = false;      // start SONDRU once the workspace is written
     bool demo = false;       // fill an empty project with two sample tests
+    bool help = false;       // print the usage and do nothing else
 
     // Nothing when the arguments ask for nothing (the call SONDRU makes at exit); throws
     // std::invalid_argument with a readable message for an unknown or incomplete option.
     static std::optional<FrameOptions> parse(const QStringList& arguments, const QString& ownFolder);
     static QString usage();
+    // A name the project folder can take inside the projects folder.
+    static bool isProjectName(const QString& name);
 };

@@ -14,6 +14,10 @@ int main(int argc, char** argv)
         const auto options = FrameOptions::parse(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
         if (!options)
             return 0;
+        if (options->help) {
+            QTextStream(stdout) << FrameOptions::usage() << "\n";
+            return 0;
+        }
         FrameSetup setup(*options);
         setup.prepare();
         if (options->demo)

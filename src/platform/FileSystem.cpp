@@ -5,8 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::fs {
 
@@ -17,7 +21,99 @@ namespace {
     throw RuntimeError(number, errorText(number) + QStringLiteral(": ") + path);
 }
 
+[[noreturn]] void failWithSystemError(int code, const QString& path) { fail(errorNumberOfSystemError(code), path); }
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+// A folder is held by a shared open-file-description lock on it: the kernel drops it when the
+// process ends, and a test with another description sees every holder but the asker.
+struct HeldFolder {
+    int descriptor;
+    int holders;
+};
+
+QHash<QString, HeldFolder>& heldFolders()
+{
+    static QHash<QString, HeldFolder> folders;
+    return folders;
+}
+
+int openFolder(const QString& folder)
+{
+    return ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool otherLockOn(int descriptor)
+{
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return ::fcntl(descriptor, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+void refuseIfHeldElsewhere(const QString& file)
+{
+    if (HeldByAnotherProgram(file))
+        fail(err::PermissionDenied, file);
+}
+
+// Writes all of a block, going on after interrupted or partial writes; false with errno set.
+bool writeAll(int descriptor, const char* data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Copies the open source into a new file; the system's error code on failure, 0 on success.
+int copyContents(int in, const QByteArray& temporary, mode_t mode)
+{
+    const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (out < 0)
+        return errno;
+    char block[1 << 16];
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || (got > 0 && !writeAll(out, block, got))) {
+            error = errno;
+            break;
+        }
+        if (got == 0)
+            break;
+    }
+    // A full disk may show only when the data reaches it.
+    if (error == 0 && ::fsync(out) != 0)
+        error = errno;
+    if (::close(out) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
 } // namespace
+
+int errorNumberOfSystemError(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return err::DiskFull;
+    case ENOENT:
+    case ENOTDIR:
+        return err::PathNotFound;
+    default:
+        return err::PermissionDenied;
+    }
+}
 
 bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
@@ -27,8 +123,8 @@ void CreateFolder(const QString& path)
 {
     if (!GetParentFolderName(path).isEmpty() && !FolderExists(GetParentFolderName(path)))
         fail(err::PathNotFound, path);
-    if (!QDir().mkdir(path))
-        fail(err::PermissionDenied, path);
+    if (::mkdir(nativePath(path).constData(), 0777) != 0)
+        failWithSystemError(errno, path);
 }
 
 QString GetParentFolderName(const QString& path)
@@ -51,40 +147,100 @@ void DeleteFile(const QString& path)
 {
     if (!FileExists(path))
         fail(err::FileNotFound, path);
-    if (!QFile::remove(path))
-        fail(err::PermissionDenied, path);
+    refuseIfHeldElsewhere(path);
+    if (::unlink(nativePath(path).constData()) != 0)
+        failWithSystemError(errno, path);
 }
 
 void CopyFile(const QString& source, const QString& target)
 {
-    QFile in(source);
     if (!FileExists(source))
         fail(err::FileNotFound, source);
     if (!FolderExists(GetParentFolderName(target)))
         fail(err::PathNotFound, target);
-    if (!in.open(QIODevice::ReadOnly))
+    refuseIfHeldElsewhere(target);
+    const int in = ::open(nativePath(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
         fail(err::PermissionDenied, source);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        fail(err::PermissionDenied, target);
-    constexpr qint64 chunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(chunk);
-        if (block.isEmpty() && in.error() != QFile::NoError)
-            fail(err::PermissionDenied, source);
-        if (out.write(block) != block.size())
-            fail(err::PermissionDenied, target);
-    }
-    if (!out.commit())
-        fail(err::PermissionDenied, target);
+    // A replaced file keeps its permissions; a new one gets the usual ones.
+    struct stat existing {};
+    const bool replacing = ::stat(nativePath(target).constData(), &existing) == 0;
+    const QByteArray temporary = nativePath(target) + ".copy-" + QByteArray::number(::getpid());
+    ::unlink(temporary.constData());
+    int error = copyContents(in, temporary, 0666);
+    ::close(in);
+    if (error == 0 && (!replacing || ::chmod(temporary.constData(), existing.st_mode & 07777) == 0) &&
+        std::rename(temporary.constData(), nativePath(target).constData()) == 0)
+        return;
+    if (error == 0)
+        error = errno;
+    ::unlink(temporary.constData());
+    failWithSystemError(error, target);
 }
 
 void ReplaceFile(const QString& source, const QString& target)
 {
     if (!FileExists(source))
         fail(err::FileNotFound, source);
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
-        fail(err::PermissionDenied, target);
+    refuseIfHeldElsewhere(target);
+    if (std::rename(nativePath(source).constData(), nativePath(target).constData()) != 0)
+        failWithSystemError(errno, target);
+}
+
+FolderHold::~FolderHold() { release(); }
+
+void FolderHold::hold(const QString& folder)
+{
+    release();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty())
+        fail(err::PathNotFound, folder);
+    auto& folders = heldFolders();
+    if (auto held = folders.find(canonical); held != folders.end()) {
+        ++held->holders;
+        folder_ = canonical;
+        return;
+    }
+    const int descriptor = openFolder(canonical);
+    struct flock shared {};
+    shared.l_type = F_RDLCK;
+    shared.l_whence = SEEK_SET;
+    if (descriptor < 0 || ::fcntl(descriptor, F_OFD_SETLK, &shared) != 0) {
+        const int error = errno;
+        if (descriptor >= 0)
+            ::close(descriptor);
+        failWithSystemError(error, folder);
+    }
+    folders.insert(canonical, {descriptor, 1});
+    folder_ = canonical;
+}
+
+void FolderHold::release()
+{
+    if (folder_.isEmpty())
+        return;
+    auto& folders = heldFolders();
+    if (auto held = folders.find(folder_); held != folders.end() && --held->holders == 0) {
+        ::close(held->descriptor);
+        folders.erase(held);
+    }
+    folder_.clear();
+}
+
+bool HeldByAnotherProgram(const QString& file)
+{
+    const QString folder = QFileInfo(GetParentFolderName(file)).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    // The process's own holds share one description, which never conflicts with itself.
+    if (const auto held = heldFolders().constFind(folder); held != heldFolders().constEnd())
+        return otherLockOn(held->descriptor);
+    const int descriptor = openFolder(folder);
+    if (descriptor < 0)
+        return false;
+    const bool held = otherLockOn(descriptor);
+    ::close(descriptor);
+    return held;
 }
 
 } // namespace platform::fs

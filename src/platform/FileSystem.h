@@ -3,7 +3,7 @@
 #include <QString>
 
 // The file operations the program uses. Failures are run-time errors with the platform's
-// numbers (53 file not found, 76 path not found, 70 permission denied).
+// numbers (53 file not found, 61 disk full, 70 permission denied, 76 path not found).
 namespace platform::fs {
 
 bool FolderExists(const QString& path);
@@ -17,5 +17,30 @@ void DeleteFile(const QString& path);
 void CopyFile(const QString& source, const QString& target);
 // Moves a file over another in one step.
 void ReplaceFile(const QString& source, const QString& target);
+
+// The run-time error number of a failed system call's error code, for an operation that writes.
+int errorNumberOfSystemError(int code);
+
+// The original platform refused to delete or overwrite a file that another program had open.
+// Here a program holds the folder of the files it keeps open; while it does, DeleteFile,
+// CopyFile and ReplaceFile refuse with error 70 to change a file in that folder from any other
+// program. A hold belongs to the whole process (all holds of one folder count as one) and ends
+// with it, however the process ends.
+class FolderHold {
+public:
+    FolderHold() = default;
+    ~FolderHold();
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+    void hold(const QString& folder);   // an earlier hold of this object is released first
+    void release();
+
+private:
+    QString folder_;   // canonical; empty while nothing is held
+};
+
+// Whether a running program other than this one holds the folder of the file.
+bool HeldByAnotherProgram(const QString& file);
 
 } // namespace platform::fs

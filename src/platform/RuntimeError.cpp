@@ -8,7 +8,7 @@ namespace platform {
 
 QString errorText(int number)
 {
-    static const std::array<std::pair<int, const char*>, 21> texts{{
+    static const std::array<std::pair<int, const char*>, 22> texts{{
         {err::InvalidProcedureCall, "Invalid procedure call or argument"},
         {err::SubscriptOutOfRange, "Subscript out of range"},
         {err::Overflow, "Overflow"},
@@ -16,6 +16,7 @@ QString errorText(int number)
         {err::DivisionByZero, "Division by zero"},
         {err::TypeMismatch, "Type mismatch"},
         {err::FileNotFound, "File not found"},
+        {err::DiskFull, "Disk full"},
         {err::PermissionDenied, "Permission denied"},
         {err::PathNotFound, "Path not found"},
         {err::ObjectNotSet, "Object variable or With block variable not set"},

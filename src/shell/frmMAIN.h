@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Connection.h"
+#include "platform/FileSystem.h"
 #include "platform/Workspace.h"
 #include "shell/CommandGuard.h"
 
@@ -125,5 +126,6 @@ private:
     bool restart_ = false;
     bool workingCopyOfThisRun_ = false;   // the start-up made or accepted the working copy
     bool keepWorkingCopy_ = false;        // the exit's save failed: the next start offers the copy
+    platform::fs::FolderHold workingCopyHold_;   // no other program deletes the copy this one uses
     bool ended_ = false;
 };

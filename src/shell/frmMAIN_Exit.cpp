@@ -10,6 +10,7 @@
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 #include "shell/DatabaseCompaction.h"
+#include "shell/DatabaseFiles.h"
 #include "shell/DatabaseSize.h"
 #include "shell/HelpFile.h"
 #include "shell/MainMenu.h"
@@ -20,6 +21,9 @@
 #include <QMdiArea>
 
 using namespace platform;
+using shell::copyDatabase;
+using shell::deleteDatabase;
+using shell::replaceDatabase;
 
 namespace {
 
@@ -56,7 +60,10 @@ bool frmMAIN::mnuSPEICHERN_Click()
         },
         [&] { setMousePointer(11); },
         [&] {
-            fs::CopyFile(XMDBPFAD(), projectDatabase());
+            // Without a project there is no folder to save into, only the projects' parent or the root.
+            if (projektspfad_.isEmpty() || projekt_.isEmpty())
+                throw RuntimeError(err::PathNotFound);
+            copyDatabase(XMDBPFAD(), projectDatabase());
             copied = true;
         },
         // Only a copy that arrived clears the flag: a failed save must still ask at exit.
@@ -102,7 +109,7 @@ void frmMAIN::compactWorkingCopy()
         [&] {
             // A file left by an earlier compaction would make the new one fail.
             if (fs::FileExists(temporary))
-                fs::DeleteFile(temporary);
+                deleteDatabase(temporary);
             compactDatabase(workingCopy, temporary);
             compacted = true;
         },
@@ -110,7 +117,7 @@ void frmMAIN::compactWorkingCopy()
     // Without a compacted copy nothing is replaced: the working copy stays as it was.
     if (goOn && compacted)
         trap.run({
-            [&] { fs::ReplaceFile(temporary, workingCopy); },
+            [&] { replaceDatabase(temporary, workingCopy); },
             [&] { after = sizeInMegabytes(fs::FileSize(workingCopy)); },
             [&] {
                 const QString percent = singleText(compactionPercent(before, after));
@@ -210,9 +217,10 @@ void frmMAIN::MDIForm_Unload()
         [&] {
             const QString workingCopy = XMDBPFAD();
             if (workingCopyOfThisRun_ && !keepWorkingCopy_ && fs::FileExists(workingCopy))
-                fs::DeleteFile(workingCopy);
+                deleteDatabase(workingCopy);
         },
     });
+    workingCopyHold_.release();
     ended_ = true;
     close();
     QCoreApplication::quit();

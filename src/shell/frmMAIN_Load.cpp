@@ -9,6 +9,7 @@
 #include "platform/Recordset.h"
 #include "platform/Twips.h"
 #include "platform/UserLocale.h"
+#include "shell/DatabaseFiles.h"
 #include "shell/MainMenu.h"
 #include "shell/ProjectsFolderText.h"
 #include "platform/ProductNames.h"
@@ -128,9 +129,12 @@ void frmMAIN::fillInformationPanels()
 
 bool frmMAIN::prepareWorkingCopy(ErrorTrap& trap)
 {
+    // Held before the look, so that another program started on the same copy cannot replace or
+    // delete it while this one works on it.
     // A failing look for a working copy counts as finding one: the user decides.
     bool interrupted = true;
-    if (!trap.run([&] { interrupted = fs::FileExists(XMDBPFAD()); }))
+    if (!trap.run({[this] { workingCopyHold_.hold(fs::GetParentFolderName(XMDBPFAD())); },
+                   [&] { interrupted = fs::FileExists(XMDBPFAD()); }}))
         return false;
     bool kept = false;
     if (interrupted) {
@@ -142,7 +146,7 @@ bool frmMAIN::prepareWorkingCopy(ErrorTrap& trap)
                    Buttons::YesNo, Icon::Question, product::programTitle);
         kept = answer == Answer::Yes;
     }
-    if (!kept && !trap.run([this] { fs::CopyFile(projectDatabase(), XMDBPFAD()); }))
+    if (!kept && !trap.run([this] { shell::copyDatabase(projectDatabase(), XMDBPFAD()); }))
         return false;
     // Kept data of an interrupted run has not reached the project database: quitting must ask.
     changed_ = kept;

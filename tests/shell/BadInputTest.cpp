@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
 #include "platform/Connection.h"
-#include "platform/FileSystem.h"
 #include "platform/Recordset.h"
+#include "shell/DatabaseFiles.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 
@@ -78,15 +78,11 @@ TEST_F(BadInput, BrokenProjectDatabaseIsReportedAndNothingIsDeleted)
             broken.write(damage == Damage::Truncated ? bytes.left(2000) : QByteArray(5000, 'x'));
         }
 
+        // Only a sound database is copied: the copy is refused, so there is no working copy to open.
         platform::Connection probe;
-        if (damage == Damage::Folder)
-            boxes.expectMessage(errorBox([&] { platform::fs::CopyFile(project, local.workingCopy()); }), sondru,
-                                Buttons::OKCancel, Answer::OK);
-        // The copy of a broken file arrives; opening it is what fails.
-        const QString openFailure = damage == Damage::Folder ? errorBox([&] { probe.Open(local.workingCopy()); })
-                                                             : errorBox([&] { probe.Open(project); }).replace(
-                                                                   project, local.workingCopy());
-        boxes.expectMessage(openFailure, sondru, Buttons::OKCancel, Answer::OK)
+        boxes.expectMessage(errorBox([&] { shell::copyDatabase(project, local.workingCopy()); }), sondru,
+                            Buttons::OKCancel, Answer::OK)
+            .expectMessage(errorBox([&] { probe.Open(local.workingCopy()); }), sondru, Buttons::OKCancel, Answer::OK)
             .expectMessage(errorBox([&] { platform::Recordset r(QStringLiteral("SELECT 1"), probe); }), sondru,
                            Buttons::OKCancel, Answer::OK);
 

@@ -3,14 +3,22 @@
 // paint), and a copy of SONDRU in a folder named like "source" runs without the frame program.
 #include "ShellFixture.h"
 
+#include "frame/DemoRecords.h"
+#include "platform/Connection.h"
 #include "platform/Environment.h"
 #include "schema/DatabaseSchema.h"
+#include "shell/StatusBar.h"
+#include "shell/StatusPanel.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using platform::Answer;
+using platform::Buttons;
 
 namespace {
 
@@ -20,16 +28,23 @@ constexpr int longestRunMs = 60000;
 struct ProcessEnd {
     bool finished = false;
     int exitCode = -1;
+    QString output;   // standard output
 };
 
-ProcessEnd runProgram(const QString& program, const QStringList& arguments, const QString& configFolder)
+// Starts a program offscreen with its settings in the given folder.
+void startProgram(QProcess& process, const QString& program, const QStringList& arguments, const QString& configFolder)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
     process.setProcessEnvironment(env);
     process.start(program, arguments);
+}
+
+ProcessEnd runProgram(const QString& program, const QStringList& arguments, const QString& configFolder)
+{
+    QProcess process;
+    startProgram(process, program, arguments, configFolder);
     ProcessEnd run;
     run.finished = process.waitForFinished(longestRunMs);
     if (!run.finished) {
@@ -37,7 +52,15 @@ ProcessEnd runProgram(const QString& program, const QStringList& arguments, cons
         process.waitForFinished();
     }
     run.exitCode = process.exitCode();
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return run;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    entries.sort();
+    return entries;
 }
 
 void copyProgram(const QString& source, const QString& target)
@@ -66,7 +89,7 @@ TEST(Programs, FrameProgramWithoutArgumentsWritesAndStartsNothing)
     const ProcessEnd run = runProgram(dir.path() + QStringLiteral("/TERRAVIO"), {}, dir.path() + QStringLiteral("/config"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("TERRAVIO")});
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("TERRAVIO")});
 }
 
 TEST(Programs, FrameProgramHandsItsProjectToSondru)
@@ -82,16 +105,20 @@ TEST(Programs, FrameProgramHandsItsProjectToSondru)
     const ProcessEnd frame = runProgram(dir.path() + QStringLiteral("/TERRAVIO"), {QStringLiteral("--demo")}, config);
     ASSERT_TRUE(frame.finished);
     ASSERT_EQ(frame.exitCode, 0);
-    const ProcessEnd program = runProgram(programFolder + QStringLiteral("/SONDRU"), {QStringLiteral("--quit-after-first-paint")}, config);
-    ASSERT_TRUE(program.finished) << "SONDRU did not reach its start page";
-    EXPECT_EQ(program.exitCode, 0);
-
-    // The measurement switch skips the exit: the row still names SONDRU and the working copy stays.
-    EXPECT_EQ(firstValue(dir.path() + QStringLiteral("/db/ARCHIV.mdb"), QStringLiteral("SELECT [PROG] FROM [ADMIN]")),
-              QStringLiteral("SONDRU"));
-    const QString workingCopy = workingCopyBeside(programFolder);
-    ASSERT_TRUE(QFile::exists(workingCopy));
-    EXPECT_EQ(firstValue(workingCopy, QStringLiteral("SELECT COUNT(*) FROM [E1]")), QStringLiteral("2"));
+    // The measurement switch ends the run through the exit steps: the row is handed back and the
+    // working copy removed, so a second start asks no interrupted-run question (offscreen, a
+    // question would wait until the run is stopped).
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const ProcessEnd program =
+            runProgram(programFolder + QStringLiteral("/SONDRU"), {QStringLiteral("--quit-after-first-paint")}, config);
+        ASSERT_TRUE(program.finished) << "SONDRU did not reach its start page";
+        EXPECT_EQ(program.exitCode, 0);
+        EXPECT_EQ(firstValue(dir.path() + QStringLiteral("/db/ARCHIV.mdb"), QStringLiteral("SELECT [PROG] FROM [ADMIN]")),
+                  QStringLiteral("TERRAVIO"));
+        EXPECT_FALSE(QFile::exists(workingCopyBeside(programFolder)));
+    }
+    EXPECT_EQ(recordsIn(dir.path() + QStringLiteral("/projects/PR0001.01/SONDRU.mdb")), 2);
 }
 
 TEST(Programs, CopyInAFolderNamedLikeSourceIsADevelopmentRun)
@@ -108,5 +135,96 @@ TEST(Programs, CopyInAFolderNamedLikeSourceIsADevelopmentRun)
                                    dir.path() + QStringLiteral("/config"));
     ASSERT_TRUE(program.finished) << "SONDRU did not reach its start page";
     EXPECT_EQ(program.exitCode, 0);
-    EXPECT_TRUE(QFile::exists(workingCopyBeside(programFolder)));
+    // It made its working copy from the development project and removed it at its end.
+    EXPECT_TRUE(QDir(root + QStringLiteral("/BENUTZER")).exists());
+    EXPECT_FALSE(QFile::exists(workingCopyBeside(programFolder)));
+}
+
+TEST(Programs, FrameProgramRefusesNamesThatAreNoProjectFolderAndWritesNothing)
+{
+    const QStringList names{QString(),           QStringLiteral("."),    QStringLiteral(".."),
+                            QStringLiteral("--start"), QStringLiteral("-x"), QStringLiteral("a/b"),
+                            QStringLiteral("a\\b"),    QStringLiteral("a\nb"), QStringLiteral("a\tb")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir dir;
+        copyProgram(terravioExecutable, dir.path() + QStringLiteral("/TERRAVIO"));
+        QDir().mkpath(dir.path() + QStringLiteral("/prog"));
+        ASSERT_TRUE(QFile::copy(projectTemplate, dir.path() + QStringLiteral("/prog/SONDRU.mdb")));
+        const ProcessEnd run = runProgram(dir.path() + QStringLiteral("/TERRAVIO"),
+                                          {QStringLiteral("--project"), name, QStringLiteral("--demo")},
+                                          dir.path() + QStringLiteral("/config"));
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(entriesOf(dir.path()), (QStringList{QStringLiteral("TERRAVIO"), QStringLiteral("prog")}));
+        EXPECT_EQ(entriesOf(dir.path() + QStringLiteral("/prog")), QStringList{QStringLiteral("SONDRU.mdb")});
+        EXPECT_EQ(recordsIn(dir.path() + QStringLiteral("/prog/SONDRU.mdb")), 0);
+    }
+}
+
+TEST(Programs, FrameProgramHelpPrintsTheUsageOnly)
+{
+    QTemporaryDir dir;
+    copyProgram(terravioExecutable, dir.path() + QStringLiteral("/TERRAVIO"));
+    const ProcessEnd run =
+        runProgram(dir.path() + QStringLiteral("/TERRAVIO"), {QStringLiteral("--help")}, dir.path() + QStringLiteral("/config"));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.output.startsWith(QStringLiteral("TERRAVIO [--database-folder DIR]"))) << run.output.toStdString();
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("TERRAVIO")});
+}
+
+// A second program started on the working copy a running one works on: whatever the user
+// answers, it can neither replace the copy nor delete it at its end, and the first one's data stays.
+class SecondProgram : public ShellFixture {};
+
+TEST_F(SecondProgram, CannotReplaceOrDeleteTheWorkingCopyOfARunningOne)
+{
+    // The real program runs as the machine's user, so the workspace is that user's.
+    const QString login = platform::Environment().loginName();
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "kept" : "replaced");
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        local.login = login;
+        {
+            platform::Connection archive;
+            archive.Open(local.databaseFolder() + QStringLiteral("/ARCHIV.mdb"));
+            archive.Execute(QStringLiteral("UPDATE [ADMIN] SET [BENUTZER]=") + platform::sqlQuote(login.toUpper()));
+        }
+        addDemoRecords(local.projectDatabase());
+        copyProgram(sondruExecutable, local.programFolderPath + QStringLiteral("/SONDRU"));
+        const QString workingCopy = local.workingCopy();
+
+        QProcess first;
+        startProgram(first, local.programFolderPath + QStringLiteral("/SONDRU"), {}, local.root() + QStringLiteral("/settings"));
+        // The copy appears in one step, by a rename, once the first program has started on it.
+        QDeadlineTimer deadline(longestRunMs);
+        while (!QFile::exists(workingCopy) && first.state() != QProcess::NotRunning && !deadline.hasExpired())
+            first.waitForFinished(50);
+        ASSERT_TRUE(QFile::exists(workingCopy))
+            << "the first program did not come up: " << first.readAllStandardError().toStdString();
+
+        const QString held = QStringLiteral("VB-Error: 70\nPermission denied: ") + workingCopy;
+        boxes.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, answer);
+        if (answer == Answer::No)
+            boxes.expectMessage(held, sondru, Buttons::OKCancel, Answer::OK);
+        else
+            boxes.expectMessage(QStringLiteral("Sollen die Änderungen in Projekt ") + local.project() +
+                                    QStringLiteral(" gespeichert werden?"),
+                                QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::No);
+        boxes.expectMessage(held, sondru, Buttons::OKCancel, Answer::OK);
+        InstalledWindow second;
+        ASSERT_TRUE(second.MDIForm_Load());
+        EXPECT_EQ(second.stbMAIN().panel(6).text(), QStringLiteral("PLV-01"));
+        second.mnuBEENDEN_Click();
+        EXPECT_TRUE(second.hasEnded());
+        EXPECT_TRUE(boxes.allAnswered());
+
+        EXPECT_EQ(first.state(), QProcess::Running);
+        EXPECT_EQ(integrity(workingCopy), QStringLiteral("ok"));
+        EXPECT_EQ(recordsIn(workingCopy), 2);
+        first.kill();
+        first.waitForFinished();
+    }
 }

@@ -202,12 +202,16 @@ TEST_F(SaveAndCompact, FailedReopeningAfterCompactionIsReportedByTheCommandThatR
                                   QStringLiteral("&Speichern"), Buttons::YesNo, Answer::Yes);
         dialogs.expectMessage(compactionFailure, QStringLiteral("&Komprimieren"), Buttons::OKCancel, Answer::OK)
             .expectMessage(reopenFailure, QString::fromUtf8(c.reopenTitle), Buttons::OKCancel, Answer::OK);
+        // Save goes on to its copy, which refuses a working copy that is no database.
+        if (c.fromSave)
+            dialogs.expectMessage(reopenFailure, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
         if (c.fromSave)
             main().mnuSPEICHERN_Click();
         else
             main().mnuKOMPRIMIEREN_Click();
         EXPECT_TRUE(dialogs.allAnswered());
         EXPECT_TRUE(QFile::exists(workingCopy));
+        EXPECT_EQ(recordsIn(files.projectDatabase()), 0);
         EXPECT_EQ(QGuiApplication::overrideCursor() == nullptr, !c.fromSave);
     }
 }

@@ -65,6 +65,8 @@ QString firstValue(const QString& database, const QString& sql)
 
 int recordsIn(const QString& database) { return rowCount(database, QStringLiteral("SELECT [ID] FROM [E1]")); }
 
+QString integrity(const QString& database) { return firstValue(database, QStringLiteral("PRAGMA integrity_check")); }
+
 QString adminValue(const TempWorkspace& workspace, const QString& column)
 {
     return firstValue(workspace.databaseFolder() + QStringLiteral("/ARCHIV.mdb"),

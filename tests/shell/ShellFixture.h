@@ -14,6 +14,7 @@
 int rowCount(const QString& database, const QString& sql);
 QString firstValue(const QString& database, const QString& sql);  // empty when there is no row
 int recordsIn(const QString& database);                           // rows of E1
+QString integrity(const QString& database);                       // SQLite's integrity check: "ok" when sound
 QString adminValue(const TempWorkspace& workspace, const QString& column);
 
 // A main window over a complete temporary workspace, with scripted message boxes; the window
