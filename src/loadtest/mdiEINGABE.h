@@ -133,7 +133,6 @@ private:
     void msgFLX_MouseDown(int index, float x);
     void msgFLX_MouseUp(int index);
     void msgFLX_Scroll(int index);
-    void drawCaptions(int index);
     void editorKeyPress(int index, int16_t keyAscii);
     void cmdH_Click(int index);
     void cmdW_Click(int index);

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int ReadingsTab = 1;
-constexpr int16_t CaptionPoints = 10;
 
 std::unique_ptr<clsDATEN> dataObjectOn(const QString& table)
 {
@@ -121,8 +120,6 @@ void mdiEINGABE::layOutReadingsGrid(bool threeGauges)
     engine.setELFORMAT(layout.formats);
     engine.setELA(layout.alignments);
     engine.setEDET(layout.stageColumn);
-    engine.SCHRIFTEINSTELLUNGEN(QString(), CaptionPoints, false, false, false, 0);
-    drawCaptions(0);
 }
 
 void mdiEINGABE::MESSUHRENFREIGABE(int16_t mode)

@@ -35,7 +35,7 @@ EvaluatedRecord recordWithStages(int n)
     EvaluatedRecord r = sampleRecord();
     r.stages.clear();
     for (int i = 0; i < n; ++i)
-        r.stages.push_back({i, float(i), 0, 0.01f * float(i + 1), 0.07f * float(i + 1), 0.001f * float(i % 7)});
+        r.stages.push_back({i, float(i), 0, 0.01f * float(i + 1), 5 + 0.07f * float(i + 1), 0.001f * float(i % 7)});
     return r;
 }
 

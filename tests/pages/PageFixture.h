@@ -27,7 +27,7 @@ struct EvaluatedRecord {
 // A first loading, unloading and reloading of a three-gauge test on a 300 mm plate: largest
 // load 0.32 MN/m², largest settlement 2.7 mm.
 EvaluatedRecord sampleRecord();
-// A first loading of n stages of rising load.
+// A first loading of n stages of rising load, settling from 5.07 mm in steps of 0.07 mm.
 EvaluatedRecord recordWithStages(int n);
 
 void storeEvaluatedRecord(platform::Connection& connection, const EvaluatedRecord& record);

@@ -116,3 +116,28 @@ TEST_F(SinglePageEvents, PageSettingsWithoutHeadAndFootRedrawOnTheNewColours)
 }
 
 } // namespace
+
+namespace {
+
+// The pixels within a rectangle of an image that differ from the colour at its top-left corner.
+int inkedPixelsIn(const QImage& image, const QRect& area)
+{
+    int inked = 0;
+    const QRgb background = image.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            inked += image.pixel(x, y) != background;
+    return inked;
+}
+
+TEST_F(PageFixture, ScreenPageShowsHeadLineAndEveryFigureInItsPicture)
+{
+    mdiSEITE1& shown = loadPage();
+    const QImage whole = shown.grab().toImage();
+    for (const platform::ScreenSurface* picture : shown.visiblePictures())
+        EXPECT_GT(inkedPixelsIn(whole, picture->geometry()), 500) << picture->objectName().toStdString();
+    // The head line above the pictures, which start 30 mm down.
+    EXPECT_GT(inkedPixelsIn(whole, QRect(0, 0, whole.width(), shown.picBILD11().y() - 2)), 200);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "data/clsDATEN.h"
 #include "drawing/ScrollBar.h"
 #include "drawing/clsGRAFIK.h"
+#include "drawing/clsKOPFFUSS.h"
 #include "drawing/clsTABELLE.h"
 #include "pages/single/PageLayout.h"
 #include "platform/Environment.h"

@@ -10,6 +10,7 @@
 class clsDATEN;
 namespace drawing {
 class ScrollBar;
+class clsKOPFFUSS;
 class clsGRAFIK;
 class clsTABELLE;
 } // namespace drawing
@@ -85,6 +86,7 @@ private:
     float figure11XMIN_ = 0, figure11XMAX_ = 0;   // figure 11's load range, for figure 12
 
     std::unique_ptr<clsDATEN> e1_, a1_, a2_, g0_;
+    std::unique_ptr<drawing::clsKOPFFUSS> headAndFootLines_;
     std::unique_ptr<drawing::clsGRAFIK> figure11_, figure12_, figure14_;
     std::unique_ptr<drawing::clsTABELLE> figure13_;
     platform::DrawingSurface* printer_ = nullptr;   // during a print job only

@@ -1,9 +1,13 @@
+#include "drawing/clsKOPFFUSS.h"
+#include "pages/HeadAndFootLines.h"
 #include "pages/PrintJob.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 
 #include <optional>
+
+using platform::DrawingSurface;
 
 namespace {
 const QString printTitle = QStringLiteral("Drucken von Seite 1");
@@ -52,6 +56,7 @@ bool mdiSEITE1::printSheet(platform::DrawingSurface& paper)
 
 void mdiSEITE1::KOPFFUSSZEICHNEN(int16_t OBJ)
 {
-    if (OBJ == 0)
-        Cls();
+    DrawingSurface* output = OBJ == 0 ? this : printer_;
+    if (output)
+        pages::KOPFFUSSZEICHNEN(OBJ, *output, {{values_.KEN}, values_.KOM, numbering_}, headAndFootLines_);
 }

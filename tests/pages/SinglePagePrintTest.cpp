@@ -1,0 +1,180 @@
+#include "PageFixture.h"
+#include "drawing/ScrollBar.h"
+#include "pages/PrintJob.h"
+#include "platform/MessageBox.h"
+#include "support/LocaleScope.h"
+#include "support/PdfPrinter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using Kind = platform::RecordingSurface::Operation::Kind;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The pixels of a picture that differ from its top-left corner's colour.
+int inkedPixels(const QImage& image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, y) != image.pixel(0, 0);
+    return inked;
+}
+
+class SinglePagePrint : public PageFixture {
+protected:
+    // The strokes drawn about the point (x mm, y mm) of the sheet: segments with both ends within
+    // 1.5 mm of it, as a point symbol's are.
+    static int strokesAround(const platform::RecordingSurface& sheet, QPointF point)
+    {
+        int strokes = 0;
+        for (const auto& op : sheet.operationsOf(Kind::Segment))
+            if (QLineF(op.from, point).length() < 1.5 && QLineF(op.to, point).length() < 1.5)
+                ++strokes;
+        return strokes;
+    }
+
+    QString printToFile(const QString& name)
+    {
+        const QString file = folder.filePath(name);
+        printToPdf(platform::currentPrinter(), file);
+        page->DRUCKEN();
+        return file;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SinglePagePrint, SheetCarriesTablesCurvesAndTheirStylesAtTheirPlaces)
+{
+    loadPage();
+    auto sheet = paper();
+    ASSERT_TRUE(page->printSheet(*sheet));
+    const QString texts = textsOn(*sheet).join(u'|');
+    for (const char* expected : {"q [MN/m²]", "s [mm]", "Laststufe", "Nr.", "[MN/m²]", "0,32", "2,70", "-0,02",
+                                 "Dreipunktmessung", "Plattendurchmesser [mm]", "45,3 zw. q = 0,1 und 0,2 [MN/m²]",
+                                 "max. Kantung [%]", "0,123", "Datensatz", "Seite 1/1"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
+
+    // Unloading is dotted, loading solid.
+    int dotted = 0, solid = 0;
+    for (const auto& op : sheet->operationsOf(Kind::Segment))
+        (op.drawStyle == 2 ? dotted : solid) += 1;
+    EXPECT_GT(dotted, 0);
+    EXPECT_GT(solid, 0);
+
+    // Figure 11 starts at (20, 40) mm: its load axis title lies along the top of its area.
+    bool titleInFigure11 = false;
+    for (const auto& op : sheet->operationsOf(Kind::Text))
+        if (op.text.contains(QStringLiteral("q [MN")) && QRectF(20, 40, 148, 76).contains(op.from))
+            titleInFigure11 = true;
+    EXPECT_TRUE(titleInFigure11);
+
+    // The preload point lies on the plot's top border and gets no symbol; stage 0 has one.
+    const float left = 20 + 11, top = 40 + 11, mmPerLoad = (148 - 11 - 5) / 0.5f, mmPerMm = (76 - 11 - 5) / 3.0f;
+    EXPECT_EQ(strokesAround(*sheet, {left + 0.01 * mmPerLoad, top}), 0);
+    EXPECT_GT(strokesAround(*sheet, {left + 0.08 * mmPerLoad, top + 0.55 * mmPerMm}), 0);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(SinglePagePrint, NumbersFollowTheUsersLocale)
+{
+    LocaleScope english(platform::UserLocale::english());
+    loadPage();
+    auto sheet = paper();
+    page->printSheet(*sheet);
+    const QString texts = textsOn(*sheet).join(u'|');
+    EXPECT_TRUE(texts.contains(QStringLiteral("0.32")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("45.3 zw. q = 0.1 und 0.2 [MN/m²]")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("0,32")));
+}
+
+TEST_F(SinglePagePrint, PrintsOneA4LandscapeSheetWithHeadFootAxesTablesAndResults)
+{
+    loadPage();
+    const QString file = printToFile(QStringLiteral("page.pdf"));
+    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts")))) << info.toStdString();
+
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    for (const char* expected : {"Sondrumex", "Datensatz", "LP 7", "Baufeld Nord", "PR0001.01", "Seite 1/1",
+                                 "Bearbeiter:", "Erika Muster", "q [MN/m²]", "s [mm]", "Kriechmaß Δs [mm]", "Laststufe",
+                                 "2,70", "Steifemodul", "45,3 zw. q = 0,1 und 0,2 [MN/m²]", "Dreipunktmessung"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+
+    // After printing the screen shows the page again, drawn anew.
+    EXPECT_GT(inkedPixels(page->picBILD11().image()), 1000);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(SinglePagePrint, Figure11sLoadAxisTitleLiesInsideItsPrintedArea)
+{
+    loadPage();
+    const QString file = printToFile(QStringLiteral("page.pdf"));
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">\\[MN/m²\\]</word>"));
+    const double pointsPerMm = 72 / 25.4;
+    const QRectF figure11(20 * pointsPerMm, 40 * pointsPerMm, 148 * pointsPerMm, 76 * pointsPerMm);
+    bool inside = false;
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        inside = inside || figure11.contains(box);
+    }
+    EXPECT_TRUE(inside) << boxes.toStdString();
+}
+
+TEST_F(SinglePagePrint, SwitchedOffHeadAndFootLinesAreLeftOffTheSheet)
+{
+    loadPage().KONTEXT(false, false, 0xFFFFFF, 0xFFFFFF);
+    const QString file = printToFile(QStringLiteral("bare.pdf"));
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Laststufe")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Bearbeiter:")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Datensatz")));
+}
+
+TEST_F(SinglePagePrint, ScrolledTableIsPrintedAsTheScreenShowsIt)
+{
+    mdiSEITE1& shown = loadPage(recordWithStages(40));
+    ASSERT_TRUE(shown.vscBILD13().shown());
+    auto before = paper();
+    shown.printSheet(*before);
+    EXPECT_TRUE(textsOn(*before).contains(QStringLiteral("5,07")));
+    EXPECT_FALSE(textsOn(*before).contains(QStringLiteral("7,80")));
+
+    shown.vscBILD13().setValue(shown.vscBILD13().maximum());
+    auto after = paper();
+    shown.printSheet(*after);
+    EXPECT_FALSE(textsOn(*after).contains(QStringLiteral("5,07")));
+    EXPECT_TRUE(textsOn(*after).contains(QStringLiteral("7,80")));
+    // The results below the table stay on the page.
+    EXPECT_TRUE(textsOn(*after).join(u'|').contains(QStringLiteral("Steifemodul")));
+}
+
+TEST_F(SinglePagePrint, AnAbandonedJobLeavesNoFile)
+{
+    const QString file = folder.filePath(QStringLiteral("abandoned.pdf"));
+    printToPdf(platform::currentPrinter(), file);
+    pages::PrintJob job;
+    job.surface().Line(10, 10, 100, 100);
+    job.KillDoc();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+} // namespace
