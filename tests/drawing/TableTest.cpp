@@ -179,6 +179,27 @@ TEST_F(TableTest, TheFooterReceivesTheBodysStatistics)
     EXPECT_TRUE(dialogs.allAnswered());
 }
 
+TEST_F(TableTest, TheTitleStandsAboveTheTableAndTheFootnoteBelowItsFooter)
+{
+    clsTABELLE table;
+    configure(table, box);
+    table.setEYDO(20);
+    clsTABELLE::Cells header = column(2, "h"), body = column(3, "r"), footer = column(1, "f");
+    table.TABELLE(header, 0);
+    table.TABELLE(body, 1);
+    table.TABELLE(footer, 2);
+    table.TITEL(Value::fromText("Laststufen"));
+    table.FUSSNOTE(Value::fromText("Fußnote"));
+    const std::vector<Operation> shown = box.operationsOf(Kind::Text);
+    ASSERT_EQ(shown.size(), 2u + 3 + 1 + 2);
+    const float lineHeight = box.TextHeight("X");
+    EXPECT_EQ(shown[6].text, "Laststufen");
+    EXPECT_FLOAT_EQ(shown[6].from.x(), 2.5f);
+    EXPECT_NEAR(shown[6].from.y() + lineHeight, 20 + 2.5 - 1 - 1.5, 1e-4);   // stands on the line above
+    EXPECT_FLOAT_EQ(shown[7].from.x(), 2.5f + 1.5f);
+    EXPECT_NEAR(shown[7].from.y(), 20 + 2.5 + 8 + 11 + 5 + 1 + 1.5, 1e-4);  // hangs below the footer
+}
+
 TEST_F(TableTest, WithoutColumnWidthsTheTableSaysSoAndDrawsNothing)
 {
     dialogs.expectMessage("Angabe der Spaltenbreiten in Objekt picTABELLE fehlt !", "Tabelle",
