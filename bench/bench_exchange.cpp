@@ -50,17 +50,19 @@ void fillWorkingCopy(platform::Connection& db)
         insertTestRecord(db, record);
         run(db.handle(), QStringLiteral("INSERT INTO [A1] VALUES (%1, 0, 45.5, 30.5, 90.25, 60, 1.98, 0.5)").arg(id));
         for (int stage = 0; stage < stagesPerRecord; ++stage)
-            run(db.handle(), QStringLiteral("INSERT INTO [A2] VALUES (%1, %2, %2, %3, %4, %5, -0.01)")
-                                 .arg(id)
-                                 .arg(stage)
-                                 .arg(stage / 8)
-                                 .arg(0.01 * stage)
-                                 .arg(0.1 * stage));
+            run(db.handle(),
+                QStringLiteral("INSERT INTO [A2] VALUES (%1, %2, %2, %3, %4, %5, -0.01)")
+                    .arg(id)
+                    .arg(stage)
+                    .arg(stage / 8)
+                    .arg(0.01 * stage)
+                    .arg(0.1 * stage));
         for (int figure : {11, 12})
-            run(db.handle(), QStringLiteral("INSERT INTO [G0] VALUES (%1, %2, 1, -1, 20, 10, 15, 25, 0, 0.5, 0, 5, "
-                                            "2, 3, 1.5, 0)")
-                                 .arg(id)
-                                 .arg(figure));
+            run(db.handle(),
+                QStringLiteral("INSERT INTO [G0] VALUES (%1, %2, 1, -1, 20, 10, 15, 25, 0, 0.5, 0, 5, "
+                               "2, 3, 1.5, 0)")
+                    .arg(id)
+                    .arg(figure));
     }
     run(db.handle(), "COMMIT");
 }
@@ -109,7 +111,8 @@ void BM_Copy100Records_SqlitePrepared(benchmark::State& state)
     std::vector<std::unique_ptr<Statement>> selects;
     std::vector<std::unique_ptr<Statement>> inserts;
     for (const char* table : tables) {
-        selects.push_back(std::make_unique<Statement>(from, QStringLiteral("SELECT * FROM [%1] WHERE [ID]=?").arg(table)));
+        selects.push_back(
+            std::make_unique<Statement>(from, QStringLiteral("SELECT * FROM [%1] WHERE [ID]=?").arg(table)));
         const int columns = sqlite3_column_count(selects.back()->stmt);
         inserts.push_back(std::make_unique<Statement>(
             to, QStringLiteral("INSERT INTO [%1] VALUES (%2)").arg(table, QStringList(columns, "?").join(','))));

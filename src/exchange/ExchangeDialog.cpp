@@ -8,7 +8,8 @@ ExchangeDialog::ExchangeDialog(QWidget* owner, const QString& name, const QStrin
     setObjectName(name);
     setWindowTitle(caption);
     setModal(true);
-    setFixedSize(platform::twipsToPixels(clientTwips.width(), *this), platform::twipsToPixels(clientTwips.height(), *this));
+    setFixedSize(platform::twipsToPixels(clientTwips.width(), *this),
+                 platform::twipsToPixels(clientTwips.height(), *this));
 }
 
 void ExchangeDialog::done(int result)

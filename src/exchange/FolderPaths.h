@@ -11,8 +11,8 @@ namespace exchange {
 // One line of the folder list.
 struct FolderEntry {
     QString path;
-    QString name;     // the final path component, "/" for the root
-    int depth = 0;    // 0 for the root, one more per level
+    QString name;  // the final path component, "/" for the root
+    int depth = 0; // 0 for the root, one more per level
 };
 
 // The folder's chain from the root down to it, then the folders inside it by name.

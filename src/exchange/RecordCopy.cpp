@@ -32,8 +32,8 @@ std::unique_ptr<SqlStatement> prepared(platform::Connection& db, const QString& 
 
 // One table of the record: its rows read from the source by column name, added to the target.
 struct RecordCopier::TableCopy {
-    std::vector<ColumnInfo> read;       // the source's columns, in the order of both statements
-    std::vector<ColumnInfo> written;    // the target's columns of the same names
+    std::vector<ColumnInfo> read;    // the source's columns, in the order of both statements
+    std::vector<ColumnInfo> written; // the target's columns of the same names
     int idColumn = -1;
     std::unique_ptr<SqlStatement> select;
     std::unique_ptr<SqlStatement> insert;
@@ -55,8 +55,9 @@ struct RecordCopier::TableCopy {
             throw platform::RuntimeError(platform::err::ItemNotFound);
         const QString columns = names.join(u',');
         select = prepared(source, QStringLiteral("SELECT %1 FROM [%2] WHERE [ID]=?").arg(columns, table));
-        insert = prepared(target, QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                                      .arg(table, columns, QStringList(names.size(), QStringLiteral("?")).join(u',')));
+        insert = prepared(target,
+                          QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                              .arg(table, columns, QStringList(names.size(), QStringLiteral("?")).join(u',')));
     }
 
     // All the record's rows, read before the first one is written.
@@ -73,7 +74,8 @@ struct RecordCopier::TableCopy {
                 values.push_back(
                     platform::readColumnValue(stmt, static_cast<int>(c), !read[c].declared.isEmpty(), read[c].kind));
         }
-        const QString reason = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+        const QString reason =
+            rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
         sqlite3_reset(stmt);
         if (rc != SQLITE_DONE)
             throw platform::RuntimeError(platform::err::SqlRejected, reason);
@@ -84,7 +86,8 @@ struct RecordCopier::TableCopy {
     {
         const Value newId = Value::fromInt32(id);
         for (std::size_t c = 0; c < written.size(); ++c) {
-            const Value stored = static_cast<int>(c) == idColumn ? newId : platform::toColumnValue(written[c], values[c]);
+            const Value stored =
+                static_cast<int>(c) == idColumn ? newId : platform::toColumnValue(written[c], values[c]);
             platform::bindColumnValue(insert->get(), static_cast<int>(c) + 1, written[c], stored);
         }
         insert->run();

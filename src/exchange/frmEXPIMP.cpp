@@ -42,8 +42,8 @@ enum class Next { Record, Stop };
 
 QPushButton* arrowButton(QWidget* parent, const QString& name, const QString& wingdingsLetter, const QString& tip)
 {
-    auto* button = new QPushButton(platform::DrawingSurface::shownText(wingdingsLetter, QStringLiteral("Wingdings 3")),
-                                   parent);
+    auto* button =
+        new QPushButton(platform::DrawingSurface::shownText(wingdingsLetter, QStringLiteral("Wingdings 3")), parent);
     button->setObjectName(name);
     button->setFont(exchange::arialFont(14.25));
     button->setToolTip(tip);
@@ -96,7 +96,8 @@ Next copyRecord(Connection& source, int32_t oldId, Connection& target, exchange:
 
 } // namespace
 
-frmEXPIMP::frmEXPIMP(QWidget* owner) : ExchangeDialog(owner, QStringLiteral("frmEXPIMP"), dialogTitle, QSizeF(8535, 5205))
+frmEXPIMP::frmEXPIMP(QWidget* owner)
+    : ExchangeDialog(owner, QStringLiteral("frmEXPIMP"), dialogTitle, QSizeF(8535, 5205))
 {
     buildControls();
 }
@@ -238,7 +239,7 @@ void frmEXPIMP::KOPIEREN(Connection& source, const QListWidget& sourceList, Conn
         const QVariant id = item.data(Qt::UserRole);
         if (!item.isSelected() || !id.isValid())
             continue;
-        Next next = Next::Record;   // also after a failure that the user passed over with OK
+        Next next = Next::Record; // also after a failure that the user passed over with OK
         if (!trap.run([&] { next = copyRecord(source, id.toInt(), target, *copier); }) || next == Next::Stop)
             return;
     }

@@ -58,5 +58,5 @@ private:
 
     int16_t sprache_ = 3;
     platform::Connection external_;
-    bool openFlag_ = false;   // another project's database was opened while the dialog was shown
+    bool openFlag_ = false; // another project's database was opened while the dialog was shown
 };

@@ -20,8 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using platform::Value;
 using platform::setTwipsGeometry;
+using platform::Value;
 
 namespace {
 
@@ -67,7 +67,8 @@ int32_t idOf(const QListWidgetItem& item) { return item.data(Qt::UserRole).toInt
 
 } // namespace
 
-frmEXPINF::frmEXPINF(QWidget* owner) : ExchangeDialog(owner, QStringLiteral("frmEXPINF"), dialogTitle, QSizeF(5985, 5670))
+frmEXPINF::frmEXPINF(QWidget* owner)
+    : ExchangeDialog(owner, QStringLiteral("frmEXPINF"), dialogTitle, QSizeF(5985, 5670))
 {
     buildControls();
 }
@@ -103,7 +104,8 @@ void frmEXPINF::buildControls()
     setTabOrder(lstPROJ_, lstINF_);
     setTabOrder(lstINF_, cmdUEBERNEHMEN_);
 
-    connect(lstINF_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstINF_Click(lstINF_->row(item)); });
+    connect(lstINF_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lstINF_Click(lstINF_->row(item)); });
     connect(cmdUEBERNEHMEN_, &QPushButton::clicked, this, [this] { EXPORTIEREN(); });
     connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -200,7 +202,8 @@ bool frmEXPINF::fillList(clsDATEN& records, const std::vector<int32_t>& ids, QLi
             return false;
         auto* item = new QListWidgetItem(exchange::listText(KEN), &target);
         item->setData(Qt::UserRole, ids[i]);
-        platform::workspace().setProgressValue(platform::toInt16(Value::fromDouble(static_cast<double>(i) * 100 / count)));
+        platform::workspace().setProgressValue(
+            platform::toInt16(Value::fromDouble(static_cast<double>(i) * 100 / count)));
     }
     return true;
 }
@@ -256,7 +259,8 @@ void frmEXPINF::writeRecord(int32_t projectId, int32_t targetId, bool newRecord)
         Value KOM;
         if (!projectE1_->DTVV(QStringLiteral("KEN"), KEN) || !projectE1_->DTVV(QStringLiteral("KOM"), KOM))
             return;
-        exchange::writeRecordRow(db, QStringLiteral("E1"), id, {{QStringLiteral("KEN"), KEN}, {QStringLiteral("KOM"), KOM}});
+        exchange::writeRecordRow(db, QStringLiteral("E1"), id,
+                                 {{QStringLiteral("KEN"), KEN}, {QStringLiteral("KOM"), KOM}});
         exchange::writeRecordRow(db, QStringLiteral("E0"), id,
                                  {{QStringLiteral("QART"), Value::fromInt16(0)},
                                   {QStringLiteral("PROJ"), Value::fromText(projekt_)},
@@ -269,7 +273,8 @@ void frmEXPINF::writeRecord(int32_t projectId, int32_t targetId, bool newRecord)
     Value EV2;
     if (!projectA1_->DTVV(QStringLiteral("EV1"), EV1) || !projectA1_->DTVV(QStringLiteral("EV2"), EV2))
         return;
-    exchange::writeRecordRow(db, QStringLiteral("E6"), id, {{QStringLiteral("EV1"), EV1}, {QStringLiteral("EV2"), EV2}});
+    exchange::writeRecordRow(db, QStringLiteral("E6"), id,
+                             {{QStringLiteral("EV1"), EV1}, {QStringLiteral("EV2"), EV2}});
     record.commit();
     platform::workspace().setProgressValue(100);
     if (!newRecord)

@@ -62,7 +62,7 @@ private:
     // The header of a new information-system record, fixed when the dialog opens.
     QString projekt_;
     QString bearbeiter_;
-    QString datum_;   // "dd.mm.yy"
+    QString datum_; // "dd.mm.yy"
     std::unique_ptr<clsDATEN> projectE1_;
     std::unique_ptr<clsDATEN> projectA1_;
     // The information system's E0, E1 and E6 through one connection, so an export is one

@@ -106,8 +106,8 @@ TEST_F(BadInput, TheWorkingCopyIsNeverTheOtherProjectWhateverLinkLeadsThere)
     // A folder that is a link to the working copy's folder, and one holding a link to the file.
     ASSERT_TRUE(QFile::link(workingFolder, workspace.files().projectsFolder() + QStringLiteral("/LINKED.01")));
     ASSERT_TRUE(QFile::link(workspace.files().workingCopy(), folder("FILELINK.01") + QStringLiteral("/SONDRU.mdb")));
-    for (const QString& path : {workingFolder, workspace.files().projectsFolder() + QStringLiteral("/LINKED.01"),
-                                folder("FILELINK.01")}) {
+    for (const QString& path :
+         {workingFolder, workspace.files().projectsFolder() + QStringLiteral("/LINKED.01"), folder("FILELINK.01")}) {
         SCOPED_TRACE(path.toStdString());
         dialog.dirEXP().setPath(path);
         expectNothingCopied();

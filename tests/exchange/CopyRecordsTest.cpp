@@ -19,7 +19,10 @@ const QString sondru = QStringLiteral("SONDRU");
 const QString copyTitle = QStringLiteral("Export/Import");
 const QStringList recordTables{"E1", "E2", "A1", "A2", "G0"};
 
-QString existing(const QString& KEN) { return QStringLiteral("Datensatz ") + KEN + QStringLiteral(" ist bereits vorhanden!"); }
+QString existing(const QString& KEN)
+{
+    return QStringLiteral("Datensatz ") + KEN + QStringLiteral(" ist bereits vorhanden!");
+}
 
 } // namespace
 
@@ -91,10 +94,10 @@ TEST_F(CopyRecords, ImportKeepsTheActiveFlagAndMarksTheAnswer)
 struct ExistingCase {
     const char* name;
     Answer answer;
-    std::vector<int32_t> idsAfter;   // of the target's E1
+    std::vector<int32_t> idsAfter; // of the target's E1
 };
 
-class ExistingIdentifier : public CopyRecords, public ::testing::WithParamInterface<ExistingCase> {};
+class ExistingIdentifier : public CopyRecords, public ::testing::WithParamInterface<ExistingCase> { };
 
 TEST_P(ExistingIdentifier, OkSkipsTheRecordCancelStopsTheCopying)
 {
@@ -156,7 +159,7 @@ struct FailureCase {
     std::vector<int32_t> idsAfter;
 };
 
-class FailureInARecord : public CopyRecords, public ::testing::WithParamInterface<FailureCase> {};
+class FailureInARecord : public CopyRecords, public ::testing::WithParamInterface<FailureCase> { };
 
 TEST_P(FailureInARecord, LeavesNoRowOfThatRecordAndOkGoesOnWithTheNext)
 {
@@ -167,9 +170,9 @@ TEST_P(FailureInARecord, LeavesNoRowOfThatRecordAndOkGoesOnWithTheNext)
                   "BEGIN SELECT RAISE(ABORT, 'stage refused'); END");
     openDialog();
     selectRecords(dialog.lstIMP(), {"BAD", "GOOD"});
-    dialogs.expectMessage(platform::ErrorTrap::boxText(platform::vbErrorPrefix, platform::err::SqlRejected,
-                                                       "stage refused"),
-                          copyTitle, Buttons::OKCancel, GetParam().answer);
+    dialogs.expectMessage(
+        platform::ErrorTrap::boxText(platform::vbErrorPrefix, platform::err::SqlRejected, "stage refused"), copyTitle,
+        Buttons::OKCancel, GetParam().answer);
     dialog.cmdEXP().click();
 
     // The refused record left nothing behind, so the next one takes the first id.

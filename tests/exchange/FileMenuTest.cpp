@@ -42,7 +42,7 @@ protected:
             dialog->cmdSCHLIESSEN().click();
         });
         main.menus().action(entry).trigger();
-        QApplication::processEvents();   // a dialog that never came leaves no check behind
+        QApplication::processEvents(); // a dialog that never came leaves no check behind
     }
 
     TempWorkspace files;
@@ -58,9 +58,9 @@ TEST_F(FileMenu, ExportImportDisablesTheMenusWhileShownAndMarksTheProjectChanged
         bool openOther;
         bool changed;
     } cases[] = {
-        {"Abbrechen", false, false},   // nothing opened, the channel holds another answer
-        {"OK", false, true},           // an earlier dialog's "OK" still in the channel
-        {"Abbrechen", true, true},     // another project opened
+        {"Abbrechen", false, false}, // nothing opened, the channel holds another answer
+        {"OK", false, true},         // an earlier dialog's "OK" still in the channel
+        {"Abbrechen", true, true},   // another project opened
     };
     for (const auto& c : cases) {
         main.setTag(c.tagBefore);

@@ -21,7 +21,7 @@ struct DriveCase {
     const char* drive;
 };
 
-class DriveOfPath : public ::testing::TestWithParam<DriveCase> {};
+class DriveOfPath : public ::testing::TestWithParam<DriveCase> { };
 
 TEST_P(DriveOfPath, IsTheLongestMountPointThePathLiesIn)
 {
@@ -42,7 +42,7 @@ struct BaseNameCase {
     const char* baseName;
 };
 
-class FolderBaseName : public ::testing::TestWithParam<BaseNameCase> {};
+class FolderBaseName : public ::testing::TestWithParam<BaseNameCase> { };
 
 TEST_P(FolderBaseName, DropsTheTextFromTheFinalDotOn)
 {
@@ -100,7 +100,7 @@ TEST(FolderList, OpeningAnEntryMakesItTheFolderAndAnnouncesTheChangeOnce)
     EXPECT_EQ(changes.count(), 2);
 }
 
-class CopyDialogStart : public ExchangeFixture {};
+class CopyDialogStart : public ExchangeFixture { };
 
 TEST_F(CopyDialogStart, ShowsTheFolderOfTheProjectFoldersOnItsDrive)
 {

@@ -67,7 +67,8 @@ protected:
 
     void addInformation(int id, const QString& project, const QString& KEN, const QString& KOM, float ev1, float ev2)
     {
-        valreg.Execute(QStringLiteral("INSERT INTO [E0] VALUES (%1, 0, '%2', 'IG', 'Alt', '01.02.03')").arg(id).arg(project));
+        valreg.Execute(
+            QStringLiteral("INSERT INTO [E0] VALUES (%1, 0, '%2', 'IG', 'Alt', '01.02.03')").arg(id).arg(project));
         valreg.Execute(QStringLiteral("INSERT INTO [E1] VALUES (%1, '%2', '%3')").arg(id).arg(KEN, KOM));
         valreg.Execute(QStringLiteral("INSERT INTO [E6] VALUES (%1, %2, %3)").arg(id).arg(ev1).arg(ev2));
     }
@@ -224,8 +225,9 @@ TEST_F(InformationSystem, AFailedWriteLeavesNothingOfTheRecord)
     load();
     chooseProjectRecord("P1");
     dialogs.expectMessage(newRecord, sondru, Buttons::YesNo, Answer::Yes);
-    dialogs.expectMessage(platform::ErrorTrap::boxText(platform::vbErrorPrefix, platform::err::SqlRejected, "no moduli"),
-                          exportTitle, Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(
+        platform::ErrorTrap::boxText(platform::vbErrorPrefix, platform::err::SqlRejected, "no moduli"), exportTitle,
+        Buttons::OKCancel, Answer::OK);
     dialog.cmdUEBERNEHMEN().click();
 
     for (const char* table : {"E0", "E1", "E6"})
@@ -236,10 +238,10 @@ TEST_F(InformationSystem, AFailedWriteLeavesNothingOfTheRecord)
 
 struct UnusableCase {
     const char* name;
-    bool present;   // a file of that name that is no database, or none at all
+    bool present; // a file of that name that is no database, or none at all
 };
 
-class UnusableInformationSystem : public InformationSystem, public ::testing::WithParamInterface<UnusableCase> {};
+class UnusableInformationSystem : public InformationSystem, public ::testing::WithParamInterface<UnusableCase> { };
 
 TEST_P(UnusableInformationSystem, RefusesEveryExportAndLeavesTheProjectAlone)
 {
