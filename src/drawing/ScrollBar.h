@@ -21,7 +21,6 @@ public:
     const ScrollBarPlacement& placement() const { return placement_; }
     // Shown, whether or not its window is on screen yet.
     bool shown() const { return !isHidden(); }
-    double fraction() const { return scrolledFraction(value(), minimum(), maximum()); }
 
 private:
     ScrollBarPlacement placement_;

@@ -19,8 +19,6 @@ constexpr float kDefaultMargin = 15;
 
 PageFrame PageFrame::of(const platform::DrawingSurface& surface) { return {surface.ScaleWidth(), surface.ScaleHeight()}; }
 
-clsKOPFFUSS::clsKOPFFUSS() = default;
-
 platform::DrawingSurface& clsKOPFFUSS::surface() const
 {
     if (!surface_)

@@ -26,8 +26,6 @@ struct PageFrame {
 // page number at the top; editor, date and time, developer at the bottom, in small print.
 class clsKOPFFUSS {
 public:
-    clsKOPFFUSS();
-
     // The object drawn on and the frame whose extent the lines span; the margins become 15 mm
     // and the font Arial 8. An object without a scale extent is a division by zero.
     void setAUSGABEOBJEKT(const PageFrame& RAHMENOBJEKT, platform::DrawingSurface* EOBJEKT);

@@ -101,13 +101,7 @@ protected:
     CircleTest()
     {
         storeSettings(1, 1, 10, 85, 10, 35, 0, 50, 0, 30, 1, 1);
-        figure.setEOBJEKT(&surface);
-        figure.setELXMIN(std::nullopt);
-        figure.setELYMIN(std::nullopt);
-        figure.setEAXEX(0);
-        figure.setEAXEY(0);
-        figure.SKALEN(0);
-        surface.clearRecord();
+        scaleWithoutAxes(figure);
     }
     drawing::clsGRAFIK figure;
 };
@@ -144,6 +138,21 @@ TEST_F(CircleTest, AnAngleThatStaysNegativeEndsTheCircle)
     figure.SKALEN(0);
     float end = 20;
     figure.KREIS(35, 25, 5, 0, end, 0, false, 0);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(surface.operations().empty());
+}
+
+TEST_F(CircleTest, AnEmptyArcDrawsNothingAndAnEndlessOneIsAFailure)
+{
+    float same = 1;
+    figure.KREIS(35, 25, 5, 1, same, 0, true, 0);
+    EXPECT_TRUE(surface.operations().empty());
+
+    // Chords beyond a 16-bit count: the box, and the call ends without drawing.
+    dialogs.expectMessage("VB-Fehler: \nFehlerNr. 6\nOverflow", "KREIS", platform::Buttons::OKCancel,
+                          platform::Answer::OK);
+    float far = 1e30f;
+    figure.KREIS(35, 25, 5, 0, far, 0, true, 0);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_TRUE(surface.operations().empty());
 }

@@ -27,6 +27,17 @@ void FigureFixture::storeSettings(int16_t ox, int16_t oy, float rl, float rr, fl
             .arg(mymx));
 }
 
+void FigureFixture::scaleWithoutAxes(drawing::clsGRAFIK& figure)
+{
+    figure.setEOBJEKT(&surface);
+    figure.setELXMIN(std::nullopt);
+    figure.setELYMIN(std::nullopt);
+    figure.setEAXEX(0);
+    figure.setEAXEY(0);
+    figure.SKALEN(0);
+    surface.clearRecord();
+}
+
 std::optional<double> FigureFixture::stored(const QString& column)
 {
     platform::Recordset row(QStringLiteral("SELECT [%1] FROM [G0] WHERE [ID]=0 AND [IDOBJEKT]=11").arg(column),

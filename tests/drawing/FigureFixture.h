@@ -16,6 +16,9 @@ protected:
     // Writes the figure settings row of record 0, figure 11.
     void storeSettings(int16_t ox, int16_t oy, float rl, float rr, float ro, float ru, float xmin, float xmax,
                        float ymin, float ymax, float mx = 0, float my = 0, float mymx = 0);
+    // Binds the figure to the surface and scales it by the stored row as it stands, drawing no
+    // axes; the record of the surface starts afterwards.
+    void scaleWithoutAxes(drawing::clsGRAFIK& figure);
     // A column of that row, or nothing when the row or the value is missing.
     std::optional<double> stored(const QString& column);
 

@@ -15,13 +15,7 @@ protected:
     SeriesDrawingTest()
     {
         storeSettings(1, -1, 10, 10, 10, 10, 0, 125, 0, 55, 1, 1);
-        figure.setEOBJEKT(&surface);
-        figure.setELXMIN(std::nullopt);
-        figure.setELYMIN(std::nullopt);
-        figure.setEAXEX(0);
-        figure.setEAXEY(0);
-        figure.SKALEN(0);
-        surface.clearRecord();
+        scaleWithoutAxes(figure);
     }
 
     void draw(const std::vector<float>& x, const std::vector<float>& y, int16_t symbols, int16_t type, QString label,

@@ -55,13 +55,7 @@ protected:
     SymbolFigureTest()
     {
         storeSettings(1, -1, 10, 10, 10, 10, 0, 125, 0, 55, 1, 1);
-        figure.setEOBJEKT(&surface);
-        figure.setELXMIN(std::nullopt);
-        figure.setELYMIN(std::nullopt);
-        figure.setEAXEX(0);
-        figure.setEAXEY(0);
-        figure.SKALEN(0);
-        surface.clearRecord();
+        scaleWithoutAxes(figure);
     }
     clsGRAFIK figure;
     const std::array<float, 2> x{10, 50}, y{40, 40};
