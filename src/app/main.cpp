@@ -5,6 +5,7 @@
 #include "shell/mdiAUTOSTART.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     // Numbers are formatted by the program's own locale-aware helpers, never by the C library.
     std::setlocale(LC_NUMERIC, "C");
     platform::setUserLocale(platform::UserLocale::fromSystem());
+    const platform::QtTranslations translations(QLocale::system());
     // The window ends the run itself, after its exit steps.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -27,6 +29,10 @@ int main(int argc, char** argv)
         main.startPage()->installEventFilter(&firstPaint);
 
     const int result = QApplication::exec();
+    // The measurement switch leaves the event loop at once; the run still ends through the exit
+    // steps, without the save question, so the next start finds no interrupted run.
+    if (!main.hasEnded())
+        main.MDIForm_Unload();
     platform::setWorkspace(nullptr);
     return result;
 }

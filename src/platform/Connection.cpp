@@ -19,15 +19,21 @@ constexpr int busyTimeoutMs = 30'000;
     throw RuntimeError(err::OpenFailed, QStringLiteral("The database file '%1' cannot be opened: %2").arg(path, reason));
 }
 
-// Runs statements that return no rows; the engine's reason when it refused them.
-std::optional<QString> refusal(sqlite3* db, const QByteArray& sql)
+struct Refusal {
+    int result;       // the engine's result code
+    QString reason;
+};
+
+// Runs statements that return no rows; the engine's result and reason when it refused them.
+std::optional<Refusal> refusal(sqlite3* db, const QByteArray& sql)
 {
     char* message = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) == SQLITE_OK)
+    const int result = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message);
+    if (result == SQLITE_OK)
         return std::nullopt;
     const QString reason = QString::fromUtf8(message ? message : "unknown failure");
     sqlite3_free(message);
-    return reason;
+    return Refusal{result, reason};
 }
 
 } // namespace
@@ -58,9 +64,9 @@ void Connection::Open(const QString& path)
     sqlite3_busy_timeout(db, busyTimeoutMs);
     // Reading the schema proves the file is a database; the journal stays beside the file only
     // while a write runs, so a closed (or idle) working copy can be copied as it is.
-    if (const auto reason = refusal(db, "PRAGMA journal_mode=DELETE; SELECT count(*) FROM sqlite_master;")) {
+    if (const auto refused = refusal(db, "PRAGMA journal_mode=DELETE; SELECT count(*) FROM sqlite_master;")) {
         sqlite3_close(db);
-        failOpen(path, *reason);
+        failOpen(path, refused->reason);
     }
     db_ = db;
     path_ = path;
@@ -81,8 +87,8 @@ bool Connection::inTransaction() const { return db_ && sqlite3_get_autocommit(db
 
 void Connection::Execute(const QString& sql)
 {
-    if (const auto reason = refusal(handle(), sql.toUtf8()))
-        throw RuntimeError(err::SqlRejected, *reason);
+    if (const auto refused = refusal(handle(), sql.toUtf8()))
+        throw RuntimeError(engineErrorNumber(refused->result), refused->reason);
     // A statement that changes a table's columns makes the cached declarations stale.
     static const QStringList schemaVerbs{QStringLiteral("CREATE"), QStringLiteral("ALTER"), QStringLiteral("DROP")};
     const QString verb = sql.trimmed().section(u' ', 0, 0).toUpper();
@@ -103,6 +109,8 @@ ColumnCatalog& Connection::catalog() const
         throw RuntimeError(err::ObjectNotSet);
     return *catalog_;
 }
+
+int engineErrorNumber(int result) { return (result & 0xff) == SQLITE_FULL ? err::DiskFull : err::SqlRejected; }
 
 QString sqlQuote(const QString& text)
 {

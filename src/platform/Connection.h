@@ -41,6 +41,10 @@ private:
     std::unique_ptr<ColumnCatalog> catalog_;
 };
 
+// The run-time error number for a statement the engine refused with the given result code:
+// err::DiskFull when the file could not grow, err::SqlRejected otherwise.
+int engineErrorNumber(int result);
+
 // A text value as an SQL literal: 'O''Neil'. Every value that enters an SQL text passes here.
 QString sqlQuote(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "platform/SqlStatement.h"
 
+#include "platform/Connection.h"
 #include "platform/RuntimeError.h"
 
 #include <sqlite3.h>
@@ -24,7 +25,7 @@ void SqlStatement::run()
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     if (rc != SQLITE_DONE)
-        throw RuntimeError(err::SqlRejected, reason);
+        throw RuntimeError(engineErrorNumber(rc), reason);
 }
 
 QString columnText(sqlite3_stmt* stmt, int column)

@@ -1,5 +1,7 @@
 #include "platform/UserLocale.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 
 namespace platform {
@@ -72,6 +74,19 @@ const UserLocale& userLocale()
 void setUserLocale(const UserLocale& locale)
 {
     current() = locale;
+}
+
+QtTranslations::QtTranslations(const QLocale& locale)
+{
+    loaded_ = translator_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+              QCoreApplication::installTranslator(&translator_);
+}
+
+QtTranslations::~QtTranslations()
+{
+    if (loaded_)
+        QCoreApplication::removeTranslator(&translator_);
 }
 
 } // namespace platform

@@ -1,9 +1,11 @@
 // The boxes the user sees, shown for real and answered by clicking their buttons.
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
+#include "platform/UserLocale.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -29,6 +31,7 @@ public:
 struct ShownBox {
     bool hadHelp = false;
     bool openAfterHelp = false;
+    QStringList buttonTexts;   // without their access-key marks, sorted
 };
 
 // Shows the request in the real box; once it is up, clicks Help (when offered) and then No.
@@ -39,6 +42,9 @@ ShownBox showAndAnswerNo(const platform::MessageRequest& request, Answer& answer
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;  // nothing to answer: the test fails on the answer below
+        for (QAbstractButton* button : box->buttons())
+            shown.buttonTexts << button->text().remove(u'&');
+        shown.buttonTexts.sort();
         if (QAbstractButton* help = box->button(QMessageBox::Help)) {
             shown.hadHelp = true;
             help->click();
@@ -144,6 +150,20 @@ TEST(PrintDialog, OffersTheRangeWithAllPagesChosenAndAnswersTheChoice)
 
     whenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(platform::dialogs().print(twoPages).range, PrintChoice::Range::Cancelled);
+}
+
+TEST(MessageBox, ButtonsSpeakTheLanguageOfTheTranslationsLoaded)
+{
+    const platform::MessageRequest question{
+        .text = QStringLiteral("Weiter?"), .title = QStringLiteral("SONDRU"), .buttons = Buttons::YesNo};
+    Answer answer = Answer::Cancel;
+    {
+        const platform::QtTranslations german(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_TRUE(german.loaded()) << "Qt's translations are missing (Debian qt6-translations-l10n)";
+        EXPECT_EQ(showAndAnswerNo(question, answer).buttonTexts, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+        EXPECT_EQ(answer, Answer::No);
+    }
+    EXPECT_EQ(showAndAnswerNo(question, answer).buttonTexts, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
 }
 
 } // namespace
