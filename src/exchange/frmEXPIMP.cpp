@@ -31,11 +31,7 @@ const QString dialogTitle = QStringLiteral("Export/Import");
 const QString emptyListText = QStringLiteral("<leer>");
 
 // The copy's error box: OK goes on with the next record, Cancel ends the copying.
-platform::ErrorTrap copyTrap()
-{
-    return platform::ErrorTrap(platform::vbErrorPrefix, dialogTitle, platform::Buttons::OKCancel,
-                               platform::Icon::Exclamation);
-}
+platform::ErrorTrap copyTrap() { return platform::ErrorTrap(platform::vbErrorPrefix, dialogTitle); }
 
 // Whether the copying goes on with the next selected record.
 enum class Next { Record, Stop };
@@ -146,8 +142,7 @@ void frmEXPIMP::Form_Load()
 {
     const platform::BusyCursor busy;
     platform::Workspace& main = platform::workspace();
-    platform::ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, platform::Buttons::OKCancel,
-                             platform::Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, product::programTitle);
     trap.run({
         [&] { sprache_ = main.SPRACHE(); },
         [&] {

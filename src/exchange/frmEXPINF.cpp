@@ -114,8 +114,7 @@ void frmEXPINF::Form_Load()
 {
     const platform::BusyCursor busy;
     platform::Workspace& main = platform::workspace();
-    platform::ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, platform::Buttons::OKCancel,
-                             platform::Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, product::programTitle);
     const bool opened = trap.run({
         [&] { sprache_ = main.SPRACHE(); },
         [&] { setEnglishOrGermanTexts(); },
@@ -238,8 +237,7 @@ void frmEXPINF::EXPORTIEREN()
     {
         const platform::BusyCursor busy;
         main.setProgressVisible(true);
-        platform::ErrorTrap trap(platform::vbErrorPrefix, dialogTitle, platform::Buttons::OKCancel,
-                                 platform::Icon::Exclamation);
+        platform::ErrorTrap trap(platform::vbErrorPrefix, dialogTitle);
         trap.run([&] { writeRecord(idOf(*project.front()), newRecord ? 0 : idOf(*chosen.front()), newRecord); });
     }
     main.setProgressValue(0);

@@ -22,8 +22,7 @@ void frmMAIN::mnuEXPIMP_Click()
 
 void frmMAIN::mnuEXPINF_Click()
 {
-    platform::ErrorTrap trap(platform::vbErrorPrefix, menus_->caption(QStringLiteral("mnuEXPINF")),
-                             platform::Buttons::OKCancel, platform::Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, menus_->caption(QStringLiteral("mnuEXPINF")));
     trap.run([this] {
         frmEXPINF dialog(this);
         dialog.Form_Load();
