@@ -14,9 +14,7 @@ std::optional<ArrowBarbs> arrowBarbs(float tailX, float tailY, float tipX, float
     if (length == 0)
         return std::nullopt;
     const float barb = 2 * 2.5f > length ? length / 2 : 2.5f;
-    const auto end = [&](float angle) {
-        return QPointF(tipX + barb * std::cos(angle), tipY + barb * std::sin(angle));
-    };
+    const auto end = [&](float angle) { return QPointF(tipX + barb * std::cos(angle), tipY + barb * std::sin(angle)); };
     return ArrowBarbs{end(backwards + barbAngle), end(backwards - barbAngle)};
 }
 

@@ -7,7 +7,7 @@
 namespace platform {
 class DrawingSurface;
 class ErrorTrap;
-}
+} // namespace platform
 
 namespace drawing {
 

@@ -16,10 +16,7 @@ QPointF towards(QPointF from, float length, float angle)
     return QPointF(from.x() + length * std::cos(angle), from.y() + length * std::sin(angle));
 }
 
-QPointF between(QPointF a, QPointF b, int i, int intervals)
-{
-    return a + (b - a) * (double(i) / intervals);
-}
+QPointF between(QPointF a, QPointF b, int i, int intervals) { return a + (b - a) * (double(i) / intervals); }
 
 // The arrows of one load area from its outline onto its base, then the outline.
 SymbolStrokes area(QPointF base0, QPointF base1, QPointF load0, QPointF load1, int16_t intervals)

@@ -5,13 +5,19 @@ namespace drawing {
 std::optional<HeadFootWords> headFootWords(int16_t language)
 {
     if (language == 1)
-        return HeadFootWords{QStringLiteral("File"),     QStringLiteral("Files"),
-                             QStringLiteral("Project "), QStringLiteral("Page "),
-                             QStringLiteral("Program developed by "), QStringLiteral("Project Manager: ")};
+        return HeadFootWords{QStringLiteral("File"),
+                             QStringLiteral("Files"),
+                             QStringLiteral("Project "),
+                             QStringLiteral("Page "),
+                             QStringLiteral("Program developed by "),
+                             QStringLiteral("Project Manager: ")};
     if (language == 3)
-        return HeadFootWords{QStringLiteral("Datensatz"), QStringLiteral("Datensätze"),
-                             QStringLiteral("Projekt "),  QStringLiteral("Seite "),
-                             QStringLiteral("Programmentwicklung: "), QStringLiteral("Bearbeiter: ")};
+        return HeadFootWords{QStringLiteral("Datensatz"),
+                             QStringLiteral("Datensätze"),
+                             QStringLiteral("Projekt "),
+                             QStringLiteral("Seite "),
+                             QStringLiteral("Programmentwicklung: "),
+                             QStringLiteral("Bearbeiter: ")};
     return std::nullopt;
 }
 

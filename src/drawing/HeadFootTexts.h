@@ -10,12 +10,12 @@ namespace drawing {
 
 // The fixed words of a page's head and foot lines in the page's language.
 struct HeadFootWords {
-    QString oneRecord;    // label before a single identifier
-    QString records;      // label before several
-    QString project;      // before the project
-    QString page;         // before the page number
-    QString developer;    // before the developer, first line of the foot's right column
-    QString editor;       // before the editor, first line of the foot's left column
+    QString oneRecord; // label before a single identifier
+    QString records;   // label before several
+    QString project;   // before the project
+    QString page;      // before the page number
+    QString developer; // before the developer, first line of the foot's right column
+    QString editor;    // before the editor, first line of the foot's left column
 };
 
 // English for language 1, German for 3; no words for another language.

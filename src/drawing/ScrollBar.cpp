@@ -9,7 +9,8 @@ namespace drawing {
 void ScrollBar::place(const platform::DrawingSurface& box, const ScrollBarPlacement& placement)
 {
     placement_ = placement;
-    const QPoint topLeft(int(std::lround(box.toDeviceX(placement.left))), int(std::lround(box.toDeviceY(placement.top))));
+    const QPoint topLeft(int(std::lround(box.toDeviceX(placement.left))),
+                         int(std::lround(box.toDeviceY(placement.top))));
     const QPoint bottomRight(int(std::lround(box.toDeviceX(placement.left + placement.width))),
                              int(std::lround(box.toDeviceY(placement.top + placement.height))));
     setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));

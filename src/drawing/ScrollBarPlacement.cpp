@@ -17,8 +17,7 @@ double scrolledFraction(int value, int minimum, int maximum)
     return std::nearbyint(double(value) / (maximum - minimum) * 1000) / 1000;
 }
 
-ScrollBarPlacement figureScrollBar(bool horizontal, float scaleWidth, float scaleHeight, double visible,
-                                   double needed)
+ScrollBarPlacement figureScrollBar(bool horizontal, float scaleWidth, float scaleHeight, double visible, double needed)
 {
     ScrollBarPlacement bar;
     bar.left = horizontal ? 0 : scaleWidth - kThickness;

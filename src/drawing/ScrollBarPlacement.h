@@ -23,8 +23,7 @@ double scrolledFraction(int value, int minimum, int maximum);
 
 // The bar of a figure that does not fit its picture box: along the bottom edge (horizontal) or
 // the right edge, 5 units thick, its large change the share of the figure that is visible.
-ScrollBarPlacement figureScrollBar(bool horizontal, float scaleWidth, float scaleHeight, double visible,
-                                   double needed);
+ScrollBarPlacement figureScrollBar(bool horizontal, float scaleWidth, float scaleHeight, double visible, double needed);
 
 // The bar of a table body that does not fit: 5 wide, right of the table, from the body's top
 // to the bottom margin.

@@ -135,14 +135,19 @@ std::vector<Segment> lines(int16_t form, const std::vector<QPointF>& p, QPointF 
         }
         return out;
     }
-    case 1: return barOutline(p, base, false);
+    case 1:
+        return barOutline(p, base, false);
     case 2:
-    case 7: return barOutline(p, base, true);
+    case 7:
+        return barOutline(p, base, true);
     case 4:
     case 5:
-    case 6: return staircase(p, base, form);
-    case 8: return layers(p, base);
-    default: return {};
+    case 6:
+        return staircase(p, base, form);
+    case 8:
+        return layers(p, base);
+    default:
+        return {};
     }
 }
 
@@ -170,22 +175,38 @@ std::optional<Label> label(int16_t position, const std::vector<QPointF>& p)
     };
     const int last = n - 1;
     switch (position) {
-    case 0: return along(n - 2);
-    case 1: return at2(last, 0, 1, 2);
-    case 2: return at2(last, 0, 1, 0);
-    case 3: return at2(last, 2, 0, 1);
-    case 4: return at2(last, -2, 2, 1);
-    case 5: return along(0);
-    case 6: return at2(0, 0, 1, 2);
-    case 7: return at2(0, 0, 1, 0);
-    case 8: return at2(0, 2, 0, 1);
-    case 9: return at2(0, -2, 2, 1);
-    case 10: return along((n - 1) / 2);
-    case 11: return at2(last, -2, 2, 0);
-    case 12: return at2(last, -2, 2, 2);
-    case 13: return at2(last, 2, 0, 0);
-    case 14: return at2(last, 2, 0, 2);
-    default: return std::nullopt;
+    case 0:
+        return along(n - 2);
+    case 1:
+        return at2(last, 0, 1, 2);
+    case 2:
+        return at2(last, 0, 1, 0);
+    case 3:
+        return at2(last, 2, 0, 1);
+    case 4:
+        return at2(last, -2, 2, 1);
+    case 5:
+        return along(0);
+    case 6:
+        return at2(0, 0, 1, 2);
+    case 7:
+        return at2(0, 0, 1, 0);
+    case 8:
+        return at2(0, 2, 0, 1);
+    case 9:
+        return at2(0, -2, 2, 1);
+    case 10:
+        return along((n - 1) / 2);
+    case 11:
+        return at2(last, -2, 2, 0);
+    case 12:
+        return at2(last, -2, 2, 2);
+    case 13:
+        return at2(last, 2, 0, 0);
+    case 14:
+        return at2(last, 2, 0, 2);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -198,8 +219,12 @@ std::vector<Segment> arrows(int16_t position, const std::vector<QPointF>& p)
     const Segment atEnd(p[n - 2], p[n - 1]);
     const Segment atStart(p[1], p[0]);
     switch (position) {
-    case 1: out.push_back(atEnd); break;
-    case 2: out.push_back(atStart); break;
+    case 1:
+        out.push_back(atEnd);
+        break;
+    case 2:
+        out.push_back(atStart);
+        break;
     case 3:
         out.push_back(atEnd);
         out.push_back(atStart);
@@ -214,7 +239,8 @@ std::vector<Segment> arrows(int16_t position, const std::vector<QPointF>& p)
                 out.emplace_back(p[i], p[i - 1]);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return out;
 }
@@ -222,15 +248,24 @@ std::vector<Segment> arrows(int16_t position, const std::vector<QPointF>& p)
 std::optional<int32_t> colourOf(int16_t symbolType)
 {
     switch (symbolType) {
-    case 0: return rgb(0, 0, 128);
-    case 1: return rgb(0, 128, 0);
-    case 2: return rgb(0, 128, 128);
-    case 3: return rgb(128, 0, 0);
-    case 4: return rgb(128, 0, 128);
-    case 5: return rgb(0, 255, 0);
-    case 6: return rgb(0, 0, 255);
-    case 7: return rgb(0, 0, 0);
-    default: return std::nullopt;
+    case 0:
+        return rgb(0, 0, 128);
+    case 1:
+        return rgb(0, 128, 0);
+    case 2:
+        return rgb(0, 128, 128);
+    case 3:
+        return rgb(128, 0, 0);
+    case 4:
+        return rgb(128, 0, 128);
+    case 5:
+        return rgb(0, 255, 0);
+    case 6:
+        return rgb(0, 0, 255);
+    case 7:
+        return rgb(0, 0, 0);
+    default:
+        return std::nullopt;
     }
 }
 

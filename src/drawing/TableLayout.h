@@ -15,7 +15,7 @@ namespace drawing {
 // Sections stack downwards; a section with r rows is 2 * spacing + (r - 1) * pitch + row height
 // high, the pitch being the row height times the pitch factor.
 struct TableRows {
-    float spacing = 1.5f;      // above the first and below the final row of a section
+    float spacing = 1.5f; // above the first and below the final row of a section
     float rowHeight = 0;
     float pitchFactor = 1;
 
@@ -39,7 +39,7 @@ struct BodyScrollBar {
     int minimum = 0;
     int maximum = 10000;
     bool shown = false;
-    float height = 0;   // as placed, in the picture box's units
+    float height = 0; // as placed, in the picture box's units
 };
 
 // The body in a picture box with a bound scroll bar. At the bar's top position the bar is hidden
@@ -51,11 +51,11 @@ struct BodyOnScreen {
 };
 
 struct TablePlace {
-    float left = 0;           // left edge of the frames (offset plus left margin)
-    float topMargin = 0;      // above the header, without the offset
-    float leftMargin = 0;     // beside the table, without the offset
-    float bottomMargin = 0;   // kept free below the body
-    float width = 0;          // of the columns drawn
+    float left = 0;         // left edge of the frames (offset plus left margin)
+    float topMargin = 0;    // above the header, without the offset
+    float leftMargin = 0;   // beside the table, without the offset
+    float bottomMargin = 0; // kept free below the body
+    float width = 0;        // of the columns drawn
 };
 
 BodyOnScreen bodyOnScreen(const TableRows& rows, int rowCount, float headerHeight, const TablePlace& place,

@@ -23,7 +23,8 @@ void clsGRAFIK::KREIS(float XM, float YM, float R, float AL1, float& AL2, int16_
     } else if (KO == 1) {
         const QPointF centre = pagePoint(XM, YM);
         const QPointF start = pagePoint(XM + R * std::cos(AL1), YM + R * std::sin(AL1));
-        circle = {float(centre.x()), float(centre.y()), float(std::hypot(start.x() - centre.x(), start.y() - centre.y()))};
+        circle = {float(centre.x()), float(centre.y()),
+                  float(std::hypot(start.x() - centre.x(), start.y() - centre.y()))};
     } else if (KO == 2) {
         circle = {XM + scale_.XOFF + scale_.EXDL, YM + scale_.YOFF + scale_.EYDO, R};
     } else {

@@ -37,8 +37,8 @@ void clsGRAFIK::GELAENDESCHRAFFUR(float X1, float Y1, float H1, int16_t ANS, flo
         return;
     QString noLabel;
     for (const Segment& stroke : strokes)
-        POLYGON({float(stroke.first.x()), float(stroke.second.x())}, {float(stroke.first.y()), float(stroke.second.y())},
-                0, 0, 0, noLabel, 0, 0, 0);
+        POLYGON({float(stroke.first.x()), float(stroke.second.x())},
+                {float(stroke.first.y()), float(stroke.second.y())}, 0, 0, 0, noLabel, 0, 0, 0);
 }
 
 void clsGRAFIK::KOTENDREIECK(float X, float Y, float& DH, float RIWI, int16_t GW, int16_t VOLL)

@@ -17,7 +17,10 @@ namespace {
 constexpr float kDefaultMargin = 15;
 }
 
-PageFrame PageFrame::of(const platform::DrawingSurface& surface) { return {surface.ScaleWidth(), surface.ScaleHeight()}; }
+PageFrame PageFrame::of(const platform::DrawingSurface& surface)
+{
+    return {surface.ScaleWidth(), surface.ScaleHeight()};
+}
 
 platform::DrawingSurface& clsKOPFFUSS::surface() const
 {
@@ -66,8 +69,9 @@ void clsKOPFFUSS::SCHRIFTEINSTELLUNGEN(int16_t size, bool bold)
 {
     platform::ErrorTrap trap(platform::vbErrorPrefixNoBlank, QStringLiteral("Schrifteinstellungen"),
                              platform::Buttons::OKCancel, platform::Icon::Exclamation);
-    applyFontSettings(trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, QString(), size, bold,
-                      false, false, 0);
+    applyFontSettings(
+        trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, QString(), size, bold, false, false,
+        0);
 }
 
 void clsKOPFFUSS::text(const QString& shown, float x, float y, int16_t arx, int16_t ary)
@@ -90,8 +94,8 @@ void clsKOPFFUSS::KOPFFUSSZEILE()
         [&] {
             const float available =
                 frame_.ScaleWidth - margins_.left - margins_.right - surface().TextWidth(recordLabel_);
-            identifierText = fittedIdentifiers(identifiers_, available,
-                                               [this](const QString& t) { return surface().TextWidth(t); });
+            identifierText =
+                fittedIdentifiers(identifiers_, available, [this](const QString& t) { return surface().TextWidth(t); });
         },
         [&] { drawHead(identifierText); },
         [&] { drawFoot(); },
@@ -121,7 +125,8 @@ void clsKOPFFUSS::drawHead(const QString& identifierText)
     text(project, projectLeft, projectTop, 0, 0);
     // The gap before it is measured with the German word in every language.
     const QString pageNumbers = QString::number(seite_) + QLatin1Char('/') + QString::number(seitenanzahl_);
-    const float pageLeft = projectLeft - s.TextWidth(QString(15, QLatin1Char(' ')) + QStringLiteral("Seite ") + pageNumbers);
+    const float pageLeft =
+        projectLeft - s.TextWidth(QString(15, QLatin1Char(' ')) + QStringLiteral("Seite ") + pageNumbers);
     if (ebokfs_ && words)
         text(words->page + pageNumbers, pageLeft, projectTop, 0, 0);
 }
@@ -134,14 +139,15 @@ void clsKOPFFUSS::drawFoot()
     s.setFontSize(7);
 
     const QString developer = words ? words->developer + programmierer_ : QString();
-    const float rightColumn = frame_.ScaleWidth - margins_.right - std::max(s.TextWidth(copyright_), s.TextWidth(developer));
+    const float rightColumn =
+        frame_.ScaleWidth - margins_.right - std::max(s.TextWidth(copyright_), s.TextWidth(developer));
     const float firstLine = frame_.ScaleHeight - margins_.bottom;
     const float secondLine = firstLine + s.TextHeight(programmierer_);
     text(developer, rightColumn, firstLine, 0, 2);
     text(copyright_, rightColumn, secondLine, 0, 2);
 
-    const float centre = (margins_.left + s.TextWidth(lizenznehmer_) + frame_.ScaleWidth - s.TextWidth(lizenzgeber_)
-                          - margins_.right)
+    const float centre =
+        (margins_.left + s.TextWidth(lizenznehmer_) + frame_.ScaleWidth - s.TextWidth(lizenzgeber_) - margins_.right)
         / 2;
     const platform::Value date = platform::Value::fromDate({std::floor(datum_.serial)});
     text(platform::toText(date), centre, firstLine, 1, 2);

@@ -29,12 +29,12 @@ const T& element(const std::vector<T>& list, int i)
     return list[size_t(i)];
 }
 
-const Value& cell(const clsTABELLE::Cells& X, int column, int row)
-{
-    return element(element(X, column), row);
-}
+const Value& cell(const clsTABELLE::Cells& X, int column, int row) { return element(element(X, column), row); }
 
-QString plainText(const Value& value) { return value.isNull() || value.isEmpty() ? QString() : platform::toText(value); }
+QString plainText(const Value& value)
+{
+    return value.isNull() || value.isEmpty() ? QString() : platform::toText(value);
+}
 
 QString cellText(const Value& value, const QString& format)
 {
@@ -44,8 +44,8 @@ QString cellText(const Value& value, const QString& format)
 // The table's own symbol colours, codes 0 to 7.
 std::optional<int32_t> symbolColour(double code)
 {
-    constexpr int32_t colours[] = {255 * 65536, 255 * 256, 255 * 256 + 255 * 65536, 255, 255 + 255 * 65536,
-                                   180 * 256,   180 * 65536, 0};
+    constexpr int32_t colours[] = {255 * 65536, 255 * 256, 255 * 256 + 255 * 65536, 255, 255 + 255 * 65536, 180 * 256,
+                                   180 * 65536, 0};
     if (code < 0 || code > 7 || code != std::floor(code))
         return std::nullopt;
     return colours[int(code)];
@@ -84,17 +84,19 @@ void clsTABELLE::LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int3
 {
     platform::ErrorTrap trap(platform::vbErrorPrefixNoColon, QStringLiteral("Linieneinstellungen"),
                              platform::Buttons::OKCancel, platform::Icon::Exclamation);
-    applyLineSettings(trap, [this]() -> platform::DrawingSurface& { return surface(); }, LINIENART, LINIENBREITE,
-                      pixelsPerUnitX_, FARBE);
+    applyLineSettings(
+        trap, [this]() -> platform::DrawingSurface& { return surface(); }, LINIENART, LINIENBREITE, pixelsPerUnitX_,
+        FARBE);
 }
 
-void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT,
-                                      bool UNTERSTRICHEN, bool KURSIV, int32_t FARBE)
+void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
+                                      bool KURSIV, int32_t FARBE)
 {
     platform::ErrorTrap trap(platform::vbErrorPrefixNoBlank, QStringLiteral("Schrifteinstellungen"),
                              platform::Buttons::OKCancel, platform::Icon::Exclamation);
-    applyFontSettings(trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, SCHRIFTART,
-                      SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
+    applyFontSettings(
+        trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, SCHRIFTART, SCHRIFTGROESSE, FETT,
+        UNTERSTRICHEN, KURSIV, FARBE);
 }
 
 float clsTABELLE::columnLeft(int column) const
@@ -178,8 +180,7 @@ BodyWindow clsTABELLE::bodyWindow(int rows)
 {
     if (!bar_)
         return {0, int16_t(rows - 1), rows_.sectionHeight(rows)};
-    const BodyScrollBar bar{bar_->value(), bar_->minimum(), bar_->maximum(), bar_->shown(),
-                            bar_->placement().height};
+    const BodyScrollBar bar{bar_->value(), bar_->minimum(), bar_->maximum(), bar_->shown(), bar_->placement().height};
     if (surface().isPrinter())
         return bodyOnPrinter(rows_, rows, bar);
     const TablePlace place{left(), ero_, erl_, eru_, width_};
@@ -221,16 +222,23 @@ void clsTABELLE::drawCellText(const QString& text, int column, float referenceLi
 {
     const float x = columnLeft(column), width = (*elsb_)[size_t(column)], y = referenceLine - 1;
     switch (element(ela_, column)) {
-    case 0: drawText(text, x + 1.5f, y, 0, 1); break;
-    case 1: drawText(text, x + width / 2, y, 1, 1); break;
-    case 2: drawText(text, x + width - 1.5f, y, 2, 1); break;
+    case 0:
+        drawText(text, x + 1.5f, y, 0, 1);
+        break;
+    case 1:
+        drawText(text, x + width / 2, y, 1, 1);
+        break;
+    case 2:
+        drawText(text, x + width - 1.5f, y, 2, 1);
+        break;
     case 3: {
         const int point = pointPosition(text);
         const float throughPoint = point > 0 ? surface().TextWidth(text.left(point)) : 0.0f;
         drawText(text, decimalAlignedLeft(x, width, throughPoint, element(elformat_, column)), y, 0, 1);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -28,7 +28,7 @@ public:
     using Cells = std::vector<std::vector<platform::Value>>;
 
     platform::DrawingSurface* EOBJEKT() const { return surface_; }
-    void setEOBJEKT(platform::DrawingSurface* surface);   // also sets Arial 8, black
+    void setEOBJEKT(platform::DrawingSurface* surface); // also sets Arial 8, black
     ScrollBar* EYBALKEN() const { return bar_; }
     void setEYBALKEN(ScrollBar* bar) { bar_ = bar; }
 
@@ -53,15 +53,15 @@ public:
     // them to the columns, so they are set after the widths.
     const std::optional<std::vector<float>>& ELSB() const { return elsb_; }
     void setELSB(const std::vector<float>& widths);
-    const std::vector<int16_t>& ELGIT() const { return elgit_; }          // 0 none, 1 one line, 2 two lines
+    const std::vector<int16_t>& ELGIT() const { return elgit_; } // 0 none, 1 one line, 2 two lines
     void setELGIT(const std::vector<int16_t>& lines) { elgit_ = lines; }
-    const std::vector<int16_t>& ELGITLEER() const { return elgitleer_; }  // header rows open across a border
+    const std::vector<int16_t>& ELGITLEER() const { return elgitleer_; } // header rows open across a border
     void setELGITLEER(const std::vector<int16_t>& rows) { elgitleer_ = rows; }
-    const std::vector<int16_t>& ELA() const { return ela_; }              // 0 left, 1 centre, 2 right, 3 on the point
+    const std::vector<int16_t>& ELA() const { return ela_; } // 0 left, 1 centre, 2 right, 3 on the point
     void setELA(const std::vector<int16_t>& alignments) { ela_ = alignments; }
-    const std::vector<QString>& ELFORMAT() const { return elformat_; }    // "", a number format or "SYMBOL"
+    const std::vector<QString>& ELFORMAT() const { return elformat_; } // "", a number format or "SYMBOL"
     void setELFORMAT(const std::vector<QString>& formats) { elformat_ = formats; }
-    const std::vector<int16_t>& ELMW() const { return elmw_; }            // 1: statistics for the footer
+    const std::vector<int16_t>& ELMW() const { return elmw_; } // 1: statistics for the footer
     void setELMW(const std::vector<int16_t>& columns) { elmw_ = columns; }
 
     int16_t EEZ() const { return eez_; }

@@ -20,7 +20,7 @@ struct DirectionCase {
     double angle;
 };
 
-class DirectionAngleTest : public testing::TestWithParam<DirectionCase> {};
+class DirectionAngleTest : public testing::TestWithParam<DirectionCase> { };
 
 TEST_P(DirectionAngleTest, TurnsFromXTowardsY)
 {
@@ -44,13 +44,13 @@ TEST(CircleCrossings, AMissingLineGivesNoneATangentTwoEqual)
 
 TEST(ChordAngles, TenDegreeStepsTheFinalOneShorter)
 {
-    const float quarter = kTwoPi - 1.5707964f;   // world 90 degrees with y up
+    const float quarter = kTwoPi - 1.5707964f; // world 90 degrees with y up
     EXPECT_EQ(chordAngles(kTwoPi, quarter).size(), 9u + 1);
     const std::vector<float> ninetyFive = chordAngles(0, 95 * kOneDegree);
     ASSERT_EQ(ninetyFive.size(), 10u + 1);
     EXPECT_NEAR(ninetyFive[10] - ninetyFive[9], 5 * kOneDegree, 1e-5);
     EXPECT_EQ(chordAngles(kTwoPi, 0).size(), 36u + 1);
-    EXPECT_TRUE(chordAngles(1, 1).empty());   // an empty arc draws nothing
+    EXPECT_TRUE(chordAngles(1, 1).empty()); // an empty arc draws nothing
 }
 
 // A plot area of 200 x 100 mm from (10, 10).
@@ -60,10 +60,10 @@ TEST(ArcPlan, ACircleAboutTheMiddleIsCutAtTheTopAndBottom)
 {
     const ArcPlan plan = planArcs({110, 60, 70}, kPlot, 0, kTwoPi, 1, 1);
     ASSERT_EQ(plan.arcs.size(), 2u);
-    const double a = std::atan2(50.0, std::sqrt(70.0 * 70 - 50 * 50));   // a crossing seen from the centre
-    EXPECT_NEAR(plan.arcs[0].start, 2 * kPi - a, 1e-5);   // the right arc, bottom to top
+    const double a = std::atan2(50.0, std::sqrt(70.0 * 70 - 50 * 50)); // a crossing seen from the centre
+    EXPECT_NEAR(plan.arcs[0].start, 2 * kPi - a, 1e-5);                // the right arc, bottom to top
     EXPECT_NEAR(plan.arcs[0].end, a, 1e-5);
-    EXPECT_NEAR(plan.arcs[1].start, kPi - a, 1e-5);       // the left arc, top to bottom
+    EXPECT_NEAR(plan.arcs[1].start, kPi - a, 1e-5); // the left arc, top to bottom
     EXPECT_NEAR(plan.arcs[1].end, kPi + a, 1e-5);
 
     // Only the upper right quarter (world y up): of the right arc its upper half.

@@ -21,7 +21,7 @@ struct FitCase {
     QString text;
 };
 
-class FittedIdentifiersTest : public testing::TestWithParam<FitCase> {};
+class FittedIdentifiersTest : public testing::TestWithParam<FitCase> { };
 
 TEST_P(FittedIdentifiersTest, ShowsWhatFits)
 {
@@ -31,14 +31,13 @@ TEST_P(FittedIdentifiersTest, ShowsWhatFits)
     EXPECT_EQ(drawing::fittedIdentifiers(GetParam().identifiers, GetParam().available, width), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, FittedIdentifiersTest,
-    testing::Values(FitCase{"all fit", {"A1", "A2", "A3"}, 100, "A1, A2, A3"},
-                    FitCase{"the third just fits", {"A1", "A2", "A3"}, 9, "A1, A2, A3"},
-                    FitCase{"the third does not fit", {"A1", "A2", "A3"}, 8, "A1, A2, ..."},
-                    FitCase{"the first always shows", {"A1", "A2"}, 0, "A1, ..."},
-                    FitCase{"one", {"P12"}, 0, "P12"}, FitCase{"none", {}, 10, ""}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Widths, FittedIdentifiersTest,
+                         testing::Values(FitCase{"all fit", {"A1", "A2", "A3"}, 100, "A1, A2, A3"},
+                                         FitCase{"the third just fits", {"A1", "A2", "A3"}, 9, "A1, A2, A3"},
+                                         FitCase{"the third does not fit", {"A1", "A2", "A3"}, 8, "A1, A2, ..."},
+                                         FitCase{"the first always shows", {"A1", "A2"}, 0, "A1, ..."},
+                                         FitCase{"one", {"P12"}, 0, "P12"}, FitCase{"none", {}, 10, ""}),
+                         CaseName());
 
 // Head and foot lines on the printer in millimetres, A4 landscape, with fixed date and time.
 class HeadFootTest : public testing::Test {
@@ -122,7 +121,7 @@ TEST_F(HeadFootTest, InGermanTheLinesStandWithinTheMargins)
 
     const Operation editor = textOp("Bearbeiter: Meier");
     EXPECT_EQ(editor.font.size, 7);
-    EXPECT_NEAR(editor.from.y() + heightAt(7), frame().ScaleHeight - 15, 1e-3);   // stands on the bottom margin
+    EXPECT_NEAR(editor.from.y() + heightAt(7), frame().ScaleHeight - 15, 1e-3); // stands on the bottom margin
     EXPECT_TRUE(drawnText("Programmentwicklung: Team"));
     EXPECT_TRUE(drawnText("(c) Terravio"));
     EXPECT_TRUE(drawnText("Labor"));
@@ -182,7 +181,7 @@ TEST_F(HeadFootTest, MarginsByPosition)
 {
     clsKOPFFUSS lines;
     fill(lines, frame());
-    lines.setRANDABSTAND("Oben", 10);   // not a position's name: all four
+    lines.setRANDABSTAND("Oben", 10); // not a position's name: all four
     lines.setEBOKFS(false);
     lines.KOPFFUSSZEILE();
     EXPECT_EQ(textOp("Plattendruckversuch").from, QPointF(10, 10));

@@ -54,8 +54,8 @@ void printPage(const QString& file)
     drawing::clsTABELLE::Cells body{{text("A1"), text("A2"), text("A3")},
                                     {number(40), number(50), number(60)},
                                     {number(100), number(120), number(110)}};
-    drawing::clsTABELLE::Cells footer{{text("Mittelwert"), text("Stand.abw."), text("Var.koeff.")},
-                                      std::vector<Value>(3), std::vector<Value>(3)};
+    drawing::clsTABELLE::Cells footer{
+        {text("Mittelwert"), text("Stand.abw."), text("Var.koeff.")}, std::vector<Value>(3), std::vector<Value>(3)};
     table.TABELLE(header, 0);
     table.TABELLE(body, 1);
     table.TABELLE(footer, 2);
@@ -81,8 +81,8 @@ TEST(PrintedPageTest, TheHeadAndFootLinesAndTheStatisticsAreTextWhereTheMillimet
     printPage(pdf);
 
     const QString layout = run(pdftotext, {"-layout", pdf, "-"});
-    for (const char* expected : {"Seite 1/1", "Projekt TE1234.01", "Bearbeiter:", "Mittelwert", "Var.koeff.",
-                                 "Datensätze A1, A2"})
+    for (const char* expected :
+         {"Seite 1/1", "Projekt TE1234.01", "Bearbeiter:", "Mittelwert", "Var.koeff.", "Datensätze A1, A2"})
         EXPECT_TRUE(layout.contains(QString::fromUtf8(expected))) << expected << " in\n" << layout.toStdString();
     EXPECT_TRUE(layout.contains(platform::format(50.0, "0.00"))) << "the mean of 40, 50, 60";
 

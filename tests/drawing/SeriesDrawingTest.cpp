@@ -32,14 +32,14 @@ TEST_F(SeriesDrawingTest, InItsSymbolsColourEverythingIsDrawnInItAndTheColourCom
     surface.setForeColor(255);
     draw({10, 20, 30}, {10, 20, 30}, 2, 5, "Kurve", -1);
     const int32_t lightGreen = 255 * 256;
-    ASSERT_EQ(drawn(Kind::Segment).size(), 2u + 2 * 3);   // two segments, a triangle at each end
+    ASSERT_EQ(drawn(Kind::Segment).size(), 2u + 2 * 3); // two segments, a triangle at each end
     for (const Operation& op : drawn(Kind::Segment))
         EXPECT_EQ(op.color, lightGreen);
     const std::vector<Operation> texts = drawn(Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "Kurve");
     EXPECT_EQ(texts[0].color, lightGreen);
-    EXPECT_NEAR(texts[0].from.x(), 42, 1e-4);   // 2 mm right of the final point
+    EXPECT_NEAR(texts[0].from.x(), 42, 1e-4); // 2 mm right of the final point
     EXPECT_EQ(surface.ForeColor(), 255);
 
     // A type without a colour keeps the colour of the call before.
@@ -55,7 +55,7 @@ TEST_F(SeriesDrawingTest, UnloadingSegmentsAreDottedAndSwitchedOffOnesAreLeftOut
     draw({0, 10, 20, 30}, {5, 5, 5, 5}, 0, 0, "", 0, &switches);
     const std::vector<Operation> lines = drawn(Kind::Segment);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].from, QPointF(10, 15));   // cut at the plot area's left border
+    EXPECT_EQ(lines[0].from, QPointF(10, 15)); // cut at the plot area's left border
     EXPECT_EQ(lines[1].from, QPointF(30, 15));
     for (const Operation& op : lines)
         EXPECT_EQ(op.drawStyle, 2);
@@ -92,7 +92,7 @@ TEST_F(SeriesDrawingTest, ALogarithmicAxisIsConvertedOnACopy)
     const std::vector<Operation> lines = drawn(Kind::Segment);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].from, lines[1].from);
-    EXPECT_NEAR(lines[0].from.x(), 20, 1e-3);   // log 10 = 1 at 0.1 per mm
+    EXPECT_NEAR(lines[0].from.x(), 20, 1e-3); // log 10 = 1 at 0.1 per mm
 }
 
 TEST_F(SeriesDrawingTest, ArrowHeadsSitOnTheTipAndAnArrowWithoutLengthDrawsNothing)

@@ -1,5 +1,5 @@
-#include "drawing/ArrowHead.h"
 #include "drawing/SeriesLayout.h"
+#include "drawing/ArrowHead.h"
 #include "platform/RuntimeError.h"
 #include "support/CaseName.h"
 #include "support/ErrorNumber.h"
@@ -18,27 +18,24 @@ struct ChoiceCase {
     std::vector<int> chosen;
 };
 
-class ChosenPointsTest : public testing::TestWithParam<ChoiceCase> {};
+class ChosenPointsTest : public testing::TestWithParam<ChoiceCase> { };
 
 TEST_P(ChosenPointsTest, WalksTheSeries)
 {
     EXPECT_EQ(SeriesLayout::chosenPoints(GetParam().count, GetParam().choice), GetParam().chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, ChosenPointsTest,
-    testing::Values(ChoiceCase{"three of eleven", 11, 3, {0, 5, 10}},
-                    ChoiceCase{"three of ten rounds the step to even", 10, 3, {0, 4, 8}},
-                    ChoiceCase{"six of ten", 10, 6, {0, 2, 4, 6, 8}},
-                    ChoiceCase{"as many as points", 4, 4, {0, 1, 2, 3}},
-                    ChoiceCase{"more than points", 3, 5, {0, 1, 2}},
-                    ChoiceCase{"both ends", 2, 2, {0, 1}},
-                    ChoiceCase{"both ends of one point", 1, 2, {0}},
-                    ChoiceCase{"first", 5, -1, {0}},
-                    ChoiceCase{"final", 5, 1, {4}},
-                    ChoiceCase{"every point", 4, -2, {0, 1, 2, 3}},
-                    ChoiceCase{"none", 4, 0, {}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Switches, ChosenPointsTest,
+                         testing::Values(ChoiceCase{"three of eleven", 11, 3, {0, 5, 10}},
+                                         ChoiceCase{"three of ten rounds the step to even", 10, 3, {0, 4, 8}},
+                                         ChoiceCase{"six of ten", 10, 6, {0, 2, 4, 6, 8}},
+                                         ChoiceCase{"as many as points", 4, 4, {0, 1, 2, 3}},
+                                         ChoiceCase{"more than points", 3, 5, {0, 1, 2}},
+                                         ChoiceCase{"both ends", 2, 2, {0, 1}},
+                                         ChoiceCase{"both ends of one point", 1, 2, {0}},
+                                         ChoiceCase{"first", 5, -1, {0}}, ChoiceCase{"final", 5, 1, {4}},
+                                         ChoiceCase{"every point", 4, -2, {0, 1, 2, 3}}, ChoiceCase{"none", 4, 0, {}}),
+                         CaseName());
 
 struct FormCase {
     std::string name;
@@ -52,45 +49,42 @@ Segment seg(double x1, double y1, double x2, double y2) { return {QPointF(x1, y1
 const std::vector<QPointF> kPoints{{10, 50}, {20, 30}, {40, 40}};
 const QPointF kBase(5, 60);
 
-class FormTest : public testing::TestWithParam<FormCase> {};
+class FormTest : public testing::TestWithParam<FormCase> { };
 
 TEST_P(FormTest, JoinsThreePoints)
 {
     EXPECT_EQ(SeriesLayout::lines(GetParam().form, kPoints, kBase, nullptr), GetParam().lines);
 }
 
-const std::vector<Segment> kSideways{seg(5, 60, 10, 60),  seg(10, 60, 10, 40), seg(20, 30, 20, 40),
-                                     seg(20, 30, 20, 35), seg(10, 40, 20, 40), seg(20, 35, 40, 35),
-                                     seg(40, 35, 40, 45), seg(40, 45, 5, 45)};
+const std::vector<Segment> kSideways{seg(5, 60, 10, 60),  seg(10, 60, 10, 40), seg(20, 30, 20, 40), seg(20, 30, 20, 35),
+                                     seg(10, 40, 20, 40), seg(20, 35, 40, 35), seg(40, 35, 40, 45), seg(40, 45, 5, 45)};
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, FormTest,
-    testing::Values(
-        FormCase{"0 polyline", 0, {seg(10, 50, 20, 30), seg(20, 30, 40, 40)}},
-        FormCase{"1 bars on the base line",
-                 1,
-                 {seg(5, 60, 5, 50), seg(5, 50, 15, 50), seg(20, 30, 15, 30), seg(20, 30, 30, 30), seg(15, 50, 15, 30),
-                  seg(30, 30, 30, 40), seg(30, 40, 50, 40), seg(50, 40, 50, 60)}},
-        FormCase{"2 bars from the side", 2, kSideways},
-        FormCase{"3 dots only", 3, {}},
-        FormCase{"4 closed staircase vertical first",
-                 4,
-                 {seg(5, 60, 5, 50), seg(5, 50, 10, 50), seg(10, 50, 10, 30), seg(10, 30, 20, 30), seg(20, 30, 20, 40),
-                  seg(20, 40, 40, 40), seg(40, 40, 40, 60)}},
-        FormCase{"5 closed staircase horizontal first",
-                 5,
-                 {seg(5, 60, 10, 60), seg(10, 60, 10, 50), seg(10, 50, 20, 50), seg(20, 50, 20, 30), seg(20, 30, 40, 30),
-                  seg(40, 30, 40, 40), seg(40, 40, 5, 40)}},
-        FormCase{"6 open staircase",
-                 6,
-                 {seg(5, 60, 10, 50), seg(10, 50, 10, 30), seg(10, 30, 20, 30), seg(20, 30, 20, 40),
-                  seg(20, 40, 40, 40)}},
-        FormCase{"7 as 2", 7, kSideways},
-        FormCase{"8 layered profile",
-                 8,
-                 {seg(5, 50, 10, 50), seg(10, 50, 10, 40), seg(10, 40, 20, 40), seg(20, 40, 20, 30), seg(20, 30, 20, 35),
-                  seg(20, 35, 40, 35), seg(40, 35, 40, 40), seg(40, 40, 5, 40)}},
-        FormCase{"9 nothing", 9, {}}),
+    testing::Values(FormCase{"0 polyline", 0, {seg(10, 50, 20, 30), seg(20, 30, 40, 40)}},
+                    FormCase{"1 bars on the base line",
+                             1,
+                             {seg(5, 60, 5, 50), seg(5, 50, 15, 50), seg(20, 30, 15, 30), seg(20, 30, 30, 30),
+                              seg(15, 50, 15, 30), seg(30, 30, 30, 40), seg(30, 40, 50, 40), seg(50, 40, 50, 60)}},
+                    FormCase{"2 bars from the side", 2, kSideways}, FormCase{"3 dots only", 3, {}},
+                    FormCase{"4 closed staircase vertical first",
+                             4,
+                             {seg(5, 60, 5, 50), seg(5, 50, 10, 50), seg(10, 50, 10, 30), seg(10, 30, 20, 30),
+                              seg(20, 30, 20, 40), seg(20, 40, 40, 40), seg(40, 40, 40, 60)}},
+                    FormCase{"5 closed staircase horizontal first",
+                             5,
+                             {seg(5, 60, 10, 60), seg(10, 60, 10, 50), seg(10, 50, 20, 50), seg(20, 50, 20, 30),
+                              seg(20, 30, 40, 30), seg(40, 30, 40, 40), seg(40, 40, 5, 40)}},
+                    FormCase{"6 open staircase",
+                             6,
+                             {seg(5, 60, 10, 50), seg(10, 50, 10, 30), seg(10, 30, 20, 30), seg(20, 30, 20, 40),
+                              seg(20, 40, 40, 40)}},
+                    FormCase{"7 as 2", 7, kSideways},
+                    FormCase{"8 layered profile",
+                             8,
+                             {seg(5, 50, 10, 50), seg(10, 50, 10, 40), seg(10, 40, 20, 40), seg(20, 40, 20, 30),
+                              seg(20, 30, 20, 35), seg(20, 35, 40, 35), seg(40, 35, 40, 40), seg(40, 40, 5, 40)}},
+                    FormCase{"9 nothing", 9, {}}),
     CaseName());
 
 TEST(SeriesLines, SwitchesDrawOnlyTheSegmentsWhoseSwitchIsTheNumberOne)
@@ -99,7 +93,7 @@ TEST(SeriesLines, SwitchesDrawOnlyTheSegmentsWhoseSwitchIsTheNumberOne)
     const std::vector<double> oneOffOne{1, 0, 1}, platformTrue{-1, -1, -1};
     EXPECT_EQ(SeriesLayout::lines(0, four, {}, &oneOffOne), (std::vector<Segment>{seg(0, 0, 1, 1), seg(2, 2, 3, 3)}));
     EXPECT_TRUE(SeriesLayout::lines(0, four, {}, &platformTrue).empty());
-    EXPECT_EQ(SeriesLayout::lines(6, four, {}, &platformTrue).size(), 7u);   // other forms ignore them
+    EXPECT_EQ(SeriesLayout::lines(6, four, {}, &platformTrue).size(), 7u); // other forms ignore them
 
     const std::vector<double> tooShort{1};
     EXPECT_EQ(errorNumberOf([&] { SeriesLayout::lines(0, four, {}, &tooShort); }), platform::err::SubscriptOutOfRange);
@@ -126,9 +120,9 @@ TEST(SeriesLabel, PlacesTheLabelByPosition)
     EXPECT_EQ(label(14).anchor, QPointF(42, 10));
     EXPECT_EQ(label(14).ary, 2);
     EXPECT_EQ(label(9).anchor, QPointF(-2, 0));
-    EXPECT_EQ(label(10).anchor, QPointF(25, 0));   // the segment from point 2 to point 3
+    EXPECT_EQ(label(10).anchor, QPointF(25, 0)); // the segment from point 2 to point 3
     EXPECT_EQ(label(0).anchor, QPointF(35, 5));
-    EXPECT_EQ(label(0).angle, -45);                // falling to the right on the page
+    EXPECT_EQ(label(0).angle, -45); // falling to the right on the page
     EXPECT_FALSE(SeriesLayout::label(15, five));
     EXPECT_FALSE(SeriesLayout::label(5, {QPointF(1, 1)}));
     EXPECT_EQ(SeriesLayout::segmentAngle({5, 10}, {5, 0}), 90);
@@ -151,7 +145,7 @@ struct ArrowCase {
     QPointF tail, tip, first, second;
 };
 
-class ArrowHeadTest : public testing::TestWithParam<ArrowCase> {};
+class ArrowHeadTest : public testing::TestWithParam<ArrowCase> { };
 
 TEST_P(ArrowHeadTest, EndsTheBarbs)
 {
@@ -164,19 +158,15 @@ TEST_P(ArrowHeadTest, EndsTheBarbs)
     EXPECT_NEAR(barbs->second.y(), c.second.y(), 5e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrows, ArrowHeadTest,
-    testing::Values(ArrowCase{"rightwards", {0, 0}, {10, 0}, {7.585, -0.647}, {7.585, 0.647}},
-                    // Shorter than 5 mm: barbs half as long as the arrow.
-                    ArrowCase{"short", {0, 0}, {4, 0}, {2.068, -0.518}, {2.068, 0.518}},
-                    ArrowCase{"exactly five", {0, 0}, {0, 5}, {0.647, 2.585}, {-0.647, 2.585}},
-                    ArrowCase{"down the page", {0, 0}, {0, 10}, {0.647, 7.585}, {-0.647, 7.585}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Arrows, ArrowHeadTest,
+                         testing::Values(ArrowCase{"rightwards", {0, 0}, {10, 0}, {7.585, -0.647}, {7.585, 0.647}},
+                                         // Shorter than 5 mm: barbs half as long as the arrow.
+                                         ArrowCase{"short", {0, 0}, {4, 0}, {2.068, -0.518}, {2.068, 0.518}},
+                                         ArrowCase{"exactly five", {0, 0}, {0, 5}, {0.647, 2.585}, {-0.647, 2.585}},
+                                         ArrowCase{"down the page", {0, 0}, {0, 10}, {0.647, 7.585}, {-0.647, 7.585}}),
+                         CaseName());
 
-TEST(ArrowHead, AnArrowWithoutLengthHasNoHead)
-{
-    EXPECT_FALSE(drawing::arrowBarbs(3, 4, 3, 4));
-}
+TEST(ArrowHead, AnArrowWithoutLengthHasNoHead) { EXPECT_FALSE(drawing::arrowBarbs(3, 4, 3, 4)); }
 
 TEST(SeriesColours, TakeTheSymbolsColourOrNone)
 {

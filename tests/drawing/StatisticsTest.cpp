@@ -16,7 +16,7 @@ struct StatisticsCase {
     std::optional<float> mean, deviation, coefficient;
 };
 
-class StatisticsTest : public testing::TestWithParam<StatisticsCase> {};
+class StatisticsTest : public testing::TestWithParam<StatisticsCase> { };
 
 TEST_P(StatisticsTest, GivesMeanDeviationAndCoefficient)
 {
@@ -33,15 +33,15 @@ TEST_P(StatisticsTest, GivesMeanDeviationAndCoefficient)
     expectNear(s.coefficientOfVariation, c.coefficient, "coefficient of variation");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, StatisticsTest,
-    testing::Values(StatisticsCase{"two four six", {2, 4, 6}, 4.0f, 2.0f, 0.5f},
-                    StatisticsCase{"one value", {5}, 5.0f, 0.0f, 0.0f},
-                    StatisticsCase{"equal values", {3, 3, 3}, 3.0f, 0.0f, 0.0f},
-                    // Mean 0: no coefficient instead of a division by zero.
-                    StatisticsCase{"mean zero", {-1, 1}, 0.0f, float(std::sqrt(2.0)), std::nullopt},
-                    StatisticsCase{"empty column", {}, std::nullopt, std::nullopt, std::nullopt}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Columns, StatisticsTest,
+                         testing::Values(StatisticsCase{"two four six", {2, 4, 6}, 4.0f, 2.0f, 0.5f},
+                                         StatisticsCase{"one value", {5}, 5.0f, 0.0f, 0.0f},
+                                         StatisticsCase{"equal values", {3, 3, 3}, 3.0f, 0.0f, 0.0f},
+                                         // Mean 0: no coefficient instead of a division by zero.
+                                         StatisticsCase{
+                                             "mean zero", {-1, 1}, 0.0f, float(std::sqrt(2.0)), std::nullopt},
+                                         StatisticsCase{"empty column", {}, std::nullopt, std::nullopt, std::nullopt}),
+                         CaseName());
 
 TEST(StatisticsOnePass, LargeValuesWithASmallSpreadLoseDigitsLikeTheSinglePrecisionSums)
 {

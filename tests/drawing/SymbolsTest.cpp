@@ -25,10 +25,10 @@ TEST(LevelTriangle, StandsOnItsTipUnderItsLevelLine)
 {
     const std::vector<Segment> lines = levelTriangle({50, 50}, 3, 0, true, 0);
     ASSERT_EQ(lines.size(), 2u + 3 + 4);
-    EXPECT_NEAR(length(lines[0]) + length(lines[1]), 6, 1e-4);   // the level line
-    EXPECT_NEAR(lines[3].first.y(), 47, 1e-4);                   // the top edge 3 mm above the tip
+    EXPECT_NEAR(length(lines[0]) + length(lines[1]), 6, 1e-4); // the level line
+    EXPECT_NEAR(lines[3].first.y(), 47, 1e-4);                 // the top edge 3 mm above the tip
     EXPECT_NEAR(length(lines[3]), 6, 1e-4);
-    EXPECT_NEAR(lines[5].first.y(), 50.75, 1e-4);                // the first mark
+    EXPECT_NEAR(lines[5].first.y(), 50.75, 1e-4); // the first mark
     EXPECT_NEAR(length(lines[5]) + length(lines[6]), 4.5, 1e-4);
     EXPECT_NEAR(lines[7].first.y(), 51.5, 1e-4);
     EXPECT_NEAR(length(lines[7]) + length(lines[8]), 1.5, 1e-4);
@@ -46,7 +46,7 @@ TEST(SectionForce, ADoubleArrowAcrossOrBesideTheSection)
     EXPECT_EQ(across.arrows.size(), 2u);
     const SymbolStrokes along = sectionForce({0, 0}, {10, 0}, 6, 3, true);
     EXPECT_EQ(along.lines, sectionForce({0, 0}, {10, 0}, 6, 2, true).lines);
-    EXPECT_NEAR(along.lines[1].first.y(), -1.25, 1e-5);   // left of the section as seen along it
+    EXPECT_NEAR(along.lines[1].first.y(), -1.25, 1e-5); // left of the section as seen along it
 }
 
 // A figure whose world is the page shifted by its 10 mm margins, y growing downwards.
@@ -89,7 +89,7 @@ TEST_F(SymbolFigureTest, NoLoadsOrNoIntervalsDrawNothingForTheAreasAndShowNoBox)
     EXPECT_EQ(stored("MSP"), std::nullopt);
 
     figure.LASTFLAECHEN(x, y, Loads{{{10, 20}, {0, 0}, {0, 0}, {0, 0}}}, 0);
-    EXPECT_EQ(drawn(Kind::Segment).size(), 1u);   // the member only
+    EXPECT_EQ(drawn(Kind::Segment).size(), 1u); // the member only
     EXPECT_TRUE(dialogs.allAnswered());
 }
 
@@ -97,7 +97,7 @@ TEST_F(SymbolFigureTest, TheLevelTriangleGivesTheCallerItsMillimetres)
 {
     float height = 3;
     figure.KOTENDREIECK(50, 20, height, 0, 0, 0);
-    EXPECT_FLOAT_EQ(height, 3);   // one world unit per millimetre
+    EXPECT_FLOAT_EQ(height, 3); // one world unit per millimetre
     EXPECT_EQ(drawn(Kind::Segment).size(), 5u);
 }
 
@@ -109,7 +109,7 @@ TEST_F(SymbolFigureTest, HatchingAndSectionForceDrawThroughTheFiguresLines)
     surface.clearRecord();
     figure.SCHNITTKRAFT(20, 30, 40, 30, 6, 1, 1);
     const auto lines = drawn(Kind::Segment);
-    ASSERT_EQ(lines.size(), 2u + 2 * 3);   // section, shaft and two heads
+    ASSERT_EQ(lines.size(), 2u + 2 * 3); // section, shaft and two heads
     for (const auto& line : lines)
         EXPECT_EQ(line.color, 128 * 256);
     EXPECT_EQ(surface.ForeColor(), 128 * 256);

@@ -30,7 +30,7 @@ struct WindowCase {
     int16_t first, last;
 };
 
-class ScrolledBodyTest : public testing::TestWithParam<WindowCase> {};
+class ScrolledBodyTest : public testing::TestWithParam<WindowCase> { };
 
 TEST_P(ScrolledBodyTest, ShowsTheWindowOfTheBarOnScreenAndOnPaper)
 {
@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(BarPositions, ScrolledBodyTest,
 TEST(TableBody, TheBarIsPlacedBesideTheTableOnlyWhenTheRowsDoNotFit)
 {
     const BodyOnScreen crowded = bodyOnScreen(kRows, 40, kHeader, kPlace, kBoxHeight, {});
-    EXPECT_EQ(crowded.placement, (ScrollBarPlacement{2.5f + 60 + 1.5f, 2.5f + 8 + 0.5f, 5, 90 - 11 - 2.5f, 0, 10000, 2000, 300}));
+    EXPECT_EQ(crowded.placement,
+              (ScrollBarPlacement{2.5f + 60 + 1.5f, 2.5f + 8 + 0.5f, 5, 90 - 11 - 2.5f, 0, 10000, 2000, 300}));
 
     const BodyOnScreen roomy = bodyOnScreen(kRows, 20, kHeader, kPlace, kBoxHeight, {});
     EXPECT_EQ(roomy.bar, BodyOnScreen::Bar::Hide);

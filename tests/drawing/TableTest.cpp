@@ -81,7 +81,7 @@ TEST_F(TableTest, AHeaderOfTwoRowsIsEightMillimetresHighInADoubleFrame)
     EXPECT_EQ(table.HOEHE(), 0);
     configure(table, box);
     clsTABELLE::Cells header = column(2, "h");
-    table.TABELLE(header, 5);   // any position but body and footer is a header
+    table.TABELLE(header, 5); // any position but body and footer is a header
     EXPECT_FLOAT_EQ(table.HOEHE(), 8);
     const std::vector<Operation> boxes = box.operationsOf(Kind::Box);
     ASSERT_EQ(boxes.size(), 2u);
@@ -134,7 +134,7 @@ TEST_F(TableTest, SymbolCellsDrawTheTablesOwnSymbols)
     clsTABELLE::Cells body{{Value::fromInt16(9), Value(), Value::fromInt16(3), Value::fromInt16(7)}};
     table.TABELLE(body, 1);
     const std::vector<Operation> cross = box.operationsOf(Kind::Segment);
-    ASSERT_EQ(cross.size(), 4u);   // nothing for 9, the cross for the empty cell
+    ASSERT_EQ(cross.size(), 4u); // nothing for 9, the cross for the empty cell
     EXPECT_EQ(cross[0].color, 255 * 65536);
     EXPECT_EQ(cross[0].from, QPointF(12.5, 2.5 + 1 + 3 + 3 - 1.5));
     const std::vector<Operation> discs = box.operationsOf(Kind::Circle);
@@ -142,7 +142,7 @@ TEST_F(TableTest, SymbolCellsDrawTheTablesOwnSymbols)
     EXPECT_EQ(discs[0].color, 255);
     EXPECT_EQ(discs[0].fillStyle, 0);
     EXPECT_EQ(box.FillStyle(), 1);
-    EXPECT_EQ(box.FillColor(), 0);   // black after the table's filled circle
+    EXPECT_EQ(box.FillColor(), 0); // black after the table's filled circle
     EXPECT_EQ(box.operationsOf(Kind::Dot).size(), 1u);
     EXPECT_EQ(box.ForeColor(), 0x123456);
 }
@@ -159,13 +159,14 @@ TEST_F(TableTest, TheFooterReceivesTheBodysStatistics)
     table.TABELLE(footer, 2);
     EXPECT_EQ(footer[0], (std::vector<Value>{Value::fromSingle(4), Value::fromSingle(2), Value::fromSingle(0.5f)}));
     const Value dash = Value::fromText("-");
-    EXPECT_EQ(footer[1], (std::vector<Value>{dash, dash, dash}));   // a 0 in the column
+    EXPECT_EQ(footer[1], (std::vector<Value>{dash, dash, dash})); // a 0 in the column
     const std::vector<QString> shown = texts(box);
     EXPECT_EQ(shown.at(6), platform::format(Value::fromSingle(4), "0.00"));
     EXPECT_EQ(shown.at(7), "-");
 
     // A mean of 0 leaves the coefficient "-", an empty body all three; no box either way.
-    clsTABELLE::Cells zeroMean{{Value::fromSingle(-1), Value::fromSingle(1)}, {Value::fromSingle(-1), Value::fromSingle(1)}};
+    clsTABELLE::Cells zeroMean{{Value::fromSingle(-1), Value::fromSingle(1)},
+                               {Value::fromSingle(-1), Value::fromSingle(1)}};
     table.TABELLE(zeroMean, 1);
     table.TABELLE(footer, 2);
     EXPECT_EQ(footer[0][0], Value::fromSingle(0));
@@ -195,9 +196,9 @@ TEST_F(TableTest, TheTitleStandsAboveTheTableAndTheFootnoteBelowItsFooter)
     const float lineHeight = box.TextHeight("X");
     EXPECT_EQ(shown[6].text, "Laststufen");
     EXPECT_FLOAT_EQ(shown[6].from.x(), 2.5f);
-    EXPECT_NEAR(shown[6].from.y() + lineHeight, 20 + 2.5 - 1 - 1.5, 1e-4);   // stands on the line above
+    EXPECT_NEAR(shown[6].from.y() + lineHeight, 20 + 2.5 - 1 - 1.5, 1e-4); // stands on the line above
     EXPECT_FLOAT_EQ(shown[7].from.x(), 2.5f + 1.5f);
-    EXPECT_NEAR(shown[7].from.y(), 20 + 2.5 + 8 + 11 + 5 + 1 + 1.5, 1e-4);  // hangs below the footer
+    EXPECT_NEAR(shown[7].from.y(), 20 + 2.5 + 8 + 11 + 5 + 1 + 1.5, 1e-4); // hangs below the footer
 }
 
 TEST_F(TableTest, WithoutColumnWidthsTheTableSaysSoAndDrawsNothing)
