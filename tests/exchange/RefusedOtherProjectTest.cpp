@@ -21,9 +21,9 @@ const QString copyTitle = QStringLiteral("Export/Import");
 
 // Folders and files the copy dialog must not copy into or out of. In every case the lists of the
 // other project stay empty, the arrows copy nothing and the working copy keeps its records.
-class BadInput : public ExchangeFixture {
+class RefusedOtherProject : public ExchangeFixture {
 protected:
-    BadInput()
+    RefusedOtherProject()
     {
         addFullRecord(current(), 1, "OWN");
         dialog.Form_Load();
@@ -50,7 +50,7 @@ protected:
     frmEXPIMP dialog{nullptr};
 };
 
-TEST_F(BadInput, AFolderWithoutAProjectDatabaseIsPassedOverQuietly)
+TEST_F(RefusedOtherProject, AFolderWithoutAProjectDatabaseIsPassedOverQuietly)
 {
     dialog.dirEXP().setPath(folder("EMPTY.01"));
     expectNothingCopied();
@@ -59,7 +59,7 @@ TEST_F(BadInput, AFolderWithoutAProjectDatabaseIsPassedOverQuietly)
     EXPECT_EQ(workspace.tag, QString()) << "no project was opened";
 }
 
-TEST_F(BadInput, AFileThatIsNoDatabaseIsRefusedAndNotKept)
+TEST_F(RefusedOtherProject, AFileThatIsNoDatabaseIsRefusedAndNotKept)
 {
     // A project opened before: the refused file closes it, so no export can go there unseen.
     dialog.dirEXP().setPath(otherFolder());
@@ -80,7 +80,7 @@ TEST_F(BadInput, AFileThatIsNoDatabaseIsRefusedAndNotKept)
     EXPECT_EQ(file.readAll(), QByteArray("this is a letter, not a database"));
 }
 
-TEST_F(BadInput, ADatabaseWhoseTablesDifferIsRefused)
+TEST_F(RefusedOtherProject, ADatabaseWhoseTablesDifferIsRefused)
 {
     // The stages' table lacks its creep column: a copy by column name would lose it.
     other.Execute("ALTER TABLE [A2] RENAME TO [A2_OLD]");
@@ -100,7 +100,7 @@ TEST_F(BadInput, ADatabaseWhoseTablesDifferIsRefused)
     EXPECT_EQ(workspace.tag, QString());
 }
 
-TEST_F(BadInput, TheWorkingCopyIsNeverTheOtherProjectWhateverLinkLeadsThere)
+TEST_F(RefusedOtherProject, TheWorkingCopyIsNeverTheOtherProjectWhateverLinkLeadsThere)
 {
     const QString workingFolder = QFileInfo(workspace.files().workingCopy()).absolutePath();
     // A folder that is a link to the working copy's folder, and one holding a link to the file.
