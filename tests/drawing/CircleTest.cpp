@@ -119,6 +119,19 @@ TEST_F(CircleTest, AFullTurnEndsTheCallersEndAngleAt2Pi)
     EXPECT_EQ(drawn(Kind::Segment).size(), 9u);
 }
 
+TEST_F(CircleTest, ACircleOverTheTopAndBottomBordersIsDrawnAsItsTwoSideArcs)
+{
+    float end = 0;
+    figure.KREIS(35, 25, 20, 0, end, 0, false, 0);
+    const auto arcs = drawn(Kind::Arc);
+    ASSERT_EQ(arcs.size(), 2u);
+    for (const auto& arc : arcs) {
+        EXPECT_EQ(arc.from, QPointF(35, 25));
+        EXPECT_EQ(arc.radius, 20);
+    }
+    EXPECT_TRUE(drawn(Kind::Circle).empty());
+}
+
 TEST_F(CircleTest, AnOddNumberOfCrossingsIsReportedAndNothingDrawn)
 {
     dialogs.expectMessage("Ungerade Anzahl von Schnittpunkten des Kreises mit den Grenzen", "Bogen",
