@@ -45,7 +45,7 @@ int openFolder(const QString& folder)
 
 bool otherLockOn(int descriptor)
 {
-    struct flock probe {};
+    struct flock probe { };
     probe.l_type = F_WRLCK;
     probe.l_whence = SEEK_SET;
     return ::fcntl(descriptor, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
@@ -163,14 +163,14 @@ void CopyFile(const QString& source, const QString& target)
     if (in < 0)
         fail(err::PermissionDenied, source);
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat existing {};
+    struct stat existing { };
     const bool replacing = ::stat(nativePath(target).constData(), &existing) == 0;
     const QByteArray temporary = nativePath(target) + ".copy-" + QByteArray::number(::getpid());
     ::unlink(temporary.constData());
     int error = copyContents(in, temporary, 0666);
     ::close(in);
-    if (error == 0 && (!replacing || ::chmod(temporary.constData(), existing.st_mode & 07777) == 0) &&
-        std::rename(temporary.constData(), nativePath(target).constData()) == 0)
+    if (error == 0 && (!replacing || ::chmod(temporary.constData(), existing.st_mode & 07777) == 0)
+        && std::rename(temporary.constData(), nativePath(target).constData()) == 0)
         return;
     if (error == 0)
         error = errno;
@@ -202,7 +202,7 @@ void FolderHold::hold(const QString& folder)
         return;
     }
     const int descriptor = openFolder(canonical);
-    struct flock shared {};
+    struct flock shared { };
     shared.l_type = F_RDLCK;
     shared.l_whence = SEEK_SET;
     if (descriptor < 0 || ::fcntl(descriptor, F_OFD_SETLK, &shared) != 0) {

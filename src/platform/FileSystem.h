@@ -7,7 +7,7 @@
 namespace platform::fs {
 
 bool FolderExists(const QString& path);
-bool FileExists(const QString& path);      // a regular file, not a folder
+bool FileExists(const QString& path); // a regular file, not a folder
 void CreateFolder(const QString& path);
 QString GetParentFolderName(const QString& path);
 qint64 FileSize(const QString& path);
@@ -33,11 +33,11 @@ public:
     FolderHold(const FolderHold&) = delete;
     FolderHold& operator=(const FolderHold&) = delete;
 
-    void hold(const QString& folder);   // an earlier hold of this object is released first
+    void hold(const QString& folder); // an earlier hold of this object is released first
     void release();
 
 private:
-    QString folder_;   // canonical; empty while nothing is held
+    QString folder_; // canonical; empty while nothing is held
 };
 
 // Whether a running program other than this one holds the folder of the file.

@@ -23,8 +23,9 @@ void requireQuickCheck(Connection& database)
     for (Recordset check(QStringLiteral("PRAGMA quick_check"), database); !check.eof(); check.MoveNext())
         findings << toText(check.Fields(0).value());
     if (findings != QStringList{QStringLiteral("ok")})
-        throw RuntimeError(err::OpenFailed, QStringLiteral("The database file '%1' is damaged: %2")
-                                                .arg(database.path(), findings.join(QStringLiteral("; "))));
+        throw RuntimeError(err::OpenFailed,
+                           QStringLiteral("The database file '%1' is damaged: %2")
+                               .arg(database.path(), findings.join(QStringLiteral("; "))));
 }
 
 // Runs a replacement of target. Its journal is set aside first, so that a replacement that is

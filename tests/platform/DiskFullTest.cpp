@@ -20,8 +20,8 @@ TEST(DiskFull, SystemErrorsOfAWriteKeepTheirMeaning)
         int code;
         int number;
     } cases[] = {
-        {ENOSPC, err::DiskFull},         {EDQUOT, err::DiskFull},         {EACCES, err::PermissionDenied},
-        {EROFS, err::PermissionDenied},  {ENOENT, err::PathNotFound},     {ENOTDIR, err::PathNotFound},
+        {ENOSPC, err::DiskFull},        {EDQUOT, err::DiskFull},     {EACCES, err::PermissionDenied},
+        {EROFS, err::PermissionDenied}, {ENOENT, err::PathNotFound}, {ENOTDIR, err::PathNotFound},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fs::errorNumberOfSystemError(c.code), c.number) << c.code;

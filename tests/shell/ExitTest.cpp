@@ -19,10 +19,7 @@ protected:
     }
 
     QString frameProgram() const { return files.root() + QStringLiteral("/TERRAVIO"); }
-    QString saveQuestion() const
-    {
-        return QStringLiteral("Sollen die Änderungen in Projekt ") + files.project() + QStringLiteral(" gespeichert werden?");
-    }
+    QString saveQuestion() const { return ::saveQuestion(files.project()); }
 };
 
 enum class Way { Close, Quit, CloseBox };
@@ -60,9 +57,8 @@ TEST_F(Exit, EachWayOutAsksWhenChangedAndStartsTheFrameProgramAsItShould)
         ASSERT_TRUE(window.MDIForm_Load());
         if (c.changed) {
             changeWorkingCopy(window);
-            boxes.expectMessage(QStringLiteral("Sollen die Änderungen in Projekt ") + local.project() +
-                                    QStringLiteral(" gespeichert werden?"),
-                                QStringLiteral("&Beenden"), Buttons::YesNoCancel, c.answer);
+            boxes.expectMessage(::saveQuestion(local.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel,
+                                c.answer);
         }
         switch (c.way) {
         case Way::Close: window.mnuSCHLIESSEN_Click(); break;

@@ -210,9 +210,7 @@ TEST_F(SecondProgram, CannotReplaceOrDeleteTheWorkingCopyOfARunningOne)
         if (answer == Answer::No)
             boxes.expectMessage(held, sondru, Buttons::OKCancel, Answer::OK);
         else
-            boxes.expectMessage(QStringLiteral("Sollen die Änderungen in Projekt ") + local.project() +
-                                    QStringLiteral(" gespeichert werden?"),
-                                QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::No);
+            boxes.expectMessage(saveQuestion(local.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::No);
         boxes.expectMessage(held, sondru, Buttons::OKCancel, Answer::OK);
         InstalledWindow second;
         ASSERT_TRUE(second.MDIForm_Load());

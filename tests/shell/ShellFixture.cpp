@@ -93,3 +93,8 @@ QString interruptedRunQuestion(int sprache)
                         : QStringLiteral("Programm wurde während der Ausführung unterbrochen!\n"
                                          "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?");
 }
+
+QString saveQuestion(const QString& project)
+{
+    return QStringLiteral("Sollen die Änderungen in Projekt ") + project + QStringLiteral(" gespeichert werden?");
+}

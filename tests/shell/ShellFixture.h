@@ -55,5 +55,7 @@ void changeWorkingCopy(frmMAIN& window);
 
 // The start-up's question when it finds the working copy of an interrupted run.
 QString interruptedRunQuestion(int sprache);
+// The exit's question whether to save the changes of the project.
+QString saveQuestion(const QString& project);
 
 inline const QString sondru = QStringLiteral("SONDRU");

@@ -23,11 +23,6 @@ class WorkingCopySafety : public ShellFixture {
 protected:
     void SetUp() override { addDemoRecords(files.projectDatabase()); }
 
-    QString saveQuestion() const
-    {
-        return QStringLiteral("Sollen die Änderungen in Projekt ") + files.project() + QStringLiteral(" gespeichert werden?");
-    }
-
     // The working copy an interrupted run leaves: a copy of the project.
     void leaveWorkingCopy()
     {
@@ -75,7 +70,7 @@ TEST_F(WorkingCopySafety, DamagedWorkingCopyIsNeverSavedOverTheProject)
     EXPECT_FALSE(main().mnuSPEICHERN_Click());
     EXPECT_TRUE(main().changed());
 
-    dialogs.expectMessage(saveQuestion(), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Yes)
+    dialogs.expectMessage(saveQuestion(files.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Yes)
         .expectMessage(refusal, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
     main().mnuBEENDEN_Click();
     EXPECT_TRUE(main().hasEnded());
