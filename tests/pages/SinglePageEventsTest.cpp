@@ -14,7 +14,6 @@ namespace {
 
 using SinglePageEvents = PageFixture;
 
-
 TEST_F(SinglePageEvents, KeysReachTheMainWindowWhicheverControlHasThem)
 {
     mdiSEITE1& shown = loadPage();
