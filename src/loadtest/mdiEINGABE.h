@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -115,9 +114,12 @@ private:
     // Storing and opening: one transfer each step; false when the data layer refused it, which
     // ends the procedure (a transfer whose failure may not end it answers true).
     using Step = std::function<bool()>;
+    using BoxTransfer = std::function<bool(const QString& column, QLineEdit& box)>;
+    using GridTransfer = std::function<bool(const QString& column, const QString& gridColumn)>;
     std::vector<Step> storingSteps(int32_t AKTID);
     std::vector<Step> openingSteps(int32_t AKTID);
-    std::vector<std::pair<QString, QLineEdit*>> numberBoxes() const;
+    void addBoxAndReadingSteps(std::vector<Step>& steps, int32_t AKTID, const BoxTransfer& boxTransfer,
+                               const GridTransfer& gridTransfer);
     bool readingColumnShown(int column) const;
     bool openEditorCommitted();
     void selectGaugeOption(bool oneGauge);
@@ -133,6 +135,7 @@ private:
     void msgFLX_MouseDown(int index, float x);
     void msgFLX_MouseUp(int index);
     void msgFLX_Scroll(int index);
+    void drawCaptions(int index);
     void editorKeyPress(int index, int16_t keyAscii);
     void cmdH_Click(int index);
     void cmdW_Click(int index);

@@ -4,6 +4,7 @@
 #include "loadtest/InputFormTexts.h"
 #include "loadtest/ReadingsCompletion.h"
 #include "loadtest/ReadingsGridLayout.h"
+#include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
@@ -77,6 +78,12 @@ void mdiEINGABE::connectEvents()
         connect(&cmdK(index), &QPushButton::clicked, this, [this, index] { cmdK_Click(index); });
         connect(&cmdE(index), &QPushButton::clicked, this, [this, index] { cmdE_Click(index); });
     }
+    // A grid on a tab that is not shown has no size yet to tell which columns are in view: its
+    // captions are drawn again when its tab comes up.
+    connect(SSTab_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == ReadingsTab)
+            drawCaptions(0);
+    });
     // Qt reports a change of the checked option, whether the user or the program made it.
     connect(optM1_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
@@ -223,6 +230,16 @@ void mdiEINGABE::msgFLX_MouseUp(int index)
 void mdiEINGABE::msgFLX_Scroll(int index)
 {
     FLX(index).EINFUEGEN(CommitEditor);
+    drawCaptions(index);
+}
+
+// The captions have no error box of their own; a failure is shown here instead of ending the
+// program in the middle of an event.
+void mdiEINGABE::drawCaptions(int index)
+{
+    platform::ErrorTrap(platform::vbFehlerPrefix, product::programTitle, platform::Buttons::OKOnly,
+                        platform::Icon::Exclamation)
+        .run([&] { FLX(index).BESCHRIFTEN(); });
 }
 
 void mdiEINGABE::editorKeyPress(int index, int16_t keyAscii)
@@ -235,11 +252,13 @@ void mdiEINGABE::editorKeyPress(int index, int16_t keyAscii)
 void mdiEINGABE::cmdH_Click(int index)
 {
     FLX(index).EINFUEGEN(CommitEditor);
+    FLX(index).ZEILEEINFUEGEN();
 }
 
 void mdiEINGABE::cmdW_Click(int index)
 {
     FLX(index).EINFUEGEN(CommitEditor);
+    FLX(index).ZEILEENTFERNEN();
 }
 
 void mdiEINGABE::cmdK_Click(int index)

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int ReadingsTab = 1;
+constexpr int16_t CaptionPoints = 10;
 
 std::unique_ptr<clsDATEN> dataObjectOn(const QString& table)
 {
@@ -120,6 +121,8 @@ void mdiEINGABE::layOutReadingsGrid(bool threeGauges)
     engine.setELFORMAT(layout.formats);
     engine.setELA(layout.alignments);
     engine.setEDET(layout.stageColumn);
+    engine.SCHRIFTEINSTELLUNGEN(QString(), CaptionPoints, false, false, false, 0);
+    drawCaptions(0);
 }
 
 void mdiEINGABE::MESSUHRENFREIGABE(int16_t mode)

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -47,27 +48,25 @@ platform::Connection& connectionOf(const clsDATEN& data)
     return *data.connection();
 }
 
-// Sets a flag for the lifetime of a procedure.
-class BusyScope {
-public:
-    explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~BusyScope() { flag_ = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& flag_;
-};
-
 } // namespace
 
-// The E1 columns of the number boxes, in the order they are stored and shown.
-std::vector<std::pair<QString, QLineEdit*>> mdiEINGABE::numberBoxes() const
+// Storing and opening end alike: the number boxes one by one with their E1 columns, then the
+// readings grid column by column with its E2 columns (the gauges 2 and 3 only when shown).
+void mdiEINGABE::addBoxAndReadingSteps(std::vector<Step>& steps, int32_t AKTID, const BoxTransfer& boxTransfer,
+                                       const GridTransfer& gridTransfer)
 {
-    return {{QStringLiteral("A1A2"), txtA1A2_},   {QStringLiteral("UAB"), txtUAB_},
-            {QStringLiteral("QV"), txtQV_},       {QStringLiteral("QEV11"), txtQEV11_},
-            {QStringLiteral("QEV12"), txtQEV12_}, {QStringLiteral("QEV21"), txtQEV21_},
-            {QStringLiteral("QEV22"), txtQEV22_}, {QStringLiteral("UF"), txtUF_}};
+    const std::pair<QString, QLineEdit*> numberBoxes[] = {
+        {QStringLiteral("A1A2"), txtA1A2_},   {QStringLiteral("UAB"), txtUAB_},     {QStringLiteral("QV"), txtQV_},
+        {QStringLiteral("QEV11"), txtQEV11_}, {QStringLiteral("QEV12"), txtQEV12_}, {QStringLiteral("QEV21"), txtQEV21_},
+        {QStringLiteral("QEV22"), txtQEV22_}, {QStringLiteral("UF"), txtUF_}};
+    for (const auto& [column, box] : numberBoxes)
+        steps.push_back([boxTransfer, column, box] { return boxTransfer(column, *box); });
+    steps.push_back([this, AKTID] { E2_->setESPIDW(AKTID); return true; });
+    const QStringList& columns = loadtest::readingColumnNames();
+    for (int c = 0; c < columns.size(); ++c)
+        steps.push_back([this, gridTransfer, c, column = columns[c]] {
+            return !readingColumnShown(c) || gridTransfer(column, QString::number(c));
+        });
 }
 
 bool mdiEINGABE::OK(int32_t AKTID)
@@ -78,7 +77,7 @@ bool mdiEINGABE::OK(int32_t AKTID)
     txtKEN_Validate(blankIdentifier);
     if (blankIdentifier || !openEditorCommitted())
         return false;
-    const BusyScope busy(busy_);
+    const QScopedValueRollback busy(busy_, true);
     platform::ErrorTrap trap = trapTitled(storeTitle);
     // All of E1 and E2 or nothing: a record stored half would be evaluated as it stands.
     std::optional<platform::Transaction> transaction;
@@ -107,13 +106,10 @@ std::vector<mdiEINGABE::Step> mdiEINGABE::storingSteps(int32_t AKTID)
         [this] { return E1_->DFTM(QStringLiteral("D"), *cboD_); },
         [this] { return E1_->DFTO(QStringLiteral("M1"), *optM1_); },
     };
-    for (const auto& [column, box] : numberBoxes())
-        steps.push_back([this, column, box] { return E1_->DFTT(column, *box); });
-    steps.push_back([this, AKTID] { E2_->setESPIDW(AKTID); return true; });
-    const QStringList& columns = loadtest::readingColumnNames();
-    for (int c = 0; c < columns.size(); ++c)
-        steps.push_back([this, c, column = columns[c]] {
-            return !readingColumnShown(c) || E2_->DFTF(column, msgFLX(0), QString::number(c), sortColumn);
+    addBoxAndReadingSteps(
+        steps, AKTID, [this](const QString& column, QLineEdit& box) { return E1_->DFTT(column, box); },
+        [this](const QString& column, const QString& gridColumn) {
+            return E2_->DFTF(column, msgFLX(0), gridColumn, sortColumn);
         });
     return steps;
 }
@@ -122,7 +118,7 @@ void mdiEINGABE::OEFFNEN(int32_t AKTID)
 {
     if (busy_)
         return;
-    const BusyScope busy(busy_);
+    const QScopedValueRollback busy(busy_, true);
     platform::ErrorTrap trap = trapTitled(openTitle);
     runSteps(trap, openingSteps(AKTID));
 }
@@ -145,13 +141,10 @@ std::vector<mdiEINGABE::Step> mdiEINGABE::openingSteps(int32_t AKTID)
             return true;
         },
     };
-    for (const auto& [column, box] : numberBoxes())
-        steps.push_back([this, column, box] { return E1_->DTFT(column, *box); });
-    steps.push_back([this, AKTID] { E2_->setESPIDW(AKTID); return true; });
-    const QStringList& columns = loadtest::readingColumnNames();
-    for (int c = 0; c < columns.size(); ++c)
-        steps.push_back([this, c, column = columns[c]] {
-            return !readingColumnShown(c) || E2_->DTFF(column, msgFLX(0), QString::number(c), sortColumn);
+    addBoxAndReadingSteps(
+        steps, AKTID, [this](const QString& column, QLineEdit& box) { return E1_->DTFT(column, box); },
+        [this](const QString& column, const QString& gridColumn) {
+            return E2_->DTFF(column, msgFLX(0), gridColumn, sortColumn);
         });
     steps.push_back([this] { FLX(0).AKTUALISIEREN(); return true; });
     steps.push_back([this] { MESSUHRENFREIGABE(0); return true; });

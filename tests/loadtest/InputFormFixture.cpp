@@ -60,6 +60,34 @@ void InputFormFixture::typeIdentifier(const QString& KEN)
     typed(KEN);
 }
 
+void InputFormFixture::typeInto(QWidget& box, const QString& text)
+{
+    box.setFocus();
+    pressed(Qt::Key_A, Qt::ControlModifier);
+    keypadTyped(text);
+}
+
+void InputFormFixture::typeReadings(const std::vector<TypedReading>& readings)
+{
+    goToCell(1, 1);
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const TypedReading& reading = readings[i];
+        QStringList cells{reading.date, reading.time, reading.load, QString()};
+        cells += reading.gauges;
+        for (int c = 0; c < cells.size(); ++c) {
+            if (!cells[c].isEmpty()) {
+                const bool dateOrTime = c < 2;
+                dateOrTime ? typed(cells[c]) : keypadTyped(cells[c]);
+                pressed(Qt::Key_Return);
+            }
+            if (c + 1 < cells.size())
+                pressed(Qt::Key_Right);
+        }
+        if (i + 1 < readings.size())
+            pressed(Qt::Key_Return);
+    }
+}
+
 void InputFormFixture::chooseGauges(int count)
 {
     QTest::mouseClick(count == 1 ? &form->optM1() : &form->optM3(), Qt::LeftButton);

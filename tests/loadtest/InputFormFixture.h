@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TypedReadings.h"
+
 #include "loadtest/mdiEINGABE.h"
 #include "platform/FlexGrid.h"
 #include "support/FakeWorkspace.h"
@@ -37,6 +39,12 @@ protected:
 
     // Types the identifier into its box by the keyboard.
     void typeIdentifier(const QString& KEN);
+    // Replaces the text of a box by the text typed as in keypadTyped().
+    void typeInto(QWidget& box, const QString& text);
+    // Types the readings the way an operator does, from the first data row on: cell by cell
+    // with the arrow keys, Enter committing each cell and Enter on the final cell adding the
+    // next reading; numbers with the keypad's decimal key.
+    void typeReadings(const std::vector<TypedReading>& readings);
     // Clicks a gauge option with the mouse.
     void chooseGauges(int count);
     // Shows the readings tab, the grid with the focus on the cell.

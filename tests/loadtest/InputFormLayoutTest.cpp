@@ -2,6 +2,7 @@
 
 #include "grid/clsFLX.h"
 #include "loadtest/InputFormPlacement.h"
+#include "platform/ScreenSurface.h"
 #include "platform/Twips.h"
 #include "support/CaseName.h"
 
@@ -116,6 +117,12 @@ TEST_P(GaugeLayout, TheGaugeOptionLaysOutTheReadingsGridAndEnablesItsFields)
         EXPECT_EQ(grid().ColWidth(c), 850) << c;
     EXPECT_EQ(grid().ColAlignment(0), platform::FlexGrid::AlignCenterCenter);
     EXPECT_EQ(grid().ColAlignment(columns - 1), platform::FlexGrid::AlignRightCenter);
+    EXPECT_EQ(grid().Font().family(), "Arial");
+    EXPECT_EQ(grid().Font().pointSize(), 10);
+    EXPECT_EQ(cellEditor().font().pointSize(), 10);
+    form->SSTab().setCurrentIndex(1);
+    EXPECT_EQ(form->picFLX(0).Width(), columns * 850);
+    EXPECT_GT(grid().RowHeight(0), grid().RowHeight(1));
 
     EXPECT_TRUE(form->SSTab().isTabEnabled(1));
     EXPECT_EQ(form->txtA1A2().isEnabled(), oneGauge);

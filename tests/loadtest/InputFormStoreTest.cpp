@@ -1,5 +1,4 @@
 #include "InputFormFixture.h"
-#include "TypedReadings.h"
 
 #include "platform/Connection.h"
 #include "support/CaseName.h"
@@ -15,38 +14,8 @@ using platform::Buttons;
 
 namespace {
 
-// Types a whole test the way an operator does: the general data box by box, then the readings
-// cell by cell with the arrow keys, Enter committing each cell and Enter on the final cell
-// adding the next reading. Numbers use the keypad's decimal key.
 class InputFormStore : public InputFormFixture {
 protected:
-    void typeInto(QWidget& box, const QString& text)
-    {
-        box.setFocus();
-        pressed(Qt::Key_A, Qt::ControlModifier);
-        keypadTyped(text);
-    }
-
-    void typeReadings(const std::vector<TypedReading>& readings)
-    {
-        goToCell(1, 1);
-        for (std::size_t i = 0; i < readings.size(); ++i) {
-            const TypedReading& reading = readings[i];
-            QStringList cells{reading.date, reading.time, reading.load, QString()};
-            cells += reading.gauges;
-            for (int c = 0; c < cells.size(); ++c) {
-                if (!cells[c].isEmpty()) {
-                    (c < 2 ? typed(cells[c]) : keypadTyped(cells[c]));
-                    pressed(Qt::Key_Return);
-                }
-                if (c + 1 < cells.size())
-                    pressed(Qt::Key_Right);
-            }
-            if (i + 1 < readings.size())
-                pressed(Qt::Key_Return);
-        }
-    }
-
     QStringList e1Row(int id) { return queryRows(ws.cnnX(), QStringLiteral("SELECT * FROM E1 WHERE ID=%1").arg(id)); }
     QStringList e2Rows(int id)
     {

@@ -1,0 +1,133 @@
+// Opening a stored record of 5,000 readings in the input form against the work it consists of:
+// the data layer reading the same record into plain controls and a bare grid, and the grid
+// engine refreshing that grid.
+
+#include "BenchSupport.h"
+#include "data/clsDATEN.h"
+#include "grid/clsFLX.h"
+#include "loadtest/ReadingsGridLayout.h"
+#include "loadtest/mdiEINGABE.h"
+#include "platform/FlexGrid.h"
+#include "platform/MessageBox.h"
+#include "support/FakeWorkspace.h"
+#include "support/TestRecords.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Readings = 5000;
+constexpr int ReadingsPerStage = 10;
+constexpr int RecordId = 1;
+
+QString clockText(int seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(10 + seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// A three-gauge test read every six seconds, ten readings a stage.
+TestRecord longRecord()
+{
+    TestRecord record;
+    record.id = RecordId;
+    record.ken = QStringLiteral("LANG");
+    record.uab = 600;
+    for (int i = 0; i < Readings; ++i) {
+        const auto settled = static_cast<float>(i % 700);
+        TestReading reading(0.01f * static_cast<float>(i / ReadingsPerStage % 30 + 1), 0, 100 + settled,
+                            200 + settled, 300 + settled);
+        reading.datum = QStringLiteral("2003-03-12");
+        reading.uhrzeit = clockText(i * 6 % 36000);
+        record.readings.push_back(reading);
+    }
+    return record;
+}
+
+bench::CountingDialogs* dialogs = nullptr;
+
+void openInInputForm(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMdiArea area;
+        auto* form = new mdiEINGABE;
+        area.addSubWindow(form);
+        form->Form_Load();
+        state.ResumeTiming();
+        form->OEFFNEN(RecordId);
+        state.PauseTiming();
+        if (form->msgFLX(0).Rows() != Readings + 1 || dialogs->shown != 0)
+            state.SkipWithError("the record did not open");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Readings);
+}
+
+// The same transfers straight through the data layer into stand-in controls and a bare grid laid
+// out as the form's, then the engine's refresh.
+void readAndRefresh(benchmark::State& state)
+{
+    const QStringList textColumns{"KEN", "KOM", "A1A2", "UAB", "QV", "QEV11", "QEV12", "QEV21", "QEV22", "UF"};
+    const QStringList& readingColumns = loadtest::readingColumnNames();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QWidget window;
+        QLineEdit box(&window);
+        QComboBox combo(&window);
+        combo.setEditable(true);
+        platform::FlexGrid grid(&window);
+        clsFLX engine;
+        engine.setEFLX(&grid);
+        const loadtest::ReadingsGridLayout layout = loadtest::readingsGridLayout(true);
+        engine.setELSB(layout.widthsMm);
+        engine.setELSTYP(layout.kinds);
+        engine.setELFORMAT(layout.formats);
+        engine.setEDET(layout.stageColumn);
+        state.ResumeTiming();
+
+        clsDATEN e1;
+        e1.setESPIDW(RecordId);
+        for (const QString& column : textColumns)
+            e1.DTFT(column, box);
+        e1.DTFM(QStringLiteral("D"), combo);
+        bool oneGauge = false;
+        e1.DTVB(QStringLiteral("M1"), oneGauge);
+        clsDATEN e2;
+        e2.setETABELLE(QStringLiteral("E2"));
+        e2.setESPIDW(RecordId);
+        for (int c = 0; c < readingColumns.size(); ++c)
+            e2.DTFF(readingColumns[c], grid, QString::number(c), QStringLiteral("I1"));
+        engine.AKTUALISIEREN();
+
+        state.PauseTiming();
+        if (grid.Rows() != Readings + 1 || dialogs->shown != 0)
+            state.SkipWithError("the record was not read");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Readings);
+}
+
+BENCHMARK(openInInputForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndRefresh)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto app = bench::startApplication(argc, argv);
+    FakeWorkspace workspace;
+    bench::CountingDialogs counting;
+    platform::setDialogService(&counting);
+    dialogs = &counting;
+    insertTestRecord(workspace.cnnX(), longRecord());
+
+    bench::runBenchmarks(argc, argv);
+    platform::setDialogService(nullptr);
+    return 0;
+}

@@ -1,0 +1,2 @@
+add_executable(bench_input_form ${CMAKE_CURRENT_LIST_DIR}/bench_input_form.cpp)
+target_link_libraries(bench_input_form PRIVATE sx_loadtest sx_test_support sx_bench_support)
