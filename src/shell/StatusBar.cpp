@@ -4,6 +4,8 @@
 #include "shell/ArialFont.h"
 #include "shell/StatusPanel.h"
 
+#include <QMouseEvent>
+
 using platform::twipsToPixels;
 
 namespace {
@@ -90,4 +92,12 @@ void StatusBar::setEnglishTexts()
         panel(english.index).setText(QString::fromUtf8(english.text));
         panel(english.index).setToolTip(QString::fromUtf8(english.toolTip));
     }
+}
+
+// The panels leave presses to the bar, so a press on a panel arrives here too, in the bar's
+// coordinates; the panel still receives its release and reports its click.
+void StatusBar::mousePressEvent(QMouseEvent* event)
+{
+    emit mouseDown(event->position().toPoint().x());
+    event->accept();
 }

@@ -19,6 +19,13 @@ public:
     // The English texts and tool tips of the command panels; the German ones are the design values.
     void setEnglishTexts();
 
+signals:
+    // A mouse button went down anywhere on the bar, its panels included; x in the bar's pixels.
+    void mouseDown(int x);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     std::array<StatusPanel*, panelCount> panels_{};
 };

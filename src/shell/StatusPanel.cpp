@@ -6,6 +6,7 @@ StatusPanel::StatusPanel(int index, QWidget* parent) : QLabel(parent), index_(in
 
 void StatusPanel::setBevel(Bevel bevel)
 {
+    bevel_ = bevel;
     switch (bevel) {
     case Bevel::None: setFrameStyle(QFrame::NoFrame); break;
     case Bevel::Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;

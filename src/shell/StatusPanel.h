@@ -12,6 +12,7 @@ public:
     StatusPanel(int index, QWidget* parent = nullptr);
 
     void setBevel(Bevel bevel);
+    Bevel bevel() const { return bevel_; }
 
 signals:
     void clicked(int index);
@@ -21,4 +22,5 @@ protected:
 
 private:
     int index_;
+    Bevel bevel_ = Bevel::None;
 };

@@ -40,6 +40,10 @@ frmMAIN::~frmMAIN() = default;
 void frmMAIN::connectCommands()
 {
     // The other entries belong to commands that are not part of this window yet; they stay unconnected.
+    connectCommand(QStringLiteral("mnuNEU"), [this] { mnuNEU_Click(); });
+    connectCommand(QStringLiteral("mnuOEFFNEN"), [this] { mnuOEFFNEN_Click(); });
+    connectCommand(QStringLiteral("mnuAUSWAHL"), [this] { mnuAUSWAHL_Click(); });
+    connectCommand(QStringLiteral("mnuLOESCHEN"), [this] { mnuLOESCHEN_Click(); });
     connectCommand(QStringLiteral("mnuSPEICHERN"), [this] { mnuSPEICHERN_Click(); });
     connectCommand(QStringLiteral("mnuKOMPRIMIEREN"), [this] { mnuKOMPRIMIEREN_Click(); });
     connectCommand(QStringLiteral("mnuSCHLIESSEN"), [this] { mnuSCHLIESSEN_Click(); });
@@ -50,6 +54,7 @@ void frmMAIN::connectCommands()
     connect(&menus_->action(QStringLiteral("mnuBEENDEN")), &QAction::triggered, this, &frmMAIN::mnuBEENDEN_Click);
     for (int panel = 1; panel <= StatusBar::panelCount; ++panel)
         connect(&stbMAIN_->panel(panel), &StatusPanel::clicked, this, &frmMAIN::stbMAIN_PanelClick);
+    connect(stbMAIN_, &StatusBar::mouseDown, this, &frmMAIN::stbMAIN_MouseDown);
 }
 
 void frmMAIN::connectCommand(const QString& entry, std::function<void()> command)
@@ -121,14 +126,6 @@ QSizeF frmMAIN::clientAreaTwips() const
 {
     const QSize client = mdiArea_->viewport()->size();
     return {pixelsToTwips(client.width(), *this), pixelsToTwips(client.height(), *this)};
-}
-
-void frmMAIN::stbMAIN_PanelClick(int)
-{
-    commands_.run([] {
-        // The command panels are shown only by the input form and the result pages, which bring
-        // their commands with them; the information panels have none.
-    });
 }
 
 void frmMAIN::DATENSATZANZEIGE()

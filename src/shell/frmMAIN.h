@@ -6,7 +6,9 @@
 #include "shell/CommandGuard.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class ErrorTrap;
@@ -15,6 +17,7 @@ class MainMenu;
 class QMdiArea;
 class StatusBar;
 class mdiAUTOSTART;
+class mdiEINGABE;
 
 // The main window: it owns the project workspace (the user's project, the working copy of the
 // project database and its connections), the menus, the status bar and the start page, and it
@@ -68,9 +71,18 @@ public:
     void mnuKOMPRIMIEREN_Click();
     void mnuSCHLIESSEN_Click();
     void mnuINFO_Click();
+    // The record commands of the File menu: the input form for a new or the active record, the
+    // choice of the active records, deleting records.
+    void mnuNEU_Click();
+    void mnuOEFFNEN_Click();
+    void mnuAUSWAHL_Click();
+    void mnuLOESCHEN_Click();
     // The exchange dialogs of the File menu.
     void mnuEXPIMP_Click();
     void mnuEXPINF_Click();
+    // A mouse button down on the status bar, x in the bar's pixels: the command panel under the
+    // pointer looks pressed until its command has ended.
+    void stbMAIN_MouseDown(int x);
 
     // The two exit handlers; the first answers whether the closing is cancelled.
     bool MDIForm_QueryUnload(int16_t closeReason);
@@ -81,6 +93,7 @@ public:
     MainMenu& menus() { return *menus_; }
     StatusBar& stbMAIN() { return *stbMAIN_; }
     mdiAUTOSTART* startPage() { return startPage_; }
+    mdiEINGABE* inputForm() const;   // null while no input form is loaded
     // Every command of the window runs through it (see CommandGuard.h).
     shell::CommandGuard& commands() { return commands_; }
 
@@ -93,6 +106,17 @@ private:
     void connectCommand(const QString& entry, std::function<void()> command);
     void DATENSATZANZEIGE();
     void setRecordMenusEnabled(bool enabled);   // File, Evaluate and Extras
+    // Shows the selection dialog in the mode; true when the user confirmed it.
+    bool chooseRecords(const QString& mode);
+    // The one active record Open takes, chosen again after each warning; none when the user left.
+    std::optional<int32_t> chooseRecordToOpen(platform::ErrorTrap& trap, const QString& title);
+    // The input situation: the input form with its store and discard panels.
+    void showInputForm();
+    mdiEINGABE& loadedInputForm() const;   // run-time error 91 while none is loaded
+    void unloadInputForm();
+    void setInputPanelsVisible(bool visible);
+    void storeInput(platform::ErrorTrap& trap, const QString& title);   // panel 8
+    void discardInput(platform::ErrorTrap& trap);                        // panel 9
     void setEnglishTexts();
     bool checkProjectFiles();                       // false: a check ended the program
     void fillInformationPanels();
@@ -112,6 +136,7 @@ private:
     StatusBar* stbMAIN_;
     QMdiArea* mdiArea_;
     mdiAUTOSTART* startPage_ = nullptr;
+    QPointer<mdiEINGABE> inputForm_;
 
     std::unique_ptr<platform::Connection> cnnX_;
     std::unique_ptr<platform::Connection> cnnX_V_;

@@ -1,0 +1,140 @@
+// The input situation: the input form from New or Open until its input is stored (panel 8) or
+// discarded (panel 9).
+#include "shell/frmMAIN.h"
+
+#include "exchange/RecordTables.h"
+#include "loadtest/mdiEINGABE.h"
+#include "platform/BusyCursor.h"
+#include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+#include "shell/StatusBar.h"
+#include "shell/StatusPanel.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace platform;
+
+namespace {
+
+constexpr int storePanel = 8;
+constexpr int discardPanel = 9;
+
+// The stored record that already has this identifier; the multiple evaluation's row is no
+// user's record, so a record named as it is gets its own id.
+std::optional<int32_t> recordNamed(Connection& connection, const QString& identifier)
+{
+    Recordset found(QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]=") + sqlQuote(identifier) +
+                        QStringLiteral(" AND [ID]<>0"),
+                    connection);
+    std::optional<int32_t> id;
+    if (!found.eof())
+        id = toInt32(found.Fields(QStringLiteral("ID")).value());
+    found.Close();
+    return id;
+}
+
+} // namespace
+
+mdiEINGABE* frmMAIN::inputForm() const { return inputForm_; }
+
+mdiEINGABE& frmMAIN::loadedInputForm() const
+{
+    if (!inputForm_)
+        throw RuntimeError(err::ObjectNotSet);
+    return *inputForm_;
+}
+
+// The first show loads the form; a form that fails to load is not left half built.
+void frmMAIN::showInputForm()
+{
+    if (!inputForm_) {
+        auto* form = new mdiEINGABE;
+        QMdiSubWindow* window = mdiArea_->addSubWindow(form);
+        try {
+            form->Form_Load();
+        } catch (...) {
+            mdiArea_->removeSubWindow(window);
+            window->deleteLater();
+            throw;
+        }
+        inputForm_ = form;
+    }
+    inputForm_->parentWidget()->showMaximized();
+    mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(inputForm_->parentWidget()));
+}
+
+// Ctrl+S reaches here from inside the form's own key handler: the form goes once that returns.
+void frmMAIN::unloadInputForm()
+{
+    if (!inputForm_)
+        return;
+    QWidget* window = inputForm_->parentWidget();
+    inputForm_ = nullptr;
+    window->hide();
+    mdiArea_->removeSubWindow(window);
+    window->deleteLater();
+}
+
+void frmMAIN::setInputPanelsVisible(bool visible)
+{
+    stbMAIN_->panel(storePanel).setVisible(visible);
+    stbMAIN_->panel(discardPanel).setVisible(visible);
+}
+
+void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
+{
+    mdiEINGABE& form = loadedInputForm();
+    // A blank identifier is refused before it is looked for: it would find a stored record
+    // without one and offer to overwrite it.
+    bool blank = false;
+    form.txtKEN_Validate(blank);
+    if (blank)
+        return;
+    const QString identifier = form.txtKEN().text();
+    std::optional<int32_t> existing;
+    trap.step([&] { existing = recordNamed(*cnnX_, identifier); });
+    int32_t id = 0;
+    if (existing) {
+        Answer answer = Answer::No;
+        trap.step([&] {
+            answer = msgBox(text(QStringLiteral("Soll der vorhandene Datensatz ") + identifier +
+                                     QStringLiteral(" überschrieben werden?"),
+                                 QStringLiteral("Do you want to overwrite the file") + identifier + u'?'),
+                            Buttons::YesNo, Icon::Question, title);
+        });
+        if (answer != Answer::Yes)
+            return;
+        // The input form overwrites the row in place: should storing fail, the record keeps its
+        // stored row instead of losing it.
+        id = *existing;
+    } else {
+        trap.step([&] { id = exchange::nextRecordId(*cnnX_, exchange::projectRecordTables); });
+    }
+    trap.step([] { setMousePointer(11); });
+    bool stored = false;
+    trap.step([&] { stored = form.OK(id); });
+    if (!stored)
+        return;
+    trap.step([&] {
+        cnnX_->Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [AKT]=true AND [ID]<>") + QString::number(id));
+    });
+    trap.step([this] { DATENSATZANZEIGE(); });
+    trap.step([this] { setChanged(true); });
+    trap.step([this] { unloadInputForm(); });
+    trap.step([this] { setInputPanelsVisible(false); });
+    trap.step([this] { setRecordMenusEnabled(true); });
+    trap.step([] { setMousePointer(0); });
+}
+
+void frmMAIN::discardInput(ErrorTrap& trap)
+{
+    trap.step([] { setMousePointer(11); });
+    trap.step([this] { unloadInputForm(); });
+    trap.step([this] { setInputPanelsVisible(false); });
+    trap.step([this] { setRecordMenusEnabled(true); });
+    trap.step([] { setMousePointer(0); });
+}
