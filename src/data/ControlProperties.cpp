@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVariant>
 
-namespace ControlProperties {
+namespace data {
 
 namespace {
 
@@ -126,4 +126,4 @@ void setComboListIndex(QComboBox& combo, int16_t index)
     combo.setCurrentIndex(index);
 }
 
-} // namespace ControlProperties
+} // namespace data

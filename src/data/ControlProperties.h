@@ -13,7 +13,7 @@ class QRadioButton;
 // widgets that stand for them. A value a control refuses is a platform::RuntimeError (380 for
 // an invalid property value, 383 for a text a drop-down list does not offer, 343 for the Index
 // of a label that is not part of a control array).
-namespace ControlProperties {
+namespace data {
 
 // Check box Value: 0 unchecked, 1 checked, 2 grayed.
 int16_t checkBoxValue(const QCheckBox& box);
@@ -40,4 +40,4 @@ int16_t comboListIndex(const QComboBox& combo);
 QString comboItem(const QComboBox& combo, int position);
 void setComboListIndex(QComboBox& combo, int16_t index);
 
-} // namespace ControlProperties
+} // namespace data

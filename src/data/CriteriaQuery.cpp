@@ -3,6 +3,8 @@
 #include "data/SqlLiteral.h"
 #include "platform/Connection.h"
 
+namespace data {
+
 namespace {
 
 bool isText(const CriterionValue& value)
@@ -50,3 +52,5 @@ QString idSearchSql(const QString& table, const SearchCriteria& criteria)
     }
     return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + bracketed(table) + conditions + sort;
 }
+
+} // namespace data

@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+namespace data {
+
 // One criterion of the id search: a column, an optional value and the comparison operator.
 struct SearchCriterion {
     QString column;
@@ -23,3 +25,5 @@ void normaliseComparisons(SearchCriteria& criteria);
 // criterion alone makes a text the engine refuses), sorted by the named columns. Each text
 // criterion keeps its own pattern.
 QString idSearchSql(const QString& table, const SearchCriteria& criteria);
+
+} // namespace data

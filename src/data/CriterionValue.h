@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace data {
+
 // The value of one criterion pair as a caller passes it, or no value at all. A pair without a
 // value only sorts; with a value it also filters and is written into added rows. "Omitted" is
 // not the same as an empty value: a passed empty text counts.
@@ -27,3 +29,5 @@ private:
     platform::Value value_;
     bool given_ = false;
 };
+
+} // namespace data

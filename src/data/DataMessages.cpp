@@ -4,7 +4,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"
 
-namespace DataMessages {
+namespace data {
 
 namespace {
 
@@ -71,4 +71,4 @@ void showDataError(const QString& text)
     platform::msgBox(text, platform::Buttons::OKOnly, platform::Icon::Exclamation, dataErrorTitle);
 }
 
-} // namespace DataMessages
+} // namespace data

@@ -6,7 +6,7 @@
 
 // The texts of the data layer's message boxes. They are German in every language of the
 // program.
-namespace DataMessages {
+namespace data {
 
 inline const QString dataErrorTitle = QStringLiteral("Datenfehler");
 inline const QString indexTitle = QStringLiteral("Index");
@@ -25,4 +25,4 @@ QString databaseAccessTitle(const QString& name);
 // The transfers' own failure box: the text with the warning icon and OK, titled "Datenfehler".
 void showDataError(const QString& text);
 
-} // namespace DataMessages
+} // namespace data

@@ -2,6 +2,8 @@
 
 #include "platform/Environment.h"
 
+namespace data {
+
 namespace {
 // Well below what a user notices as a stall.
 constexpr qint64 intervalMs = 15;
@@ -16,3 +18,5 @@ void EventPump::rowDone()
     platform::doEvents();
     sinceLastRun_.restart();
 }
+
+} // namespace data

@@ -2,6 +2,8 @@
 
 #include "data/SqlLiteral.h"
 
+namespace data {
+
 namespace {
 
 // How many names are given from SPI1 on; 0 when a name follows an empty one.
@@ -45,3 +47,5 @@ QString indexSql(const KeyContext& key, const Criteria& criteria)
     return QStringLiteral("SELECT ") + bracketed(column) + QStringLiteral(" FROM ") + key.ETABELLE + clause
         + QStringLiteral(" ORDER BY ") + bracketed(column);
 }
+
+} // namespace data

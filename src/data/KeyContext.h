@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+namespace data {
+
 // The rows a data object works on: its table, the id column with its value and up to three
 // extra text key columns with their values. An empty column name means "none".
 struct KeyContext {
@@ -24,3 +26,5 @@ struct Criterion {
 
 // The four criterion pairs SPI1/SPI1W … SPI4/SPI4W of a call, in order.
 using Criteria = std::array<Criterion, 4>;
+
+} // namespace data

@@ -2,6 +2,8 @@
 
 #include "data/SqlLiteral.h"
 
+namespace data {
+
 QString recordListSql(const QString& column, const QString& table, const QString& idColumn, bool activeOnly)
 {
     const QString id = bracketed(idColumn);
@@ -11,3 +13,5 @@ QString recordListSql(const QString& column, const QString& table, const QString
         return head + QStringLiteral("[AKT]=true and ") + id + QStringLiteral("<>0 ORDER BY ") + id;
     return head + id + QStringLiteral("<>0 ORDER BY [KEN]");
 }
+
+} // namespace data

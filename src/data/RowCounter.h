@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace data {
+
 // The original counted rows and array elements in 16-bit integers: 32767 is the highest count
 // a counter holds, and counting past it overflows.
 inline constexpr int lastCountedRow = 32767;
@@ -16,3 +18,5 @@ inline int countedRows(int count)
         throw platform::RuntimeError(platform::err::Overflow);
     return count;
 }
+
+} // namespace data

@@ -1,5 +1,7 @@
 #include "data/RowKeys.h"
 
+namespace data {
+
 RowKeyFields rowKeyFields(const KeyContext& key, const Criteria& criteria, IdColumn idColumn)
 {
     RowKeyFields fields;
@@ -18,3 +20,5 @@ platform::Value storedForm(const platform::Value& value)
 {
     return value.kind() == platform::Value::Kind::Text && value.text().isEmpty() ? platform::Value::null() : value;
 }
+
+} // namespace data

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace data {
+
 // What a write puts into every row it stores besides the value: the id value, every criterion
 // given with a value, and every named extra key with its value, an empty one included, so the
 // row is found again by the next selection of the same key.
@@ -20,3 +22,5 @@ RowKeyFields rowKeyFields(const KeyContext& key, const Criteria& criteria, IdCol
 
 // The value as a write stores it: an empty text is stored as Null.
 platform::Value storedForm(const platform::Value& value);
+
+} // namespace data

@@ -2,6 +2,8 @@
 
 #include "data/SqlLiteral.h"
 
+namespace data {
+
 namespace {
 
 QString columnList(const KeyContext& key, const QString& SPV, const Criteria& criteria)
@@ -56,3 +58,5 @@ QString selectionSql(const KeyContext& key, const QString& SPV, const Criteria& 
     return QStringLiteral("SELECT ") + columnList(key, SPV, criteria) + QStringLiteral(" FROM ")
         + bracketed(key.ETABELLE) + conditions(key, criteria) + sortOrder(criteria);
 }
+
+} // namespace data

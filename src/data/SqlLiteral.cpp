@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace data {
+
 namespace {
 
 QString numberText(double number)
@@ -57,3 +59,5 @@ QString sqlLiteral(const platform::Value& value)
     }
     return QString();
 }
+
+} // namespace data

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace data {
+
 // A criterion value as it stands in an SQL text. Whole numbers print as their digits, other
 // numbers in the C notation, Booleans as true/false; texts and dates pass the one quoting
 // function, so no value can change the statement. Empty and Null give an empty text, which
@@ -12,3 +14,5 @@ QString sqlLiteral(const platform::Value& value);
 
 // A table or column name as it stands in an SQL text: in square brackets, inserted as given.
 QString bracketed(const QString& name);
+
+} // namespace data

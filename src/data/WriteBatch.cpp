@@ -2,6 +2,8 @@
 
 #include "platform/Connection.h"
 
+namespace data {
+
 WriteBatch::WriteBatch(platform::Connection* connection)
 {
     // Without an open connection there is nothing to group; the transfer fails on its own.
@@ -38,3 +40,5 @@ void WriteBatch::commit()
     }
     transaction_.reset();
 }
+
+} // namespace data

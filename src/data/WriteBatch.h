@@ -8,6 +8,8 @@ namespace platform {
 class Connection;
 }
 
+namespace data {
+
 // Groups the row writes of one transfer into one (nested) transaction for speed. A transfer
 // that succeeds calls commit() and fails when the commit is refused, since its rows are then
 // rolled back. A transfer that fails half-way keeps the rows it stored before the failure: the
@@ -26,3 +28,5 @@ public:
 private:
     std::optional<platform::Transaction> transaction_;
 };
+
+} // namespace data

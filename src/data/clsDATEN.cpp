@@ -17,13 +17,13 @@ using platform::RuntimeError;
 
 clsDATEN::clsDATEN()
 {
-    platform::ErrorTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, data::dataErrorTitle);
     trap.guard([&] {
         trap.step([&] { connection_ = &platform::workspace().cnnX(); });
         Recordset current;
         trap.step([&] {
-            current.Open(QStringLiteral("SELECT ") + bracketed(key_.ESPID) + QStringLiteral(" FROM ")
-                             + bracketed(key_.ETABELLE) + QStringLiteral(" WHERE [AKT]=true"),
+            current.Open(QStringLiteral("SELECT ") + data::bracketed(key_.ESPID) + QStringLiteral(" FROM ")
+                             + data::bracketed(key_.ETABELLE) + QStringLiteral(" WHERE [AKT]=true"),
                          requireConnection());
         });
         trap.step([&] {
@@ -32,7 +32,7 @@ clsDATEN::clsDATEN()
                 key_.ESPIDW = platform::toInt32(current.Fields(QStringLiteral("ID")).value());
             }
         });
-        trap.step([&] { closeSelection(current); });
+        trap.step([&] { data::closeSelection(current); });
     });
 }
 
@@ -47,7 +47,7 @@ void clsDATEN::setEBOV(bool presets)
 
 void clsDATEN::setEINFMDB(bool& BOINF, const QString& name)
 {
-    platform::ErrorTrap trap(platform::vbErrorPrefix, DataMessages::databaseAccessTitle(name));
+    platform::ErrorTrap trap(platform::vbErrorPrefix, data::databaseAccessTitle(name));
     trap.guard([&] {
         databaseName_ = name;
         QString path;
@@ -74,11 +74,11 @@ void clsDATEN::setEINFMDB(bool& BOINF, const QString& name)
     });
 }
 
-Criteria clsDATEN::criteria(const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
+data::Criteria clsDATEN::criteria(const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
                             const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                             const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return {Criterion{SPI1, SPI1W}, Criterion{SPI2, SPI2W}, Criterion{SPI3, SPI3W}, Criterion{SPI4, SPI4W}};
+    return {data::Criterion{SPI1, SPI1W}, data::Criterion{SPI2, SPI2W}, data::Criterion{SPI3, SPI3W}, data::Criterion{SPI4, SPI4W}};
 }
 
 platform::Connection& clsDATEN::requireConnection() const
@@ -88,10 +88,10 @@ platform::Connection& clsDATEN::requireConnection() const
     return *connection_;
 }
 
-std::unique_ptr<Recordset> clsDATEN::openSelection(const QString& SPV, const Criteria& criteria)
+std::unique_ptr<Recordset> clsDATEN::openSelection(const QString& SPV, const data::Criteria& criteria)
 {
     auto selection = std::make_unique<Recordset>();
-    selection->Open(selectionSql(key_, SPV, criteria), requireConnection());
+    selection->Open(data::selectionSql(key_, SPV, criteria), requireConnection());
     return selection;
 }
 

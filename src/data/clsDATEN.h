@@ -36,6 +36,9 @@ class Recordset;
 // wrote before the failure stays written.
 class clsDATEN {
 public:
+    // The value of a criterion pair, given or omitted.
+    using CriterionValue = data::CriterionValue;
+
     // Starts on the working copy, table E1, id column ID and the first active record's id.
     clsDATEN();
     ~clsDATEN();
@@ -359,24 +362,24 @@ public:
 private:
     struct IndexTargets;
 
-    static Criteria criteria(const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
-                             const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
-                             const QString& SPI4, const CriterionValue& SPI4W);
-    std::unique_ptr<platform::Recordset> openSelection(const QString& SPV, const Criteria& criteria);
+    static data::Criteria criteria(const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
+                                   const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                                   const QString& SPI4, const CriterionValue& SPI4W);
+    std::unique_ptr<platform::Recordset> openSelection(const QString& SPV, const data::Criteria& criteria);
     platform::Connection& requireConnection() const;
 
     // The write engine: values by position into the selection; false on any failure, silently.
-    bool SCHREIBEN(const QString& SPV, const std::vector<platform::Value>& WERTE, const Criteria& criteria);
+    bool SCHREIBEN(const QString& SPV, const std::vector<platform::Value>& WERTE, const data::Criteria& criteria);
     // The read engine: the selection's column into the elements; Null rows leave them alone.
-    bool LESEN(const QString& SPV, std::vector<platform::Value>& WERTE, const Criteria& criteria);
+    bool LESEN(const QString& SPV, std::vector<platform::Value>& WERTE, const data::Criteria& criteria);
 
-    bool writeArray(const QString& SPV, const std::vector<platform::Value>& WERTE, const Criteria& criteria);
+    bool writeArray(const QString& SPV, const std::vector<platform::Value>& WERTE, const data::Criteria& criteria);
     bool readArray(const QString& SPV, const std::function<void(std::size_t, const platform::Value&)>& store,
-                   const Criteria& criteria);
-    bool writeSingle(const QString& SPV, const platform::Value& value, const Criteria& criteria);
+                   const data::Criteria& criteria);
+    bool writeSingle(const QString& SPV, const platform::Value& value, const data::Criteria& criteria);
     // Hands the value read (Empty for no row or Null) to apply; false after a failure that was
     // reported, apply not called. What apply throws reaches the caller.
-    bool readSingle(const QString& SPV, const Criteria& criteria,
+    bool readSingle(const QString& SPV, const data::Criteria& criteria,
                     const std::function<void(const platform::Value&)>& apply);
 
     void indexRange(const QString& title, const IndexTargets& targets, const QString& SPI1, const CriterionValue& SPI1W,
@@ -386,5 +389,5 @@ private:
     platform::Connection* connection_ = nullptr;
     std::unique_ptr<platform::Connection> ownConnection_; // opened by setEINFMDB
     QString databaseName_;
-    KeyContext key_;
+    data::KeyContext key_;
 };

@@ -32,18 +32,18 @@ template <typename Element> void storeElement(std::vector<Element>& target, std:
 
 } // namespace
 
-bool clsDATEN::writeArray(const QString& SPV, const std::vector<Value>& WERTE, const Criteria& criteria)
+bool clsDATEN::writeArray(const QString& SPV, const std::vector<Value>& WERTE, const data::Criteria& criteria)
 {
     if (SCHREIBEN(SPV, WERTE, criteria))
         return true;
-    DataMessages::showDataError(DataMessages::arrayWriteFailed(SPV, key_.ETABELLE));
+    data::showDataError(data::arrayWriteFailed(SPV, key_.ETABELLE));
     return false;
 }
 
 bool clsDATEN::readArray(const QString& SPV, const std::function<void(std::size_t, const Value&)>& store,
-                         const Criteria& criteria)
+                         const data::Criteria& criteria)
 {
-    platform::ErrorTrap trap(DataMessages::arrayReadFailedPrefix(SPV, key_.ETABELLE), DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap(data::arrayReadFailedPrefix(SPV, key_.ETABELLE), data::dataErrorTitle);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     return trap.guard([&] {
         trap.step([&] { selection = openSelection(SPV, criteria); });
@@ -58,13 +58,13 @@ bool clsDATEN::readArray(const QString& SPV, const std::function<void(std::size_
                 });
                 trap.step([&] { selection->MoveNext(); });
                 trap.step([&] {
-                    if (n >= lastCountedElement)
+                    if (n >= data::lastCountedElement)
                         throw platform::RuntimeError(platform::err::Overflow);
                     ++n;
                 });
             }
         }
-        trap.step([&] { closeSelection(*selection); });
+        trap.step([&] { data::closeSelection(*selection); });
     });
 }
 
@@ -175,7 +175,7 @@ bool clsDATEN::DTVCOL(const QString& SPV, std::optional<std::vector<Value>>& X, 
                 if (const Value v = selection->Fields(0).value(); !v.isNull())
                     X->push_back(v);
         }
-        closeSelection(*selection);
+        data::closeSelection(*selection);
         return true;
     } catch (const std::exception&) {
         return false;

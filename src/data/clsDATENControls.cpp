@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-using namespace ControlProperties;
 using platform::Value;
 
 // Controls and the selection: the writers hand one property's value to the write engine as it
@@ -26,7 +25,7 @@ bool clsDATEN::DFTC(const QString& SPV, const QCheckBox& chkX, const QString& SP
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeSingle(SPV, Value::fromInt16(checkBoxValue(chkX)),
+    return writeSingle(SPV, Value::fromInt16(data::checkBoxValue(chkX)),
                        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
@@ -48,7 +47,7 @@ bool clsDATEN::DFTI(const QString& SPV, const QListWidget& lstX, const QString& 
                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeSingle(SPV, Value::fromText(listItem(lstX, listIndex(lstX))),
+    return writeSingle(SPV, Value::fromText(data::listItem(lstX, data::listIndex(lstX))),
                        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
@@ -56,7 +55,7 @@ bool clsDATEN::DFTIL(const QString& SPV, const QListWidget& lstX, const QString&
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeSingle(SPV, Value::fromInt16(listIndex(lstX)),
+    return writeSingle(SPV, Value::fromInt16(data::listIndex(lstX)),
                        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
@@ -85,7 +84,7 @@ bool clsDATEN::DFTLI(const QString& SPV, const QLabel& lblX, const QString& SPI1
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeSingle(SPV, Value::fromInt16(labelIndex(lblX)),
+    return writeSingle(SPV, Value::fromInt16(data::labelIndex(lblX)),
                        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
@@ -101,7 +100,7 @@ bool clsDATEN::DFTML(const QString& SPV, const QComboBox& cboX, const QString& S
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeSingle(SPV, Value::fromInt16(comboListIndex(cboX)),
+    return writeSingle(SPV, Value::fromInt16(data::comboListIndex(cboX)),
                        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
@@ -110,7 +109,7 @@ bool clsDATEN::DFTMS(const QString& SPV, const QComboBox& cboX, const QString& S
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
     return writeSingle(SPV,
-                       comboListIndex(cboX) >= 0 ? Value::fromText(comboItem(cboX, comboListIndex(cboX))) : Value(),
+                       data::comboListIndex(cboX) >= 0 ? Value::fromText(data::comboItem(cboX, data::comboListIndex(cboX))) : Value(),
                        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
@@ -162,7 +161,7 @@ bool clsDATEN::DTFC(const QString& SPV, QCheckBox& chkX, const QString& SPI1, co
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
     return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
-                      [&](const Value& v) { setCheckBoxValue(chkX, platform::toInt16(v)); });
+                      [&](const Value& v) { data::setCheckBoxValue(chkX, platform::toInt16(v)); });
 }
 
 bool clsDATEN::DTFCC(const QString& SPV, QCheckBox& chkX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -195,7 +194,7 @@ bool clsDATEN::DTFIL(const QString& SPV, QListWidget& lstX, const QString& SPI1,
     return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
                       [&](const Value& v) {
                           if (lstX.count() > 0)
-                              setListIndex(lstX, platform::toInt16(v));
+                              data::setListIndex(lstX, platform::toInt16(v));
                       });
 }
 
@@ -226,7 +225,7 @@ bool clsDATEN::DTFM(const QString& SPV, QComboBox& cboX, const QString& SPI1, co
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
     return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
-                      [&](const Value& v) { setComboText(cboX, platform::toText(v)); });
+                      [&](const Value& v) { data::setComboText(cboX, platform::toText(v)); });
 }
 
 bool clsDATEN::DTFML(const QString& SPV, QComboBox& cboX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -236,7 +235,7 @@ bool clsDATEN::DTFML(const QString& SPV, QComboBox& cboX, const QString& SPI1, c
     return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
                       [&](const Value& v) {
                           if (cboX.count() > 0)
-                              setComboListIndex(cboX, platform::toInt16(v));
+                              data::setComboListIndex(cboX, platform::toInt16(v));
                       });
 }
 
@@ -253,7 +252,7 @@ bool clsDATEN::DTFMT(const QString& SPV, QComboBox& cboX, const QString& SPI1, c
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
     return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
-                      [&](const Value& v) { selectComboItem(cboX, platform::toText(v)); });
+                      [&](const Value& v) { data::selectComboItem(cboX, platform::toText(v)); });
 }
 
 bool clsDATEN::DTFO(const QString& SPV, QRadioButton& optX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -261,7 +260,7 @@ bool clsDATEN::DTFO(const QString& SPV, QRadioButton& optX, const QString& SPI1,
                     const QString& SPI4, const CriterionValue& SPI4W)
 {
     return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
-                      [&](const Value& v) { setOptionValue(optX, platform::toBool(v)); });
+                      [&](const Value& v) { data::setOptionValue(optX, platform::toBool(v)); });
 }
 
 bool clsDATEN::DTFOC(const QString& SPV, QRadioButton& optX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -298,9 +297,9 @@ bool clsDATEN::DTFMM(const QString& SPV, QComboBox& cboX, const QString& SPI1, c
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4)
 {
-    const QString sql = selectionSql(key_, SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
-    platform::ErrorTrap trap = platform::ErrorTrap::withFixedText(DataMessages::comboListReadFailed(SPV, key_.ETABELLE),
-                                                                  DataMessages::dataErrorTitle);
+    const QString sql = data::selectionSql(key_, SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
+    platform::ErrorTrap trap = platform::ErrorTrap::withFixedText(data::comboListReadFailed(SPV, key_.ETABELLE),
+                                                                  data::dataErrorTitle);
     platform::Recordset selection;
     return trap.guard([&] {
         trap.step([&] { selection.Open(sql, requireConnection()); });
@@ -309,6 +308,6 @@ bool clsDATEN::DTFMM(const QString& SPV, QComboBox& cboX, const QString& SPI1, c
                 trap.step([&] { cboX.addItem(platform::toText(selection.Fields(0).value())); });
             trap.step([&] { selection.MoveNext(); });
         }
-        trap.step([&] { closeSelection(selection); });
+        trap.step([&] { data::closeSelection(selection); });
     });
 }

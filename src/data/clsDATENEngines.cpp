@@ -9,16 +9,16 @@
 
 using platform::Value;
 
-bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, const Criteria& criteria)
+bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, const data::Criteria& criteria)
 {
     try {
         const auto selection = openSelection(SPV, criteria);
-        WriteBatch batch(connection_);
+        data::WriteBatch batch(connection_);
         // The counter ran from 0 to the upper bound: a bound beyond its range failed at once.
-        if (WERTE.size() > lastCountedElement + 1)
+        if (WERTE.size() > data::lastCountedElement + 1)
             throw platform::RuntimeError(platform::err::Overflow);
         data::UntrappedSteps steps;
-        data::upsertByPosition(*selection, WERTE, rowKeyFields(key_, criteria, IdColumn::Always), steps);
+        data::upsertByPosition(*selection, WERTE, data::rowKeyFields(key_, criteria, data::IdColumn::Always), steps);
         batch.commit();
         return true;
     } catch (const std::exception&) {
@@ -26,7 +26,7 @@ bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, co
     }
 }
 
-bool clsDATEN::LESEN(const QString& SPV, std::vector<Value>& WERTE, const Criteria& criteria)
+bool clsDATEN::LESEN(const QString& SPV, std::vector<Value>& WERTE, const data::Criteria& criteria)
 {
     try {
         const auto selection = openSelection(SPV, criteria);
@@ -34,7 +34,7 @@ bool clsDATEN::LESEN(const QString& SPV, std::vector<Value>& WERTE, const Criter
             return true;
         selection->MoveFirst();
         for (std::size_t i = 0; i < WERTE.size() && !selection->eof(); ++i) {
-            if (i > lastCountedElement)
+            if (i > data::lastCountedElement)
                 throw platform::RuntimeError(platform::err::Overflow);
             const Value v = selection->Fields(0).value();
             if (!v.isNull())
@@ -47,20 +47,20 @@ bool clsDATEN::LESEN(const QString& SPV, std::vector<Value>& WERTE, const Criter
     }
 }
 
-bool clsDATEN::writeSingle(const QString& SPV, const Value& value, const Criteria& criteria)
+bool clsDATEN::writeSingle(const QString& SPV, const Value& value, const data::Criteria& criteria)
 {
     if (SCHREIBEN(SPV, {value}, criteria))
         return true;
-    DataMessages::showDataError(DataMessages::singleWriteFailed(value, SPV, key_.ETABELLE));
+    data::showDataError(data::singleWriteFailed(value, SPV, key_.ETABELLE));
     return false;
 }
 
-bool clsDATEN::readSingle(const QString& SPV, const Criteria& criteria,
+bool clsDATEN::readSingle(const QString& SPV, const data::Criteria& criteria,
                           const std::function<void(const Value&)>& apply)
 {
     std::vector<Value> werte(1);
     if (!LESEN(SPV, werte, criteria)) {
-        DataMessages::showDataError(DataMessages::singleReadFailed(werte[0], SPV, key_.ETABELLE));
+        data::showDataError(data::singleReadFailed(werte[0], SPV, key_.ETABELLE));
         return false;
     }
     apply(werte[0]);

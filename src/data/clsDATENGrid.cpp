@@ -47,18 +47,18 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
                     const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
 {
-    const Criteria keyCriteria = criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {});
+    const data::Criteria keyCriteria = criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {});
     const GridColumn gridColumn(SPNR);
-    platform::ErrorTrap trap(DataMessages::gridWriteFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
-                             DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap(data::gridWriteFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
+                             data::dataErrorTitle);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     std::vector<Value> werte;
-    std::optional<WriteBatch> batch;
+    std::optional<data::WriteBatch> batch;
     bool committed = false;
     const bool finished = trap.guard([&] {
         if (msgFLX.Enabled()) {
             trap.step([&] {
-                const int dataRows = countedRows(msgFLX.Rows() - msgFLX.FixedRows());
+                const int dataRows = data::countedRows(msgFLX.Rows() - msgFLX.FixedRows());
                 if (dataRows < 1)
                     throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
                 werte.assign(static_cast<std::size_t>(dataRows), Value());
@@ -74,8 +74,8 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
         // Read again: a disabled grid stands for an empty column, whose rows are all deleted.
         if (!msgFLX.Enabled())
             werte.clear();
-        data::upsertByPosition(*selection, werte, rowKeyFields(key_, keyCriteria, IdColumn::WhenNamed), trap);
-        trap.step([&] { closeSelection(*selection); });
+        data::upsertByPosition(*selection, werte, data::rowKeyFields(key_, keyCriteria, data::IdColumn::WhenNamed), trap);
+        trap.step([&] { data::closeSelection(*selection); });
         trap.step([&] {
             batch->commit();
             committed = true;
@@ -96,9 +96,9 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
                     const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, int16_t ZNR)
 {
-    platform::ErrorTrap trap(DataMessages::gridReadFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
-                             DataMessages::dataErrorTitle);
-    EventPump pump;
+    platform::ErrorTrap trap(data::gridReadFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
+                             data::dataErrorTitle);
+    data::EventPump pump;
     const GridColumn gridColumn(SPNR);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     return trap.guard([&] {
@@ -115,7 +115,7 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
             int row = ZNR <= msgFLX.FixedRows() ? msgFLX.FixedRows() : ZNR + 1;
             trap.step([&] {
                 const int count = selection->RecordCount();
-                countedRows(row + count - 1);
+                data::countedRows(row + count - 1);
                 if (msgFLX.Rows() - row < count)
                     msgFLX.setRows(row + count);
             });
@@ -131,7 +131,7 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
                 ++row;
             }
         }
-        trap.step([&] { closeSelection(*selection); });
+        trap.step([&] { data::closeSelection(*selection); });
     });
 }
 

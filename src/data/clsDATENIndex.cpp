@@ -23,7 +23,7 @@ void clsDATEN::indexRange(const QString& title, const IndexTargets& targets, con
                           const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
                           const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
 {
-    const QString sql = indexSql(key_, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
+    const QString sql = data::indexSql(key_, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
     platform::ErrorTrap trap(platform::vbErrorPrefix, title);
     platform::Recordset selection;
     trap.guard([&] {
@@ -40,7 +40,7 @@ void clsDATEN::indexRange(const QString& title, const IndexTargets& targets, con
             trap.step([&] { targets.setMaximum(selection.Fields(0).value()); });
             trap.step([&] { targets.setCount(Value::fromInt32(selection.RecordCount())); });
         }
-        trap.step([&] { closeSelection(selection); });
+        trap.step([&] { data::closeSelection(selection); });
     });
 }
 
@@ -51,7 +51,7 @@ void clsDATEN::INDEX(int16_t& MINI, int16_t& MAXI, int16_t& AN, const QString& S
     const IndexTargets targets{[&](const Value& v) { MINI = platform::toInt16(v); },
                                [&](const Value& v) { MAXI = platform::toInt16(v); },
                                [&](const Value& v) { AN = platform::toInt16(v); }};
-    indexRange(DataMessages::indexTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
+    indexRange(data::indexTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
 }
 
 void clsDATEN::INDEXL(int32_t& MINI, int32_t& MAXI, int32_t& AN, const QString& SPI1,
@@ -61,7 +61,7 @@ void clsDATEN::INDEXL(int32_t& MINI, int32_t& MAXI, int32_t& AN, const QString& 
     const IndexTargets targets{[&](const Value& v) { MINI = platform::toInt32(v); },
                                [&](const Value& v) { MAXI = platform::toInt32(v); },
                                [&](const Value& v) { AN = platform::toInt32(v); }};
-    indexRange(DataMessages::dataErrorTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
+    indexRange(data::dataErrorTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
 }
 
 void clsDATEN::INDEXV(Value& MINI, Value& MAXI, int16_t& AN, const QString& SPI1, const CriterionValue& SPI1W,
@@ -70,5 +70,5 @@ void clsDATEN::INDEXV(Value& MINI, Value& MAXI, int16_t& AN, const QString& SPI1
 {
     const IndexTargets targets{[&](const Value& v) { MINI = v; }, [&](const Value& v) { MAXI = v; },
                                [&](const Value& v) { AN = platform::toInt16(v); }};
-    indexRange(DataMessages::indexTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
+    indexRange(data::indexTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
 }

@@ -22,7 +22,7 @@ void fillList(platform::Recordset& selection, std::vector<Element>& list,
 {
     if (!selection.eof()) {
         selection.MoveLast();
-        list.assign(static_cast<std::size_t>(countedRows(selection.RecordCount())), Element());
+        list.assign(static_cast<std::size_t>(data::countedRows(selection.RecordCount())), Element());
         selection.MoveFirst();
         for (std::size_t i = 0; !selection.eof(); ++i, selection.MoveNext())
             list[i] = convert(selection.Fields(0).value());
@@ -34,13 +34,13 @@ void fillList(platform::Recordset& selection, std::vector<Element>& list,
 
 void clsDATEN::LID(std::vector<int32_t>& ID, bool AKT)
 {
-    platform::Recordset selection(recordListSql(key_.ESPID, key_.ETABELLE, key_.ESPID, AKT), requireConnection());
+    platform::Recordset selection(data::recordListSql(key_.ESPID, key_.ETABELLE, key_.ESPID, AKT), requireConnection());
     fillList(selection, ID, &platform::toInt32);
 }
 
 void clsDATEN::LKEN(std::vector<QString>& KEN, bool AKT)
 {
-    platform::Recordset selection(recordListSql(QStringLiteral("KEN"), key_.ETABELLE, key_.ESPID, AKT),
+    platform::Recordset selection(data::recordListSql(QStringLiteral("KEN"), key_.ETABELLE, key_.ESPID, AKT),
                                   requireConnection());
     fillList(selection, KEN, &platform::toText);
 }
@@ -49,9 +49,9 @@ bool clsDATEN::LOESCHEN(const QString& SPI1, const CriterionValue& SPI1W, const 
                         const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                         const QString& SPI4, const CriterionValue& SPI4W)
 {
-    platform::ErrorTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, data::dataErrorTitle);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
-    WriteBatch batch(connection_);
+    data::WriteBatch batch(connection_);
     bool committed = false;
     const bool finished = trap.guard([&] {
         trap.step([&] {
@@ -64,7 +64,7 @@ bool clsDATEN::LOESCHEN(const QString& SPI1, const CriterionValue& SPI1W, const 
                 trap.step([&] { selection->MoveNext(); });
             }
         }
-        trap.step([&] { closeSelection(*selection); });
+        trap.step([&] { data::closeSelection(*selection); });
         trap.step([&] {
             batch.commit();
             committed = true;
@@ -80,27 +80,27 @@ bool clsDATEN::IDKRIT(std::vector<int32_t>& IDKR, const QString& SPF1, const Cri
                       const CriterionValue& SPF4W, QString* SPO4)
 {
     QString* comparisons[] = {SPO1, SPO2, SPO3, SPO4};
-    SearchCriteria search{SearchCriterion{SPF1, SPF1W, SPO1 ? *SPO1 : QString()},
-                          SearchCriterion{SPF2, SPF2W, SPO2 ? *SPO2 : QString()},
-                          SearchCriterion{SPF3, SPF3W, SPO3 ? *SPO3 : QString()},
-                          SearchCriterion{SPF4, SPF4W, SPO4 ? *SPO4 : QString()}};
-    normaliseComparisons(search);
+    data::SearchCriteria search{data::SearchCriterion{SPF1, SPF1W, SPO1 ? *SPO1 : QString()},
+                          data::SearchCriterion{SPF2, SPF2W, SPO2 ? *SPO2 : QString()},
+                          data::SearchCriterion{SPF3, SPF3W, SPO3 ? *SPO3 : QString()},
+                          data::SearchCriterion{SPF4, SPF4W, SPO4 ? *SPO4 : QString()}};
+    data::normaliseComparisons(search);
     for (std::size_t i = 0; i < search.size(); ++i)
         if (comparisons[i])
             *comparisons[i] = search[i].comparison;
 
-    platform::ErrorTrap trap(platform::vbErrorPrefix, DataMessages::dataErrorTitle);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, data::dataErrorTitle);
     platform::Recordset selection;
     bool found = false;
     trap.guard([&] {
-        trap.step([&] { selection.Open(idSearchSql(key_.ETABELLE, search), requireConnection()); });
+        trap.step([&] { selection.Open(data::idSearchSql(key_.ETABELLE, search), requireConnection()); });
         if (trap.test([&] { return selection.eof(); }))
             return;
         found = true;
         int n = 0;
         trap.step([&] {
             selection.MoveFirst();
-            n = countedRows(selection.RecordCount());
+            n = data::countedRows(selection.RecordCount());
         });
         trap.step([&] { IDKR.assign(static_cast<std::size_t>(n), 0); });
         for (std::size_t i = 0; trap.test([&] { return !selection.eof(); }); ++i) {

@@ -13,7 +13,7 @@ void writeRecordRow(platform::Connection& db, const QString& table, int32_t id, 
         row.Fields(QStringLiteral("ID")) = platform::Value::fromInt32(id);
     }
     for (const auto& [column, value] : values)
-        row.Fields(column) = storedForm(value);
+        row.Fields(column) = data::storedForm(value);
     row.Update();
 }
 

@@ -207,7 +207,7 @@ bool clsBERECHNEN::writeResults()
 bool clsBERECHNEN::writeStage(const StageResult& stage)
 {
     const QString indexColumn = QStringLiteral("I1");
-    const CriterionValue index(stage.LST);
+    const data::CriterionValue index(stage.LST);
     return tableA2_->DVTS(QStringLiteral("LST"), static_cast<float>(stage.LST), indexColumn, index)
            && tableA2_->DVTS(QStringLiteral("NRBE"), static_cast<float>(stage.NRBE), indexColumn, index)
            && tableA2_->DVTS(QStringLiteral("Q"), stage.Q, indexColumn, index)

@@ -4,14 +4,16 @@
 #include "data/ListQuery.h"
 #include "support/ErrorNumber.h"
 
+using data::SearchCriteria;
+using data::SearchCriterion;
 using platform::Answer;
 using platform::Buttons;
 
 TEST(RecordListQuery, ListsActiveRecordsByIdOrAllByIdentifier)
 {
-    EXPECT_EQ(recordListSql("ID", "E1", "ID", true),
+    EXPECT_EQ(data::recordListSql("ID", "E1", "ID", true),
               "SELECT [ID] FROM [E1] WHERE [AKT]=true and [ID]<>0 ORDER BY [ID]");
-    EXPECT_EQ(recordListSql("KEN", "E1", "ID", false), "SELECT [KEN] FROM [E1] WHERE [ID]<>0 ORDER BY [KEN]");
+    EXPECT_EQ(data::recordListSql("KEN", "E1", "ID", false), "SELECT [KEN] FROM [E1] WHERE [ID]<>0 ORDER BY [KEN]");
 }
 
 TEST(CriteriaQuery, NormalisesEachOperatorAndKeepsEachPattern)
@@ -41,12 +43,12 @@ TEST(CriteriaQuery, NormalisesEachOperatorAndKeepsEachPattern)
          "SELECT [ID],[PROJ] FROM [E0] WHERE [PROJ]LIKE'%x'' OR ''1''=''1%' ORDER BY [PROJ]"},
     };
     for (Case c : cases) {
-        normaliseComparisons(c.criteria);
+        data::normaliseComparisons(c.criteria);
         QStringList used;
         for (const SearchCriterion& s : c.criteria)
             used << s.comparison;
         EXPECT_EQ(used, c.comparisons) << c.name;
-        EXPECT_EQ(idSearchSql("E0", c.criteria), c.sql) << c.name;
+        EXPECT_EQ(data::idSearchSql("E0", c.criteria), c.sql) << c.name;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using data::Criteria;
+using data::KeyContext;
 using platform::Value;
 
 namespace {
@@ -58,7 +60,7 @@ TEST(SelectionQuery, BuildsTheTextOfEveryKeyShape)
          {{{"", {}}, {"I1", {}}}}, "SELECT [Q],[ID],[I1] FROM [E2] WHERE [ID] = 1,[I1]"},
     };
     for (const SelectionCase& c : cases)
-        EXPECT_EQ(selectionSql(c.key, c.SPV, c.criteria).toStdString(), c.sql.toStdString()) << c.name;
+        EXPECT_EQ(data::selectionSql(c.key, c.SPV, c.criteria).toStdString(), c.sql.toStdString()) << c.name;
 }
 
 TEST(SqlLiteral, WritesEachKindOfValue)
@@ -81,7 +83,7 @@ TEST(SqlLiteral, WritesEachKindOfValue)
         {Value::null(), ""},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(sqlLiteral(value).toStdString(), text.toStdString());
+        EXPECT_EQ(data::sqlLiteral(value).toStdString(), text.toStdString());
 }
 
 TEST(IndexQuery, TakesTheLastNamedColumnAsIndexAndTheOthersAsCriteria)
@@ -104,5 +106,5 @@ TEST(IndexQuery, TakesTheLastNamedColumnAsIndexAndTheOthersAsCriteria)
          "SELECT [] FROM T WHERE [ID] = 1 ORDER BY []"},
     };
     for (const SelectionCase& c : cases)
-        EXPECT_EQ(indexSql(c.key, c.criteria).toStdString(), c.sql.toStdString()) << c.name;
+        EXPECT_EQ(data::indexSql(c.key, c.criteria).toStdString(), c.sql.toStdString()) << c.name;
 }

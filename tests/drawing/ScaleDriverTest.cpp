@@ -282,8 +282,8 @@ TEST_F(ScaleDriverTest, AScrolledFigureGetsABarAndNoAxes)
 TEST_F(ScaleDriverTest, AFailedReadEndsWithTheDataLayersMessageOnly)
 {
     workspace.cnnX().Execute(QStringLiteral("DROP TABLE [G0]"));
-    dialogs.expectMessage(DataMessages::singleReadFailed(platform::Value(), "OX", "G0"),
-                          DataMessages::dataErrorTitle, Buttons::OKOnly, Answer::OK);
+    dialogs.expectMessage(data::singleReadFailed(platform::Value(), "OX", "G0"),
+                          data::dataErrorTitle, Buttons::OKOnly, Answer::OK);
     clsGRAFIK figure;
     figure.setEOBJEKT(&surface);
     figure.SKALEN(0);
@@ -298,8 +298,8 @@ TEST_F(ScaleDriverTest, AFailedWriteIsReportedAndTheFigureIsStillDrawn)
     workspace.cnnX().Execute(
         QStringLiteral("CREATE TRIGGER [keep] BEFORE UPDATE ON [G0] BEGIN SELECT RAISE(ABORT, 'read-only'); END"));
     for (const auto& [column, value] : {std::pair{"XMAX", 1.0f}, {"MX", 1.0f / 129}, {"MY", 3.5f / 59}})
-        dialogs.expectMessage(DataMessages::singleWriteFailed(platform::Value::fromSingle(value), column, "G0"),
-                              DataMessages::dataErrorTitle, Buttons::OKOnly, Answer::OK);
+        dialogs.expectMessage(data::singleWriteFailed(platform::Value::fromSingle(value), column, "G0"),
+                              data::dataErrorTitle, Buttons::OKOnly, Answer::OK);
     clsGRAFIK figure;
     figure.setEOBJEKT(&surface);
     figure.setEBOXMAX(true);

@@ -14,6 +14,7 @@ namespace {
 
 using SinglePageEvents = PageFixture;
 
+
 TEST_F(SinglePageEvents, KeysReachTheMainWindowWhicheverControlHasThem)
 {
     mdiSEITE1& shown = loadPage();

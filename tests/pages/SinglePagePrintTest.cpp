@@ -124,8 +124,8 @@ TEST_F(SinglePagePrint, Figure11sLoadAxisTitleLiesInsideItsPrintedArea)
     loadPage();
     const QString file = printToFile(QStringLiteral("page.pdf"));
     const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">\\[MN/m²\\]</word>"));
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">\\[MN/m²\\]</word>"));
     const double pointsPerMm = 72 / 25.4;
     const QRectF figure11(20 * pointsPerMm, 40 * pointsPerMm, 148 * pointsPerMm, 76 * pointsPerMm);
     bool inside = false;
