@@ -78,7 +78,8 @@ data::Criteria clsDATEN::criteria(const QString& SPI1, const CriterionValue& SPI
                             const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                             const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return {data::Criterion{SPI1, SPI1W}, data::Criterion{SPI2, SPI2W}, data::Criterion{SPI3, SPI3W}, data::Criterion{SPI4, SPI4W}};
+    return {data::Criterion{SPI1, SPI1W}, data::Criterion{SPI2, SPI2W}, data::Criterion{SPI3, SPI3W},
+            data::Criterion{SPI4, SPI4W}};
 }
 
 platform::Connection& clsDATEN::requireConnection() const

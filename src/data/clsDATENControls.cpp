@@ -108,8 +108,8 @@ bool clsDATEN::DFTMS(const QString& SPV, const QComboBox& cboX, const QString& S
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeSingle(SPV,
-                       data::comboListIndex(cboX) >= 0 ? Value::fromText(data::comboItem(cboX, data::comboListIndex(cboX))) : Value(),
+    const int16_t index = data::comboListIndex(cboX);
+    return writeSingle(SPV, index >= 0 ? Value::fromText(data::comboItem(cboX, index)) : Value(),
                        criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 

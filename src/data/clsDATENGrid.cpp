@@ -74,7 +74,8 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
         // Read again: a disabled grid stands for an empty column, whose rows are all deleted.
         if (!msgFLX.Enabled())
             werte.clear();
-        data::upsertByPosition(*selection, werte, data::rowKeyFields(key_, keyCriteria, data::IdColumn::WhenNamed), trap);
+        const data::RowKeyFields keys = data::rowKeyFields(key_, keyCriteria, data::IdColumn::WhenNamed);
+        data::upsertByPosition(*selection, werte, keys, trap);
         trap.step([&] { data::closeSelection(*selection); });
         trap.step([&] {
             batch->commit();
