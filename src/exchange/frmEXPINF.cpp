@@ -177,13 +177,17 @@ bool frmEXPINF::openInformationSystem()
 void frmEXPINF::LISTEFUELLEN()
 {
     std::vector<int32_t> ids;
-    if (projectE1_->IDKRIT(ids, QStringLiteral("ID")) && !fillList(*projectE1_, ids, *lstPROJ_))
+    // The multiple evaluation's own record (id 0) is no test of the project; a record without an
+    // identifier could not be told apart in the information system.
+    const bool projectListed = projectE1_->IDKRIT(ids, QStringLiteral("ID"));
+    std::erase(ids, 0);
+    if (projectListed && !fillList(*projectE1_, ids, *lstPROJ_, BlankIdentifiers::Skip))
         return;
     ids.clear();
     information_->setETABELLE(QStringLiteral("E0"));
     const bool found = information_->IDKRIT(ids, QStringLiteral("PROJ"), projekt_);
     information_->setETABELLE(QStringLiteral("E1"));
-    if (found && !fillList(*information_, ids, *lstINF_))
+    if (found && !fillList(*information_, ids, *lstINF_, BlankIdentifiers::List))
         return;
     platform::workspace().setProgressValue(0);
     lstPROJ_->update();
@@ -191,7 +195,8 @@ void frmEXPINF::LISTEFUELLEN()
 }
 
 // One item per id with the record's identifier; false when a read failed and the filling ends.
-bool frmEXPINF::fillList(clsDATEN& records, const std::vector<int32_t>& ids, QListWidget& target)
+bool frmEXPINF::fillList(clsDATEN& records, const std::vector<int32_t>& ids, QListWidget& target,
+                         BlankIdentifiers blanks)
 {
     const double count = static_cast<double>(ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -199,6 +204,8 @@ bool frmEXPINF::fillList(clsDATEN& records, const std::vector<int32_t>& ids, QLi
         Value KEN;
         if (!records.DTVV(QStringLiteral("KEN"), KEN))
             return false;
+        if (blanks == BlankIdentifiers::Skip && exchange::listText(KEN).trimmed().isEmpty())
+            continue;
         auto* item = new QListWidgetItem(exchange::listText(KEN), &target);
         item->setData(Qt::UserRole, ids[i]);
         platform::workspace().setProgressValue(

@@ -42,7 +42,8 @@ private:
     void lstINF_Click(int index);
     void Form_Unload() override;
     void LISTEFUELLEN();
-    bool fillList(clsDATEN& records, const std::vector<int32_t>& ids, QListWidget& list);
+    enum class BlankIdentifiers { List, Skip };
+    bool fillList(clsDATEN& records, const std::vector<int32_t>& ids, QListWidget& list, BlankIdentifiers blanks);
     void EXPORTIEREN();
     void writeRecord(int32_t projectId, int32_t targetId, bool newRecord);
 

@@ -108,7 +108,8 @@ protected:
 TEST_F(InformationSystem, ListsEveryProjectRecordAndThisProjectsInformationRecords)
 {
     load();
-    EXPECT_EQ(itemTexts(dialog.lstPROJ()), QStringList({"M", "P1", "P2", "NORES"}));
+    // The multiple evaluation's own record (id 0) is no test of the project.
+    EXPECT_EQ(itemTexts(dialog.lstPROJ()), QStringList({"P1", "P2", "NORES"}));
     EXPECT_EQ(itemTexts(dialog.lstINF()), QStringList({"OLD"}));
     EXPECT_FALSE(workspace.progressShown);
     EXPECT_EQ(workspace.progress, 0);
@@ -116,6 +117,14 @@ TEST_F(InformationSystem, ListsEveryProjectRecordAndThisProjectsInformationRecor
     EXPECT_EQ(dialog.fraPROJ().title(), QStringLiteral("Aktuelles Projekt"));
     EXPECT_EQ(dialog.fraINF().title(), QStringLiteral("Informations System"));
     EXPECT_EQ(dialog.lblAKTI3().text(), QStringLiteral("im Informationssystem"));
+}
+
+TEST_F(InformationSystem, AUsersRecordNamedMIsListedAndOneWithoutIdentifierIsNot)
+{
+    current().Execute("INSERT INTO [E1] ([ID],[KEN]) VALUES (5,'M')");
+    current().Execute("INSERT INTO [E1] ([ID],[KEN]) VALUES (6,'  ')");
+    load();
+    EXPECT_EQ(itemTexts(dialog.lstPROJ()), QStringList({"P1", "P2", "NORES", "M"}));
 }
 
 TEST_F(InformationSystem, EnglishCaptions)
@@ -160,8 +169,8 @@ TEST_F(InformationSystem, TheFirstRecordOfAnEmptyInformationSystemTakesIdOne)
         valreg.Execute(QStringLiteral("DELETE FROM [%1]").arg(table));
     load();
     ASSERT_TRUE(itemTexts(dialog.lstINF()).isEmpty());
-    // A record without results is exported without moduli; the multiple evaluation like any record.
-    for (const QString KEN : {"NORES", "M"}) {
+    // A record without results is exported without moduli.
+    for (const QString KEN : {"NORES", "P1"}) {
         dialog.lstPROJ().clearSelection();
         chooseProjectRecord(KEN);
         dialogs.expectMessage(newRecord, sondru, Buttons::YesNo, Answer::Yes);
@@ -169,8 +178,8 @@ TEST_F(InformationSystem, TheFirstRecordOfAnEmptyInformationSystemTakesIdOne)
     }
     EXPECT_EQ(row(valreg, "E6", 1, {"EV1", "EV2"}), QStringList({"Null", "Null"}));
     EXPECT_EQ(row(valreg, "E1", 1, {"KEN", "KOM"}), QStringList({"NORES", "Null"}));
-    EXPECT_EQ(row(valreg, "E1", 2, {"KEN", "KOM"}), QStringList({"M", "Mehrfachauswertung"}));
-    EXPECT_EQ(itemTexts(dialog.lstINF()), QStringList({"NORES", "M"}));
+    EXPECT_EQ(row(valreg, "E1", 2, {"KEN", "KOM"}), QStringList({"P1", "erster"}));
+    EXPECT_EQ(itemTexts(dialog.lstINF()), QStringList({"NORES", "P1"}));
 }
 
 TEST_F(InformationSystem, AnOverwriteReplacesOnlyTheModuliOfTheChosenRecord)
