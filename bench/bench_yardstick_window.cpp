@@ -14,8 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(1024, 768);
-    const MainMenu menus(*window.menuBar());
-    window.setStatusBar(new StatusBar(&window));
+    const shell::MainMenu menus(*window.menuBar());
+    window.setStatusBar(new shell::StatusBar(&window));
     FirstPaintQuit firstPaint;
     window.installEventFilter(&firstPaint);
     window.show();

@@ -3,6 +3,8 @@
 #include "platform/Workspace.h"
 #include "shell/clsADRESSE.h"
 
+namespace shell {
+
 namespace AddressLines {
 
 namespace {
@@ -26,3 +28,5 @@ QString email(const clsADRESSE& address) { return QStringLiteral("E-Mail: ") + a
 QString web(const clsADRESSE& address) { return QStringLiteral("Internet: ") + address.URL(); }
 
 } // namespace AddressLines
+
+} // namespace shell

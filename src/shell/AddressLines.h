@@ -4,6 +4,8 @@
 
 class clsADRESSE;
 
+namespace shell {
+
 // The maker's address lines that both the start page's header band and the info box show, with
 // their labels in the workspace's language.
 namespace AddressLines {
@@ -15,3 +17,5 @@ QString email(const clsADRESSE& address);
 QString web(const clsADRESSE& address);
 
 } // namespace AddressLines
+
+} // namespace shell

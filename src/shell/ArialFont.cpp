@@ -1,5 +1,7 @@
 #include "shell/ArialFont.h"
 
+namespace shell {
+
 QFont arialFont(double points, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
@@ -7,3 +9,5 @@ QFont arialFont(double points, bool bold)
     font.setBold(bold);
     return font;
 }
+
+} // namespace shell

@@ -3,6 +3,8 @@
 #include "platform/Connection.h"
 #include "platform/FileSystem.h"
 
+namespace shell {
+
 QString compactionTempPath(const QString& workingCopy)
 {
     const qsizetype suffix = workingCopy.indexOf(QLatin1String(".mdb"), 0, Qt::CaseInsensitive);
@@ -21,3 +23,5 @@ void compactDatabase(const QString& source, const QString& target)
         throw;
     }
 }
+
+} // namespace shell

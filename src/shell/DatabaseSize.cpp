@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace shell {
+
 namespace {
 
 float roundToTenths(float value)
@@ -20,3 +22,5 @@ float compactionPercent(float sizeBefore, float sizeAfter)
         return 0.0f;
     return roundToTenths((sizeBefore - sizeAfter) * 100.0f / sizeBefore);
 }
+
+} // namespace shell

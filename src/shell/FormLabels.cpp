@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace shell {
+
 QLabel* textLabel(QWidget* parent, const QString& name, const QFont& font)
 {
     auto* label = new QLabel(parent);
@@ -18,3 +20,5 @@ QLabel* pictureLabel(QWidget* parent, const QString& name, const QPixmap& pictur
     label->setScaledContents(true);
     return label;
 }
+
+} // namespace shell

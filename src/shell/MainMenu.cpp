@@ -4,6 +4,8 @@
 #include <QMenuBar>
 #include <stdexcept>
 
+namespace shell {
+
 namespace {
 
 struct Entry {
@@ -102,3 +104,5 @@ void MainMenu::setEnglishCaptions()
         if (entry.english)
             action(QString::fromLatin1(entry.name)).setText(QString::fromUtf8(entry.english));
 }
+
+} // namespace shell

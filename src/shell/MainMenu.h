@@ -6,6 +6,8 @@
 class QAction;
 class QMenuBar;
 
+namespace shell {
+
 // The main window's menus with their German captions; every entry is reachable by its name
 // (mnuDATEI, mnuNEU, ...). Captions keep their ampersand, as they title the commands' boxes.
 class MainMenu {
@@ -21,3 +23,5 @@ public:
 private:
     QHash<QString, QAction*> actions_;
 };
+
+} // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/ProjectsFolderText.h"
 
+namespace shell {
+
 namespace {
 constexpr qsizetype shownLength = 20;
 } // namespace
@@ -20,3 +22,5 @@ QString projectsFolderPanelText(const QString& projectsFolder)
     }
     return shown + u'/';
 }
+
+} // namespace shell

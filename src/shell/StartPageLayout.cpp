@@ -1,5 +1,7 @@
 #include "shell/StartPageLayout.h"
 
+namespace shell {
+
 namespace {
 constexpr double marginToCorner = 1000;
 constexpr double leftMargin = 200;
@@ -31,3 +33,5 @@ StartPageLayout StartPageLayout::compute(const Input& in)
     out.progressBar = QRectF(leftMargin, out.version.top() - 3 * in.progressBarHeight, w / 4, in.progressBarHeight);
     return out;
 }
+
+} // namespace shell

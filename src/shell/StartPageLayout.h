@@ -3,6 +3,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+namespace shell {
+
 // Where the start page's controls go for a client area of the main window; every size in twips.
 struct StartPageLayout {
     struct Input {
@@ -27,3 +29,5 @@ struct StartPageLayout {
 
     static StartPageLayout compute(const Input& input);
 };
+
+} // namespace shell

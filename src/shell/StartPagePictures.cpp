@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace shell {
+
 namespace StartPagePictures {
 
 QPixmap logo()
@@ -58,3 +60,5 @@ QPixmap plateLoadTest(QSize size)
 }
 
 } // namespace StartPagePictures
+
+} // namespace shell

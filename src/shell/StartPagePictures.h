@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+namespace shell {
+
 // The start page's and the info box's pictures, drawn by the program itself.
 namespace StartPagePictures {
 
@@ -11,3 +13,5 @@ QPixmap logo();                // 100 x 100: the maker's mark
 QPixmap plateLoadTest(QSize size);
 
 } // namespace StartPagePictures
+
+} // namespace shell

@@ -6,6 +6,8 @@
 
 #include <QMouseEvent>
 
+namespace shell {
+
 using platform::twipsToPixels;
 
 namespace {
@@ -101,3 +103,5 @@ void StatusBar::mousePressEvent(QMouseEvent* event)
     emit mouseDown(event->position().toPoint().x());
     event->accept();
 }
+
+} // namespace shell

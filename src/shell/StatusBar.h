@@ -3,6 +3,8 @@
 #include <QStatusBar>
 #include <array>
 
+namespace shell {
+
 class StatusPanel;
 
 // The main window's status bar: information panels 1 to 7 (folder of the projects, project,
@@ -29,3 +31,5 @@ protected:
 private:
     std::array<StatusPanel*, panelCount> panels_{};
 };
+
+} // namespace shell

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace shell {
+
 StatusPanel::StatusPanel(int index, QWidget* parent) : QLabel(parent), index_(index) {}
 
 void StatusPanel::setBevel(Bevel bevel)
@@ -20,3 +22,5 @@ void StatusPanel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked(index_);
     QLabel::mouseReleaseEvent(event);
 }
+
+} // namespace shell

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace shell {
+
 // One panel of the main window's status bar: a text with a tool tip, flat or raised (a command
 // panel), inset while its command runs. A click on a command panel is reported.
 class StatusPanel : public QLabel {
@@ -24,3 +26,5 @@ private:
     int index_;
     Bevel bevel_ = Bevel::None;
 };
+
+} // namespace shell

@@ -41,7 +41,7 @@ frmAUSWAHL::frmAUSWAHL(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmAUSWAHL"));
     setWindowTitle(QStringLiteral("Auswahl"));
     setModal(true);
-    setFont(arialFont(11.25));
+    setFont(shell::arialFont(11.25));
     setFixedSize(twipsToPixels(clientWidth, *this), twipsToPixels(clientHeight, *this));
 
     lstKEN_ = new QListWidget(this);
@@ -78,7 +78,7 @@ void frmAUSWAHL::Form_Load()
     loading_ = true;
     setCaptions();
     ErrorTrap trap = errorTrap();
-    setMousePointer(11);
+    const BusyCursor busy;
     const bool loaded = trap.guard([&] {
         std::vector<ListedRecord> records;
         trap.step([&] { records = listedRecords(); });
@@ -86,7 +86,6 @@ void frmAUSWAHL::Form_Load()
             trap.step([&] { addEntry(record); });
         trap.step([&] { place(); });
     });
-    setMousePointer(0);
     if (loaded)
         loading_ = false;
 }
@@ -212,14 +211,13 @@ void frmAUSWAHL::refuseUnevaluated(QListWidgetItem& entry)
 void frmAUSWAHL::cmdOK_Click()
 {
     ErrorTrap trap = errorTrap();
-    setMousePointer(11);
+    const BusyCursor busy;
     trap.guard([&] {
         if (!writeSelection(trap))
             return;
         workspace().setTag(QStringLiteral("OK"));
         accept();
     });
-    setMousePointer(0);
 }
 
 // Every listed record is written by its id, the selected ones active, the others not; records

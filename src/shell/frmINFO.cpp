@@ -31,13 +31,13 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmINFO"));
     setModal(true);
-    setFont(arialFont(8.25));
+    setFont(shell::arialFont(8.25));
     setFixedSize(twipsToPixels(8955, *this), twipsToPixels(7290, *this));
     const auto at = [this](QWidget* w, int left, int top) { w->move(twipsToPixels(left, *this), twipsToPixels(top, *this)); };
 
     for (int i = 0; i < 8; ++i) {
         lblADRESSE_[i] =
-            textLabel(this, QStringLiteral("lblADRESSE_%1").arg(i), i < 4 ? arialFont(9.75, true) : arialFont(8.25));
+            shell::textLabel(this, QStringLiteral("lblADRESSE_%1").arg(i), i < 4 ? shell::arialFont(9.75, true) : shell::arialFont(8.25));
         if (i >= 4)
             lblADRESSE_[i]->setFixedWidth(twipsToPixels(fixedAddressWidth, *this));
         at(lblADRESSE_[i], textLeft, addressTops[i]);
@@ -47,16 +47,16 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     separator->setGeometry(twipsToPixels(90, *this), twipsToPixels(1920, *this), twipsToPixels(9030 - 90, *this), 2);
     for (int i = 0; i < 7; ++i) {
         lblINFO_[i] =
-            textLabel(this, QStringLiteral("lblINFO_%1").arg(i), i == 1 || i == 2 ? arialFont(12, true) : arialFont(8.25));
+            shell::textLabel(this, QStringLiteral("lblINFO_%1").arg(i), i == 1 || i == 2 ? shell::arialFont(12, true) : shell::arialFont(8.25));
         at(lblINFO_[i], textLeft, infoTops[i]);
     }
-    setTwipsGeometry(*pictureLabel(this, QStringLiteral("imgLOGO"), StartPagePictures::logo()), QRectF(510, 540, 480, 480));
-    setTwipsGeometry(*pictureLabel(this, QStringLiteral("imgVELOR"), StartPagePictures::logo()),
+    setTwipsGeometry(*shell::pictureLabel(this, QStringLiteral("imgLOGO"), shell::StartPagePictures::logo()), QRectF(510, 540, 480, 480));
+    setTwipsGeometry(*shell::pictureLabel(this, QStringLiteral("imgVELOR"), shell::StartPagePictures::logo()),
                      QRectF(7050, 0, 1950, 1890));
 
     cmdSCHLIESSEN_ = new QPushButton(QStringLiteral("Schließen"), this);
     cmdSCHLIESSEN_->setObjectName(QStringLiteral("cmdSCHLIESSEN"));
-    cmdSCHLIESSEN_->setFont(arialFont(11.25));
+    cmdSCHLIESSEN_->setFont(shell::arialFont(11.25));
     cmdSCHLIESSEN_->setDefault(true);
     setTwipsGeometry(*cmdSCHLIESSEN_, QRectF(6330, 6420, 1600, 400));
     connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
@@ -75,14 +75,14 @@ void frmINFO::fillTexts()
     const bool english = platform::workspace().SPRACHE() == 1;
     lblADRESSE_[0]->setText(address.FIRMA1());
     lblADRESSE_[1]->setText(address.FIRMA2());
-    lblADRESSE_[2]->setText(AddressLines::postal(address));
+    lblADRESSE_[2]->setText(shell::AddressLines::postal(address));
     lblADRESSE_[5]->setText(QStringLiteral("Fax: ") + address.FAX());
-    lblADRESSE_[6]->setText(AddressLines::email(address));
-    lblADRESSE_[7]->setText(AddressLines::web(address));
+    lblADRESSE_[6]->setText(shell::AddressLines::email(address));
+    lblADRESSE_[7]->setText(shell::AddressLines::web(address));
 
     setWindowTitle((english ? QStringLiteral("Info of ") : QStringLiteral("Info zu ")) + product::programTitle);
-    lblADRESSE_[3]->setText(AddressLines::chair(address));
-    lblADRESSE_[4]->setText(AddressLines::phone(address));
+    lblADRESSE_[3]->setText(shell::AddressLines::chair(address));
+    lblADRESSE_[4]->setText(shell::AddressLines::phone(address));
     lblINFO_[0]->setText(QStringLiteral("Terravio"));
     if (english)
         cmdSCHLIESSEN_->setText(QStringLiteral("Done"));

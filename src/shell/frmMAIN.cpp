@@ -26,8 +26,8 @@ frmMAIN::frmMAIN() : cnnX_(std::make_unique<Connection>())
 {
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(QStringLiteral("Terravio"));
-    menus_ = std::make_unique<MainMenu>(*menuBar());
-    stbMAIN_ = new StatusBar(this);
+    menus_ = std::make_unique<shell::MainMenu>(*menuBar());
+    stbMAIN_ = new shell::StatusBar(this);
     setStatusBar(stbMAIN_);
     mdiArea_ = new QMdiArea(this);
     setCentralWidget(mdiArea_);
@@ -52,9 +52,9 @@ void frmMAIN::connectCommands()
     connectCommand(QStringLiteral("mnuEXPINF"), [this] { mnuEXPINF_Click(); });
     // These two guard themselves, as other windows call them too.
     connect(&menus_->action(QStringLiteral("mnuBEENDEN")), &QAction::triggered, this, &frmMAIN::mnuBEENDEN_Click);
-    for (int panel = 1; panel <= StatusBar::panelCount; ++panel)
-        connect(&stbMAIN_->panel(panel), &StatusPanel::clicked, this, &frmMAIN::stbMAIN_PanelClick);
-    connect(stbMAIN_, &StatusBar::mouseDown, this, &frmMAIN::stbMAIN_MouseDown);
+    for (int panel = 1; panel <= shell::StatusBar::panelCount; ++panel)
+        connect(&stbMAIN_->panel(panel), &shell::StatusPanel::clicked, this, &frmMAIN::stbMAIN_PanelClick);
+    connect(stbMAIN_, &shell::StatusBar::mouseDown, this, &frmMAIN::stbMAIN_MouseDown);
 }
 
 void frmMAIN::connectCommand(const QString& entry, std::function<void()> command)

@@ -13,9 +13,11 @@
 namespace platform {
 class ErrorTrap;
 }
+namespace shell {
 class MainMenu;
-class QMdiArea;
 class StatusBar;
+} // namespace shell
+class QMdiArea;
 class mdiAUTOSTART;
 class mdiEINGABE;
 
@@ -90,8 +92,8 @@ public:
 
     bool restartRequested() const { return restart_; }
     bool hasEnded() const { return ended_; }
-    MainMenu& menus() { return *menus_; }
-    StatusBar& stbMAIN() { return *stbMAIN_; }
+    shell::MainMenu& menus() { return *menus_; }
+    shell::StatusBar& stbMAIN() { return *stbMAIN_; }
     mdiAUTOSTART* startPage() { return startPage_; }
     mdiEINGABE* inputForm() const;   // null while no input form is loaded
     // Every command of the window runs through it (see CommandGuard.h).
@@ -132,8 +134,8 @@ private:
     void endWithMessage(const QString& german, const QString& english);
 
     shell::CommandGuard commands_;
-    std::unique_ptr<MainMenu> menus_;
-    StatusBar* stbMAIN_;
+    std::unique_ptr<shell::MainMenu> menus_;
+    shell::StatusBar* stbMAIN_;
     QMdiArea* mdiArea_;
     mdiAUTOSTART* startPage_ = nullptr;
     QPointer<mdiEINGABE> inputForm_;

@@ -42,7 +42,7 @@ bool frmMAIN::mnuSPEICHERN_Click()
     float size = 0;
     bool copied = false;
     const bool finished = trap.run({
-        [&] { size = sizeInMegabytes(fs::FileSize(XMDBPFAD())); },
+        [&] { size = shell::sizeInMegabytes(fs::FileSize(XMDBPFAD())); },
         [&] {
             if (size <= compactionOfferAbove)
                 return;
@@ -93,7 +93,7 @@ void frmMAIN::compactWorkingCopy()
         return;
     const QString title = menus_->caption(QStringLiteral("mnuKOMPRIMIEREN"));
     ErrorTrap trap(platform::vbErrorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
-    setMousePointer(11);
+    const platform::BusyCursor busy;
     QString workingCopy;
     QString temporary;
     float before = 0;
@@ -102,15 +102,15 @@ void frmMAIN::compactWorkingCopy()
     const bool goOn = trap.run({
         [&] {
             workingCopy = XMDBPFAD();
-            temporary = compactionTempPath(workingCopy);
+            temporary = shell::compactionTempPath(workingCopy);
         },
-        [&] { before = sizeInMegabytes(fs::FileSize(workingCopy)); },
+        [&] { before = shell::sizeInMegabytes(fs::FileSize(workingCopy)); },
         [&] { cnnX_->Close(); },
         [&] {
             // A file left by an earlier compaction would make the new one fail.
             if (fs::FileExists(temporary))
                 deleteDatabase(temporary);
-            compactDatabase(workingCopy, temporary);
+            shell::compactDatabase(workingCopy, temporary);
             compacted = true;
         },
     });
@@ -118,9 +118,9 @@ void frmMAIN::compactWorkingCopy()
     if (goOn && compacted)
         trap.run({
             [&] { replaceDatabase(temporary, workingCopy); },
-            [&] { after = sizeInMegabytes(fs::FileSize(workingCopy)); },
+            [&] { after = shell::sizeInMegabytes(fs::FileSize(workingCopy)); },
             [&] {
-                const QString percent = singleText(compactionPercent(before, after));
+                const QString percent = singleText(shell::compactionPercent(before, after));
                 msgBox(text(QStringLiteral("Datenbank wurde um ") + percent + QStringLiteral(" % auf ") +
                                 singleText(after) + QStringLiteral(" MB komprimiert !"),
                             QStringLiteral("Database was compact about ") + percent + QStringLiteral(" % to ") +
@@ -131,7 +131,6 @@ void frmMAIN::compactWorkingCopy()
     // Outside the compaction's trap: a failure here reaches the box of the command that compacted.
     // The same connection object is reopened, so every object that took it reaches the new file.
     cnnX_->Open(workingCopy.isEmpty() ? XMDBPFAD() : workingCopy);
-    setMousePointer(0);
 }
 
 void frmMAIN::mnuSCHLIESSEN_Click()

@@ -119,7 +119,7 @@ void frmMAIN::endWithMessage(const QString& german, const QString& english)
 
 void frmMAIN::fillInformationPanels()
 {
-    stbMAIN_->panel(1).setText(projectsFolderPanelText(projektspfad_));
+    stbMAIN_->panel(1).setText(shell::projectsFolderPanelText(projektspfad_));
     stbMAIN_->panel(1).setToolTip(projektspfad_);
     stbMAIN_->panel(2).setText(projekt_);
     stbMAIN_->panel(2).setToolTip(bearbeiter_);

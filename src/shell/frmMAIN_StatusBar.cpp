@@ -21,9 +21,9 @@ constexpr int pressedLookMilliseconds = 250;
 void frmMAIN::stbMAIN_PanelClick(int panel)
 {
     commands_.run([&] {
-        const bool known = panel >= 1 && panel <= StatusBar::panelCount;
+        const bool known = panel >= 1 && panel <= shell::StatusBar::panelCount;
         if (known) {
-            StatusPanel& clicked = stbMAIN_->panel(panel);
+            shell::StatusPanel& clicked = stbMAIN_->panel(panel);
             ErrorTrap trap(vbErrorPrefix, clicked.text());
             // A value already refused and a dialog the user cancelled need no box.
             trap.leavingSilentlyOn({err::InvalidPropertyValue, err::DialogCancelled});
@@ -37,7 +37,7 @@ void frmMAIN::stbMAIN_PanelClick(int panel)
         }
         // The end steps, after every command, also one that ended early or at an error.
         if (known && panel >= firstCommandPanel)
-            stbMAIN_->panel(panel).setBevel(StatusPanel::Bevel::Raised);
+            stbMAIN_->panel(panel).setBevel(shell::StatusPanel::Bevel::Raised);
         setMousePointer(0);
     });
 }
@@ -47,13 +47,13 @@ void frmMAIN::stbMAIN_MouseDown(int x)
     // A press while a command runs starts no command, so it gets no pressed look either.
     if (commands_.isRunning())
         return;
-    for (int i = firstCommandPanel; i <= StatusBar::panelCount; ++i) {
-        StatusPanel& panel = stbMAIN_->panel(i);
+    for (int i = firstCommandPanel; i <= shell::StatusBar::panelCount; ++i) {
+        shell::StatusPanel& panel = stbMAIN_->panel(i);
         // A hidden panel takes no room on the bar, whatever place it last had; pressed now, it
         // would keep the look until its next command.
         const QRect place = panel.geometry();
         if (!panel.isHidden() && place.left() <= x && x <= place.left() + place.width())
-            panel.setBevel(StatusPanel::Bevel::Inset);
+            panel.setBevel(shell::StatusPanel::Bevel::Inset);
     }
     pause(pressedLookMilliseconds);
 }

@@ -20,7 +20,7 @@ using platform::twipsToPixels;
 mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mdiAUTOSTART"));
-    setFont(arialFont(8.25, false));
+    setFont(shell::arialFont(8.25, false));
     fraKOPF_ = new QFrame(this);
     fraKOPF_->setObjectName(QStringLiteral("fraKOPF"));
     fraKOPF_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -30,19 +30,19 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
     const bool headerBold[] = {true, true, true, false};
     const int headerTops[] = {240, 600, 930, 1380};
     for (int i = 0; i < 4; ++i) {
-        lblKOPF_[i] = textLabel(fraKOPF_, QStringLiteral("lblKOPF_%1").arg(i), arialFont(headerPoints[i], headerBold[i]));
+        lblKOPF_[i] = shell::textLabel(fraKOPF_, QStringLiteral("lblKOPF_%1").arg(i), shell::arialFont(headerPoints[i], headerBold[i]));
         lblKOPF_[i]->move(twipsToPixels(120, *this), twipsToPixels(headerTops[i], *this));
     }
     lblKOPF_[1]->setFixedWidth(twipsToPixels(4425, *this));
 
-    imgVELOR_ = pictureLabel(fraKOPF_, QStringLiteral("imgVELOR"), StartPagePictures::logo());
+    imgVELOR_ = shell::pictureLabel(fraKOPF_, QStringLiteral("imgVELOR"), shell::StartPagePictures::logo());
     imgVELOR_->resize(twipsToPixels(1500, *this), twipsToPixels(1500, *this));
-    lblTITEL_ = textLabel(this, QStringLiteral("lblTITEL"), arialFont(33, true));
-    lblUNTERTITEL_ = textLabel(this, QStringLiteral("lblUNTERTITEL"), arialFont(33, true));
+    lblTITEL_ = shell::textLabel(this, QStringLiteral("lblTITEL"), shell::arialFont(33, true));
+    lblUNTERTITEL_ = shell::textLabel(this, QStringLiteral("lblUNTERTITEL"), shell::arialFont(33, true));
     const QSize photograph(twipsToPixels(4500, *this), twipsToPixels(3075, *this));
-    imgDIA_ = pictureLabel(this, QStringLiteral("imgDIA"), StartPagePictures::plateLoadTest(photograph));
+    imgDIA_ = shell::pictureLabel(this, QStringLiteral("imgDIA"), shell::StartPagePictures::plateLoadTest(photograph));
     imgDIA_->resize(photograph);
-    lblVERSION_ = textLabel(this, QStringLiteral("lblVERSION"), arialFont(18));
+    lblVERSION_ = shell::textLabel(this, QStringLiteral("lblVERSION"), shell::arialFont(18));
     lblVERSION_->setFixedHeight(twipsToPixels(405, *this));
 
     pgbBERECHNEN_ = new QProgressBar(this);
@@ -62,10 +62,10 @@ void mdiAUTOSTART::fillTexts()
 {
     const clsADRESSE address;
     lblKOPF_[0]->setText(address.FIRMA1());
-    lblKOPF_[1]->setText(AddressLines::postal(address));
-    lblKOPF_[2]->setText(AddressLines::chair(address));
-    lblKOPF_[3]->setText(AddressLines::phone(address) + QStringLiteral(", ") + AddressLines::email(address) +
-                         QStringLiteral(", ") + AddressLines::web(address));
+    lblKOPF_[1]->setText(shell::AddressLines::postal(address));
+    lblKOPF_[2]->setText(shell::AddressLines::chair(address));
+    lblKOPF_[3]->setText(shell::AddressLines::phone(address) + QStringLiteral(", ") + shell::AddressLines::email(address) +
+                         QStringLiteral(", ") + shell::AddressLines::web(address));
     lblTITEL_->setText(QStringLiteral("Sondrumex"));
     lblUNTERTITEL_->setText(QString());
     lblVERSION_->setText(QStringLiteral("Version August 2002"));
@@ -79,7 +79,7 @@ void mdiAUTOSTART::layOut(double clientWidthTwips, double clientHeightTwips)
     const auto twips = [this](QSize pixels) {
         return QSizeF(pixelsToTwips(pixels.width(), *this), pixelsToTwips(pixels.height(), *this));
     };
-    StartPageLayout::Input in;
+    shell::StartPageLayout::Input in;
     in.client = QSizeF(clientWidthTwips, clientHeightTwips);
     in.header = twips(fraKOPF_->size());
     in.logo = twips(imgVELOR_->size());
@@ -89,7 +89,7 @@ void mdiAUTOSTART::layOut(double clientWidthTwips, double clientHeightTwips)
     in.version = twips(lblVERSION_->size());
     in.pageFontLineHeight = pixelsToTwips(QFontMetrics(font()).height(), *this);
     in.progressBarHeight = pixelsToTwips(pgbBERECHNEN_->height(), *this);
-    const StartPageLayout out = StartPageLayout::compute(in);
+    const shell::StartPageLayout out = shell::StartPageLayout::compute(in);
 
     setTwipsGeometry(*fraKOPF_, out.header);
     setTwipsGeometry(*imgVELOR_, out.logo);

@@ -81,7 +81,7 @@ TEST_F(CommandsWhileACommandRuns, MenuEntriesPanelsAndTheCloseBoxAreIgnored)
         for (const char* entry : {"mnuSPEICHERN", "mnuKOMPRIMIEREN", "mnuSCHLIESSEN", "mnuBEENDEN", "mnuINFO"})
             trigger(entry);
         main().mnuBEENDEN_Click();  // Alt+Q on the input form or a page
-        for (int panel = 1; panel <= StatusBar::panelCount; ++panel)
+        for (int panel = 1; panel <= shell::StatusBar::panelCount; ++panel)
             main().stbMAIN_PanelClick(panel);
         EXPECT_FALSE(main().close()) << "the close box";
     }));

@@ -27,14 +27,14 @@ protected:
         QFile::remove(copy);
         QFile::remove(compacted);
         QFile::copy(files.workingCopy(), copy);
-        compactDatabase(copy, compacted);
-        return sizeInMegabytes(QFileInfo(compacted).size());
+        shell::compactDatabase(copy, compacted);
+        return shell::sizeInMegabytes(QFileInfo(compacted).size());
     }
     static QString number(float v, QChar separator) { return QString::number(v).replace(u'.', separator); }
     QString compactionReport(float before)
     {
         const float after = sizeAfterCompaction();
-        return QStringLiteral("Datenbank wurde um ") + number(compactionPercent(before, after), u',') +
+        return QStringLiteral("Datenbank wurde um ") + number(shell::compactionPercent(before, after), u',') +
                QStringLiteral(" % auf ") + number(after, u',') + QStringLiteral(" MB komprimiert !");
     }
 };
@@ -104,7 +104,7 @@ TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
     dialogs
         .expectMessage(QStringLiteral("Database reaches 10.1 MB! \nDo you want to compact the file?"),
                        QStringLiteral("&Save"), Buttons::YesNo, Answer::Yes)
-        .expectMessage(QStringLiteral("Database was compact about ") + number(compactionPercent(10.1f, after), u'.') +
+        .expectMessage(QStringLiteral("Database was compact about ") + number(shell::compactionPercent(10.1f, after), u'.') +
                            QStringLiteral(" % to ") + number(after, u'.') + QStringLiteral(" MB!"),
                        QStringLiteral("Compact Database"), Buttons::OKOnly, Answer::OK);
     EXPECT_TRUE(english.mnuSPEICHERN_Click());
@@ -131,7 +131,7 @@ TEST_F(SaveAndCompact, CompactionReportsTheSavingAndReopensTheWorkingCopy)
     for (int i = 0; i < 30; ++i)
         main().cnnX().Execute(QStringLiteral("INSERT INTO [PADDING] VALUES (%1)").arg(platform::sqlQuote(blob)));
     main().cnnX().Execute(QStringLiteral("DELETE FROM [PADDING]"));
-    const float before = sizeInMegabytes(QFileInfo(files.workingCopy()).size());
+    const float before = shell::sizeInMegabytes(QFileInfo(files.workingCopy()).size());
     QFile stale(QFileInfo(files.workingCopy()).path() + QStringLiteral("/SONDRUTEMP.mdb"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("left by an earlier compaction");
@@ -155,7 +155,7 @@ TEST_F(SaveAndCompact, SmallDatabaseCompactsWithoutADivisionError)
     QFile::remove(files.workingCopy());
     schema::createDatabase(files.workingCopy(), schema::Database::Archive);
     main().cnnX().Open(files.workingCopy());
-    ASSERT_EQ(sizeInMegabytes(QFileInfo(files.workingCopy()).size()), 0.0f);
+    ASSERT_EQ(shell::sizeInMegabytes(QFileInfo(files.workingCopy()).size()), 0.0f);
     dialogs.expectMessage(compactionReport(0.0f), QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
     main().mnuKOMPRIMIEREN_Click();
     EXPECT_TRUE(main().cnnX().isOpen());
@@ -168,7 +168,7 @@ TEST_F(SaveAndCompact, FailedCompactionDeletesNothing)
     // The temporary file cannot be written where a folder of its name stands.
     const QString temporary = QFileInfo(workingCopy).path() + QStringLiteral("/SONDRUTEMP.mdb");
     QDir().mkpath(temporary + QStringLiteral("/blocked"));
-    const QString failure = errorBox([&] { compactDatabase(workingCopy, temporary); });
+    const QString failure = errorBox([&] { shell::compactDatabase(workingCopy, temporary); });
     dialogs.expectMessage(failure, QStringLiteral("&Komprimieren"), Buttons::OKCancel, Answer::OK);
     main().mnuKOMPRIMIEREN_Click();
     EXPECT_TRUE(QFile::exists(workingCopy));
@@ -193,8 +193,8 @@ TEST_F(SaveAndCompact, FailedReopeningAfterCompactionIsReportedByTheCommandThatR
         const QString workingCopy = files.workingCopy();
         QFile::remove(workingCopy);
         writeBytes(workingCopy, 10'100'000);
-        const QString temporary = compactionTempPath(workingCopy);
-        const QString compactionFailure = errorBox([&] { compactDatabase(workingCopy, temporary); });
+        const QString temporary = shell::compactionTempPath(workingCopy);
+        const QString compactionFailure = errorBox([&] { shell::compactDatabase(workingCopy, temporary); });
         const QString reopenFailure = errorBox([&] { platform::Connection().Open(workingCopy); });
 
         if (c.fromSave)

@@ -50,8 +50,8 @@ TEST_F(StartUp, NormalStartFillsTheWorkspaceAndThePanels)
     EXPECT_FALSE(main().changed());
     EXPECT_EQ(adminValue(files, QStringLiteral("PROG")), sondru);
 
-    StatusBar& bar = main().stbMAIN();
-    EXPECT_EQ(bar.panel(1).text(), projectsFolderPanelText(files.projectsFolder()));
+    shell::StatusBar& bar = main().stbMAIN();
+    EXPECT_EQ(bar.panel(1).text(), shell::projectsFolderPanelText(files.projectsFolder()));
     EXPECT_EQ(bar.panel(1).toolTip(), files.projectsFolder());
     EXPECT_EQ(bar.panel(2).text(), files.project());
     EXPECT_EQ(bar.panel(2).toolTip(), QStringLiteral("Erika Muster"));

@@ -19,7 +19,7 @@ TEST(ProjectsFolderPanel, ShortensFromTheFrontAtFolderBoundaries)
         {"/a/Ein_sehr_langer_Ordnername_2003", " ... a/Ein_sehr_langer_Ordnername_2003/"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(projectsFolderPanelText(QString::fromUtf8(c.folder)).toStdString(), c.shown) << c.folder;
+        EXPECT_EQ(shell::projectsFolderPanelText(QString::fromUtf8(c.folder)).toStdString(), c.shown) << c.folder;
 }
 
 TEST(DatabaseSize, MegabytesAreDecimalWithOneDigitRoundedHalfToEven)
@@ -32,27 +32,27 @@ TEST(DatabaseSize, MegabytesAreDecimalWithOneDigitRoundedHalfToEven)
         {1'048'576, 1.0f},
     };
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(sizeInMegabytes(c.bytes), c.megabytes) << c.bytes;
+        EXPECT_FLOAT_EQ(shell::sizeInMegabytes(c.bytes), c.megabytes) << c.bytes;
 }
 
 TEST(DatabaseSize, CompactionPercentNeverDividesByZero)
 {
-    EXPECT_FLOAT_EQ(compactionPercent(10.0f, 7.5f), 25.0f);
-    EXPECT_FLOAT_EQ(compactionPercent(3.0f, 2.0f), 33.3f);
-    EXPECT_FLOAT_EQ(compactionPercent(0.0f, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(compactionPercent(1.0f, 1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(shell::compactionPercent(10.0f, 7.5f), 25.0f);
+    EXPECT_FLOAT_EQ(shell::compactionPercent(3.0f, 2.0f), 33.3f);
+    EXPECT_FLOAT_EQ(shell::compactionPercent(0.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(shell::compactionPercent(1.0f, 1.0f), 0.0f);
 }
 
 TEST(DatabaseCompaction, TemporaryFileEndsAtTheFirstMdbOfThePath)
 {
-    EXPECT_EQ(compactionTempPath(QStringLiteral("/p/BENUTZER/TESTER/SONDRU.mdb")).toStdString(),
+    EXPECT_EQ(shell::compactionTempPath(QStringLiteral("/p/BENUTZER/TESTER/SONDRU.mdb")).toStdString(),
               "/p/BENUTZER/TESTER/SONDRUTEMP.mdb");
-    EXPECT_EQ(compactionTempPath(QStringLiteral("/p/BENUTZER/A.MDB.X/SONDRU.mdb")).toStdString(), "/p/BENUTZER/ATEMP.mdb");
+    EXPECT_EQ(shell::compactionTempPath(QStringLiteral("/p/BENUTZER/A.MDB.X/SONDRU.mdb")).toStdString(), "/p/BENUTZER/ATEMP.mdb");
 }
 
 TEST(StartPageLayout, PlacesTheControlsAgainstTheClientArea)
 {
-    StartPageLayout::Input in;
+    shell::StartPageLayout::Input in;
     in.client = QSizeF(10000, 7000);
     in.header = QSizeF(11685, 1710);
     in.logo = QSizeF(1500, 1500);
@@ -62,7 +62,7 @@ TEST(StartPageLayout, PlacesTheControlsAgainstTheClientArea)
     in.version = QSizeF(2000, 405);
     in.pageFontLineHeight = 195;
     in.progressBarHeight = 345;
-    const StartPageLayout out = StartPageLayout::compute(in);
+    const shell::StartPageLayout out = shell::StartPageLayout::compute(in);
     EXPECT_DOUBLE_EQ(out.header.width(), 9800);
     EXPECT_DOUBLE_EQ(out.header.left(), 100);
     EXPECT_DOUBLE_EQ(out.progressBar.width(), 2500);
