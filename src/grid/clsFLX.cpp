@@ -3,9 +3,11 @@
 #include "grid/BlockCommands.h"
 #include "grid/ElapsedTime.h"
 #include "grid/GridRows.h"
+#include "grid/LoggerImport.h"
 #include "grid/RowFilter.h"
 #include "grid/RunningIndex.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
@@ -14,6 +16,7 @@
 #include "platform/ScreenSurface.h"
 #include "platform/Twips.h"
 
+#include <QFile>
 #include <QScopedValueRollback>
 
 using platform::twipsToPixels;
@@ -558,4 +561,44 @@ void clsFLX::ZEILENFILTER()
         [&] { AKTUALISIEREN(); },
         [&] { NUMMERIEREN(); },
     });
+}
+
+bool clsFLX::IMPORTIEREN(const QString& AKVK, const QString& DATEI)
+{
+    if (!grid_ || !grid_->Enabled())
+        return false;
+    const platform::BusyCursor busy;
+    std::optional<grid::LoggerPresets> presets;
+    std::optional<grid::LoggerImport> import;
+    QFile file(DATEI);
+    try {
+        presets = grid::readLoggerPresets(AKVK);
+        if (!presets || presets->lineCount < 1)
+            return false;
+        import.emplace(*grid_, model_, *presets);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const grid::LoggerReading reading = grid::readLoggerFile(file.readAll(), *presets, [](const QString& message) {
+            return platform::msgBox(message, platform::Buttons::OKCancel, platform::Icon::Exclamation,
+                                    QStringLiteral("MSFlexGrid / Importieren"))
+                != platform::Answer::Cancel;
+        });
+        import->write(reading);
+        if (!reading.regularEnd)
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (presets->layout() == grid::LoggerPresets::Layout::SingleLine) {
+        try {
+            import->cleanUp();
+        } catch (const std::exception&) {
+            return false;
+        }
+    } else {
+        import->cleanUp();
+    }
+    AKTUALISIEREN();
+    NUMMERIEREN();
+    return true;
 }

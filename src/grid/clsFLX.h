@@ -115,6 +115,11 @@ public:
     void ZEILEENTFERNEN();
     // Shows the tool tip of the column under the pointer's X (twips from the grid's left edge).
     void TOOLTIP(float X, float Y);
+    // Fills the grid from a logger's text file by the import configuration AKVK of the presets
+    // database, then refreshes and renumbers. True when the file was read to its end; rows read
+    // before a failure stay. A cell a factor cannot scale raises error 13 to the caller in the
+    // line and block layouts and gives false in the single-line layout.
+    bool IMPORTIEREN(const QString& AKVK, const QString& DATEI);
     // Thins out a stretch of rows the user names to about the row count he asks for, keeping
     // the rows whose number is a multiple of the step; then refreshes and renumbers.
     void ZEILENFILTER();

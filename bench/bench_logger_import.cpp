@@ -1,0 +1,113 @@
+// Importing a logger file of 20,000 lines into the readings grid, beside reading and splitting
+// the same file into its fields with no grid at all.
+
+#include "BenchSupport.h"
+#include "grid/clsFLX.h"
+
+#include "platform/Connection.h"
+#include "platform/FlexGrid.h"
+#include "support/FakeWorkspace.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Lines = 20000;
+
+FakeWorkspace* workspace = nullptr;
+QString loggerFile;
+
+QString clockText(int seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(8 + seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// A line layout of date, time, load and gauge, the gauge in thousandths of a millimetre.
+void writeFixture(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("Datum\tUhrzeit\tLast\tWeg\r\n");
+    for (int i = 0; i < Lines; ++i)
+        file.write(QStringLiteral("2003-03-12\t%1\t%2,%3\t%4\r\n")
+                       .arg(clockText(i))
+                       .arg(i / 1000)
+                       .arg(i % 100, 2, 10, QLatin1Char('0'))
+                       .arg(i * 3)
+                       .toLatin1());
+    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE1 VALUES (1, 'Zeilen', 4, 'JJJJ-MM-TT', 'hh:mm:ss', '1', NULL, '<TAB>', NULL)");
+    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 0, 'DATUM', 0, NULL, NULL, 1, NULL)");
+    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 1, 'UHRZEIT', 1, NULL, NULL, 1, NULL)");
+    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 2, 'Q', 2, NULL, NULL, 1, NULL)");
+    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 3, 'S1', 3, NULL, NULL, 0.001, NULL)");
+}
+
+// The readings grid of the input form, shown with its painting held.
+struct ReadingsForm {
+    QWidget form;
+    platform::FlexGrid grid{&form};
+    clsFLX engine;
+
+    ReadingsForm()
+    {
+        grid.setGeometry(0, 0, 800, 400);
+        engine.setEFLX(&grid);
+        engine.setELSB(std::vector<double>(6, 15.0));
+        engine.setELSTYP({1, 4, 5, 0, 6, 0});
+        engine.setELSELEK({"", "DATUM", "UHRZEIT", "Q", "", "S1"});
+        engine.setEDET(3);
+        form.show();
+        grid.setUpdatesEnabled(false);
+    }
+};
+
+void BM_Import(benchmark::State& state)
+{
+    ReadingsForm readings;
+    for (auto _ : state) {
+        state.PauseTiming();
+        readings.grid.setRows(2);
+        state.ResumeTiming();
+        if (!readings.engine.IMPORTIEREN("Zeilen", loggerFile))
+            state.SkipWithError("the import failed");
+    }
+    state.SetItemsProcessed(state.iterations() * Lines);
+}
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+
+// The least the import has to do: read the file and cut every line into its fields.
+void BM_ReadAndSplit(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QFile file(loggerFile);
+        file.open(QIODevice::ReadOnly);
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        std::vector<QStringList> fields;
+        fields.reserve(lines.size());
+        for (const QString& line : lines)
+            fields.push_back(line.split(u'\t'));
+        benchmark::DoNotOptimize(fields.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Lines);
+}
+BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto app = bench::startApplication(argc, argv);
+    FakeWorkspace fake;
+    workspace = &fake;
+    QTemporaryDir folder;
+    loggerFile = folder.filePath("logger.txt");
+    writeFixture(loggerFile);
+    bench::runBenchmarks(argc, argv);
+    return 0;
+}

@@ -1,0 +1,2 @@
+add_executable(bench_logger_import ${CMAKE_CURRENT_LIST_DIR}/bench_logger_import.cpp)
+target_link_libraries(bench_logger_import PRIVATE sx_grid sx_test_support sx_bench_support)

@@ -1,0 +1,86 @@
+#include "grid/LoggerCleanup.h"
+
+#include "platform/Conversions.h"
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+#include "platform/UserLocale.h"
+#include "platform/Value.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grid::logger {
+
+namespace {
+
+std::optional<std::array<qsizetype, 3>> partsOf(const QString& pattern, const std::array<QString, 3>& marks)
+{
+    std::array<qsizetype, 3> parts{};
+    for (size_t i = 0; i < marks.size(); ++i) {
+        parts[i] = pattern.indexOf(marks[i]);
+        if (parts[i] < 0)
+            return std::nullopt;
+    }
+    return parts;
+}
+
+} // namespace
+
+QString withoutAffixes(const QString& cell, const QString& prefix, const QString& suffix)
+{
+    QString text = cell;
+    if (!prefix.isEmpty() && text.size() > prefix.size())
+        text.remove(0, prefix.size());
+    if (!suffix.isEmpty() && text.size() > suffix.size())
+        text.chop(suffix.size());
+    return text;
+}
+
+std::optional<std::array<qsizetype, 3>> datePartsOf(const QString& pattern)
+{
+    const qsizetype fourDigitYear = pattern.indexOf(u"JJJJ");
+    std::optional<std::array<qsizetype, 3>> parts = partsOf(pattern, {QStringLiteral("TT"), QStringLiteral("MM"), QStringLiteral("JJ")});
+    if (parts && fourDigitYear >= 0)
+        (*parts)[2] = fourDigitYear + 2;
+    return parts;
+}
+
+std::optional<std::array<qsizetype, 3>> timePartsOf(const QString& pattern)
+{
+    return partsOf(pattern, {QStringLiteral("hh"), QStringLiteral("mm"), QStringLiteral("ss")});
+}
+
+QString joinedParts(const QString& cell, const std::array<qsizetype, 3>& parts, QChar separator)
+{
+    return cell.mid(parts[0], 2) + separator + cell.mid(parts[1], 2) + separator + cell.mid(parts[2], 2);
+}
+
+QString withLeadingZero(const QString& cell)
+{
+    if (cell.startsWith(u"-.") || cell.startsWith(u"-,"))
+        return QStringLiteral("-0.") + cell.mid(2);
+    if (cell.startsWith(u'.') || cell.startsWith(u','))
+        return QStringLiteral("0.") + cell.mid(1);
+    return cell;
+}
+
+QString inUserNotation(const QString& cell)
+{
+    const qsizetype point = cell.indexOf(u'.');
+    const qsizetype comma = cell.indexOf(u',');
+    const qsizetype mark = point < 0 ? comma : comma < 0 ? point : std::min(point, comma);
+    if (mark < 0)
+        return cell;
+    QString text = cell;
+    text[mark] = platform::userLocale().decimalSeparator;
+    return platform::parseNumber(text) ? text : cell;
+}
+
+QString scaled(const QString& cell, float factor)
+{
+    const float value = platform::toSingle(platform::Value::fromText(cell)) * factor;
+    const double thousandths = std::nearbyint(double(value) * 1000) / 1000;
+    return platform::toText(platform::Value::fromSingle(float(thousandths)));
+}
+
+} // namespace grid::logger
