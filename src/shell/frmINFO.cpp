@@ -36,8 +36,8 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     const auto at = [this](QWidget* w, int left, int top) { w->move(twipsToPixels(left, *this), twipsToPixels(top, *this)); };
 
     for (int i = 0; i < 8; ++i) {
-        lblADRESSE_[i] =
-            shell::textLabel(this, QStringLiteral("lblADRESSE_%1").arg(i), i < 4 ? shell::arialFont(9.75, true) : shell::arialFont(8.25));
+        lblADRESSE_[i] = shell::textLabel(this, QStringLiteral("lblADRESSE_%1").arg(i),
+                                          i < 4 ? shell::arialFont(9.75, true) : shell::arialFont(8.25));
         if (i >= 4)
             lblADRESSE_[i]->setFixedWidth(twipsToPixels(fixedAddressWidth, *this));
         at(lblADRESSE_[i], textLeft, addressTops[i]);
@@ -46,11 +46,12 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     separator->setFrameShape(QFrame::HLine);
     separator->setGeometry(twipsToPixels(90, *this), twipsToPixels(1920, *this), twipsToPixels(9030 - 90, *this), 2);
     for (int i = 0; i < 7; ++i) {
-        lblINFO_[i] =
-            shell::textLabel(this, QStringLiteral("lblINFO_%1").arg(i), i == 1 || i == 2 ? shell::arialFont(12, true) : shell::arialFont(8.25));
+        lblINFO_[i] = shell::textLabel(this, QStringLiteral("lblINFO_%1").arg(i),
+                                       i == 1 || i == 2 ? shell::arialFont(12, true) : shell::arialFont(8.25));
         at(lblINFO_[i], textLeft, infoTops[i]);
     }
-    setTwipsGeometry(*shell::pictureLabel(this, QStringLiteral("imgLOGO"), shell::StartPagePictures::logo()), QRectF(510, 540, 480, 480));
+    setTwipsGeometry(*shell::pictureLabel(this, QStringLiteral("imgLOGO"), shell::StartPagePictures::logo()),
+                     QRectF(510, 540, 480, 480));
     setTwipsGeometry(*shell::pictureLabel(this, QStringLiteral("imgVELOR"), shell::StartPagePictures::logo()),
                      QRectF(7050, 0, 1950, 1890));
 

@@ -30,7 +30,8 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
     const bool headerBold[] = {true, true, true, false};
     const int headerTops[] = {240, 600, 930, 1380};
     for (int i = 0; i < 4; ++i) {
-        lblKOPF_[i] = shell::textLabel(fraKOPF_, QStringLiteral("lblKOPF_%1").arg(i), shell::arialFont(headerPoints[i], headerBold[i]));
+        lblKOPF_[i] = shell::textLabel(fraKOPF_, QStringLiteral("lblKOPF_%1").arg(i),
+                                       shell::arialFont(headerPoints[i], headerBold[i]));
         lblKOPF_[i]->move(twipsToPixels(120, *this), twipsToPixels(headerTops[i], *this));
     }
     lblKOPF_[1]->setFixedWidth(twipsToPixels(4425, *this));
@@ -64,8 +65,9 @@ void mdiAUTOSTART::fillTexts()
     lblKOPF_[0]->setText(address.FIRMA1());
     lblKOPF_[1]->setText(shell::AddressLines::postal(address));
     lblKOPF_[2]->setText(shell::AddressLines::chair(address));
-    lblKOPF_[3]->setText(shell::AddressLines::phone(address) + QStringLiteral(", ") + shell::AddressLines::email(address) +
-                         QStringLiteral(", ") + shell::AddressLines::web(address));
+    lblKOPF_[3]->setText(shell::AddressLines::phone(address) + QStringLiteral(", ")
+                         + shell::AddressLines::email(address) + QStringLiteral(", ")
+                         + shell::AddressLines::web(address));
     lblTITEL_->setText(QStringLiteral("Sondrumex"));
     lblUNTERTITEL_->setText(QString());
     lblVERSION_->setText(QStringLiteral("Version August 2002"));

@@ -104,8 +104,9 @@ TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
     dialogs
         .expectMessage(QStringLiteral("Database reaches 10.1 MB! \nDo you want to compact the file?"),
                        QStringLiteral("&Save"), Buttons::YesNo, Answer::Yes)
-        .expectMessage(QStringLiteral("Database was compact about ") + number(shell::compactionPercent(10.1f, after), u'.') +
-                           QStringLiteral(" % to ") + number(after, u'.') + QStringLiteral(" MB!"),
+        .expectMessage(QStringLiteral("Database was compact about ")
+                           + number(shell::compactionPercent(10.1f, after), u'.') + QStringLiteral(" % to ")
+                           + number(after, u'.') + QStringLiteral(" MB!"),
                        QStringLiteral("Compact Database"), Buttons::OKOnly, Answer::OK);
     EXPECT_TRUE(english.mnuSPEICHERN_Click());
     EXPECT_LT(QFileInfo(files.projectDatabase()).size(), 1'000'000);
