@@ -119,16 +119,21 @@ void LoggerImport::write(const LoggerReading& reading)
                 grid_.setTextMatrix(startRow_ + value.row, columns_[k], value.text);
 }
 
-void LoggerImport::forChannelCells(const std::function<void(const LoggerChannel&, int col, QString& cell)>& change)
+void LoggerImport::forChannelCells(const std::function<bool(const LoggerChannel&, int col)>& applies,
+                                   const std::function<QString(const LoggerChannel&, const QString& cell)>& change)
 {
-    for (size_t k = 0; k < presets_.channels.size(); ++k)
+    for (size_t k = 0; k < presets_.channels.size(); ++k) {
+        const LoggerChannel& channel = presets_.channels[k];
+        const int col = columns_[k];
+        if (!applies(channel, col))
+            continue;
         for (int row = startRow_; row < grid_.Rows(); ++row) {
-            const QString before = grid_.TextMatrix(row, columns_[k]);
-            QString cell = before;
-            change(presets_.channels[k], columns_[k], cell);
-            if (cell != before)
-                grid_.setTextMatrix(row, columns_[k], cell);
+            const QString cell = grid_.TextMatrix(row, col);
+            const QString changed = change(channel, cell);
+            if (changed != cell)
+                grid_.setTextMatrix(row, col, changed);
         }
+    }
 }
 
 void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 3>>& parts, QChar separator,
@@ -146,25 +151,23 @@ void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 
 
 void LoggerImport::cleanUp()
 {
-    forChannelCells([](const LoggerChannel& channel, int, QString& cell) {
-        cell = logger::withoutAffixes(cell, channel.prefix, channel.suffix);
-    });
+    const auto everyChannel = [](const LoggerChannel&, int) { return true; };
+    forChannelCells([](const LoggerChannel& channel, int) { return !channel.prefix.isEmpty() || !channel.suffix.isEmpty(); },
+                    [](const LoggerChannel& channel, const QString& cell) {
+                        return logger::withoutAffixes(cell, channel.prefix, channel.suffix);
+                    });
     if (!presets_.datePattern.isEmpty())
         rearrange(dateColumn_, logger::datePartsOf(presets_.datePattern), u'.',
                   QStringLiteral("Es wurde für diese Konfiguration ein ungültiges Datumsformat im Menü Elektronikvorgaben eingegeben!"));
     if (!presets_.timePattern.isEmpty())
         rearrange(timeColumn_, logger::timePartsOf(presets_.timePattern), u':',
                   QStringLiteral("Es wurde für diese Konfiguration ein ungültiges Zeitformat im Menü Elektronikvorgaben eingegeben!"));
-    forChannelCells([](const LoggerChannel&, int, QString& cell) { cell = logger::withLeadingZero(cell); });
+    forChannelCells(everyChannel, [](const LoggerChannel&, const QString& cell) { return logger::withLeadingZero(cell); });
     // The file may write its decimals either way; the grid holds them as the user writes them.
-    forChannelCells([this](const LoggerChannel&, int col, QString& cell) {
-        if (col != dateColumn_ && col != timeColumn_)
-            cell = logger::inUserNotation(cell);
-    });
-    forChannelCells([](const LoggerChannel& channel, int, QString& cell) {
-        if (channel.factor != 1)
-            cell = logger::scaled(cell, channel.factor);
-    });
+    forChannelCells([this](const LoggerChannel&, int col) { return col != dateColumn_ && col != timeColumn_; },
+                    [](const LoggerChannel&, const QString& cell) { return logger::inUserNotation(cell); });
+    forChannelCells([](const LoggerChannel& channel, int) { return channel.factor != 1; },
+                    [](const LoggerChannel& channel, const QString& cell) { return logger::scaled(cell, channel.factor); });
 }
 
 } // namespace grid

@@ -35,8 +35,10 @@ public:
     void cleanUp();
 
 private:
-    // Changes the imported cells of every channel's column, channel by channel.
-    void forChannelCells(const std::function<void(const LoggerChannel&, int col, QString& cell)>& change);
+    // Changes the imported cells of the columns of the channels a step applies to, channel by
+    // channel.
+    void forChannelCells(const std::function<bool(const LoggerChannel&, int col)>& applies,
+                         const std::function<QString(const LoggerChannel&, const QString& cell)>& change);
     void rearrange(int col, const std::optional<std::array<qsizetype, 3>>& parts, QChar separator, const QString& refusal);
 
     platform::FlexGrid& grid_;
