@@ -124,11 +124,7 @@ private:
     bool openEditorCommitted();
     void selectGaugeOption(bool oneGauge);
 
-    // Events.
-    bool Form_KeyDown(QWidget& control, const QKeyEvent& key);
-    void typeDecimalSeparator(QWidget& control);
-    int gridIndexOf(const QWidget& control) const;   // -1 when it is no grid of the form
-    int gridOfEditor(const QWidget& control) const;  // -1 when it is no cell editor
+    // Events of the grid, its editors and buttons, passed on to the grid engine.
     void msgFLX_KeyPress(int index, int16_t keyAscii);
     void msgFLX_Click(int index);
     void msgFLX_DblClick(int index);
@@ -142,7 +138,13 @@ private:
     void cmdK_Click(int index);
     void cmdE_Click(int index);
     void MESSWERTEPRUEFEN(int16_t tab);
+
+    // Keys and the identifier check: true when the key is used up.
     bool keyPressed(QWidget& control, const QKeyEvent& key);
+    bool Form_KeyDown(QWidget& control, const QKeyEvent& key);
+    void typeDecimalSeparator(QWidget& control);
+    int gridIndexOf(const QWidget& control) const;   // -1 when it is no grid of the form
+    int gridOfEditor(const QWidget& control) const;  // -1 when it is no cell editor
     bool identifierAccepted();
     void identifierLeftByMouse(QWidget* now);
 
@@ -174,6 +176,7 @@ private:
     // While the form stores or opens a record, the keys that start commands are not passed on.
     bool busy_ = false;
     bool validating_ = false;
-    bool leftByMouse_ = false;   // the identifier box lost the focus to a click
-    bool refusedClick_ = false;  // a click refused for a blank identifier, until its button is released
+    bool leftByMouse_ = false;   // the identifier box lost the focus to a mouse press
+    bool refusedPress_ = false;  // that press was refused for a blank identifier and is on its way
+    const QWidget* swallowedPressOn_ = nullptr;  // the control whose refused press was kept from it
 };

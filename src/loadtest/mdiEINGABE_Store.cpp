@@ -3,11 +3,10 @@
 #include "data/clsDATEN.h"
 #include "grid/clsFLX.h"
 #include "loadtest/ReadingsGridLayout.h"
-#include "platform/Connection.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
-#include "platform/RuntimeError.h"
 #include "platform/Transaction.h"
+#include "platform/Workspace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,13 +40,6 @@ bool runSteps(platform::ErrorTrap& trap, const std::vector<std::function<bool()>
     return true;
 }
 
-platform::Connection& connectionOf(const clsDATEN& data)
-{
-    if (data.connection() == nullptr)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    return *data.connection();
-}
-
 } // namespace
 
 // Storing and opening end alike: the number boxes one by one with their E1 columns, then the
@@ -79,9 +71,10 @@ bool mdiEINGABE::OK(int32_t AKTID)
         return false;
     const QScopedValueRollback busy(busy_, true);
     platform::ErrorTrap trap = trapTitled(storeTitle);
-    // All of E1 and E2 or nothing: a record stored half would be evaluated as it stands.
+    // All of E1 and E2 or nothing: a record stored half would be evaluated as it stands. The
+    // data objects of both tables work on the working copy.
     std::optional<platform::Transaction> transaction;
-    if (!trap.run([&] { transaction.emplace(connectionOf(*E1_)); }) || !transaction)
+    if (!trap.run([&] { transaction.emplace(platform::workspace().cnnX()); }) || !transaction)
         return false;
     if (!runSteps(trap, storingSteps(AKTID)))
         return false;

@@ -50,11 +50,12 @@ TEST_F(InputFormLoad, ANewFormWaitsForTheGaugeCountBeforeItsReadings)
     EXPECT_EQ(form->cboD().count(), 3);
     EXPECT_EQ(form->cboD().itemText(2), "762");
     EXPECT_EQ(form->txtUF().text(), "100");
-    for (QLineEdit* box : {&form->txtKEN(), &form->txtKOM(), &form->txtQV(), &form->txtA1A2(), &form->txtUAB(),
+    for (QLineEdit* box : {&form->txtKOM(), &form->txtQV(), &form->txtA1A2(), &form->txtUAB(),
                            &form->txtQEV11(), &form->txtQEV12(), &form->txtQEV21(), &form->txtQEV22()})
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
     EXPECT_EQ(grid().Rows(), 2);
-    EXPECT_EQ(form->txtKEN().maxLength(), 8);
+    typeIdentifier("ABCDEFGHI");
+    EXPECT_EQ(form->txtKEN().text(), "ABCDEFGH");
     EXPECT_EQ(form->txtKOM().maxLength(), 50);
     EXPECT_TRUE(form->txtKEN().alignment().testFlag(Qt::AlignLeft));
     EXPECT_TRUE(form->txtKOM().alignment().testFlag(Qt::AlignLeft));

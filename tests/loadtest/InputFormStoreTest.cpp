@@ -1,6 +1,8 @@
 #include "InputFormFixture.h"
 
 #include "platform/Connection.h"
+#include "platform/ErrorTrap.h"
+#include "platform/RuntimeError.h"
 #include "support/CaseName.h"
 #include "support/TestRecords.h"
 
@@ -157,6 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BlankIdentifierCase{"German", 3, "Datensatzkennzeichnung fehlt!", "Datenfehler"},
                       BlankIdentifierCase{"English", 1, "File name is missing!", "Data error"}),
     CaseName());
+
+TEST_F(InputFormStore, AStoreThatCannotBeginShowsItsErrorBoxAndReportsFailure)
+{
+    typeIdentifier("P1");
+    ws.cnnX().Close();
+    dialogs.expectMessage(platform::ErrorTrap::boxText("VB-Fehler: ", platform::err::ObjectNotSet, platform::errorText(platform::err::ObjectNotSet)), "OK",
+                          Buttons::OKCancel, Answer::OK);
+    EXPECT_FALSE(form->OK(1));
+}
 
 TEST_F(InputFormStore, TheTextOfAnOpenCellEditorIsStoredWithTheOthers)
 {
