@@ -31,6 +31,7 @@ protected:
         presets.Execute("INSERT INTO SONDRU_VE1 VALUES (2, 'Einzeile', 3, NULL, NULL, '1', NULL, ';', '<BLANK>')");
         presets.Execute("INSERT INTO SONDRU_VE1 VALUES (3, 'Bloecke', 5, NULL, NULL, NULL, 'START', NULL, NULL)");
         presets.Execute("INSERT INTO SONDRU_VE1 VALUES (4, 'Ohne Zeilen', 0, NULL, NULL, NULL, NULL, ';', NULL)");
+        presets.Execute("INSERT INTO SONDRU_VE1 VALUES (5, 'Kopf in Worten', 2, NULL, NULL, 'eins', NULL, ';', NULL)");
         presets.Execute("INSERT INTO SONDRU_VE2 VALUES (1, 0, 'DATUM', 0, NULL, NULL, 1, NULL)");
         presets.Execute("INSERT INTO SONDRU_VE2 VALUES (1, 1, 'UHRZEIT', 1, NULL, NULL, 1, NULL)");
         presets.Execute("INSERT INTO SONDRU_VE2 VALUES (1, 2, 'Q', 2, 'q=', NULL, 1, NULL)");
@@ -160,7 +161,7 @@ const RefusedCase refusedCases[] = {
     {"AMissingFile", "Zeilen", {}},
     {"TheWrongLayout", "Zeilen", "4\r\n0\r\nLOGGER\r\n"},
     {"ABinaryFile", "Zeilen", QByteArray("kopf\r\n\x00\x01\x02\xff\xfe\r\n\x89PNG", 16)},
-    {"AHeaderCountThatIsNoNumber", "Zeilen", "x"},
+    {"AHeaderCountThatIsNoNumber", "Kopf in Worten", "1;2\r\n"},
 };
 
 } // namespace
@@ -169,8 +170,6 @@ TEST_P(RefusedImportTest, AFileRefusedBeforeItsFirstRecordLeavesTheGridAsItWas)
 {
     const RefusedCase& c = GetParam();
     withReadings(2);
-    if (c.name == "AHeaderCountThatIsNoNumber")
-        workspace.cnnX_V()->Execute("UPDATE SONDRU_VE1 SET KENZ1NR='eins' WHERE IDK=1");
     const std::vector<std::string> before = rows();
     const QString file = c.file.isNull() ? folder.filePath("missing.txt") : written("file.txt", c.file);
     ScriptedDialogs dialogs;
