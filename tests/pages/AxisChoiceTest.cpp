@@ -37,8 +37,9 @@ TEST(AxisChoice, SpanOfStoredSinglesIsRoundedAfterTheSubtraction)
 TEST(AxisChoice, ChosenTextsGiveMaximaAsMinimumPlusSpan)
 {
     LocaleScope german(platform::UserLocale::german());
-    EXPECT_EQ(pages::rangesChosen({QStringLiteral("0,5"), QStringLiteral("2,5"), QStringLiteral("0"), QStringLiteral("3")}),
-              (AxisRanges{0.5f, 3, 0, 3}));
+    EXPECT_EQ(
+        pages::rangesChosen({QStringLiteral("0,5"), QStringLiteral("2,5"), QStringLiteral("0"), QStringLiteral("3")}),
+        (AxisRanges{0.5f, 3, 0, 3}));
     // An empty span box leaves the maximum at the minimum.
     EXPECT_EQ(pages::rangesChosen({QStringLiteral("1"), QString(), QString(), QString()}), (AxisRanges{1, 1, 0, 0}));
 }

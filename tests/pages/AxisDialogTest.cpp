@@ -26,13 +26,14 @@ protected:
 
     void storeRanges(int figure, float xmin, float xmax, float ymin, float ymax)
     {
-        workspace.cnnX().Execute(QStringLiteral("INSERT INTO [G0] ([ID],[IDOBJEKT],[XMIN],[XMAX],[YMIN],[YMAX],[MX],[MY]) "
-                                                "VALUES (1,%1,%2,%3,%4,%5,7,8)")
-                                     .arg(figure)
-                                     .arg(xmin)
-                                     .arg(xmax)
-                                     .arg(ymin)
-                                     .arg(ymax));
+        workspace.cnnX().Execute(
+            QStringLiteral("INSERT INTO [G0] ([ID],[IDOBJEKT],[XMIN],[XMAX],[YMIN],[YMAX],[MX],[MY]) "
+                           "VALUES (1,%1,%2,%3,%4,%5,7,8)")
+                .arg(figure)
+                .arg(xmin)
+                .arg(xmax)
+                .arg(ymin)
+                .arg(ymax));
     }
 
     std::optional<double> stored(int figure, const QString& column)

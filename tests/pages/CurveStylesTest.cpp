@@ -15,12 +15,9 @@ struct SegmentCase {
     std::vector<int16_t> styles;
 };
 
-class StageSegments : public testing::TestWithParam<SegmentCase> {};
+class StageSegments : public testing::TestWithParam<SegmentCase> { };
 
-TEST_P(StageSegments, FollowTheLoad)
-{
-    EXPECT_EQ(pages::stageSegmentStyles(GetParam().loads), GetParam().styles);
-}
+TEST_P(StageSegments, FollowTheLoad) { EXPECT_EQ(pages::stageSegmentStyles(GetParam().loads), GetParam().styles); }
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, StageSegments,
@@ -29,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {0.1f, 0.2f, 0.2f, 0.1f, 0.3f},
                                 {solidLine, solidLine, dottedLine, solidLine}},
                     SegmentCase{"equal first load is solid", {0.2f, 0.2f, 0.1f}, {solidLine, dottedLine}},
-                    SegmentCase{"equal load after unloading stays dotted", {0.3f, 0.1f, 0.1f}, {dottedLine, dottedLine}}),
+                    SegmentCase{
+                        "equal load after unloading stays dotted", {0.3f, 0.1f, 0.1f}, {dottedLine, dottedLine}}),
     CaseName());
 
 struct CycleCase {
@@ -38,7 +36,7 @@ struct CycleCase {
     std::vector<CreepCycle> cycles;
 };
 
-class CreepCycles : public testing::TestWithParam<CycleCase> {};
+class CreepCycles : public testing::TestWithParam<CycleCase> { };
 
 TEST_P(CreepCycles, JoinTheStagesOfEachCycle)
 {

@@ -39,8 +39,9 @@ TEST(GeneralDataLayout, ThreeGaugesShowGaugeDistanceAndTilt)
 {
     LocaleScope german(platform::UserLocale::german());
     const SingleTestValues v = threeGauges();
-    EXPECT_EQ(textsOf(pages::generalDataTexts(v)),
-              (QStringList{"Gerätetyp", "Dreipunktmessung", "Plattendurchmesser [mm]", "300", "Uhrenabstand [mm]", "250"}));
+    EXPECT_EQ(
+        textsOf(pages::generalDataTexts(v)),
+        (QStringList{"Gerätetyp", "Dreipunktmessung", "Plattendurchmesser [mm]", "300", "Uhrenabstand [mm]", "250"}));
     EXPECT_EQ(pages::generalDataTexts(v).at(5), (PlacedText{47, 11.2f, QStringLiteral("250")}));
 
     const std::vector<PlacedText> results = pages::resultTexts(v, 78);
@@ -61,8 +62,9 @@ TEST(GeneralDataLayout, OneGaugeShowsLeverRatioAndNoTilt)
     SingleTestValues v = threeGauges();
     v.M1 = true;
     v.A1A2 = 1.5f;
-    EXPECT_EQ(textsOf(pages::generalDataTexts(v)),
-              (QStringList{"Gerätetyp", "Einpunktmessung", "Plattendurchmesser [mm]", "300", "Abstandsverhältnis", "1,50"}));
+    EXPECT_EQ(
+        textsOf(pages::generalDataTexts(v)),
+        (QStringList{"Gerätetyp", "Einpunktmessung", "Plattendurchmesser [mm]", "300", "Abstandsverhältnis", "1,50"}));
     EXPECT_EQ(pages::resultTexts(v, 78).size(), 10u);
     EXPECT_DOUBLE_EQ(pages::resultsBox(v, 78, 40).height(), 23);
 }

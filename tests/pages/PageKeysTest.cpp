@@ -16,7 +16,7 @@ struct KeyCase {
     PageKeyCommand command;
 };
 
-class PageKeyTable : public testing::TestWithParam<KeyCase> {};
+class PageKeyTable : public testing::TestWithParam<KeyCase> { };
 
 TEST_P(PageKeyTable, GivesTheCommandOfTheKey)
 {
@@ -34,19 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyCase{"Esc", Qt::Key_Escape, none, {Kind::Panel, 15}},
                     KeyCase{"Esc with Ctrl and Shift", Qt::Key_Escape, ctrl | shift, {Kind::Panel, 15}},
                     KeyCase{"Esc with Alt", Qt::Key_Escape, alt, {Kind::Panel, 15}},
-                    KeyCase{"Alt Q", Qt::Key_Q, alt, {Kind::Quit, 0}},
-                    KeyCase{"Q alone", Qt::Key_Q, none, {}},
-                    KeyCase{"Ctrl Q", Qt::Key_Q, ctrl, {}},
-                    KeyCase{"Ctrl A", Qt::Key_A, ctrl, {Kind::Panel, 14}},
+                    KeyCase{"Alt Q", Qt::Key_Q, alt, {Kind::Quit, 0}}, KeyCase{"Q alone", Qt::Key_Q, none, {}},
+                    KeyCase{"Ctrl Q", Qt::Key_Q, ctrl, {}}, KeyCase{"Ctrl A", Qt::Key_A, ctrl, {Kind::Panel, 14}},
                     KeyCase{"Ctrl C", Qt::Key_C, ctrl, {Kind::Panel, 12}},
                     KeyCase{"Ctrl P", Qt::Key_P, ctrl, {Kind::Panel, 11}},
                     KeyCase{"Ctrl Shift P", Qt::Key_P, ctrl | shift, {Kind::Panel, 11}},
                     KeyCase{"Ctrl S", Qt::Key_S, ctrl, {Kind::Panel, 10}},
                     KeyCase{"Ctrl Alt S", Qt::Key_S, ctrl | alt, {Kind::Panel, 10}},
-                    KeyCase{"Ctrl W", Qt::Key_W, ctrl, {Kind::Panel, 13}},
-                    KeyCase{"P alone", Qt::Key_P, none, {}},
-                    KeyCase{"Alt P", Qt::Key_P, alt, {}},
-                    KeyCase{"Ctrl X", Qt::Key_X, ctrl, {}}),
+                    KeyCase{"Ctrl W", Qt::Key_W, ctrl, {Kind::Panel, 13}}, KeyCase{"P alone", Qt::Key_P, none, {}},
+                    KeyCase{"Alt P", Qt::Key_P, alt, {}}, KeyCase{"Ctrl X", Qt::Key_X, ctrl, {}}),
     CaseName());
 
 TEST(PageKeys, RunTheirCommandOnTheMainWindow)

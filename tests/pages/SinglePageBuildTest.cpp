@@ -9,9 +9,9 @@ using SinglePageBuild = PageFixture;
 TEST_F(SinglePageBuild, FirstBuildAfterAnEvaluationDerivesTheRangesFromTheData)
 {
     mdiSEITE1& built = loadPage();
-    const std::vector<std::pair<const char*, double>> expected{
-        {"OX", 1}, {"OY", -1}, {"RL", 11}, {"RR", 5}, {"RO", 11}, {"RU", 5},
-        {"XMIN", 0}, {"XMAX", 0.5}, {"YMIN", 0}, {"YMAX", 3}};
+    const std::vector<std::pair<const char*, double>> expected{{"OX", 1},   {"OY", -1}, {"RL", 11},  {"RR", 5},
+                                                               {"RO", 11},  {"RU", 5},  {"XMIN", 0}, {"XMAX", 0.5},
+                                                               {"YMIN", 0}, {"YMAX", 3}};
     for (const auto& [column, value] : expected)
         EXPECT_EQ(setting(11, column), value) << column;
     for (const auto& [column, value] : std::vector<std::pair<const char*, double>>{

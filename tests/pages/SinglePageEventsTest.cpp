@@ -1,9 +1,12 @@
 #include "PageFixture.h"
 #include "drawing/ScrollBar.h"
 #include "pages/single/frmKONTEXT.h"
+#include "pages/single/frmKONTEXT11.h"
+#include "pages/single/frmKONTEXT12.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -13,7 +16,6 @@
 namespace {
 
 using SinglePageEvents = PageFixture;
-
 
 TEST_F(SinglePageEvents, KeysReachTheMainWindowWhicheverControlHasThem)
 {
@@ -63,6 +65,8 @@ TEST_F(SinglePageEvents, ClickBetweenTheFiguresOpensThePageSettingsWithTheCurren
     mdiSEITE1& shown = loadPage();
     shown.show();
     shown.KONTEXT(false, false, 0xC0FFEE, 0x123456);
+    // The picture colour offered is that of the first picture in the page's list of controls.
+    shown.picBILD13().setBackColor(0x654321);
     QTest::mouseClick(&shown, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(frmKONTEXT::isLoaded());
     frmKONTEXT& settings = frmKONTEXT::instance();
@@ -70,10 +74,33 @@ TEST_F(SinglePageEvents, ClickBetweenTheFiguresOpensThePageSettingsWithTheCurren
     EXPECT_FALSE(settings.chkBOKF().isChecked());
     EXPECT_FALSE(settings.chkBOKFS().isEnabled());
     EXPECT_EQ(settings.colour(0), 0xC0FFEE);
-    EXPECT_EQ(settings.colour(1), 0x123456);
+    EXPECT_EQ(settings.colour(1), 0x654321);
     EXPECT_TRUE(settings.isVisible());
     settings.cmdABBRECHEN().click();
     EXPECT_FALSE(frmKONTEXT::isLoaded());
+}
+
+TEST_F(SinglePageEvents, AxisDialogOfFigure11GivesTheCreepPlotItsNewLoadRange)
+{
+    loadPage();
+    frmKONTEXT11 dialog(nullptr);
+    dialog.cboXMIN().setCurrentIndex(dialog.cboXMIN().findText(QStringLiteral("0")));
+    dialog.cboXDIFF().setCurrentIndex(dialog.cboXDIFF().findText(QStringLiteral("1")));
+    dialog.cmdOK().click();
+    EXPECT_EQ(setting(11, "XMAX"), 1);
+    EXPECT_EQ(setting(12, "XMIN"), 0);
+    EXPECT_EQ(setting(12, "XMAX"), 1);
+
+    // The creep dialog's load range gives way to figure 11's at once.
+    frmKONTEXT12 creep(nullptr);
+    creep.cboYMIN().setCurrentIndex(creep.cboYMIN().findText(QStringLiteral("-0,1")));
+    creep.cboYDIFF().setCurrentIndex(creep.cboYDIFF().findText(QStringLiteral("0,3")));
+    creep.cboXDIFF().setCurrentIndex(creep.cboXDIFF().findText(QStringLiteral("5")));
+    creep.cmdOK().click();
+    EXPECT_EQ(setting(12, "XMAX"), 1);
+    EXPECT_NEAR(*setting(12, "YMIN"), -0.1, 1e-6);
+    EXPECT_NEAR(*setting(12, "YMAX"), 0.2, 1e-6);
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(SinglePageEvents, BecomingTheActiveChildHidesThePageChoicePanel)

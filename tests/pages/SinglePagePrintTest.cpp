@@ -88,9 +88,10 @@ TEST_F(SinglePagePrint, SheetCarriesTablesCurvesAndTheirStylesAtTheirPlaces)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(SinglePagePrint, NumbersFollowTheUsersLocale)
+TEST_F(SinglePagePrint, NumbersFollowTheUsersLocaleTextsStayGerman)
 {
     LocaleScope english(platform::UserLocale::english());
+    workspace.sprache = 1;
     loadPage();
     auto sheet = paper();
     page->printSheet(*sheet);
@@ -98,6 +99,9 @@ TEST_F(SinglePagePrint, NumbersFollowTheUsersLocale)
     EXPECT_TRUE(texts.contains(QStringLiteral("0.32")));
     EXPECT_TRUE(texts.contains(QStringLiteral("45.3 zw. q = 0.1 und 0.2 [MN/m²]")));
     EXPECT_FALSE(texts.contains(QStringLiteral("0,32")));
+    // The page has German texts only, whatever the program's language.
+    EXPECT_TRUE(texts.contains(QStringLiteral("Plattendurchmesser [mm]")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Laststufe")));
 }
 
 TEST_F(SinglePagePrint, PrintsOneA4LandscapeSheetWithHeadFootAxesTablesAndResults)
@@ -124,8 +128,8 @@ TEST_F(SinglePagePrint, Figure11sLoadAxisTitleLiesInsideItsPrintedArea)
     loadPage();
     const QString file = printToFile(QStringLiteral("page.pdf"));
     const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">\\[MN/m²\\]</word>"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">\\[MN/m²\\]</word>"));
     const double pointsPerMm = 72 / 25.4;
     const QRectF figure11(20 * pointsPerMm, 40 * pointsPerMm, 148 * pointsPerMm, 76 * pointsPerMm);
     bool inside = false;
