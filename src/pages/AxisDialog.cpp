@@ -114,9 +114,8 @@ void AxisDialog::buildControls()
     cmdOK_ = button(fraSCHALTFLAECHEN, QStringLiteral("cmdOK"), QStringLiteral("OK"), {90, 30, 1600, 400});
     cmdABBRECHEN_ =
         button(fraSCHALTFLAECHEN, QStringLiteral("cmdABBRECHEN"), QStringLiteral("Abbrechen"), {1920, 30, 1600, 400});
-    connect(cmdOK_, &QPushButton::clicked, this, [this] {
-        platform::ErrorTrap(platform::vbErrorPrefix, setup_.caption).run([this] { cmdOK_Click(); });
-    });
+    connect(cmdOK_, &QPushButton::clicked, this,
+            [this] { platform::ErrorTrap(platform::vbErrorPrefix, setup_.caption).run([this] { cmdOK_Click(); }); });
     connect(cmdABBRECHEN_, &QPushButton::clicked, this, [this] { cmdABBRECHEN_Click(); });
 }
 

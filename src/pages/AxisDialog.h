@@ -19,11 +19,11 @@ struct ScaleTable;
 // What sets one axis dialog apart from the others.
 struct AxisDialogSetup {
     QString caption;
-    int16_t figure = 0;                  // the settings row's IDOBJEKT
-    const ScaleTable* xTable = nullptr;  // the candidates offered for the x axis
-    const ScaleTable* yTable = nullptr;  // and for the y axis
+    int16_t figure = 0;                 // the settings row's IDOBJEKT
+    const ScaleTable* xTable = nullptr; // the candidates offered for the x axis
+    const ScaleTable* yTable = nullptr; // and for the y axis
     bool xChangeable = true;
-    std::vector<int> redrawnFigures;     // in this order, on the active page, after OK
+    std::vector<int> redrawnFigures; // in this order, on the active page, after OK
     QSizeF clientTwips;
 };
 

@@ -47,9 +47,7 @@ void KOPFFUSSZEICHNEN(int16_t OBJ, platform::DrawingSurface& output, const HeadL
         drawing::clsKOPFFUSS& lines = *kept;
         platform::Workspace& main = platform::workspace();
         const QDateTime now = QDateTime::currentDateTime();
-        trap.step([&] {
-            lines.setAUSGABEOBJEKT(OBJ == 0 ? clientArea() : drawing::PageFrame::of(output), &output);
-        });
+        trap.step([&] { lines.setAUSGABEOBJEKT(OBJ == 0 ? clientArea() : drawing::PageFrame::of(output), &output); });
         trap.step([&] { lines.setBEARBEITER(main.BEARBEITER()); });
         trap.step([&] { lines.setCOPYRIGHT(copyrightText); });
         trap.step([&] { lines.setEBOKFS(head.numbering); });

@@ -17,7 +17,11 @@ PageKeyCommand pageKeyCommand(int key, Qt::KeyboardModifiers modifiers)
     if (!modifiers.testFlag(Qt::ControlModifier))
         return {};
     static constexpr std::array<std::pair<int, int>, 5> panels{{
-        {Qt::Key_A, 14}, {Qt::Key_C, 12}, {Qt::Key_P, 11}, {Qt::Key_S, 10}, {Qt::Key_W, 13},
+        {Qt::Key_A, 14},
+        {Qt::Key_C, 12},
+        {Qt::Key_P, 11},
+        {Qt::Key_S, 10},
+        {Qt::Key_W, 13},
     }};
     for (const auto& [panelKey, panel] : panels)
         if (key == panelKey)

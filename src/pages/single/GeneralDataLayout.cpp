@@ -18,8 +18,8 @@ QString number(float value, const char* pattern) { return platform::format(value
 
 QString subgradeText(float ks, float lower, float upper)
 {
-    return number(ks, "#0.0") + QStringLiteral(" zw. q = ") + number(lower, "#0.0") + QStringLiteral(" und ") +
-           number(upper, "#0.0") + QStringLiteral(" [MN/m²]");
+    return number(ks, "#0.0") + QStringLiteral(" zw. q = ") + number(lower, "#0.0") + QStringLiteral(" und ")
+        + number(upper, "#0.0") + QStringLiteral(" [MN/m²]");
 }
 
 void addRow(std::vector<PlacedText>& texts, float labelX, float y, const QString& label, const QString& value)

@@ -91,9 +91,8 @@ void frmKONTEXT::buildControls()
     for (int index : {0, 1})
         connect(cmdFARBEN_[index], &QPushButton::clicked, this, [this, index] { cmdFARBEN_Click(index); });
     connect(chkBOKF_, &QCheckBox::stateChanged, this, [this] { chkBOKF_Click(); });
-    connect(cmdOK_, &QPushButton::clicked, this, [this] {
-        platform::ErrorTrap(platform::vbErrorPrefix, windowTitle()).run([this] { cmdOK_Click(); });
-    });
+    connect(cmdOK_, &QPushButton::clicked, this,
+            [this] { platform::ErrorTrap(platform::vbErrorPrefix, windowTitle()).run([this] { cmdOK_Click(); }); });
     connect(cmdABBRECHEN_, &QPushButton::clicked, this, [this] { cmdABBRECHEN_Click(); });
 }
 
@@ -104,8 +103,10 @@ void frmKONTEXT::Form_Load()
     fraSKALEN_->setTitle(caption(QStringLiteral("Seitenlayout"), QStringLiteral("page layout")));
     cmdFARBEN_[0]->setText(colourTitle(0));
     cmdFARBEN_[1]->setText(colourTitle(1));
-    chkBOKF_->setText(caption(QStringLiteral("Kopf / Fußzeile darstellen"), QStringLiteral("draw head and foot line ")));
-    chkBOKFS_->setText(caption(QStringLiteral("Seitennummerierung darstellen"), QStringLiteral("draw page numbering ")));
+    chkBOKF_->setText(
+        caption(QStringLiteral("Kopf / Fußzeile darstellen"), QStringLiteral("draw head and foot line ")));
+    chkBOKFS_->setText(
+        caption(QStringLiteral("Seitennummerierung darstellen"), QStringLiteral("draw page numbering ")));
     cmdOK_->setText(QStringLiteral("OK"));
     cmdABBRECHEN_->setText(caption(QStringLiteral("Abbrechen"), QStringLiteral("Cancel")));
 }
@@ -158,7 +159,8 @@ void frmKONTEXT::Form_Resize()
     if (isMinimized() || !screen())
         return;
     const QRect desk = screen()->geometry();
-    move(desk.left() + platform::twipsToPixels(20 * 56.7, *this), desk.top() + platform::twipsToPixels(35 * 56.7, *this));
+    move(desk.left() + platform::twipsToPixels(20 * 56.7, *this),
+         desk.top() + platform::twipsToPixels(35 * 56.7, *this));
 }
 
 void frmKONTEXT::chkBOKF_Click()

@@ -3,7 +3,13 @@
 #include "pages/ScaleTables.h"
 
 frmKONTEXT12::frmKONTEXT12(QWidget* owner)
-    : pages::AxisDialog(owner, {QStringLiteral("Kontextmenü Kriechmaß"), 12, &pages::loadSettlementScale(),
-                                &pages::creepScale(), false, {12}, {3870, 3930}})
+    : pages::AxisDialog(owner,
+                        {QStringLiteral("Kontextmenü Kriechmaß"),
+                         12,
+                         &pages::loadSettlementScale(),
+                         &pages::creepScale(),
+                         false,
+                         {12},
+                         {3870, 3930}})
 {
 }

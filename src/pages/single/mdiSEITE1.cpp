@@ -6,6 +6,7 @@
 #include "drawing/clsKOPFFUSS.h"
 #include "drawing/clsTABELLE.h"
 #include "pages/single/PageLayout.h"
+#include "pages/single/StageColumns.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
@@ -130,11 +131,20 @@ void mdiSEITE1::readRecord()
     a1_->DTVB(QStringLiteral("BONEU"), v.BONEU);
     e1_->DTVS(QStringLiteral("D"), v.D);
     e1_->DTVB(QStringLiteral("M1"), v.M1);
-    for (const auto& [column, value] : {std::pair{"A1A2", &v.A1A2}, {"UAB", &v.UAB}, {"QV", &v.QV}, {"QEV11", &v.QEV11},
-                                        {"QEV12", &v.QEV12}, {"QEV21", &v.QEV21}, {"QEV22", &v.QEV22}})
+    for (const auto& [column, value] : {std::pair{"A1A2", &v.A1A2},
+                                        {"UAB", &v.UAB},
+                                        {"QV", &v.QV},
+                                        {"QEV11", &v.QEV11},
+                                        {"QEV12", &v.QEV12},
+                                        {"QEV21", &v.QEV21},
+                                        {"QEV22", &v.QEV22}})
         e1_->DTVS(QString::fromLatin1(column), *value);
-    for (const auto& [column, value] : {std::pair{"EV1", &v.EV1}, {"KS1", &v.KS1}, {"EV2", &v.EV2}, {"KS2", &v.KS2},
-                                        {"EV21", &v.EV21}, {"KMAX", &v.KMAX}})
+    for (const auto& [column, value] : {std::pair{"EV1", &v.EV1},
+                                        {"KS1", &v.KS1},
+                                        {"EV2", &v.EV2},
+                                        {"KS2", &v.KS2},
+                                        {"EV21", &v.EV21},
+                                        {"KMAX", &v.KMAX}})
         a1_->DTVS(QString::fromLatin1(column), *value);
 }
 
@@ -143,15 +153,12 @@ void mdiSEITE1::readStages()
     int16_t lowest = 0, highest = 0, count = 0;
     a2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
     pages::StageArrays& stages = values_.stages = pages::StageArrays(highest);
-    // Each stage lands at its own index, so an index without a row stays zero.
-    for (int16_t i = 0; i <= stages.highestIndex(); ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        a2_->DTVS(QStringLiteral("LST"), stages.LST[at], QStringLiteral("I1"), i);
-        a2_->DTVS(QStringLiteral("NRBE"), stages.NRBE[at], QStringLiteral("I1"), i);
-        a2_->DTVS(QStringLiteral("Q"), stages.Q[at], QStringLiteral("I1"), i);
-        a2_->DTVS(QStringLiteral("S"), stages.S[at], QStringLiteral("I1"), i);
-        a2_->DTVS(QStringLiteral("KM"), stages.KM[at], QStringLiteral("I1"), i);
-    }
+    pages::StageColumns columns(*a2_, count);
+    columns.read(QStringLiteral("LST"), stages.LST);
+    columns.read(QStringLiteral("NRBE"), stages.NRBE);
+    columns.read(QStringLiteral("Q"), stages.Q);
+    columns.read(QStringLiteral("S"), stages.S);
+    columns.read(QStringLiteral("KM"), stages.KM);
 }
 
 void mdiSEITE1::drawFigures()

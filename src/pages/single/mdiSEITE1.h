@@ -4,10 +4,17 @@
 #include "pages/single/SingleTestValues.h"
 #include "platform/ScreenSurface.h"
 
+#include <QRectF>
 #include <cstdint>
 #include <memory>
 
 class clsDATEN;
+namespace pages {
+struct ScaleTable;
+}
+namespace platform {
+class ErrorTrap;
+}
 namespace drawing {
 class ScrollBar;
 class clsKOPFFUSS;
@@ -65,6 +72,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // How a diagram's axes differ: figure 11 keeps its lower bounds, figure 12 takes them from
+    // the data as well; the load axis is the same table on both.
+    struct DiagramSetup {
+        int16_t figure;
+        platform::ScreenSurface& picture;
+        QRectF place;             // of the picture, in twips
+        float paperHeight;        // mm; on paper both are 148 mm wide
+        bool loadMinimumFromData; // and the y minimum with it
+        int16_t loadAxisPosition; // -1 along the top, 1 along the bottom
+        const pages::ScaleTable& yScale;
+        QString yTitle;
+        QString yPattern;
+        const std::vector<float>& yData;
+    };
+    void setUpDiagram(platform::ErrorTrap& trap, drawing::clsGRAFIK& g, int16_t OBJ, float XDL, float YDO,
+                      const DiagramSetup& setup);
     void placePictures();
     void readRecord();
     void readStages();
@@ -83,12 +106,12 @@ private:
     bool headAndFoot_ = true;
     bool numbering_ = true;
     pages::SingleTestValues values_;
-    float figure11XMIN_ = 0, figure11XMAX_ = 0;   // figure 11's load range, for figure 12
+    float figure11XMIN_ = 0, figure11XMAX_ = 0; // figure 11's load range, for figure 12
 
     std::unique_ptr<clsDATEN> e1_, a1_, a2_, g0_;
     std::unique_ptr<drawing::clsKOPFFUSS> headAndFootLines_;
     std::unique_ptr<drawing::clsGRAFIK> figure11_, figure12_, figure14_;
     std::unique_ptr<drawing::clsTABELLE> figure13_;
-    platform::DrawingSurface* printer_ = nullptr;   // during a print job only
+    platform::DrawingSurface* printer_ = nullptr; // during a print job only
     bool activationFollowed_ = false;
 };

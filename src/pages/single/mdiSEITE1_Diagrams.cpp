@@ -7,6 +7,11 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
+#include "platform/Transaction.h"
+#include "platform/Workspace.h"
+
+#include <functional>
+#include <optional>
 
 using drawing::clsGRAFIK;
 
@@ -25,7 +30,65 @@ clsGRAFIK& drawingOf(const std::unique_ptr<clsGRAFIK>& figure)
 
 QString stageLabel(float number) { return platform::format(number, QStringLiteral("#0")); }
 
+// A stage's number with its lower-left corner 1 mm right of and 0.5 mm above the stage's point
+// (page millimetres), given relative to the drawing's origin.
+void labelStage(clsGRAFIK& g, float xp, float yp, float number)
+{
+    QString label = stageLabel(number);
+    g.TEXT(xp + 1 - g.EXDL(), yp - 0.5f - g.EYDO(), label, 2, 0, 0, 2);
+}
+
+// Runs a diagram's steps with the writes of its settings row gathered into one commit, which is
+// made whether the steps ran to the end or the user left them, as each write would have been.
+void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps)
+{
+    std::optional<platform::Transaction> writes;
+    if (!trap.run([&] { writes.emplace(platform::workspace().cnnX()); }))
+        return;
+    trap.guard(steps);
+    if (writes)
+        trap.run([&] { writes->commit(); });
+}
+
 } // namespace
+
+void mdiSEITE1::setUpDiagram(platform::ErrorTrap& trap, clsGRAFIK& g, int16_t OBJ, float XDL, float YDO,
+                             const DiagramSetup& setup)
+{
+    const bool recompute = values_.BONEU;
+    trap.step([&] { g.setEID(values_.ID); });
+    trap.step([&] { g.setEIDOBJEKT(setup.figure); });
+    trap.step([&] { g.setEOBJEKT(&output(OBJ, setup.picture)); });
+    trap.step([&] { g.setEXDL(OBJ == 0 ? 0 : millimetres(setup.place.left()) + XDL); });
+    trap.step([&] { g.setEYDO(OBJ == 0 ? 0 : millimetres(setup.place.top()) + YDO); });
+    if (OBJ != 0) {
+        // On paper a diagram has its own size, not its picture's; the lists follow the size.
+        trap.step([&] { g.setELX(148); });
+        trap.step([&] { g.setELY(setup.paperHeight); });
+    }
+    trap.step([&] { g.setEBOXMIN(setup.loadMinimumFromData); });
+    trap.step([&] { g.setEBOXMAX(recompute); });
+    trap.step([&] { g.setEAXEX(setup.loadAxisPosition); });
+    trap.step([&] { g.setESKTX(0); });
+    trap.step([&] { pages::useOnXAxis(g, pages::loadSettlementScale()); });
+    trap.step([&] { g.setETEXTX(QStringLiteral("q [MN/m²]")); });
+    trap.step([&] { g.setESKZX(QStringLiteral("#0.0")); });
+    trap.step([&] { g.setEBOYMIN(setup.loadMinimumFromData); });
+    trap.step([&] { g.setEBOYMAX(recompute); });
+    trap.step([&] { g.setEAXEY(1); });
+    trap.step([&] { g.setESKTY(0); });
+    trap.step([&] { pages::useOnYAxis(g, setup.yScale); });
+    trap.step([&] { g.setETEXTY(setup.yTitle); });
+    trap.step([&] { g.setESKZY(setup.yPattern); });
+    trap.step([&] { g.LINIENEINSTELLUNGEN(pages::solidLine, 0, 0); });
+    trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 0, false, false, false, 0); });
+    trap.step([&] {
+        if (recompute)
+            g.SKALEN(fromData, &values_.stages.Q, &setup.yData);
+        else
+            g.SKALEN(0);
+    });
+}
 
 void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
 {
@@ -34,7 +97,7 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 11;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Last-Setzungs-Kurve"));
-    trap.guard([&] {
+    withSettingsInOneCommit(trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD11_->Cls();
@@ -43,47 +106,18 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
         if (recompute) {
             trap.step([&] { g0_->DVTI(QStringLiteral("OX"), 1, figureKey, figure); });
             trap.step([&] { g0_->DVTI(QStringLiteral("OY"), -1, figureKey, figure); });
-            for (const auto& [column, value] : {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 11.0f}, {"RU", 5.0f},
-                                                {"XMIN", 0.0f}, {"YMIN", 0.0f}})
+            for (const auto& [column, value] :
+                 {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 11.0f}, {"RU", 5.0f}, {"XMIN", 0.0f}, {"YMIN", 0.0f}})
                 trap.step([&] { g0_->DVTS(QString::fromLatin1(column), value, figureKey, figure); });
         }
         for (const char* column : {"MX", "MY", "MYMX"})
             trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
 
         clsGRAFIK& g = drawingOf(figure11_);
-        trap.step([&] { g.setEID(values_.ID); });
-        trap.step([&] { g.setEIDOBJEKT(figure); });
-        trap.step([&] { g.setEOBJEKT(&output(OBJ, *picBILD11_)); });
-        trap.step([&] { g.setEXDL(OBJ == 0 ? 0 : millimetres(layout.picBILD11.left()) + XDL); });
-        trap.step([&] { g.setEYDO(OBJ == 0 ? 0 : millimetres(layout.picBILD11.top()) + YDO); });
-        if (OBJ != 0) {
-            // On paper the figure has its own size, not the picture's.
-            trap.step([&] { g.setELX(148); });
-            trap.step([&] { g.setELY(76); });
-        }
-        trap.step([&] { g.setEBOXMIN(false); });
-        trap.step([&] { g.setEBOXMAX(recompute); });
-        trap.step([&] { g.setEAXEX(-1); });
-        trap.step([&] { g.setESKTX(0); });
-        trap.step([&] { pages::useOnXAxis(g, pages::loadSettlementScale()); });
-        trap.step([&] { g.setETEXTX(QStringLiteral("q [MN/m²]")); });
-        trap.step([&] { g.setESKZX(QStringLiteral("#0.0")); });
-        trap.step([&] { g.setEBOYMIN(false); });
-        trap.step([&] { g.setEBOYMAX(recompute); });
-        trap.step([&] { g.setEAXEY(1); });
-        trap.step([&] { g.setESKTY(0); });
-        trap.step([&] { pages::useOnYAxis(g, pages::loadSettlementScale()); });
-        trap.step([&] { g.setETEXTY(QStringLiteral("s [mm]")); });
-        trap.step([&] { g.setESKZY(QStringLiteral("#0.0")); });
-
-        trap.step([&] { g.LINIENEINSTELLUNGEN(pages::solidLine, 0, 0); });
-        trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 0, false, false, false, 0); });
-        trap.step([&] {
-            if (recompute)
-                g.SKALEN(fromData, &stage.Q, &stage.S);
-            else
-                g.SKALEN(0);
-        });
+        // The settlement axis grows downward from the load axis along the top of the plot.
+        setUpDiagram(trap, g, OBJ, XDL, YDO,
+                     {figure, *picBILD11_, layout.picBILD11, 76, false, -1, pages::loadSettlementScale(),
+                      QStringLiteral("s [mm]"), QStringLiteral("#0.0"), stage.S});
         trap.step([&] { g0_->DTVS(QStringLiteral("XMIN"), figure11XMIN_, figureKey, figure); });
         trap.step([&] { g0_->DTVS(QStringLiteral("XMAX"), figure11XMAX_, figureKey, figure); });
         trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
@@ -103,10 +137,7 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
         }
         float xp = 0, yp = 0;
         trap.step([&] { g.KOORDTRANS(stage.Q[0], stage.S[0], xp, yp); });
-        trap.step([&] {
-            QString label = stageLabel(stage.LST[0]);
-            g.TEXT(xp + 1 - g.EXDL(), yp - 0.5f - g.EYDO(), label, 2, 0, 0, 2);
-        });
+        trap.step([&] { labelStage(g, xp, yp, stage.LST[0]); });
     });
 }
 
@@ -117,7 +148,7 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 12;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Kriechmaß"));
-    trap.guard([&] {
+    withSettingsInOneCommit(trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD12_->Cls();
@@ -136,37 +167,9 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
             trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
 
         clsGRAFIK& g = drawingOf(figure12_);
-        trap.step([&] { g.setEID(values_.ID); });
-        trap.step([&] { g.setEIDOBJEKT(figure); });
-        trap.step([&] { g.setEOBJEKT(&output(OBJ, *picBILD12_)); });
-        trap.step([&] { g.setEXDL(OBJ == 0 ? 0 : millimetres(layout.picBILD12.left()) + XDL); });
-        trap.step([&] { g.setEYDO(OBJ == 0 ? 0 : millimetres(layout.picBILD12.top()) + YDO); });
-        if (OBJ != 0) {
-            trap.step([&] { g.setELX(148); });
-            trap.step([&] { g.setELY(56); });
-        }
-        trap.step([&] { g.setEBOXMIN(recompute); });
-        trap.step([&] { g.setEBOXMAX(recompute); });
-        trap.step([&] { g.setEAXEX(1); });
-        trap.step([&] { g.setESKTX(0); });
-        trap.step([&] { pages::useOnXAxis(g, pages::loadSettlementScale()); });
-        trap.step([&] { g.setETEXTX(QStringLiteral("q [MN/m²]")); });
-        trap.step([&] { g.setESKZX(QStringLiteral("#0.0")); });
-        trap.step([&] { g.setEBOYMIN(recompute); });
-        trap.step([&] { g.setEBOYMAX(recompute); });
-        trap.step([&] { g.setEAXEY(1); });
-        trap.step([&] { g.setESKTY(0); });
-        trap.step([&] { pages::useOnYAxis(g, pages::creepScale()); });
-        trap.step([&] { g.setETEXTY(QStringLiteral("Kriechmaß {g,1}Ds [mm]")); });
-        trap.step([&] { g.setESKZY(QStringLiteral("#0.00")); });
-        trap.step([&] { g.LINIENEINSTELLUNGEN(pages::solidLine, 0, 0); });
-        trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 0, false, false, false, 0); });
-        trap.step([&] {
-            if (recompute)
-                g.SKALEN(fromData, &stage.Q, &stage.KM);
-            else
-                g.SKALEN(0);
-        });
+        setUpDiagram(trap, g, OBJ, XDL, YDO,
+                     {figure, *picBILD12_, layout.picBILD12, 56, recompute, 1, pages::creepScale(),
+                      QStringLiteral("Kriechmaß {g,1}Ds [mm]"), QStringLiteral("#0.00"), stage.KM});
         trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
 
         for (const pages::CreepCycle& cycle : pages::creepCycles(stage.NRBE)) {
@@ -177,10 +180,7 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
                 creep.push_back(stage.KM[at]);
                 float xp = 0, yp = 0;
                 trap.step([&] { g.KOORDTRANS(stage.Q[at], stage.KM[at], xp, yp); });
-                trap.step([&] {
-                    QString label = stageLabel(stage.LST[at]);
-                    g.TEXT(xp + 1 - g.EXDL(), yp - 0.5f - g.EYDO(), label, 2, 0, 0, 2);
-                });
+                trap.step([&] { labelStage(g, xp, yp, stage.LST[at]); });
             }
             trap.step([&] { g.LINIENEINSTELLUNGEN(cycle.style, 0, 0); });
             trap.step([&] {

@@ -4,6 +4,7 @@
 #include "drawing/clsTABELLE.h"
 #include "pages/single/GeneralDataLayout.h"
 #include "pages/single/PageLayout.h"
+#include "pages/single/StageColumns.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
@@ -57,20 +58,25 @@ void mdiSEITE1::BILD13(int16_t OBJ, float XDL, float YDO)
         trap.step([&] { table.setELGITLEER({0, 0, 0, 0}); });
         trap.step([&] { table.setEZA(1); });
         trap.step([&] { table.setELA({1, 1, 1, 1}); });
-        trap.step([&] { table.setELFORMAT({QString(), QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00")}); });
+        trap.step([&] {
+            table.setELFORMAT({QString(), QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00")});
+        });
         trap.step([&] { table.setERO(18); });
         trap.step([&] { table.setERU(30); });
 
         clsTABELLE::Cells header = stageTableHeader();
-        const int16_t highest = values_.stages.highestIndex();
-        clsTABELLE::Cells body(4, std::vector<Value>(static_cast<std::size_t>(highest) + 1));
-        const std::vector<QString> columns{QStringLiteral("LST"), QStringLiteral("Q"), QStringLiteral("S"),
-                                           QStringLiteral("KM")};
-        for (int16_t i = 0; i <= highest; ++i)
-            for (std::size_t column = 0; column < columns.size(); ++column)
-                trap.step([&] {
-                    a2_->DTVV(columns[column], body[column][static_cast<std::size_t>(i)], QStringLiteral("I1"), i);
-                });
+        // Each row at its stage index; an index without a row stays empty.
+        const std::size_t rows = static_cast<std::size_t>(values_.stages.highestIndex()) + 1;
+        clsTABELLE::Cells body(4, std::vector<Value>(rows));
+        trap.step([&] {
+            int16_t lowest = 0, highest = 0, count = 0;
+            a2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
+            pages::StageColumns columns(*a2_, count);
+            const std::vector<QString> names{QStringLiteral("LST"), QStringLiteral("Q"), QStringLiteral("S"),
+                                             QStringLiteral("KM")};
+            for (std::size_t column = 0; column < names.size(); ++column)
+                columns.read(names[column], body[column]);
+        });
 
         trap.step([&] { table.LINIENEINSTELLUNGEN(0, 0, 0); });
         trap.step([&] { table.SCHRIFTEINSTELLUNGEN(QString(), 0, false, false, false, 0); });
