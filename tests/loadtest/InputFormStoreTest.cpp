@@ -193,43 +193,17 @@ TEST_F(InputFormStore, ACellEditorWhoseTextIsRefusedStopsTheStore)
     EXPECT_EQ(everyRow(), QStringList());
 }
 
-// Answers the boxes from the fixture's script, but first lets a key reach the form, as the
-// event loop lets pending keys through while a store runs.
-class KeyDuringBox : public platform::DialogService {
-public:
-    KeyDuringBox(ScriptedDialogs& script, QWidget& target, int key, Qt::KeyboardModifiers modifiers)
-        : script_(script), target_(target), key_(key), modifiers_(modifiers)
-    {
-        platform::setDialogService(this);
-    }
-    ~KeyDuringBox() override { platform::setDialogService(&script_); }
-
-    Answer message(const platform::MessageRequest& request) override
-    {
-        QTest::keyClick(&target_, static_cast<Qt::Key>(key_), modifiers_);
-        return script_.message(request);
-    }
-    QString input(const platform::InputRequest& request) override { return script_.input(request); }
-    std::optional<int32_t> colour(const platform::ColourRequest& request) override { return script_.colour(request); }
-    platform::PrintChoice print(const platform::PrintRequest& request) override { return script_.print(request); }
-
-private:
-    ScriptedDialogs& script_;
-    QWidget& target_;
-    int key_;
-    Qt::KeyboardModifiers modifiers_;
-};
-
 TEST_F(InputFormStore, CommandKeysThatArriveWhileTheStoreRunsAreIgnored)
 {
     typeIdentifier("P1");
     form->txtQV().setText("abc");
     dialogs.expectMessage("Wert abc kann nicht in die Spalte QV der Tabelle E1 gespeichert werden!", "Datenfehler",
                           Buttons::OKOnly, Answer::OK);
-    {
-        KeyDuringBox storeAgain(dialogs, form->txtKEN(), Qt::Key_S, Qt::ControlModifier);
-        EXPECT_FALSE(form->OK(1));
-    }
+    // The event loop lets pending keys through while a store runs.
+    dialogs.setWhileMessageShown(
+        [this](const platform::MessageRequest&) { QTest::keyClick(&form->txtKEN(), Qt::Key_S, Qt::ControlModifier); });
+    EXPECT_FALSE(form->OK(1));
+    dialogs.setWhileMessageShown(nullptr);
     EXPECT_TRUE(ws.clickedPanels.empty());
     QTest::keyClick(&form->txtKEN(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ws.clickedPanels, std::vector<int>({8}));

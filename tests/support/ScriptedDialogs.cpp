@@ -83,8 +83,15 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::takeStep(Kind kind, const 
     return step;
 }
 
+void ScriptedDialogs::setWhileMessageShown(std::function<void(const platform::MessageRequest&)> action)
+{
+    whileMessageShown_ = std::move(action);
+}
+
 Answer ScriptedDialogs::message(const platform::MessageRequest& request)
 {
+    if (whileMessageShown_)
+        whileMessageShown_(request);
     shown_.push_back(request);
     const std::optional<Step> step = takeStep(Kind::Message, request.text, request.title);
     if (!step)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     ScriptedDialogs& expectColour(const QString& title, int32_t preset, std::optional<int32_t> answer);
     // Expects a print dialog offering exactly this range and preset, and answers with the choice.
     ScriptedDialogs& expectPrint(const platform::PrintRequest& offered, const platform::PrintChoice& answer);
+
+    // Runs whenever a message box comes up, before it is answered: what the user or the system
+    // does while the box is shown (a key reaching the window behind it, a box that fails).
+    void setWhileMessageShown(std::function<void(const platform::MessageRequest&)> action);
 
     // Every message and input box shown so far, expected or not.
     const std::vector<platform::MessageRequest>& shown() const { return shown_; }
@@ -52,4 +57,5 @@ private:
 
     std::deque<Step> script_;
     std::vector<platform::MessageRequest> shown_;
+    std::function<void(const platform::MessageRequest&)> whileMessageShown_;
 };
