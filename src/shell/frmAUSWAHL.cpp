@@ -110,10 +110,9 @@ std::vector<frmAUSWAHL::ListedRecord> frmAUSWAHL::listedRecords() const
     Recordset rows(listedRecordsSql, workspace().cnnX());
     for (; !rows.eof(); rows.MoveNext()) {
         const Value comment = rows.Fields(QStringLiteral("KOM")).value();
-        records.push_back({toInt32(rows.Fields(QStringLiteral("ID")).value()),
-                           toText(rows.Fields(QStringLiteral("KEN")).value()),
-                           comment.isNull() ? QString() : toText(comment),
-                           isTrue(rows.Fields(QStringLiteral("AKT")).value())});
+        records.push_back(
+            {toInt32(rows.Fields(QStringLiteral("ID")).value()), toText(rows.Fields(QStringLiteral("KEN")).value()),
+             comment.isNull() ? QString() : toText(comment), isTrue(rows.Fields(QStringLiteral("AKT")).value())});
     }
     rows.Close();
     return records;
@@ -191,8 +190,8 @@ void frmAUSWAHL::applyModeRule()
 // A record joins a multiple evaluation only with valid results of its own.
 void frmAUSWAHL::refuseUnevaluated(QListWidgetItem& entry)
 {
-    Recordset results(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=") +
-                          QString::number(entry.data(roleRecordId).toInt()),
+    Recordset results(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=")
+                          + QString::number(entry.data(roleRecordId).toInt()),
                       workspace().cnnX());
     const bool missing = results.eof();
     const bool outdated = !missing && isTrue(results.Fields(QStringLiteral("BONEU")).value());
@@ -233,9 +232,9 @@ bool frmAUSWAHL::writeSelection(ErrorTrap& trap)
         for (int k = 0; k < lstKEN_->count(); ++k) {
             const QListWidgetItem* entry = lstKEN_->item(k);
             trap.step([&] {
-                cnnX.Execute(QStringLiteral("UPDATE [E1] SET [AKT]=") +
-                             (entry->isSelected() ? QStringLiteral("true") : QStringLiteral("false")) +
-                             QStringLiteral(" WHERE [ID]=") + QString::number(entry->data(roleRecordId).toInt()));
+                cnnX.Execute(QStringLiteral("UPDATE [E1] SET [AKT]=")
+                             + (entry->isSelected() ? QStringLiteral("true") : QStringLiteral("false"))
+                             + QStringLiteral(" WHERE [ID]=") + QString::number(entry->data(roleRecordId).toInt()));
             });
         }
     });

@@ -27,8 +27,8 @@ constexpr int discardPanel = 9;
 // user's record, so a record named as it is gets its own id.
 std::optional<int32_t> recordNamed(Connection& connection, const QString& identifier)
 {
-    Recordset found(QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]=") + sqlQuote(identifier) +
-                        QStringLiteral(" AND [ID]<>0"),
+    Recordset found(QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]=") + sqlQuote(identifier)
+                        + QStringLiteral(" AND [ID]<>0"),
                     connection);
     std::optional<int32_t> id;
     if (!found.eof())
@@ -101,8 +101,8 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
     if (existing) {
         Answer answer = Answer::No;
         trap.step([&] {
-            answer = msgBox(text(QStringLiteral("Soll der vorhandene Datensatz ") + identifier +
-                                     QStringLiteral(" überschrieben werden?"),
+            answer = msgBox(text(QStringLiteral("Soll der vorhandene Datensatz ") + identifier
+                                     + QStringLiteral(" überschrieben werden?"),
                                  QStringLiteral("Do you want to overwrite the file") + identifier + u'?'),
                             Buttons::YesNo, Icon::Question, title);
         });

@@ -31,8 +31,8 @@ std::vector<ActiveRecord> activeRecords(Connection& connection, const QString& s
     Recordset rows(sql, connection);
     for (; !rows.eof(); rows.MoveNext()) {
         const Value identifier = rows.Fields(QStringLiteral("KEN")).value();
-        records.push_back({toInt32(rows.Fields(QStringLiteral("ID")).value()),
-                           identifier.isNull() ? QString() : toText(identifier)});
+        records.push_back(
+            {toInt32(rows.Fields(QStringLiteral("ID")).value()), identifier.isNull() ? QString() : toText(identifier)});
     }
     rows.Close();
     return records;
@@ -119,7 +119,9 @@ void frmMAIN::mnuAUSWAHL_Click()
         if (!confirmed)
             return;
         int active = 0;
-        trap.step([&] { active = Recordset(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"), *cnnX_).RecordCount(); });
+        trap.step([&] {
+            active = Recordset(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"), *cnnX_).RecordCount();
+        });
         // A new choice of several records starts a new multiple evaluation; its results row and
         // figure settings stay for it.
         if (active > 1) {
@@ -141,10 +143,12 @@ void frmMAIN::mnuLOESCHEN_Click()
         if (!confirmed)
             return;
         std::vector<ActiveRecord> chosen;
-        trap.step([&] { chosen = activeRecords(*cnnX_, QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true")); });
+        trap.step(
+            [&] { chosen = activeRecords(*cnnX_, QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true")); });
         for (const ActiveRecord& record : chosen) {
-            const QString question = text(QStringLiteral("Datensatz ") + record.identifier + QStringLiteral(" wird gelöscht!"),
-                                          QStringLiteral("File ") + record.identifier + QStringLiteral(" will be deleted!"));
+            const QString question =
+                text(QStringLiteral("Datensatz ") + record.identifier + QStringLiteral(" wird gelöscht!"),
+                     QStringLiteral("File ") + record.identifier + QStringLiteral(" will be deleted!"));
             if (msgBox(question, Buttons::OKCancel, Icon::Exclamation, title) == Answer::OK)
                 trap.step([&] { shell::deleteTestRecord(*cnnX_, record.id); });
         }

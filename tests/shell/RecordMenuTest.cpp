@@ -1,0 +1,208 @@
+#include "RecordCommandsFixture.h"
+
+#include "loadtest/mdiEINGABE.h"
+#include "shell/MainMenu.h"
+#include "shell/StatusBar.h"
+#include "shell/StatusPanel.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+using namespace shell;
+
+using platform::Answer;
+using platform::Buttons;
+
+class RecordMenu : public RecordCommands {
+protected:
+    void choose(const char* entry) { main().menus().action(QString::fromLatin1(entry)).trigger(); }
+
+    // The readings, results, stage results and figure settings of a record.
+    void addRecordRows(int id)
+    {
+        main().cnnX().Execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (%1,0)").arg(id));
+        main().cnnX().Execute(QStringLiteral("INSERT INTO [A2] ([ID],[I1]) VALUES (%1,1)").arg(id));
+        main().cnnX().Execute(QStringLiteral("INSERT INTO [G0] ([ID],[IDOBJEKT]) VALUES (%1,11)").arg(id));
+    }
+
+    QStringList idsIn(const char* table)
+    {
+        return rows(QStringLiteral("SELECT DISTINCT [ID] FROM [") + QString::fromLatin1(table)
+                    + QStringLiteral("] ORDER BY [ID]"));
+    }
+};
+
+TEST_F(RecordMenu, NewShowsAnEmptyInputFormAndLeavesTheActiveRecords)
+{
+    addWorkingRecord(1, QStringLiteral("A"), true, QStringLiteral("comment"));
+    selections.then(confirming({"A"}));
+    choose("mnuAUSWAHL"); // panel 6 shows the active record
+    main().setChanged(false);
+
+    choose("mnuNEU");
+    ASSERT_NE(main().inputForm(), nullptr);
+    EXPECT_TRUE(main().inputForm()->isVisible());
+    EXPECT_EQ(main().ActiveForm(), main().inputForm());
+    EXPECT_TRUE(main().inputForm()->txtKEN().text().isEmpty());
+    EXPECT_EQ(panel6(), QStringLiteral("-"));
+    EXPECT_EQ(main().stbMAIN().panel(6).toolTip(), QString());
+    EXPECT_TRUE(inputPanelsShown());
+    EXPECT_FALSE(recordMenusEnabled());
+    EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
+    EXPECT_FALSE(main().changed());
+}
+
+TEST_F(RecordMenu, OpenFillsTheInputFormWithTheOneActiveRecord)
+{
+    addWorkingRecord(1, QStringLiteral("A"), false);
+    addWorkingRecord(2, QStringLiteral("B"), true, QStringLiteral("second test"));
+    selections.then(confirming({"B"}));
+    choose("mnuOEFFNEN");
+
+    ASSERT_NE(main().inputForm(), nullptr);
+    EXPECT_EQ(main().inputForm()->txtKEN().text(), QStringLiteral("B"));
+    EXPECT_EQ(main().inputForm()->txtKOM().text(), QStringLiteral("second test"));
+    EXPECT_EQ(panel6(), QStringLiteral("B"));
+    EXPECT_EQ(main().stbMAIN().panel(6).toolTip(), QStringLiteral("second test"));
+    EXPECT_TRUE(inputPanelsShown());
+    EXPECT_FALSE(recordMenusEnabled());
+    EXPECT_FALSE(main().changed());
+    // The answer stays in the channel: a later Export-Import reads it.
+    EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
+}
+
+TEST_F(RecordMenu, OpenWarnsWithNoneOrSeveralActiveRecordsAndShowsTheChoiceAgainOnOk)
+{
+    addWorkingRecord(0, QStringLiteral("M"), true); // the multiple evaluation never counts
+    addWorkingRecord(1, QStringLiteral("A"), false);
+    addWorkingRecord(2, QStringLiteral("B"), false);
+    const QString title = QStringLiteral("&Öffnen");
+    const QString none = QStringLiteral("Es gibt keinen aktuellen Datensatz!");
+    dialogs.expectMessage(none, title, Buttons::OKCancel, Answer::OK)
+        .expectMessage(none, title, Buttons::OKCancel, Answer::Cancel);
+    selections.then(confirming({}));
+    selections.then([](frmAUSWAHL& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Datei/Öffnen"));
+        clickOk(dialog);
+    });
+    choose("mnuOEFFNEN");
+    EXPECT_EQ(selections.shown(), 2) << "OK chooses again, Cancel ends";
+    EXPECT_EQ(main().inputForm(), nullptr);
+    ASSERT_TRUE(dialogs.allAnswered());
+
+    // Two records stay selected when a Shift range takes three and loses its clicked end.
+    addWorkingRecord(3, QStringLiteral("C"), false);
+    dialogs.expectMessage(QStringLiteral("Es kann nur ein aktueller Datensatz geöffnet werden!"), title,
+                          Buttons::OKCancel, Answer::Cancel);
+    selections.then([](frmAUSWAHL& dialog) {
+        clickEntry(dialog, QStringLiteral("A"));
+        clickEntry(dialog, QStringLiteral("C"), Qt::ShiftModifier);
+        clickOk(dialog);
+    });
+    choose("mnuOEFFNEN");
+    EXPECT_EQ(main().inputForm(), nullptr);
+    EXPECT_TRUE(recordMenusEnabled());
+    EXPECT_FALSE(inputPanelsShown());
+}
+
+TEST_F(RecordMenu, OpenCancelledInTheChoiceOpensNothing)
+{
+    addWorkingRecord(1, QStringLiteral("A"), true);
+    selections.then(clickCancel);
+    choose("mnuOEFFNEN");
+    EXPECT_EQ(main().inputForm(), nullptr);
+    EXPECT_TRUE(recordMenusEnabled());
+    EXPECT_EQ(main().Tag(), QStringLiteral("Abbrechen"));
+}
+
+TEST_F(RecordMenu, SelectingSeveralRecordsStartsANewMultipleEvaluation)
+{
+    const struct {
+        const char* name;
+        QStringList chosen;
+        QStringList multipleRows; // E1 and M1 rows of the multiple evaluation afterwards
+        const char* panel;
+    } cases[] = {
+        {"two records", {"A", "B"}, {}, "A,..."},
+        {"one record", {"B"}, {"M", "earlier"}, "B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"E1", "E2", "A1", "A2", "G0", "M1"})
+            main().cnnX().Execute(QStringLiteral("DELETE FROM [") + QString::fromLatin1(table) + u']');
+        addWorkingRecord(0, QStringLiteral("M"), false);
+        addRecordRows(0);
+        main().cnnX().Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (1,'earlier')"));
+        addWorkingRecord(1, QStringLiteral("A"), false);
+        addWorkingRecord(2, QStringLiteral("B"), false);
+        addResults(1, false);
+        addResults(2, false);
+        main().setChanged(false);
+        selections.then(confirming(c.chosen));
+        choose("mnuAUSWAHL");
+        EXPECT_EQ(activeIdentifiers(), c.chosen);
+        EXPECT_EQ(rows(QStringLiteral("SELECT [KEN] FROM [E1] WHERE [ID]=0 UNION ALL SELECT [KOM] FROM [M1]")),
+                  c.multipleRows);
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM [A1] WHERE [ID]=0 UNION ALL SELECT COUNT(*) FROM [G0]")),
+                  (QStringList{"1", "1"}))
+            << "its results row and figure settings stay";
+        EXPECT_EQ(panel6(), QString::fromLatin1(c.panel));
+        EXPECT_TRUE(main().changed());
+        EXPECT_TRUE(recordMenusEnabled());
+    }
+}
+
+TEST_F(RecordMenu, SelectCancelledLeavesPanelAndChangedFlag)
+{
+    addWorkingRecord(1, QStringLiteral("A"), true);
+    main().stbMAIN().panel(6).setText(QStringLiteral("as before"));
+    main().setChanged(false);
+    selections.then([](frmAUSWAHL& dialog) {
+        clickEntry(dialog, QStringLiteral("A"), Qt::ControlModifier);
+        clickCancel(dialog);
+    });
+    choose("mnuAUSWAHL");
+    EXPECT_FALSE(main().changed());
+    EXPECT_EQ(panel6(), QStringLiteral("as before"));
+    EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
+}
+
+TEST_F(RecordMenu, DeleteAsksForEachChosenRecordAndRemovesAllItsRows)
+{
+    addWorkingRecord(0, QStringLiteral("M"), false);
+    addRecordRows(0);
+    int id = 0;
+    for (const char* identifier : {"C", "A", "B", "D"}) {
+        addWorkingRecord(++id, QString::fromLatin1(identifier), false);
+        addRecordRows(id);
+    }
+    main().setChanged(false);
+    const QString title = QStringLiteral("&Löschen");
+    // In the order the record set gives the rows: as they were stored.
+    dialogs.expectMessage(QStringLiteral("Datensatz C wird gelöscht!"), title, Buttons::OKCancel, Answer::OK)
+        .expectMessage(QStringLiteral("Datensatz A wird gelöscht!"), title, Buttons::OKCancel, Answer::Cancel)
+        .expectMessage(QStringLiteral("Datensatz B wird gelöscht!"), title, Buttons::OKCancel, Answer::OK);
+    selections.then(confirming({"A", "B", "C"}));
+    choose("mnuLOESCHEN");
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT [ID],[KEN],[AKT] FROM [E1] ORDER BY [ID]")),
+              (QStringList{"0|M|Falsch", "2|A|Wahr", "4|D|Falsch"}));
+    for (const char* table : {"E2", "A1", "A2", "G0"})
+        EXPECT_EQ(idsIn(table), (QStringList{"0", "2", "4"})) << table;
+    EXPECT_EQ(panel6(), QStringLiteral("A"));
+    EXPECT_TRUE(main().changed());
+}
+
+TEST_F(RecordMenu, DeleteAnsweredCancelThroughoutStillMarksTheProjectChanged)
+{
+    addWorkingRecord(1, QStringLiteral("A"), true);
+    main().setChanged(false);
+    dialogs.expectMessage(QStringLiteral("Datensatz A wird gelöscht!"), QStringLiteral("&Löschen"), Buttons::OKCancel,
+                          Answer::Cancel);
+    selections.then(confirming({"A"}));
+    choose("mnuLOESCHEN");
+    EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
+    EXPECT_EQ(idsIn("E2"), QStringList{"1"});
+    EXPECT_TRUE(main().changed());
+}

@@ -1,0 +1,215 @@
+#include "RecordCommandsFixture.h"
+
+#include "support/CaseName.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace shell;
+
+using platform::Answer;
+using platform::Buttons;
+
+// The selection dialog as a command shows it, but shown without a modal loop, so the test
+// clicks in it directly.
+class SelectionDialog : public RecordCommands {
+protected:
+    // Records A to E with ids 1 to 5, the given ones active.
+    void addRecords(const QStringList& active)
+    {
+        int id = 0;
+        for (const char* identifier : {"A", "B", "C", "D", "E"})
+            addWorkingRecord(++id, QString::fromLatin1(identifier), active.contains(QString::fromLatin1(identifier)),
+                             QStringLiteral("comment of ") + QString::fromLatin1(identifier));
+    }
+
+    frmAUSWAHL& open(const QString& mode)
+    {
+        main().setTag(mode);
+        dialog = std::make_unique<frmAUSWAHL>(&main());
+        dialog->Form_Load();
+        dialog->setModal(false); // the script answers the modal showings of the commands
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return *dialog;
+    }
+
+    std::unique_ptr<frmAUSWAHL> dialog;
+};
+
+TEST_F(SelectionDialog, ListsRecordsWithAnIdentifierOtherThanTheMultipleEvaluationInIdentifierOrder)
+{
+    addWorkingRecord(0, QStringLiteral("M"), false);
+    addWorkingRecord(4, QStringLiteral("b2"), false, QStringLiteral("second"));
+    addWorkingRecord(2, QString(), true);
+    addWorkingRecord(3, QStringLiteral("A1"), false);
+    addWorkingRecord(1, QStringLiteral("c"), false);
+    frmAUSWAHL& shown = open(QStringLiteral("L"));
+    QListWidget& list = shown.lstKEN();
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(0)->text(), QStringLiteral("A1"));
+    EXPECT_EQ(list.item(1)->text(), QStringLiteral("b2"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("c"));
+    EXPECT_EQ(list.item(1)->data(frmAUSWAHL::roleRecordId).toInt(), 4);
+    EXPECT_EQ(shown.windowTitle(), QStringLiteral("Datei/Löschen"));
+
+    // The list's tip is the comment of the entry clicked last.
+    clickEntry(shown, QStringLiteral("b2"));
+    EXPECT_EQ(list.toolTip(), QStringLiteral("second"));
+    clickEntry(shown, QStringLiteral("c"));
+    EXPECT_EQ(list.toolTip(), QString());
+}
+
+struct PreselectionCase {
+    const char* name;
+    const char* mode;
+    QStringList active;
+    QStringList selected;
+    const char* caption;
+};
+
+class Preselection : public SelectionDialog, public ::testing::WithParamInterface<PreselectionCase> { };
+
+// Open takes one record: with two active ones the second's preselection clears both, and the
+// rules of loading end there, so a third is selected alone.
+TEST_P(Preselection, OpensWithTheActiveRecordsSelectedAsTheModeAllows)
+{
+    const PreselectionCase& c = GetParam();
+    addRecords(c.active);
+    frmAUSWAHL& shown = open(QString::fromLatin1(c.mode));
+    EXPECT_EQ(selectedEntries(shown), c.selected);
+    EXPECT_EQ(shown.windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_TRUE(dialogs.shown().empty()) << "preselected records are not checked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Preselection,
+    ::testing::Values(PreselectionCase{"open one", "O", {"B"}, {"B"}, "Datei/Öffnen"},
+                      PreselectionCase{"open two", "O", {"A", "C"}, {}, "Datei/Öffnen"},
+                      PreselectionCase{"open three", "O", {"A", "B", "D"}, {"D"}, "Datei/Öffnen"},
+                      PreselectionCase{"open four", "O", {"A", "B", "D", "E"}, {"D"}, "Datei/Öffnen"},
+                      PreselectionCase{"select three", "A", {"A", "B", "D"}, {"A", "B", "D"}, "Datei/Auswahl"},
+                      PreselectionCase{"delete three", "L", {"A", "B", "D"}, {"A", "B", "D"}, "Datei/Löschen"},
+                      PreselectionCase{"other mode", "X", {"A"}, {"A"}, "Auswahl"}),
+    CaseName());
+
+TEST_F(SelectionDialog, OpenKeepsOneEntrySelected)
+{
+    addRecords({});
+    frmAUSWAHL& shown = open(QStringLiteral("O"));
+    clickEntry(shown, QStringLiteral("A"));
+    clickEntry(shown, QStringLiteral("C"), Qt::ControlModifier);
+    EXPECT_EQ(selectedEntries(shown), QStringList{"A"}) << "the entry added is deselected";
+
+    // A range loses only the entry clicked last.
+    clickEntry(shown, QStringLiteral("B"));
+    clickEntry(shown, QStringLiteral("D"), Qt::ShiftModifier);
+    EXPECT_EQ(selectedEntries(shown), (QStringList{"B", "C"}));
+}
+
+TEST_F(SelectionDialog, SelectRefusesARecordWithoutResultsAndWarnsOfOutdatedOnes)
+{
+    addRecords({});
+    addResults(1, false);
+    addResults(4, true);
+    addResults(5, false);
+    frmAUSWAHL& shown = open(QStringLiteral("A"));
+    const auto warning = [](const char* identifier) {
+        return QStringLiteral("Datensatz ") + QString::fromLatin1(identifier)
+            + QStringLiteral(" muß zuerst einzeln ausgewertet werden!");
+    };
+
+    clickEntry(shown, QStringLiteral("C"));
+    EXPECT_EQ(selectedEntries(shown), QStringList{"C"}) << "a record alone is not checked";
+    clickEntry(shown, QStringLiteral("A"));
+
+    dialogs.expectMessage(warning("C"), QStringLiteral("Datei/Auswahl"), Buttons::OKOnly, Answer::OK);
+    clickEntry(shown, QStringLiteral("C"), Qt::ControlModifier);
+    EXPECT_EQ(selectedEntries(shown), QStringList{"A"}) << "no A1 row: deselected";
+
+    dialogs.expectMessage(warning("D"), QStringLiteral("Datei/Auswahl"), Buttons::OKOnly, Answer::OK);
+    clickEntry(shown, QStringLiteral("D"), Qt::ControlModifier);
+    EXPECT_EQ(selectedEntries(shown), (QStringList{"A", "D"})) << "BONEU true: stays";
+
+    clickEntry(shown, QStringLiteral("E"), Qt::ControlModifier);
+    EXPECT_EQ(selectedEntries(shown), (QStringList{"A", "D", "E"}));
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+// The record's own id decides, not a lookup of its identifier, which another record may share
+// in another letter case.
+TEST_F(SelectionDialog, SelectChecksTheResultsOfTheEntrysOwnRecord)
+{
+    addWorkingRecord(0, QStringLiteral("X"), false); // the multiple evaluation: no results of its own
+    addWorkingRecord(1, QStringLiteral("A"), true);
+    addWorkingRecord(2, QStringLiteral("x"), false);
+    addResults(1, false);
+    addResults(2, false);
+    frmAUSWAHL& shown = open(QStringLiteral("A"));
+    clickEntry(shown, QStringLiteral("x"), Qt::ControlModifier);
+    EXPECT_EQ(selectedEntries(shown), (QStringList{"A", "x"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(SelectionDialog, OkWritesTheSelectionIntoEveryListedRecordOnly)
+{
+    addRecords({"A", "C"});
+    addWorkingRecord(6, QString(), true); // not listed: keeps its flag
+    addWorkingRecord(0, QStringLiteral("M"), true);
+    main().setChanged(false);
+    frmAUSWAHL& shown = open(QStringLiteral("L"));
+    clickEntry(shown, QStringLiteral("A"), Qt::ControlModifier);
+    clickEntry(shown, QStringLiteral("C"), Qt::ControlModifier);
+    ASSERT_TRUE(selectedEntries(shown).isEmpty());
+    clickOk(shown);
+
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT [ID],[AKT] FROM [E1] ORDER BY [ID]")),
+              (QStringList{"0|Wahr", "1|Falsch", "2|Falsch", "3|Falsch", "4|Falsch", "5|Falsch", "6|Wahr"}));
+    EXPECT_FALSE(main().changed()) << "the command that showed the dialog decides";
+}
+
+TEST_F(SelectionDialog, OkInAnEmptyListWritesNothingAndConfirms)
+{
+    addWorkingRecord(0, QStringLiteral("M"), false);
+    frmAUSWAHL& shown = open(QStringLiteral("A"));
+    EXPECT_EQ(shown.lstKEN().count(), 0);
+    clickOk(shown);
+    EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT [AKT] FROM [E1]")), QStringList{"Falsch"});
+}
+
+TEST_F(SelectionDialog, CancelEscAndTheCloseBoxWriteNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmAUSWAHL&)> leave;
+        const char* answer;
+    } cases[] = {
+        {"cancel button", [](frmAUSWAHL& d) { clickCancel(d); }, "Abbrechen"},
+        {"Esc", [](frmAUSWAHL& d) { QTest::keyClick(&d.lstKEN(), Qt::Key_Escape); }, "Abbrechen"},
+        {"close box", [](frmAUSWAHL& d) { d.close(); }, "A"},
+    };
+    addRecords({"A"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmAUSWAHL& shown = open(QStringLiteral("A"));
+        clickEntry(shown, QStringLiteral("B"));
+        c.leave(shown);
+        EXPECT_FALSE(shown.isVisible());
+        EXPECT_EQ(main().Tag(), QString::fromLatin1(c.answer));
+        EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
+    }
+}
+
+TEST_F(SelectionDialog, EnterConfirmsAsTheOkButton)
+{
+    addRecords({"A"});
+    frmAUSWAHL& shown = open(QStringLiteral("A"));
+    clickEntry(shown, QStringLiteral("E"));
+    QTest::keyClick(&shown.lstKEN(), Qt::Key_Return);
+    EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
+    EXPECT_EQ(activeIdentifiers(), QStringList{"E"});
+}
