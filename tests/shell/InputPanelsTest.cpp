@@ -343,10 +343,11 @@ TEST_F(InputPanels, ATestTypedStoredAndSavedReachesTheProjectDatabaseAsTheActive
         grid.setCol(col);
         for (const char key : std::string(text))
             QTest::keyClick(QApplication::focusWidget(), key);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     };
     typeCell(1, 3, "1");
-    typeCell(1, 5, "100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeCell(1, 5, "100");  // the editor is still open: the store takes its text
+    ASSERT_FALSE(form().txtFLX(0).isHidden());
     clickPanel(8);
     expectInputEnded(true);
 
