@@ -83,7 +83,8 @@ void mdiSEITE1::mouseReleaseEvent(QMouseEvent* event)
 void mdiSEITE1::Form_Click()
 {
     frmKONTEXT& settings = frmKONTEXT::instance();
-    settings.preset(headAndFoot_, numbering_, BackColor(), visiblePictures().front()->BackColor());
+    // The picture colour offered is that of the first picture box in the page's list of controls.
+    settings.preset(headAndFoot_, numbering_, BackColor(), picBILD13_->BackColor());
     settings.showModeless();
 }
 
