@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -183,6 +185,33 @@ TEST_F(InputFormEvents, RemovingEveryReadingAndStoringDeletesTheRecordsReadings)
     QTest::mouseClick(&form->cmdW(0), Qt::LeftButton);
     ASSERT_TRUE(form->OK(5));
     EXPECT_EQ(queryRows(ws.cnnX(), "SELECT COUNT(*) FROM E2"), QStringList({"0"}));
+}
+
+TEST_F(InputFormEvents, DraggingTheFillHandleCopiesTheCellDownwards)
+{
+    prepareRows(4);
+    enterCell(1, Gauge1, "1000");
+    QWidget* viewport = grid().viewport();
+    const QRect anchor = cellInViewport(1, Gauge1);
+    const QPoint inFillBand(anchor.right() - 2, anchor.center().y());
+    const QPoint target = cellInViewport(3, Gauge1).center();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, inFillBand);
+    QMouseEvent move(QEvent::MouseMove, target, viewport->mapToGlobal(target), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, target);
+    EXPECT_EQ(columnTexts(Gauge1), QStringList({"1000,00", "1000,00", "1000,00", ""}));
+}
+
+TEST_F(InputFormEvents, ScrollingTheGridCommitsTheOpenEditor)
+{
+    prepareRows(40);
+    goToCell(1, Gauge1);
+    keypadTyped("7");
+    ASSERT_TRUE(cellEditorOpen());
+    grid().verticalScrollBar()->setValue(5);
+    EXPECT_FALSE(cellEditorOpen());
+    EXPECT_EQ(grid().TextMatrix(1, Gauge1), "7,00");
 }
 
 // ---- the record identifier -------------------------------------------------------------------------

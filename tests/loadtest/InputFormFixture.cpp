@@ -1,5 +1,7 @@
 #include "InputFormFixture.h"
 
+#include "platform/Twips.h"
+
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -106,6 +108,15 @@ void InputFormFixture::enterCell(int row, int col, const QString& text)
     goToCell(row, col);
     keypadTyped(text);
     pressed(Qt::Key_Return);
+}
+
+QRect InputFormFixture::cellInViewport(int row, int col) const
+{
+    grid().setRow(row);
+    grid().setCol(col);
+    const QPoint topLeft(platform::twipsToPixels(grid().CellLeft(), grid()), platform::twipsToPixels(grid().CellTop(), grid()));
+    return QRect(topLeft - grid().viewport()->pos(),
+                 QSize(platform::twipsToPixels(grid().CellWidth(), grid()), platform::twipsToPixels(grid().CellHeight(), grid())));
 }
 
 QStringList InputFormFixture::columnTexts(int col) const

@@ -52,6 +52,9 @@ protected:
     // Types a cell's text on the grid as in keypadTyped() and commits it with Enter.
     void enterCell(int row, int col, const QString& text);
 
+    // Where a cell shows in the grid's viewport, in pixels; it becomes the current cell.
+    QRect cellInViewport(int row, int col) const;
+
     // Texts of a grid column from the first data row on.
     QStringList columnTexts(int col) const;
     QStringList captions() const;
