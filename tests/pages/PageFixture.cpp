@@ -36,6 +36,16 @@ std::unique_ptr<platform::RecordingSurface> PageFixture::paper()
     return sheet;
 }
 
+int PageFixture::inkedPixelsIn(const QImage& image, const QRect& area)
+{
+    int inked = 0;
+    const QRgb background = image.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            inked += image.pixel(x, y) != background;
+    return inked;
+}
+
 QStringList PageFixture::textsOn(const platform::RecordingSurface& surface)
 {
     QStringList texts;

@@ -24,6 +24,8 @@ protected:
 
     // An A4 landscape sheet in millimetres that keeps what is drawn on it, standing for the printer.
     static std::unique_ptr<platform::RecordingSurface> paper();
+    // The pixels within a rectangle of an image that differ from the colour at its top-left corner.
+    static int inkedPixelsIn(const QImage& image, const QRect& area);
     // Texts drawn on a surface, in drawing order.
     static QStringList textsOn(const platform::RecordingSurface& surface);
 

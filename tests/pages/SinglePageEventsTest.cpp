@@ -142,22 +142,7 @@ TEST_F(SinglePageEvents, PageSettingsWithoutHeadAndFootRedrawOnTheNewColours)
     EXPECT_EQ(shown.picBILD12().image().pixelColor(1, 1), QColor(0, 255, 0));
 }
 
-} // namespace
-
-namespace {
-
-// The pixels within a rectangle of an image that differ from the colour at its top-left corner.
-int inkedPixelsIn(const QImage& image, const QRect& area)
-{
-    int inked = 0;
-    const QRgb background = image.pixel(area.topLeft());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            inked += image.pixel(x, y) != background;
-    return inked;
-}
-
-TEST_F(PageFixture, ScreenPageShowsHeadLineAndEveryFigureInItsPicture)
+TEST_F(SinglePageEvents, ScreenPageShowsHeadLineAndEveryFigureInItsPicture)
 {
     mdiSEITE1& shown = loadPage();
     const QImage whole = shown.grab().toImage();

@@ -22,16 +22,6 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The pixels of a picture that differ from its top-left corner's colour.
-int inkedPixels(const QImage& image)
-{
-    int inked = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            inked += image.pixel(x, y) != image.pixel(0, 0);
-    return inked;
-}
-
 class SinglePagePrint : public PageFixture {
 protected:
     // The strokes drawn about the point (x mm, y mm) of the sheet: segments with both ends within
@@ -119,7 +109,8 @@ TEST_F(SinglePagePrint, PrintsOneA4LandscapeSheetWithHeadFootAxesTablesAndResult
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
     // After printing the screen shows the page again, drawn anew.
-    EXPECT_GT(inkedPixels(page->picBILD11().image()), 1000);
+    const QImage picture = page->picBILD11().image();
+    EXPECT_GT(inkedPixelsIn(picture, picture.rect()), 1000);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
