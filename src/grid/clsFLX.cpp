@@ -329,7 +329,7 @@ void clsFLX::NUMMERIEREN()
 void clsFLX::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
                                   bool KURSIV, int32_t FARBE)
 {
-    ErrorTrap trap = trapFor("MSFlexGrid / Schrifteinstellungen", QStringLiteral("VB-Error:"));
+    ErrorTrap trap = trapFor("MSFlexGrid / Schrifteinstellungen", platform::vbErrorPrefixNoBlank);
     const auto changeFont = [this](const std::function<void(QFont&)>& change) {
         QFont font = grid().Font();
         change(font);

@@ -14,12 +14,10 @@
 
 namespace {
 
-const QString pageErrorPrefix = QStringLiteral("VB-Fehler: ");
-
 // An event handler of the page: a failure shows the standard box instead of ending the program.
 void handle(const QString& name, const std::function<void()>& handler)
 {
-    platform::ErrorTrap(pageErrorPrefix, name).run(handler);
+    platform::ErrorTrap(platform::vbFehlerPrefix, name).run(handler);
 }
 
 bool isMouseButtonEvent(QEvent::Type type)
