@@ -57,12 +57,20 @@ TEST_F(SinglePagePrint, SheetCarriesTablesCurvesAndTheirStylesAtTheirPlaces)
                                  "max. Kantung [%]", "0,123", "Datensatz", "Seite 1/1"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
 
-    // Unloading is dotted, loading solid.
-    int dotted = 0, solid = 0;
-    for (const auto& op : sheet->operationsOf(Kind::Segment))
-        (op.drawStyle == 2 ? dotted : solid) += 1;
-    EXPECT_GT(dotted, 0);
-    EXPECT_GT(solid, 0);
+    // Unloading is dotted, loading and reloading solid: stage 2 to 3 loads, 3 to 4 unloads.
+    const auto styleBetween = [&](QPointF one, QPointF other) {
+        const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.1; };
+        for (const auto& op : sheet->operationsOf(Kind::Segment))
+            if ((near(op.from, one) && near(op.to, other)) || (near(op.from, other) && near(op.to, one)))
+                return int(op.drawStyle);
+        return -1;
+    };
+    // Figure 11 starts at (20, 40) mm, its plot 11 mm further in: 264 mm per MN/m² (0 to 0.5
+    // over 132 mm), 20 mm per mm of settlement (0 to 3 over 60 mm).
+    const auto curvePoint = [](float q, float s) { return QPointF(31 + q * 264, 51 + s * 20); };
+    EXPECT_EQ(styleBetween(curvePoint(0.24f, 1.9f), curvePoint(0.32f, 2.7f)), 0);
+    EXPECT_EQ(styleBetween(curvePoint(0.32f, 2.7f), curvePoint(0.16f, 2.4f)), 2);
+    EXPECT_EQ(styleBetween(curvePoint(0.08f, 2.1f), curvePoint(0.16f, 2.3f)), 0);
 
     // Figure 11 starts at (20, 40) mm: its load axis title lies along the top of its area.
     bool titleInFigure11 = false;
@@ -72,9 +80,8 @@ TEST_F(SinglePagePrint, SheetCarriesTablesCurvesAndTheirStylesAtTheirPlaces)
     EXPECT_TRUE(titleInFigure11);
 
     // The preload point lies on the plot's top border and gets no symbol; stage 0 has one.
-    const float left = 20 + 11, top = 40 + 11, mmPerLoad = (148 - 11 - 5) / 0.5f, mmPerMm = (76 - 11 - 5) / 3.0f;
-    EXPECT_EQ(strokesAround(*sheet, {left + 0.01 * mmPerLoad, top}), 0);
-    EXPECT_GT(strokesAround(*sheet, {left + 0.08 * mmPerLoad, top + 0.55 * mmPerMm}), 0);
+    EXPECT_EQ(strokesAround(*sheet, curvePoint(0.01f, 0)), 0);
+    EXPECT_GT(strokesAround(*sheet, curvePoint(0.08f, 0.55f)), 0);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
