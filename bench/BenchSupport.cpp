@@ -31,12 +31,48 @@ platform::PrintChoice CountingDialogs::print(const platform::PrintRequest&)
     return {};
 }
 
+void replay(platform::DrawingSurface& surface, const platform::RecordingSurface::Operation& op)
+{
+    using Kind = platform::RecordingSurface::Operation::Kind;
+    using Shape = platform::DrawingSurface::LineShape;
+    surface.setDrawWidth(float(op.drawWidth));
+    surface.setDrawStyle(op.drawStyle);
+    surface.setFillStyle(op.fillStyle);
+    surface.setFillColor(op.fillColor);
+    const float x = float(op.from.x()), y = float(op.from.y());
+    switch (op.kind) {
+    case Kind::Segment:
+        return surface.Line(x, y, float(op.to.x()), float(op.to.y()), op.color);
+    case Kind::Box:
+        return surface.Line(x, y, float(op.to.x()), float(op.to.y()), op.color, Shape::Box);
+    case Kind::FilledBox:
+        return surface.Line(x, y, float(op.to.x()), float(op.to.y()), op.color, Shape::FilledBox);
+    case Kind::Circle:
+        return surface.Circle(x, y, op.radius, op.color);
+    case Kind::Arc:
+        return surface.Circle(x, y, op.radius, op.color, float(op.to.x()), float(op.to.y()));
+    case Kind::Dot:
+        return surface.PSet(x, y, op.color);
+    case Kind::Text:
+        surface.setFont(op.font);
+        surface.setForeColor(op.color);
+        surface.setCurrentX(x);
+        surface.setCurrentY(y);
+        return surface.Print(op.text);
+    case Kind::RotatedText:
+        return surface.drawRotatedText(QPoint(int(surface.toDeviceX(x)), int(surface.toDeviceY(y))), op.text, op.font,
+                                       op.cellHeight, op.escapement);
+    case Kind::Clear:
+        return surface.Cls();
+    }
+}
+
 namespace {
 
 // A benchmark measures the work, not the pauses that let the user see a finished bar.
 class NoPauses : public platform::Environment {
 public:
-    void pause(int) override {}
+    void pause(int) override { }
 };
 
 NoPauses noPauses;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MessageBox.h"
+#include "platform/RecordingSurface.h"
 
 #include <QApplication>
 #include <memory>
@@ -20,6 +21,10 @@ public:
 
 // The application a benchmark runs in: the one the tests run in, without the program's pauses.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
+
+// Draws one recorded operation again on the surface, with the settings it was recorded with: the
+// drawing a page would do once it knew everything it draws.
+void replay(platform::DrawingSurface& surface, const platform::RecordingSurface::Operation& op);
 
 // Runs the registered benchmarks with the command line's options.
 void runBenchmarks(int& argc, char** argv);

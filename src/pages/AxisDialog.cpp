@@ -71,8 +71,9 @@ QString picked(const QComboBox& list) { return list.currentIndex() < 0 ? QString
 
 } // namespace
 
-AxisDialog::AxisDialog(QWidget* owner, AxisDialogSetup setup)
-    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), setup_(std::move(setup))
+AxisDialog::AxisDialog(QWidget* owner, AxisDialogSetup setup, AxisDialogRow row)
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), setup_(std::move(setup)),
+      row_(std::move(row))
 {
     buildControls();
     Form_Load();
@@ -110,7 +111,7 @@ void AxisDialog::buildControls()
     cboXDIFF_->setEnabled(setup_.xChangeable);
 
     auto* fraSCHALTFLAECHEN = new QWidget(this);
-    platform::setTwipsGeometry(*fraSCHALTFLAECHEN, {90, 3330, 3645, 495});
+    platform::setTwipsGeometry(*fraSCHALTFLAECHEN, {row_.buttonStripTwips, QSizeF(3645, 495)});
     cmdOK_ = button(fraSCHALTFLAECHEN, QStringLiteral("cmdOK"), QStringLiteral("OK"), {90, 30, 1600, 400});
     cmdABBRECHEN_ =
         button(fraSCHALTFLAECHEN, QStringLiteral("cmdABBRECHEN"), QStringLiteral("Abbrechen"), {1920, 30, 1600, 400});
@@ -123,6 +124,8 @@ void AxisDialog::Form_Load()
 {
     settings_ = std::make_unique<clsDATEN>();
     settings_->setETABELLE(QStringLiteral("G0"));
+    if (row_.record)
+        settings_->setESPIDW(*row_.record);
     fill(*cboXMIN_, setup_.xTable->minima);
     fill(*cboXDIFF_, setup_.xTable->spans);
     fill(*cboYMIN_, setup_.yTable->minima);
@@ -173,6 +176,7 @@ void AxisDialog::keyPressEvent(QKeyEvent* event)
 void AxisDialog::cmdOK_Click()
 {
     storeRanges(rangesChosen({picked(*cboXMIN_), picked(*cboXDIFF_), picked(*cboYMIN_), picked(*cboYDIFF_)}));
+    storeOwnSettings();
     redrawActivePage();
     accept();
 }

@@ -3,9 +3,11 @@
 #include "pages/AxisChoice.h"
 
 #include <QDialog>
+#include <QPointF>
 #include <QSizeF>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -27,6 +29,13 @@ struct AxisDialogSetup {
     QSizeF clientTwips;
 };
 
+// Where a dialog differs from the single page's: the settings row's record and the place of its
+// buttons, which a dialog with more controls moves down.
+struct AxisDialogRow {
+    std::optional<int32_t> record;      // the settings row's ID; the active record's when not given
+    QPointF buttonStripTwips{90, 3330}; // where OK and Abbrechen stand
+};
+
 // The small modal dialog in which the user sets a diagram's axis ranges by hand: minimum and
 // span of each axis picked from the diagram's own candidates, preselected from the figure's
 // settings row. OK stores the ranges (the scales then computed anew) and has the active result
@@ -34,7 +43,7 @@ struct AxisDialogSetup {
 class AxisDialog : public QDialog {
     Q_OBJECT
 public:
-    AxisDialog(QWidget* owner, AxisDialogSetup setup);
+    AxisDialog(QWidget* owner, AxisDialogSetup setup, AxisDialogRow row = {});
     ~AxisDialog() override;
 
     QComboBox& cboXMIN() const { return *cboXMIN_; }
@@ -48,6 +57,8 @@ public:
     void cmdABBRECHEN_Click();
 
 protected:
+    // What a dialog stores beside the ranges on OK, before the page is redrawn.
+    virtual void storeOwnSettings() { }
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -60,6 +71,7 @@ private:
     void redrawActivePage();
 
     AxisDialogSetup setup_;
+    AxisDialogRow row_;
     std::unique_ptr<clsDATEN> settings_;
     QComboBox* cboXMIN_;
     QComboBox* cboXDIFF_;

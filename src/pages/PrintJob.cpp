@@ -1,11 +1,13 @@
 #include "pages/PrintJob.h"
 
+#include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"
 
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <optional>
 
 namespace pages {
 
@@ -30,6 +32,21 @@ void PrintJob::KillDoc()
     surface_->EndDoc();
     if (!file.isEmpty())
         QFile::remove(file);
+}
+
+void printResultPage(const QString& title, const std::function<bool(platform::DrawingSurface& paper)>& sheet,
+                     const std::function<void(platform::ErrorTrap& trap)>& redraw)
+{
+    std::optional<PrintJob> job;
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, title);
+    if (!trap.run([&] { job.emplace(); }) || !job)
+        return;
+    if (!sheet(job->surface()) || !trap.run([&] { job->EndDoc(); })) {
+        job->KillDoc();
+        return;
+    }
+    job.reset();
+    trap.guard([&] { redraw(trap); });
 }
 
 } // namespace pages

@@ -2,9 +2,15 @@
 
 #include "platform/PrinterSurface.h"
 
+#include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
+
+namespace platform {
+class ErrorTrap;
+}
 
 namespace pages {
 
@@ -28,5 +34,11 @@ private:
     QPrinter& printer_;
     std::unique_ptr<platform::PrinterSurface> surface_;
 };
+
+// DRUCKEN of a result page: one job whose sheet `sheet` draws (false when the user left it in
+// an error box), then the page redrawn on screen by `redraw`. Failures show the box titled
+// `title`; Cancel there abandons the job and leaves the screen as it was before printing.
+void printResultPage(const QString& title, const std::function<bool(platform::DrawingSurface& paper)>& sheet,
+                     const std::function<void(platform::ErrorTrap& trap)>& redraw);
 
 } // namespace pages

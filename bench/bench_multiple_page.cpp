@@ -1,0 +1,137 @@
+// Building the multiple-evaluation page for 50 records of 40 load stages each beside its
+// yardstick: raw SQLite answering, through prepared statements, a query per value the page
+// shows (each stage's load, settlement, cycle and creep, each record's preload and results),
+// plus a replay of the drawing operations the page makes onto a picture of the page's size.
+
+#include "BenchSupport.h"
+#include "MultipleRecords.h"
+#include "pages/multiple/mdiMSEITE1.h"
+#include "platform/Connection.h"
+#include "platform/RecordingSurface.h"
+#include "platform/ScreenSurface.h"
+#include "support/FakeWorkspace.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+using Operation = platform::RecordingSurface::Operation;
+
+constexpr int recordCount = 50;
+constexpr int stagesPerRecord = 40;
+
+FakeWorkspace* workspace = nullptr;
+bench::CountingDialogs* dialogs = nullptr;
+std::vector<Operation> pageOperations;
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+Statement prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    return {statement, sqlite3_finalize};
+}
+
+// The statement's one value for the bound keys; 0 for no row.
+double valueOf(sqlite3_stmt* statement, int id, int stage = -1)
+{
+    sqlite3_bind_int(statement, 1, id);
+    if (stage >= 0)
+        sqlite3_bind_int(statement, 2, stage);
+    const double value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_double(statement, 0) : 0;
+    sqlite3_reset(statement);
+    return value;
+}
+
+void buildPage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        mdiMSEITE1 page;
+        workspace->activeForm = &page;
+        page.Form_Load();
+        workspace->activeForm = nullptr;
+        if (dialogs->shown != 0) {
+            state.SkipWithError("a box came up");
+            break;
+        }
+    }
+}
+
+void perValueQueriesAndReplay(benchmark::State& state)
+{
+    sqlite3* db = workspace->cnnX().handle();
+    const Statement ids = prepare(db, "SELECT [ID] FROM [E1] WHERE [AKT]=1 AND [ID]<>0 ORDER BY [ID]");
+    const Statement lastStage = prepare(db, "SELECT MAX([I1]) FROM [A2] WHERE [ID]=?");
+    std::vector<Statement> stageValues, recordValues;
+    for (const char* sql :
+         {"SELECT [Q] FROM [A2] WHERE [ID]=? AND [I1]=?", "SELECT [S] FROM [A2] WHERE [ID]=? AND [I1]=?",
+          "SELECT [NRBE] FROM [A2] WHERE [ID]=? AND [I1]=?", "SELECT [Q] FROM [A2] WHERE [ID]=? AND [I1]=?",
+          "SELECT [KM] FROM [A2] WHERE [ID]=? AND [I1]=?"})
+        stageValues.push_back(prepare(db, sql));
+    for (const char* sql : {"SELECT [QV] FROM [E1] WHERE [ID]=?", "SELECT [EV1] FROM [A1] WHERE [ID]=?",
+                            "SELECT [KS1] FROM [A1] WHERE [ID]=?", "SELECT [EV2] FROM [A1] WHERE [ID]=?",
+                            "SELECT [KS2] FROM [A1] WHERE [ID]=?", "SELECT [EV21] FROM [A1] WHERE [ID]=?"})
+        recordValues.push_back(prepare(db, sql));
+    for (auto _ : state) {
+        double sum = 0;
+        while (sqlite3_step(ids.get()) == SQLITE_ROW) {
+            const int id = sqlite3_column_int(ids.get(), 0);
+            const int last = int(valueOf(lastStage.get(), id));
+            for (int stage = 0; stage <= last; ++stage)
+                for (const Statement& value : stageValues)
+                    sum += valueOf(value.get(), id, stage);
+            for (const Statement& value : recordValues)
+                sum += valueOf(value.get(), id);
+        }
+        sqlite3_reset(ids.get());
+        benchmark::DoNotOptimize(sum);
+
+        platform::ScreenSurface picture;
+        const QSizeF client = workspace->clientAreaTwips();
+        picture.setTwipsSize(client.width(), client.height());
+        picture.setScaleMode(platform::DrawingSurface::Millimetres);
+        for (const Operation& op : pageOperations)
+            bench::replay(picture, op);
+        benchmark::DoNotOptimize(picture.image().constBits());
+    }
+}
+
+BENCHMARK(buildPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(perValueQueriesAndReplay)->Unit(benchmark::kMillisecond);
+
+// Everything the page draws, gathered on one sheet.
+std::vector<Operation> recordedPage()
+{
+    mdiMSEITE1 page;
+    workspace->activeForm = &page;
+    page.Form_Load();
+    platform::RecordingSurface sheet(297, 210, 96);
+    sheet.setScaleMode(platform::DrawingSurface::Millimetres);
+    page.printSheet(sheet);
+    workspace->activeForm = nullptr;
+    return sheet.operations();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto app = bench::startApplication(argc, argv);
+
+    FakeWorkspace fake;
+    bench::CountingDialogs counting;
+    platform::setDialogService(&counting);
+    workspace = &fake;
+    dialogs = &counting;
+    storeMultipleEvaluation(fake.cnnX(), manyRecords(recordCount, stagesPerRecord), QStringLiteral("Los 3"), 1);
+    pageOperations = recordedPage();
+
+    bench::runBenchmarks(argc, argv);
+    platform::setDialogService(nullptr);
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "pages/multiple/ResultsTable.h"
+
+#include "drawing/Statistics.h"
+#include "platform/Conversions.h"
+
+#include <optional>
+
+namespace pages {
+
+using platform::Value;
+
+namespace {
+
+constexpr std::size_t resultColumns = 5;
+// From this column on a result of 0 was not evaluated.
+constexpr std::size_t firstReloadingColumn = 2;
+
+const Value dash = Value::fromText(QStringLiteral("-"));
+
+Value text(const char* utf8) { return Value::fromText(QString::fromUtf8(utf8)); }
+
+Value shown(std::optional<float> statistic) { return statistic ? Value::fromSingle(*statistic) : dash; }
+
+drawing::clsTABELLE::Cells header()
+{
+    return {{text("Datensatz"), text("")},       {text("E{t,2}V1"), text("[MN/m²]")},
+            {text("k{t,2}S1"), text("[MN/m³]")}, {text("E{t,2}V2"), text("[MN/m²]")},
+            {text("k{t,2}S2"), text("[MN/m³]")}, {text("E{t,2}V2/E{t,2}V1"), text("[-]")}};
+}
+
+} // namespace
+
+ResultsTableCells resultsTable(const std::vector<RecordResults>& records)
+{
+    ResultsTableCells cells;
+    cells.header = header();
+    cells.body.assign(resultColumns + 1, {});
+    cells.footer = {{text("Mittelwert"), text("Stand.abw."), text("Var.koeff.")}};
+    for (const RecordResults& record : records)
+        cells.body[0].push_back(Value::fromText(record.KEN));
+
+    for (std::size_t column = 0; column < resultColumns; ++column) {
+        std::vector<float> counted;
+        bool notEvaluated = false;
+        std::vector<Value>& shownColumn = cells.body[column + 1];
+        for (const RecordResults& record : records) {
+            const Value& value = record.values[column];
+            if (value.isEmpty() || value.isNull()) {
+                shownColumn.push_back(dash);
+                continue;
+            }
+            const float number = platform::toSingle(value);
+            if (number == 0 && column >= firstReloadingColumn) {
+                notEvaluated = true;
+                shownColumn.push_back(dash);
+                continue;
+            }
+            counted.push_back(number);
+            shownColumn.push_back(Value::fromSingle(number));
+        }
+        const drawing::ColumnStatistics statistics =
+            notEvaluated ? drawing::ColumnStatistics{} : drawing::STATISTIK(counted);
+        cells.footer.push_back(
+            {shown(statistics.mean), shown(statistics.standardDeviation), shown(statistics.coefficientOfVariation)});
+    }
+    return cells;
+}
+
+} // namespace pages

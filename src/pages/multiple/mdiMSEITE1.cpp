@@ -1,0 +1,184 @@
+#include "pages/multiple/mdiMSEITE1.h"
+
+#include "data/clsDATEN.h"
+#include "drawing/ScrollBar.h"
+#include "drawing/clsGRAFIK.h"
+#include "drawing/clsKOPFFUSS.h"
+#include "drawing/clsTABELLE.h"
+#include "pages/PageControls.h"
+#include "pages/single/PageLayout.h"
+#include "pages/single/StageColumns.h"
+#include "platform/Environment.h"
+#include "platform/ErrorTrap.h"
+#include "platform/RuntimeError.h"
+#include "platform/Workspace.h"
+
+#include <QMdiSubWindow>
+#include <algorithm>
+
+using platform::DrawingSurface;
+using platform::ScreenSurface;
+
+mdiMSEITE1::mdiMSEITE1(QWidget* parent) : ScreenSurface(parent)
+{
+    setObjectName(QStringLiteral("mdiMSEITE1"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setFocusPolicy(Qt::StrongFocus);
+    // The controls in the order the page lists them.
+    picBILD130_ = pages::pictureBox(this, QStringLiteral("picBILD130"));
+    // The table places its scroll bar in the picture's own millimetres.
+    vscBILD130_ = new drawing::ScrollBar(Qt::Vertical, picBILD130_);
+    vscBILD130_->setObjectName(QStringLiteral("vscBILD130"));
+    vscBILD130_->hide();
+    picBILD120_ = pages::pictureBox(this, QStringLiteral("picBILD120"));
+    picBILD110_ = pages::pictureBox(this, QStringLiteral("picBILD110"));
+    for (ScreenSurface* picture : {picBILD130_, picBILD120_, picBILD110_})
+        picture->installEventFilter(this);
+    const int32_t background = pages::windowColour(*this);
+    for (ScreenSurface* surface : {static_cast<ScreenSurface*>(this), picBILD130_, picBILD120_, picBILD110_}) {
+        surface->setBackColor(background);
+        surface->Cls();
+    }
+    // Only the table scrolls; the diagrams beside it stay as they are.
+    connect(vscBILD130_, &drawing::ScrollBar::valueChanged, this, [this] {
+        platform::ErrorTrap(platform::vbFehlerPrefix, QStringLiteral("vscBILD130_Change")).run([this] { BILD130(); });
+    });
+}
+
+mdiMSEITE1::~mdiMSEITE1() = default;
+
+void mdiMSEITE1::Form_Load()
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+    // A page built hidden takes the main window's client area before it draws anything.
+    const QSizeF client = platform::workspace().clientAreaTwips();
+    setTwipsSize(client.width(), client.height());
+    headAndFoot_ = true;
+    numbering_ = true;
+    placePictures();
+    platform::Workspace& main = platform::workspace();
+    main.setProgressValue(40);
+    e1_ = pages::dataObjectOn(QStringLiteral("E1"));
+    a1_ = pages::dataObjectOn(QStringLiteral("A1"));
+    a2_ = pages::dataObjectOn(QStringLiteral("A2"));
+    m1_ = pages::dataObjectOn(QStringLiteral("M1"));
+    g0_ = pages::dataObjectOn(QStringLiteral("G0"));
+    readRecords();
+
+    KOPFFUSSZEICHNEN(0);
+    platform::doEvents();
+    main.setProgressValue(50);
+    BILD110();
+    platform::doEvents();
+    main.setProgressValue(70);
+    BILD120();
+    platform::doEvents();
+    main.setProgressValue(85);
+    BILD130();
+    platform::doEvents();
+    main.setProgressValue(95);
+    // Later drawings keep the ranges stored now; the A1 row of record 0 is the main window's.
+    BONEU_ = false;
+}
+
+void mdiMSEITE1::placePictures()
+{
+    // The multiple page lays its pictures out as the single page does: two diagrams one below
+    // the other, the table beside them.
+    const pages::SinglePageLayout layout;
+    pages::placePicture(*picBILD110_, layout.picBILD11);
+    pages::placePicture(*picBILD120_, layout.picBILD12);
+    pages::placePicture(*picBILD130_, layout.picBILD13);
+}
+
+void mdiMSEITE1::readRecords()
+{
+    std::vector<QString> identifiers;
+    e1_->LID(ids_, true);
+    e1_->LKEN(identifiers, true);
+    identifiers_ = QStringList(identifiers.begin(), identifiers.end());
+    a1_->setESPIDW(0);
+    a1_->DTVB(QStringLiteral("BONEU"), BONEU_);
+    m1_->setESPID(QStringLiteral("IDM"));
+    m1_->setESPIDW(1);
+    m1_->DTVT(QStringLiteral("KOM"), comment_);
+    // A page of no records has nothing to show: the command that loads it reports the failure.
+    if (ids_.empty())
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+}
+
+std::vector<std::vector<float>> mdiMSEITE1::readStages(int32_t id, const std::vector<QString>& columns)
+{
+    a2_->setESPIDW(id);
+    int16_t lowest = 0, highest = 0, count = 0;
+    a2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
+    const std::size_t stages = static_cast<std::size_t>(std::max<int16_t>(highest, 0)) + 1;
+    std::vector<std::vector<float>> read(columns.size(), std::vector<float>(stages));
+    pages::StageColumns rows(*a2_, count);
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        rows.read(columns[column], read[column]);
+    return read;
+}
+
+void mdiMSEITE1::writeFigureSetting(platform::ErrorTrap& trap, int16_t figure, const char* column, float value)
+{
+    trap.step([&] { g0_->DVTS(QString::fromLatin1(column), value, QStringLiteral("IDOBJEKT"), figure); });
+}
+
+void mdiMSEITE1::drawFigures()
+{
+    BILD110();
+    platform::doEvents();
+    BILD120();
+    platform::doEvents();
+    BILD130();
+    platform::doEvents();
+}
+
+void mdiMSEITE1::KONTEXT(bool HBOKF, bool HBOKFS, int32_t FARBEMDI, int32_t FARBEPIC)
+{
+    setBackColor(FARBEMDI);
+    for (ScreenSurface* picture : {picBILD110_, picBILD120_, picBILD130_}) {
+        picture->setBackColor(FARBEPIC);
+        picture->Cls();
+    }
+    headAndFoot_ = HBOKF;
+    numbering_ = HBOKFS;
+    Cls();
+    if (HBOKF)
+        KOPFFUSSZEICHNEN(0);
+    drawFigures();
+}
+
+void mdiMSEITE1::BILD(int figure)
+{
+    switch (figure) {
+    case 110:
+        return BILD110();
+    case 120:
+        return BILD120();
+    case 130:
+        return BILD130();
+    default:
+        throw platform::RuntimeError(platform::err::ObjectDoesntSupport);
+    }
+}
+
+std::vector<ScreenSurface*> mdiMSEITE1::visiblePictures() const
+{
+    std::vector<ScreenSurface*> shown;
+    for (ScreenSurface* picture : {picBILD130_, picBILD120_, picBILD110_})
+        if (!picture->isHidden())
+            shown.push_back(picture);
+    return shown;
+}
+
+DrawingSurface& mdiMSEITE1::output(int16_t OBJ, ScreenSurface& picture) const
+{
+    if (OBJ == 0)
+        return picture;
+    if (!printer_)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    return *printer_;
+}

@@ -1,0 +1,207 @@
+#include "data/clsDATEN.h"
+#include "drawing/clsGRAFIK.h"
+#include "pages/DiagramAxes.h"
+#include "pages/ScaleTables.h"
+#include "pages/multiple/RecordCurves.h"
+#include "pages/multiple/mdiMSEITE1.h"
+#include "pages/single/CurveStyles.h"
+#include "pages/single/PageLayout.h"
+#include "platform/ErrorTrap.h"
+#include "platform/RuntimeError.h"
+
+using drawing::clsGRAFIK;
+
+namespace {
+
+// The figures' settings belong to the multiple evaluation's own record.
+constexpr int32_t multipleRecord = 0;
+// The platform's True: SKALEN starts from the data handed to it.
+constexpr int16_t fromData = -1;
+// Curve labels are written only when the header's switch holds exactly 1.
+constexpr int16_t labelsOn = 1;
+
+clsGRAFIK& drawingOf(const std::unique_ptr<clsGRAFIK>& figure)
+{
+    if (!figure)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    return *figure;
+}
+
+float millimetres(double twips) { return static_cast<float>(twips / platform::DrawingSurface::kTwipsPerMillimetre); }
+
+} // namespace
+
+void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
+{
+    const QRectF place = pages::SinglePageLayout().picBILD11;
+    const int16_t figure = 110;
+    const bool recompute = BONEU_;
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 110"));
+    pages::withSettingsInOneCommit(trap, [&] {
+        trap.step([&] {
+            if (OBJ == 0)
+                picBILD110_->Cls();
+        });
+        trap.step([&] { figure110_ = std::make_unique<clsGRAFIK>(); });
+        trap.step([&] { g0_->setESPIDW(multipleRecord); });
+        if (recompute) {
+            trap.step([&] { g0_->DVTI(QStringLiteral("OX"), 1, QStringLiteral("IDOBJEKT"), figure); });
+            trap.step([&] { g0_->DVTI(QStringLiteral("OY"), -1, QStringLiteral("IDOBJEKT"), figure); });
+            for (const auto& [column, value] :
+                 {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 11.0f}, {"RU", 5.0f}, {"XMIN", 0.0f}, {"YMIN", 0.0f}})
+                writeFigureSetting(trap, figure, column, value);
+        }
+        for (const char* column : {"MX", "MY", "MYMX"})
+            writeFigureSetting(trap, figure, column, 0);
+        int16_t labels = 0;
+        trap.step([&] { m1_->DTVI(QStringLiteral("BESCHR"), labels); });
+
+        clsGRAFIK& g = drawingOf(figure110_);
+        pages::DiagramAxes axes;
+        axes.record = multipleRecord;
+        axes.figure = figure;
+        trap.step([&] { axes.output = &output(OBJ, *picBILD110_); });
+        axes.left = OBJ == 0 ? 0 : millimetres(place.left()) + XDL;
+        axes.top = OBJ == 0 ? 0 : millimetres(place.top()) + YDO;
+        if (OBJ != 0)
+            axes.paperSize = QSizeF(148, 76);
+        axes.xMinimumFromData = axes.xMaximumFromData = recompute;
+        axes.yMinimumFromData = axes.yMaximumFromData = recompute;
+        // The settlement grows downward from the load axis along the top of the plot.
+        axes.loadAxisPosition = -1;
+        axes.yScale = &pages::loadSettlementScale();
+        axes.yTitle = QStringLiteral("s [mm]");
+        axes.yPattern = QStringLiteral("#0.0");
+        pages::setUpDiagram(trap, g, axes);
+
+        // Each record's stages (loads and settlements) and preload, read once for the extremes
+        // and the curves.
+        std::vector<std::vector<std::vector<float>>> stages;
+        std::vector<float> preloads(ids_.size());
+        pages::RangeWithZero loads, settlements;
+        for (std::size_t r = 0; r < ids_.size(); ++r) {
+            trap.step([&] { stages.push_back(readStages(ids_[r], {QStringLiteral("Q"), QStringLiteral("S")})); });
+            if (stages.size() != r + 1)
+                stages.push_back({{0}, {0}});
+            loads.include(stages[r][0]);
+            settlements.include(stages[r][1]);
+            trap.step([&] {
+                e1_->setESPIDW(ids_[r]);
+                e1_->DTVS(QStringLiteral("QV"), preloads[r]);
+            });
+        }
+        const std::vector<float> x{0, loads.maximum + 0.1f}, y{settlements.minimum, settlements.maximum};
+        trap.step([&] { g.SKALEN(fromData, &x, &y); });
+        trap.step([&] { g0_->DTVS(QStringLiteral("XMIN"), figure110XMIN_, QStringLiteral("IDOBJEKT"), figure); });
+        trap.step([&] { g0_->DTVS(QStringLiteral("XMAX"), figure110XMAX_, QStringLiteral("IDOBJEKT"), figure); });
+        trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
+
+        int16_t style = pages::solidLine;
+        for (std::size_t r = 0; r < ids_.size(); ++r) {
+            const std::vector<float>& Q = stages[r][0];
+            const std::vector<float>& S = stages[r][1];
+            const std::vector<int16_t> styles = pages::carriedSegmentStyles(Q, style);
+            const int16_t symbol = pages::recordSymbol(static_cast<int>(r) + 1);
+            for (std::size_t k = 1; k < Q.size(); ++k) {
+                style = styles[k - 1];
+                trap.step([&] { g.LINIENEINSTELLUNGEN(style, 0, 0); });
+                trap.step([&] {
+                    const bool last = k + 1 == Q.size() && labels == labelsOn;
+                    QString label = last ? identifiers_.value(static_cast<qsizetype>(r)) : QString();
+                    g.POLYGON({Q[k - 1], Q[k]}, {S[k - 1], S[k]}, 2, symbol, 0, label, last ? 3 : 0, 0, -1);
+                });
+                // The preload segment goes again with every stage segment, in that segment's style.
+                trap.step([&] {
+                    QString none;
+                    g.POLYGON({preloads[r], Q[0]}, {0, S[0]}, -1, symbol, 0, none, 0, 0, -1);
+                });
+            }
+        }
+    });
+}
+
+void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
+{
+    const QRectF place = pages::SinglePageLayout().picBILD12;
+    const int16_t figure = 120;
+    const bool recompute = BONEU_;
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 120"));
+    pages::withSettingsInOneCommit(trap, [&] {
+        trap.step([&] {
+            if (OBJ == 0)
+                picBILD120_->Cls();
+        });
+        trap.step([&] { figure120_ = std::make_unique<clsGRAFIK>(); });
+        trap.step([&] { g0_->setESPIDW(multipleRecord); });
+        if (recompute) {
+            trap.step([&] { g0_->DVTI(QStringLiteral("OX"), 1, QStringLiteral("IDOBJEKT"), figure); });
+            trap.step([&] { g0_->DVTI(QStringLiteral("OY"), 1, QStringLiteral("IDOBJEKT"), figure); });
+            for (const auto& [column, value] :
+                 {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 5.0f}, {"RU", 11.0f}, {"YMIN", 0.0f}})
+                writeFigureSetting(trap, figure, column, value);
+        }
+        // The load axis is figure 110's at every drawing.
+        writeFigureSetting(trap, figure, "XMIN", figure110XMIN_);
+        writeFigureSetting(trap, figure, "XMAX", figure110XMAX_);
+        for (const char* column : {"MX", "MY", "MYMX"})
+            writeFigureSetting(trap, figure, column, 0);
+
+        clsGRAFIK& g = drawingOf(figure120_);
+        pages::DiagramAxes axes;
+        axes.record = multipleRecord;
+        axes.figure = figure;
+        trap.step([&] { axes.output = &output(OBJ, *picBILD120_); });
+        axes.left = OBJ == 0 ? 0 : millimetres(place.left()) + XDL;
+        axes.top = OBJ == 0 ? 0 : millimetres(place.top()) + YDO;
+        if (OBJ != 0)
+            axes.paperSize = QSizeF(148, 56);
+        axes.yMinimumFromData = axes.yMaximumFromData = recompute;
+        axes.yScale = &pages::creepScale();
+        axes.yTitle = QStringLiteral("Kriechmaß {g,1}Ds [mm]");
+        axes.yPattern = QStringLiteral("#0.00");
+        pages::setUpDiagram(trap, g, axes);
+
+        // Each record's cycle numbers, loads and creep values, read once for the extremes and
+        // the curves.
+        std::vector<std::vector<std::vector<float>>> stages;
+        pages::RangeWithZero creep;
+        for (std::size_t r = 0; r < ids_.size(); ++r) {
+            trap.step([&] {
+                stages.push_back(
+                    readStages(ids_[r], {QStringLiteral("NRBE"), QStringLiteral("Q"), QStringLiteral("KM")}));
+            });
+            if (stages.size() != r + 1)
+                stages.push_back({{0}, {0}, {0}});
+            creep.include(stages[r][2]);
+        }
+        // The x range is the stored one, figure 110's: the x extremes are not consulted.
+        const std::vector<float> x{0, 0}, y{creep.minimum, creep.maximum};
+        trap.step([&] { g.SKALEN(fromData, &x, &y); });
+        trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
+
+        for (std::size_t r = 0; r < ids_.size(); ++r) {
+            const std::vector<float>& NRBE = stages[r][0];
+            const std::vector<float>& Q = stages[r][1];
+            const std::vector<float>& KM = stages[r][2];
+            const int16_t symbol = pages::recordSymbol(static_cast<int>(r) + 1);
+            for (const pages::CreepCycle& cycle : pages::creepCycles(NRBE)) {
+                std::vector<float> loads, values;
+                for (const int i : cycle.stages) {
+                    loads.push_back(Q[static_cast<std::size_t>(i)]);
+                    values.push_back(KM[static_cast<std::size_t>(i)]);
+                }
+                if (const auto style = pages::overlaidCycleStyle(NRBE[static_cast<std::size_t>(cycle.stages.front())]))
+                    trap.step([&] { g.LINIENEINSTELLUNGEN(*style, 0, 0); });
+                trap.step([&] {
+                    QString none;
+                    g.POLYGON(loads, values, static_cast<int16_t>(loads.size()), symbol, 0, none, 0, 0, -1);
+                });
+            }
+        }
+        trap.step([&] { g.LINIENEINSTELLUNGEN(pages::solidLine, 0, 0); });
+        trap.step([&] {
+            QString none;
+            g.POLYGON({figure110XMAX_, figure110XMIN_}, {0, 0}, 0, 0, 0, none, 0, 0, 0);
+        });
+    });
+}
