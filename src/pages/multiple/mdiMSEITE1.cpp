@@ -3,7 +3,6 @@
 #include "data/clsDATEN.h"
 #include "drawing/ScrollBar.h"
 #include "drawing/clsGRAFIK.h"
-#include "drawing/clsKOPFFUSS.h"
 #include "drawing/clsTABELLE.h"
 #include "pages/PageControls.h"
 #include "pages/single/PageLayout.h"
@@ -13,17 +12,13 @@
 #include "platform/RuntimeError.h"
 #include "platform/Workspace.h"
 
-#include <QMdiSubWindow>
 #include <algorithm>
 
-using platform::DrawingSurface;
 using platform::ScreenSurface;
 
-mdiMSEITE1::mdiMSEITE1(QWidget* parent) : ScreenSurface(parent)
+mdiMSEITE1::mdiMSEITE1(QWidget* parent)
+    : PageFrame(parent, QStringLiteral("mdiMSEITE1"), QStringLiteral("Drucken von MSeite 1"))
 {
-    setObjectName(QStringLiteral("mdiMSEITE1"));
-    setWindowFlag(Qt::FramelessWindowHint);
-    setFocusPolicy(Qt::StrongFocus);
     // The controls in the order the page lists them.
     picBILD130_ = pages::pictureBox(this, QStringLiteral("picBILD130"));
     // The table places its scroll bar in the picture's own millimetres.
@@ -32,30 +27,21 @@ mdiMSEITE1::mdiMSEITE1(QWidget* parent) : ScreenSurface(parent)
     vscBILD130_->hide();
     picBILD120_ = pages::pictureBox(this, QStringLiteral("picBILD120"));
     picBILD110_ = pages::pictureBox(this, QStringLiteral("picBILD110"));
-    for (ScreenSurface* picture : {picBILD130_, picBILD120_, picBILD110_})
+    for (ScreenSurface* picture : pictures()) {
         picture->installEventFilter(this);
-    const int32_t background = pages::windowColour(*this);
-    for (ScreenSurface* surface : {static_cast<ScreenSurface*>(this), picBILD130_, picBILD120_, picBILD110_}) {
-        surface->setBackColor(background);
-        surface->Cls();
+        picture->setBackColor(BackColor());
+        picture->Cls();
     }
     // Only the table scrolls; the diagrams beside it stay as they are.
-    connect(vscBILD130_, &drawing::ScrollBar::valueChanged, this, [this] {
-        platform::ErrorTrap(platform::vbFehlerPrefix, QStringLiteral("vscBILD130_Change")).run([this] { BILD130(); });
-    });
+    connect(vscBILD130_, &drawing::ScrollBar::valueChanged, this,
+            [this] { handle(QStringLiteral("vscBILD130_Change"), [this] { BILD130(); }); });
 }
 
 mdiMSEITE1::~mdiMSEITE1() = default;
 
 void mdiMSEITE1::Form_Load()
 {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
-    // A page built hidden takes the main window's client area before it draws anything.
-    const QSizeF client = platform::workspace().clientAreaTwips();
-    setTwipsSize(client.width(), client.height());
-    headAndFoot_ = true;
-    numbering_ = true;
+    startBuilding();
     placePictures();
     platform::Workspace& main = platform::workspace();
     main.setProgressValue(40);
@@ -136,21 +122,6 @@ void mdiMSEITE1::drawFigures()
     platform::doEvents();
 }
 
-void mdiMSEITE1::KONTEXT(bool HBOKF, bool HBOKFS, int32_t FARBEMDI, int32_t FARBEPIC)
-{
-    setBackColor(FARBEMDI);
-    for (ScreenSurface* picture : {picBILD110_, picBILD120_, picBILD130_}) {
-        picture->setBackColor(FARBEPIC);
-        picture->Cls();
-    }
-    headAndFoot_ = HBOKF;
-    numbering_ = HBOKFS;
-    Cls();
-    if (HBOKF)
-        KOPFFUSSZEICHNEN(0);
-    drawFigures();
-}
-
 void mdiMSEITE1::BILD(int figure)
 {
     switch (figure) {
@@ -165,20 +136,4 @@ void mdiMSEITE1::BILD(int figure)
     }
 }
 
-std::vector<ScreenSurface*> mdiMSEITE1::visiblePictures() const
-{
-    std::vector<ScreenSurface*> shown;
-    for (ScreenSurface* picture : {picBILD130_, picBILD120_, picBILD110_})
-        if (!picture->isHidden())
-            shown.push_back(picture);
-    return shown;
-}
-
-DrawingSurface& mdiMSEITE1::output(int16_t OBJ, ScreenSurface& picture) const
-{
-    if (OBJ == 0)
-        return picture;
-    if (!printer_)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    return *printer_;
-}
+std::vector<ScreenSurface*> mdiMSEITE1::pictures() const { return {picBILD130_, picBILD120_, picBILD110_}; }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "pages/ResultPage.h"
-#include "platform/ScreenSurface.h"
+#include "pages/PageFrame.h"
 
-#include <QRectF>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
@@ -15,7 +13,6 @@ class ErrorTrap;
 }
 namespace drawing {
 class ScrollBar;
-class clsKOPFFUSS;
 class clsGRAFIK;
 class clsTABELLE;
 } // namespace drawing
@@ -25,7 +22,7 @@ class clsTABELLE;
 // with mean, standard deviation and coefficient of variation (table 130), on one landscape page
 // with head and foot lines. Its figure settings belong to the multiple evaluation's record 0.
 // It builds itself completely while hidden and keeps its drawing; it is redrawn only on request.
-class mdiMSEITE1 : public platform::ScreenSurface, public pages::ResultPage {
+class mdiMSEITE1 : public pages::PageFrame {
     Q_OBJECT
 public:
     explicit mdiMSEITE1(QWidget* parent = nullptr);
@@ -40,20 +37,7 @@ public:
     void BILD120(int16_t OBJ = 0, float XDL = 0, float YDO = 0);
     void BILD130(int16_t OBJ = 0, float XDL = 0, float YDO = 0);
 
-    // The page protocol.
-    void DRUCKEN() override;
-    void KONTEXT(bool HBOKF, bool HBOKFS, int32_t FARBEMDI, int32_t FARBEPIC) override;
     void BILD(int figure) override;
-    std::vector<platform::ScreenSurface*> visiblePictures() const override;
-
-    // Draws the page on a sheet in millimetres from its top-left corner, as DRUCKEN prints it;
-    // false when the user left it in an error box.
-    bool printSheet(platform::DrawingSurface& paper);
-
-    // The events.
-    void Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
-    void Form_Activate();
-    void Form_Click();
 
     platform::ScreenSurface& picBILD110() const { return *picBILD110_; }
     platform::ScreenSurface& picBILD120() const { return *picBILD120_; }
@@ -61,14 +45,13 @@ public:
     drawing::ScrollBar& vscBILD130() const { return *vscBILD130_; }
     const std::vector<int32_t>& recordIds() const { return ids_; }
     const QStringList& identifiers() const { return identifiers_; }
-    bool headAndFootShown() const { return headAndFoot_; }
-    bool numberingShown() const { return numbering_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    std::vector<platform::ScreenSurface*> pictures() const override;
+    pages::HeadLine headLine() const override;
+    void drawFigures() override;
+    void printFigures(platform::ErrorTrap& trap) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // One record's stage columns by stage index, 0 to its highest I1, a column at a time; a
@@ -77,19 +60,13 @@ private:
     void writeFigureSetting(platform::ErrorTrap& trap, int16_t figure, const char* column, float value);
     void placePictures();
     void readRecords();
-    void drawFigures();
-    void KOPFFUSSZEICHNEN(int16_t OBJ);
     void showAxisDialog(int figure);
-    // The surface a figure draws on: its picture on screen, the print job's surface on paper.
-    platform::DrawingSurface& output(int16_t OBJ, platform::ScreenSurface& picture) const;
 
     platform::ScreenSurface* picBILD130_;
     drawing::ScrollBar* vscBILD130_;
     platform::ScreenSurface* picBILD120_;
     platform::ScreenSurface* picBILD110_;
 
-    bool headAndFoot_ = true;
-    bool numbering_ = true;
     std::vector<int32_t> ids_;                    // the active records other than 0, ascending
     QStringList identifiers_;                     // their KEN, in the same order
     QString comment_;                             // of the multiple evaluation
@@ -97,8 +74,6 @@ private:
     float figure110XMIN_ = 0, figure110XMAX_ = 0; // figure 110's load range, for figure 120
 
     std::unique_ptr<clsDATEN> e1_, a1_, a2_, m1_, g0_;
-    std::unique_ptr<drawing::clsKOPFFUSS> headAndFootLines_;
     std::unique_ptr<drawing::clsGRAFIK> figure110_, figure120_;
     std::unique_ptr<drawing::clsTABELLE> figure130_;
-    platform::DrawingSurface* printer_ = nullptr; // during a print job only
 };

@@ -1,22 +1,10 @@
-#include "pages/PageActivation.h"
-#include "pages/PageKeys.h"
 #include "pages/multiple/frmKONTEXT110.h"
 #include "pages/multiple/frmKONTEXT120.h"
 #include "pages/multiple/mdiMSEITE1.h"
-#include "pages/single/frmKONTEXT.h"
-#include "platform/ErrorTrap.h"
-#include "platform/Workspace.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
-
-// An event handler of the page: a failure shows the standard box instead of ending the program.
-void handle(const QString& name, const std::function<void()>& handler)
-{
-    platform::ErrorTrap(platform::vbFehlerPrefix, name).run(handler);
-}
 
 bool isMouseButtonEvent(QEvent::Type type)
 {
@@ -25,13 +13,6 @@ bool isMouseButtonEvent(QEvent::Type type)
 }
 
 } // namespace
-
-void mdiMSEITE1::keyPressEvent(QKeyEvent* event)
-{
-    handle(QStringLiteral("Form_KeyDown"), [&] { Form_KeyDown(event->key(), event->modifiers()); });
-}
-
-void mdiMSEITE1::Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift) { pages::runPageKey(KeyCode, Shift); }
 
 bool mdiMSEITE1::eventFilter(QObject* watched, QEvent* event)
 {
@@ -62,29 +43,4 @@ void mdiMSEITE1::showAxisDialog(int figure)
             dialog.exec();
         }
     });
-}
-
-void mdiMSEITE1::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        handle(QStringLiteral("Form_Click"), [&] { Form_Click(); });
-}
-
-void mdiMSEITE1::Form_Click()
-{
-    frmKONTEXT& settings = frmKONTEXT::instance();
-    settings.preset(headAndFoot_, numbering_, BackColor(), picBILD130_->BackColor());
-    settings.showModeless();
-}
-
-void mdiMSEITE1::showEvent(QShowEvent* event)
-{
-    ScreenSurface::showEvent(event);
-    pages::followActivation(*this, [this] { handle(QStringLiteral("Form_Activate"), [this] { Form_Activate(); }); });
-}
-
-void mdiMSEITE1::Form_Activate()
-{
-    // The page choice stays reachable by its key while its panel is hidden.
-    platform::workspace().setPanelVisible(10, false);
 }

@@ -1,0 +1,144 @@
+#include "pages/PageFrame.h"
+
+#include "drawing/clsKOPFFUSS.h"
+#include "pages/PageActivation.h"
+#include "pages/PageControls.h"
+#include "pages/PageKeys.h"
+#include "pages/PrintJob.h"
+#include "pages/single/frmKONTEXT.h"
+#include "platform/Environment.h"
+#include "platform/ErrorTrap.h"
+#include "platform/RuntimeError.h"
+#include "platform/Workspace.h"
+
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+
+namespace pages {
+
+PageFrame::PageFrame(QWidget* parent, const QString& name, QString printTitle)
+    : ScreenSurface(parent), printTitle_(std::move(printTitle))
+{
+    setObjectName(name);
+    setWindowFlag(Qt::FramelessWindowHint);
+    setFocusPolicy(Qt::StrongFocus);
+    setBackColor(windowColour(*this));
+    Cls();
+}
+
+PageFrame::~PageFrame() = default;
+
+void PageFrame::startBuilding()
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+    const QSizeF client = platform::workspace().clientAreaTwips();
+    setTwipsSize(client.width(), client.height());
+    headAndFoot_ = true;
+    numbering_ = true;
+}
+
+void PageFrame::KONTEXT(bool HBOKF, bool HBOKFS, int32_t FARBEMDI, int32_t FARBEPIC)
+{
+    setBackColor(FARBEMDI);
+    for (platform::ScreenSurface* picture : pictures()) {
+        picture->setBackColor(FARBEPIC);
+        picture->Cls();
+    }
+    headAndFoot_ = HBOKF;
+    numbering_ = HBOKFS;
+    Cls();
+    if (HBOKF)
+        KOPFFUSSZEICHNEN(0);
+    drawFigures();
+}
+
+std::vector<platform::ScreenSurface*> PageFrame::visiblePictures() const
+{
+    std::vector<platform::ScreenSurface*> shown;
+    for (platform::ScreenSurface* picture : pictures())
+        if (!picture->isHidden())
+            shown.push_back(picture);
+    return shown;
+}
+
+void PageFrame::DRUCKEN()
+{
+    printResultPage(
+        printTitle_, [this](platform::DrawingSurface& paper) { return printSheet(paper); },
+        [this](platform::ErrorTrap& trap) {
+            if (headAndFoot_)
+                trap.step([&] { KOPFFUSSZEICHNEN(0); });
+            drawFigures();
+        });
+}
+
+bool PageFrame::printSheet(platform::DrawingSurface& paper)
+{
+    printer_ = &paper;
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, printTitle_);
+    const bool printed = trap.guard([&] {
+        if (headAndFoot_)
+            trap.step([&] { KOPFFUSSZEICHNEN(1); });
+        trap.step([] { platform::doEvents(); });
+        printFigures(trap);
+    });
+    printer_ = nullptr;
+    return printed;
+}
+
+void PageFrame::KOPFFUSSZEICHNEN(int16_t OBJ)
+{
+    platform::DrawingSurface* surface = OBJ == 0 ? this : printer_;
+    if (surface)
+        pages::KOPFFUSSZEICHNEN(OBJ, *surface, headLine(), headAndFootLines_);
+}
+
+platform::DrawingSurface& PageFrame::output(int16_t OBJ, platform::ScreenSurface& picture) const
+{
+    if (OBJ == 0)
+        return picture;
+    if (!printer_)
+        throw platform::RuntimeError(platform::err::ObjectNotSet);
+    return *printer_;
+}
+
+void PageFrame::handle(const QString& name, const std::function<void()>& handler)
+{
+    platform::ErrorTrap(platform::vbFehlerPrefix, name).run(handler);
+}
+
+void PageFrame::keyPressEvent(QKeyEvent* event)
+{
+    handle(QStringLiteral("Form_KeyDown"), [&] { Form_KeyDown(event->key(), event->modifiers()); });
+}
+
+void PageFrame::Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift) { runPageKey(KeyCode, Shift); }
+
+void PageFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        handle(QStringLiteral("Form_Click"), [&] { Form_Click(); });
+}
+
+void PageFrame::Form_Click()
+{
+    frmKONTEXT& settings = frmKONTEXT::instance();
+    settings.preset(headAndFoot_, numbering_, BackColor(), pictures().front()->BackColor());
+    settings.showModeless();
+}
+
+void PageFrame::showEvent(QShowEvent* event)
+{
+    ScreenSurface::showEvent(event);
+    followActivation(*this, [this] { handle(QStringLiteral("Form_Activate"), [this] { Form_Activate(); }); });
+}
+
+void PageFrame::Form_Activate()
+{
+    // The page choice stays reachable by its key while its panel is hidden.
+    platform::workspace().setPanelVisible(10, false);
+}
+
+} // namespace pages

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "pages/HeadAndFootLines.h"
+#include "pages/ResultPage.h"
+#include "platform/ScreenSurface.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace drawing {
+class clsKOPFFUSS;
+}
+namespace platform {
+class ErrorTrap;
+}
+
+namespace pages {
+
+// What a result page is around its figures: the page window its head and foot lines are drawn
+// on, the switches and colours of the page context, the print job that draws the page on paper
+// at its places and then redraws it on screen, and the page's own events (its keys, a click
+// beside the figures, its activation). A page adds its pictures and figures.
+class PageFrame : public platform::ScreenSurface, public ResultPage {
+    Q_OBJECT
+public:
+    // The protocol.
+    void DRUCKEN() override;
+    void KONTEXT(bool HBOKF, bool HBOKFS, int32_t FARBEMDI, int32_t FARBEPIC) override;
+    std::vector<platform::ScreenSurface*> visiblePictures() const override;
+
+    // Draws the page on a sheet in millimetres from its top-left corner, as DRUCKEN prints it;
+    // false when the user left it in an error box.
+    bool printSheet(platform::DrawingSurface& paper);
+
+    // The events.
+    void Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
+    void Form_Activate();
+    void Form_Click();
+
+    bool headAndFootShown() const { return headAndFoot_; }
+    bool numberingShown() const { return numbering_; }
+
+protected:
+    // A page window of the name, whose DRUCKEN titles its error box with printTitle.
+    PageFrame(QWidget* parent, const QString& name, QString printTitle);
+    ~PageFrame() override;
+
+    // The page's pictures in the order it lists its controls.
+    virtual std::vector<platform::ScreenSurface*> pictures() const = 0;
+    // What the head line names.
+    virtual HeadLine headLine() const = 0;
+    // Every figure on screen, letting events run after each.
+    virtual void drawFigures() = 0;
+    // Every figure on the sheet, each a step of the print trap, letting events run after each.
+    virtual void printFigures(platform::ErrorTrap& trap) = 0;
+
+    // Maximises the page in its frame and gives it the main window's client area, the size a
+    // page built while hidden draws on; both switches go on.
+    void startBuilding();
+    void KOPFFUSSZEICHNEN(int16_t OBJ);
+    // The surface a figure draws on: its picture on screen, the print job's surface on paper.
+    platform::DrawingSurface& output(int16_t OBJ, platform::ScreenSurface& picture) const;
+    // Runs an event handler: a failure shows the standard box instead of ending the program.
+    static void handle(const QString& name, const std::function<void()>& handler);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString printTitle_;
+    bool headAndFoot_ = true;
+    bool numbering_ = true;
+    std::unique_ptr<drawing::clsKOPFFUSS> headAndFootLines_;
+    platform::DrawingSurface* printer_ = nullptr; // during a print job only
+};
+
+} // namespace pages
