@@ -23,6 +23,7 @@ namespace {
 constexpr double HeaderHeight = 615;
 constexpr double TabWidth = 11535;
 constexpr double TabHeight = 7695;
+constexpr double Margin = 240;
 constexpr double BoxHeight = 315;
 constexpr double LabelHeight = 300;
 constexpr double LabelWidth = 3100;
@@ -69,9 +70,9 @@ QFrame* frame(QWidget& parent, const QString& name, const QRectF& twips)
     return box;
 }
 
-QPushButton* button(QWidget& parent, const QString& name, const QString& caption, double top)
+QPushButton* button(QWidget& parent, const QString& name, double top)
 {
-    auto* command = new QPushButton(caption, &parent);
+    auto* command = new QPushButton(&parent);
     command->setObjectName(name);
     setTwipsGeometry(*command, QRectF(9200, top, 1900, 400));
     return command;
@@ -86,16 +87,18 @@ mdiEINGABE::mdiEINGABE(QWidget* parent) : QWidget(parent)
     SSTab_ = new QTabWidget(this);
     SSTab_->setObjectName(QStringLiteral("SSTab"));
     setTwipsGeometry(*SSTab_, QRectF(0, 1.5 * HeaderHeight, TabWidth, TabHeight));
-    const QString tabNames[] = {QStringLiteral("Allgemeine Daten"), QStringLiteral("Meßwerte"),
-                                QStringLiteral("Auswertevorgaben")};
     for (int t = 0; t < 3; ++t) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("fraREITER_%1").arg(t));
-        SSTab_->addTab(page, tabNames[t]);
+        SSTab_->addTab(page, QString());
     }
     createGeneralDataTab(*SSTab_->widget(0));
     createReadingsTab(*SSTab_->widget(1));
     createPresetsTab(*SSTab_->widget(2));
+    setCaptions();  // German until the form loads
+    // Room for the header and the tabs with a margin, as the form was designed.
+    resize(platform::twipsToPixels(TabWidth + 2 * Margin, *this),
+           platform::twipsToPixels(1.5 * HeaderHeight + TabHeight + Margin, *this));
     setTabOrder(txtKEN_, txtKOM_);
     setTabOrder(txtKOM_, SSTab_);
     connectEvents();
@@ -111,10 +114,10 @@ mdiEINGABE::~mdiEINGABE()
 void mdiEINGABE::createHeader()
 {
     fraKEN_ = frame(*this, QStringLiteral("fraKEN"), QRectF(0, 0.35 * HeaderHeight, TabWidth, HeaderHeight));
-    lblKEN_ = label(*fraKEN_, QStringLiteral("Datensatz"), 120, 170, 1000);
+    lblKEN_ = label(*fraKEN_, QString(), 120, 170, 1000);
     txtKEN_ = textBox(*fraKEN_, QStringLiteral("txtKEN"), 1150, 150, 1300);
     txtKEN_->setMaxLength(8);
-    lblKOM_ = label(*fraKEN_, QStringLiteral("Kommentar"), 2700, 170, 1100);
+    lblKOM_ = label(*fraKEN_, QString(), 2700, 170, 1100);
     txtKOM_ = textBox(*fraKEN_, QStringLiteral("txtKOM"), 3850, 150, 7500);
     txtKOM_->setMaxLength(50);
 }
@@ -170,10 +173,10 @@ void mdiEINGABE::createReadingsTab(QWidget& page)
     controls.cboFLX->setObjectName(QStringLiteral("cboFLX_0"));
     controls.picFLX = new platform::ScreenSurface(&page);
     controls.picFLX->setObjectName(QStringLiteral("picFLX_0"));
-    controls.cmdH = button(page, QStringLiteral("cmdH_0"), QStringLiteral("Zeile einfügen"), 240);
-    controls.cmdW = button(page, QStringLiteral("cmdW_0"), QStringLiteral("Zeile entfernen"), 740);
-    controls.cmdK = button(page, QStringLiteral("cmdK_0"), QStringLiteral("Kopieren"), 1240);
-    controls.cmdE = button(page, QStringLiteral("cmdE_0"), QStringLiteral("Einfügen"), 1740);
+    controls.cmdH = button(page, QStringLiteral("cmdH_0"), 240);
+    controls.cmdW = button(page, QStringLiteral("cmdW_0"), 740);
+    controls.cmdK = button(page, QStringLiteral("cmdK_0"), 1240);
+    controls.cmdE = button(page, QStringLiteral("cmdE_0"), 1740);
 }
 
 void mdiEINGABE::createPresetsTab(QWidget& page)
