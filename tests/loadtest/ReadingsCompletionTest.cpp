@@ -84,7 +84,7 @@ TEST(ReadingsCompletionNotation, WritesTheTenthInTheUsersNotation)
     EXPECT_EQ(column(readings, &ReadingTexts::elapsed), QStringList({"", "0.1", "1.5", "2.5"}));
 }
 
-TEST(MissingElapsedTime, OnlyAReadingWithoutTimeAndWithoutElapsedMinutesLacksOne)
+TEST(ReadingWithoutElapsedTime, IsOneWithNeitherClockNorElapsedMinutes)
 {
     LocaleScope german(platform::UserLocale::german());
     EXPECT_TRUE(loadtest::lacksElapsedTime({"", "", "0,1", "0"}));
