@@ -7,6 +7,8 @@
 #include "MultipleRecords.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/Connection.h"
+#include "platform/RecordingSurface.h"
+#include "platform/ScreenSurface.h"
 #include "support/FakeWorkspace.h"
 
 #include <benchmark/benchmark.h>
@@ -89,7 +91,13 @@ void perValueQueriesAndReplay(benchmark::State& state)
         sqlite3_reset(ids.get());
         benchmark::DoNotOptimize(sum);
 
-        bench::replayOnPicture(pageOperations, workspace->clientAreaTwips());
+        platform::ScreenSurface picture;
+        const QSizeF client = workspace->clientAreaTwips();
+        picture.setTwipsSize(client.width(), client.height());
+        picture.setScaleMode(platform::DrawingSurface::Millimetres);
+        for (const Operation& op : pageOperations)
+            bench::replay(picture, op);
+        benchmark::DoNotOptimize(picture.image().constBits());
     }
 }
 
@@ -102,9 +110,11 @@ std::vector<Operation> recordedPage()
     mdiMSEITE1 page;
     workspace->activeForm = &page;
     page.Form_Load();
-    const std::vector<Operation> operations = bench::recordedSheet([&](auto& sheet) { page.printSheet(sheet); });
+    platform::RecordingSurface sheet(297, 210, 96);
+    sheet.setScaleMode(platform::DrawingSurface::Millimetres);
+    page.printSheet(sheet);
     workspace->activeForm = nullptr;
-    return operations;
+    return sheet.operations();
 }
 
 } // namespace

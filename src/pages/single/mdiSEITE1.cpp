@@ -3,76 +3,41 @@
 #include "data/clsDATEN.h"
 #include "drawing/ScrollBar.h"
 #include "drawing/clsGRAFIK.h"
-#include "drawing/clsKOPFFUSS.h"
 #include "drawing/clsTABELLE.h"
+#include "pages/PageControls.h"
 #include "pages/single/PageLayout.h"
 #include "pages/single/StageColumns.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
-#include "platform/Twips.h"
 #include "platform/Workspace.h"
-
-#include <QMdiSubWindow>
 
 using platform::DrawingSurface;
 using platform::ScreenSurface;
 
-namespace {
-
-ScreenSurface* pictureBox(QWidget* page, const QString& name)
+mdiSEITE1::mdiSEITE1(QWidget* parent)
+    : PageFrame(parent, QStringLiteral("mdiSEITE1"), QStringLiteral("Drucken von Seite 1"))
 {
-    auto* picture = new ScreenSurface(page);
-    picture->setObjectName(name);
-    return picture;
-}
-
-void place(ScreenSurface& picture, const QRectF& twips)
-{
-    picture.move(platform::twipsToPixels(twips.left(), picture), platform::twipsToPixels(twips.top(), picture));
-    picture.setTwipsSize(twips.width(), twips.height());
-    picture.setScaleMode(DrawingSurface::Millimetres);
-}
-
-int32_t windowColour(const QWidget& widget)
-{
-    const QColor colour = widget.palette().color(QPalette::Window);
-    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
-}
-
-std::unique_ptr<clsDATEN> dataObjectOn(const QString& table)
-{
-    auto data = std::make_unique<clsDATEN>();
-    data->setETABELLE(table);
-    return data;
-}
-
-} // namespace
-
-mdiSEITE1::mdiSEITE1(QWidget* parent) : ScreenSurface(parent)
-{
-    setObjectName(QStringLiteral("mdiSEITE1"));
-    setWindowFlag(Qt::FramelessWindowHint);
-    setFocusPolicy(Qt::StrongFocus);
     // The controls in the order the page lists them.
-    picBILD13_ = pictureBox(this, QStringLiteral("picBILD13"));
+    picBILD13_ = pages::pictureBox(this, QStringLiteral("picBILD13"));
     // The table places its scroll bar in the picture's own millimetres.
     vscBILD13_ = new drawing::ScrollBar(Qt::Vertical, picBILD13_);
     vscBILD13_->setObjectName(QStringLiteral("vscBILD13"));
     vscBILD13_->hide();
-    picBILD12_ = pictureBox(this, QStringLiteral("picBILD12"));
-    picBILD11_ = pictureBox(this, QStringLiteral("picBILD11"));
-    for (QWidget* control : {static_cast<QWidget*>(picBILD13_), static_cast<QWidget*>(vscBILD13_),
-                             static_cast<QWidget*>(picBILD12_), static_cast<QWidget*>(picBILD11_)})
-        control->installEventFilter(this);
-    const int32_t background = windowColour(*this);
-    for (ScreenSurface* surface : {static_cast<ScreenSurface*>(this), picBILD13_, picBILD12_, picBILD11_}) {
-        surface->setBackColor(background);
-        surface->Cls();
+    vscBILD13_->installEventFilter(this);
+    picBILD12_ = pages::pictureBox(this, QStringLiteral("picBILD12"));
+    picBILD11_ = pages::pictureBox(this, QStringLiteral("picBILD11"));
+    for (ScreenSurface* picture : pictures()) {
+        picture->installEventFilter(this);
+        picture->setBackColor(BackColor());
+        picture->Cls();
     }
+    // Figure 13 clears the picture it shares with figure 14, which is therefore drawn again.
     connect(vscBILD13_, &drawing::ScrollBar::valueChanged, this, [this] {
-        BILD13();
-        BILD14();
+        handle(QStringLiteral("vscBILD13_Change"), [this] {
+            BILD13();
+            BILD14();
+        });
     });
 }
 
@@ -80,18 +45,12 @@ mdiSEITE1::~mdiSEITE1() = default;
 
 void mdiSEITE1::Form_Load()
 {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
-    // A page built hidden takes the main window's client area before it draws anything.
-    const QSizeF client = platform::workspace().clientAreaTwips();
-    setTwipsSize(client.width(), client.height());
+    startBuilding();
     placePictures();
-    headAndFoot_ = true;
-    numbering_ = true;
-    e1_ = dataObjectOn(QStringLiteral("E1"));
-    a1_ = dataObjectOn(QStringLiteral("A1"));
-    a2_ = dataObjectOn(QStringLiteral("A2"));
-    g0_ = dataObjectOn(QStringLiteral("G0"));
+    e1_ = pages::dataObjectOn(QStringLiteral("E1"));
+    a1_ = pages::dataObjectOn(QStringLiteral("A1"));
+    a2_ = pages::dataObjectOn(QStringLiteral("A2"));
+    g0_ = pages::dataObjectOn(QStringLiteral("G0"));
     readRecord();
     readStages();
 
@@ -117,9 +76,9 @@ void mdiSEITE1::Form_Load()
 void mdiSEITE1::placePictures()
 {
     const pages::SinglePageLayout layout;
-    place(*picBILD11_, layout.picBILD11);
-    place(*picBILD12_, layout.picBILD12);
-    place(*picBILD13_, layout.picBILD13);
+    pages::placePicture(*picBILD11_, layout.picBILD11);
+    pages::placePicture(*picBILD12_, layout.picBILD12);
+    pages::placePicture(*picBILD13_, layout.picBILD13);
 }
 
 void mdiSEITE1::readRecord()
@@ -173,21 +132,6 @@ void mdiSEITE1::drawFigures()
     platform::doEvents();
 }
 
-void mdiSEITE1::KONTEXT(bool HBOKF, bool HBOKFS, int32_t FARBEMDI, int32_t FARBEPIC)
-{
-    setBackColor(FARBEMDI);
-    for (ScreenSurface* picture : {picBILD11_, picBILD12_, picBILD13_}) {
-        picture->setBackColor(FARBEPIC);
-        picture->Cls();
-    }
-    headAndFoot_ = HBOKF;
-    numbering_ = HBOKFS;
-    Cls();
-    if (HBOKF)
-        KOPFFUSSZEICHNEN(0);
-    drawFigures();
-}
-
 void mdiSEITE1::BILD(int figure)
 {
     switch (figure) {
@@ -204,22 +148,21 @@ void mdiSEITE1::BILD(int figure)
     }
 }
 
-std::vector<ScreenSurface*> mdiSEITE1::visiblePictures() const
+void mdiSEITE1::printFigures(platform::ErrorTrap& trap)
 {
-    std::vector<ScreenSurface*> shown;
-    for (ScreenSurface* picture : {picBILD13_, picBILD12_, picBILD11_})
-        if (!picture->isHidden())
-            shown.push_back(picture);
-    return shown;
+    // The diagrams 5 mm across and 10 mm down from their pictures' places, the tables 15 and 9.
+    trap.step([&] { BILD11(1, 5, 10); });
+    trap.step([] { platform::doEvents(); });
+    trap.step([&] { BILD12(1, 5, 10); });
+    trap.step([] { platform::doEvents(); });
+    trap.step([&] { BILD13(1, 15, 9); });
+    trap.step([] { platform::doEvents(); });
+    trap.step([&] { BILD14(1, 15, 9); });
+    trap.step([] { platform::doEvents(); });
 }
 
-DrawingSurface& mdiSEITE1::output(int16_t OBJ, ScreenSurface& picture) const
-{
-    if (OBJ == 0)
-        return picture;
-    if (!printer_)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    return *printer_;
-}
+std::vector<ScreenSurface*> mdiSEITE1::pictures() const { return {picBILD13_, picBILD12_, picBILD11_}; }
+
+pages::HeadLine mdiSEITE1::headLine() const { return {{values_.KEN}, values_.KOM, numberingShown()}; }
 
 float mdiSEITE1::millimetres(double twips) { return static_cast<float>(twips / DrawingSurface::kTwipsPerMillimetre); }

@@ -1,5 +1,6 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
+#include "pages/DiagramAxes.h"
 #include "pages/ScaleTables.h"
 #include "pages/single/CurveStyles.h"
 #include "pages/single/PageLayout.h"
@@ -7,10 +8,7 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
-#include "platform/Transaction.h"
-#include "platform/Workspace.h"
 
-#include <functional>
 #include <optional>
 
 using drawing::clsGRAFIK;
@@ -38,57 +36,26 @@ void labelStage(clsGRAFIK& g, float xp, float yp, float number)
     g.TEXT(xp + 1 - g.EXDL(), yp - 0.5f - g.EYDO(), label, 2, 0, 0, 2);
 }
 
-// Runs a diagram's steps with the writes of its settings row gathered into one commit, which is
-// made whether the steps ran to the end or the user left them, as each write would have been.
-void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps)
+// On paper a diagram has its own size, 148 mm wide, whatever its picture's size.
+std::optional<QSizeF> paperSize(int16_t OBJ, float height)
 {
-    std::optional<platform::Transaction> writes;
-    if (!trap.run([&] { writes.emplace(platform::workspace().cnnX()); }))
-        return;
-    trap.guard(steps);
-    if (writes)
-        trap.run([&] { writes->commit(); });
+    return OBJ == 0 ? std::nullopt : std::optional<QSizeF>(QSizeF(148, height));
 }
 
-} // namespace
-
-void mdiSEITE1::setUpDiagram(platform::ErrorTrap& trap, clsGRAFIK& g, int16_t OBJ, float XDL, float YDO,
-                             const DiagramSetup& setup)
+// The axes of a diagram set up and drawn: with the recompute flag both ranges come from the
+// stage loads and the y data, otherwise from the stored settings.
+void drawAxes(platform::ErrorTrap& trap, clsGRAFIK& g, bool recompute, const std::vector<float>& loads,
+              const std::vector<float>& yData)
 {
-    const bool recompute = values_.BONEU;
-    trap.step([&] { g.setEID(values_.ID); });
-    trap.step([&] { g.setEIDOBJEKT(setup.figure); });
-    trap.step([&] { g.setEOBJEKT(&output(OBJ, setup.picture)); });
-    trap.step([&] { g.setEXDL(OBJ == 0 ? 0 : millimetres(setup.place.left()) + XDL); });
-    trap.step([&] { g.setEYDO(OBJ == 0 ? 0 : millimetres(setup.place.top()) + YDO); });
-    if (OBJ != 0) {
-        // On paper a diagram has its own size, not its picture's; the lists follow the size.
-        trap.step([&] { g.setELX(148); });
-        trap.step([&] { g.setELY(setup.paperHeight); });
-    }
-    trap.step([&] { g.setEBOXMIN(setup.loadMinimumFromData); });
-    trap.step([&] { g.setEBOXMAX(recompute); });
-    trap.step([&] { g.setEAXEX(setup.loadAxisPosition); });
-    trap.step([&] { g.setESKTX(0); });
-    trap.step([&] { pages::useOnXAxis(g, pages::loadSettlementScale()); });
-    trap.step([&] { g.setETEXTX(QStringLiteral("q [MN/m²]")); });
-    trap.step([&] { g.setESKZX(QStringLiteral("#0.0")); });
-    trap.step([&] { g.setEBOYMIN(setup.loadMinimumFromData); });
-    trap.step([&] { g.setEBOYMAX(recompute); });
-    trap.step([&] { g.setEAXEY(1); });
-    trap.step([&] { g.setESKTY(0); });
-    trap.step([&] { pages::useOnYAxis(g, setup.yScale); });
-    trap.step([&] { g.setETEXTY(setup.yTitle); });
-    trap.step([&] { g.setESKZY(setup.yPattern); });
-    trap.step([&] { g.LINIENEINSTELLUNGEN(pages::solidLine, 0, 0); });
-    trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 0, false, false, false, 0); });
     trap.step([&] {
         if (recompute)
-            g.SKALEN(fromData, &values_.stages.Q, &setup.yData);
+            g.SKALEN(fromData, &loads, &yData);
         else
             g.SKALEN(0);
     });
 }
+
+} // namespace
 
 void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
 {
@@ -97,7 +64,7 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 11;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Last-Setzungs-Kurve"));
-    withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD11_->Cls();
@@ -115,9 +82,22 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
 
         clsGRAFIK& g = drawingOf(figure11_);
         // The settlement axis grows downward from the load axis along the top of the plot.
-        setUpDiagram(trap, g, OBJ, XDL, YDO,
-                     {figure, *picBILD11_, layout.picBILD11, 76, false, -1, pages::loadSettlementScale(),
-                      QStringLiteral("s [mm]"), QStringLiteral("#0.0"), stage.S});
+        // The settlement axis grows downward from the load axis along the top; only the upper
+        // bounds come from the data.
+        pages::DiagramAxes axes{.record = values_.ID,
+                                .figure = figure,
+                                .left = OBJ == 0 ? 0 : millimetres(layout.picBILD11.left()) + XDL,
+                                .top = OBJ == 0 ? 0 : millimetres(layout.picBILD11.top()) + YDO,
+                                .paperSize = paperSize(OBJ, 76),
+                                .xMaximumFromData = recompute,
+                                .yMaximumFromData = recompute,
+                                .loadAxisPosition = -1,
+                                .yScale = &pages::loadSettlementScale(),
+                                .yTitle = QStringLiteral("s [mm]"),
+                                .yPattern = QStringLiteral("#0.0")};
+        trap.step([&] { axes.output = &output(OBJ, *picBILD11_); });
+        pages::setUpDiagram(trap, g, axes);
+        drawAxes(trap, g, recompute, stage.Q, stage.S);
         trap.step([&] { g0_->DTVS(QStringLiteral("XMIN"), figure11XMIN_, figureKey, figure); });
         trap.step([&] { g0_->DTVS(QStringLiteral("XMAX"), figure11XMAX_, figureKey, figure); });
         trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
@@ -148,7 +128,7 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 12;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Kriechmaß"));
-    withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD12_->Cls();
@@ -167,9 +147,22 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
             trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
 
         clsGRAFIK& g = drawingOf(figure12_);
-        setUpDiagram(trap, g, OBJ, XDL, YDO,
-                     {figure, *picBILD12_, layout.picBILD12, 56, recompute, 1, pages::creepScale(),
-                      QStringLiteral("Kriechmaß {g,1}Ds [mm]"), QStringLiteral("#0.00"), stage.KM});
+        pages::DiagramAxes axes{.record = values_.ID,
+                                .figure = figure,
+                                .left = OBJ == 0 ? 0 : millimetres(layout.picBILD12.left()) + XDL,
+                                .top = OBJ == 0 ? 0 : millimetres(layout.picBILD12.top()) + YDO,
+                                .paperSize = paperSize(OBJ, 56),
+                                .xMinimumFromData = recompute,
+                                .xMaximumFromData = recompute,
+                                .yMinimumFromData = recompute,
+                                .yMaximumFromData = recompute,
+                                .loadAxisPosition = 1,
+                                .yScale = &pages::creepScale(),
+                                .yTitle = QStringLiteral("Kriechmaß {g,1}Ds [mm]"),
+                                .yPattern = QStringLiteral("#0.00")};
+        trap.step([&] { axes.output = &output(OBJ, *picBILD12_); });
+        pages::setUpDiagram(trap, g, axes);
+        drawAxes(trap, g, recompute, stage.Q, stage.KM);
         trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
 
         for (const pages::CreepCycle& cycle : pages::creepCycles(stage.NRBE)) {
