@@ -145,11 +145,39 @@ TEST_F(MultiplePageBuild, CreepCyclesAreDottedWhenOddUpTo19)
     EXPECT_GT(dotted, 0);
 }
 
+TEST_F(MultiplePageBuild, PreloadSegmentGoesWithEveryStageSegmentAndTheStyleCarriesOverToTheNextRecord)
+{
+    // A rises and falls, ending dotted; B starts with two equal loads.
+    EvaluatedRecord a = sampleRecord(), b = sampleRecord();
+    a.general.qv = 0.05f;
+    a.stages = {{0, 0, 0, 0.1f, 1, 0}, {1, 1, 0, 0.3f, 2, 0}, {2, 2, 1, 0.2f, 2.2f, 0}};
+    b.general.id = 2;
+    b.stages = {{0, 0, 0, 0.2f, 0.5f, 0}, {1, 1, 0, 0.2f, 0.8f, 0}, {2, 2, 0, 0.3f, 1.5f, 0}};
+    storeProject({a, b});
+    loadMultiplePage();
+    auto sheet = paper();
+    multiplePage->printSheet(*sheet);
+    ASSERT_EQ(multipleSetting(110, "XMAX"), 0.5);
+    // The preload point (0.05, 0) on the plot's top border: 20 + 11 + 0.05 * 132 / 0.5 mm across.
+    const QPointF preload(20 + 11 + 0.05 * 264, 40 + 11);
+    int preloadSegments = 0, dottedOfB = 0;
+    for (const auto& op : sheet->operationsOf(Kind::Segment)) {
+        if (op.color == colourOfSymbol(0) && QLineF(op.from, preload).length() < 0.3)
+            ++preloadSegments;
+        if (op.color == colourOfSymbol(1) && op.drawStyle == 2 && printedFigure110().contains(op.from))
+            ++dottedOfB;
+    }
+    EXPECT_EQ(preloadSegments, 2);
+    EXPECT_GT(dottedOfB, 0);
+}
+
 struct LabelCase {
     std::string name;
     std::optional<int16_t> BESCHR; // no header row when missing
     bool labelled;
 };
+
+void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.name; }
 
 class CurveLabels : public MultiplePageFixture, public testing::WithParamInterface<LabelCase> { };
 

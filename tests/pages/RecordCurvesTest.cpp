@@ -23,6 +23,8 @@ struct SegmentCase {
     std::vector<int16_t> styles;
 };
 
+void PrintTo(const SegmentCase& c, std::ostream* out) { *out << c.name; }
+
 class CarriedSegmentStyles : public testing::TestWithParam<SegmentCase> { };
 
 TEST_P(CarriedSegmentStyles, FollowTheLoadAndCarryOverAtEqualLoads)
