@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include "platform/Environment.h"
+#include "platform/ScreenSurface.h"
 #include "support/TestApplication.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +66,25 @@ void replay(platform::DrawingSurface& surface, const platform::RecordingSurface:
     case Kind::Clear:
         return surface.Cls();
     }
+}
+
+std::vector<platform::RecordingSurface::Operation>
+recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw)
+{
+    platform::RecordingSurface sheet(297, 210, 96);
+    sheet.setScaleMode(platform::DrawingSurface::Millimetres);
+    draw(sheet);
+    return sheet.operations();
+}
+
+void replayOnPicture(const std::vector<platform::RecordingSurface::Operation>& operations, QSizeF twips)
+{
+    platform::ScreenSurface picture;
+    picture.setTwipsSize(twips.width(), twips.height());
+    picture.setScaleMode(platform::DrawingSurface::Millimetres);
+    for (const platform::RecordingSurface::Operation& op : operations)
+        replay(picture, op);
+    benchmark::DoNotOptimize(picture.image().constBits());
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include "platform/RecordingSurface.h"
 
 #include <QApplication>
+#include <QSizeF>
+#include <functional>
 #include <memory>
 
 namespace bench {
@@ -25,6 +27,11 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 // Draws one recorded operation again on the surface, with the settings it was recorded with: the
 // drawing a page would do once it knew everything it draws.
 void replay(platform::DrawingSurface& surface, const platform::RecordingSurface::Operation& op);
+// Everything `draw` puts on an A4 landscape sheet in millimetres, as operations.
+std::vector<platform::RecordingSurface::Operation>
+recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw);
+// Replays the operations onto a new picture of the size (twips) measuring in millimetres.
+void replayOnPicture(const std::vector<platform::RecordingSurface::Operation>& operations, QSizeF twips);
 
 // Runs the registered benchmarks with the command line's options.
 void runBenchmarks(int& argc, char** argv);

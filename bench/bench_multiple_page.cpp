@@ -7,8 +7,6 @@
 #include "MultipleRecords.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/Connection.h"
-#include "platform/RecordingSurface.h"
-#include "platform/ScreenSurface.h"
 #include "support/FakeWorkspace.h"
 
 #include <benchmark/benchmark.h>
@@ -91,13 +89,7 @@ void perValueQueriesAndReplay(benchmark::State& state)
         sqlite3_reset(ids.get());
         benchmark::DoNotOptimize(sum);
 
-        platform::ScreenSurface picture;
-        const QSizeF client = workspace->clientAreaTwips();
-        picture.setTwipsSize(client.width(), client.height());
-        picture.setScaleMode(platform::DrawingSurface::Millimetres);
-        for (const Operation& op : pageOperations)
-            bench::replay(picture, op);
-        benchmark::DoNotOptimize(picture.image().constBits());
+        bench::replayOnPicture(pageOperations, workspace->clientAreaTwips());
     }
 }
 
@@ -110,11 +102,9 @@ std::vector<Operation> recordedPage()
     mdiMSEITE1 page;
     workspace->activeForm = &page;
     page.Form_Load();
-    platform::RecordingSurface sheet(297, 210, 96);
-    sheet.setScaleMode(platform::DrawingSurface::Millimetres);
-    page.printSheet(sheet);
+    const std::vector<Operation> operations = bench::recordedSheet([&](auto& sheet) { page.printSheet(sheet); });
     workspace->activeForm = nullptr;
-    return sheet.operations();
+    return operations;
 }
 
 } // namespace
