@@ -6,8 +6,6 @@
 #include "EvaluatedRecords.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/MessageBox.h"
-#include "platform/RecordingSurface.h"
-#include "platform/ScreenSurface.h"
 #include "support/FakeWorkspace.h"
 #include "support/PdfPrinter.h"
 
@@ -21,42 +19,6 @@ using Operation = platform::RecordingSurface::Operation;
 FakeWorkspace* workspace = nullptr;
 bench::CountingDialogs* dialogs = nullptr;
 std::vector<Operation> pageOperations;
-
-// Draws one recorded operation again, with the settings it was recorded with.
-void replay(platform::DrawingSurface& surface, const Operation& op)
-{
-    using Shape = platform::DrawingSurface::LineShape;
-    surface.setDrawWidth(float(op.drawWidth));
-    surface.setDrawStyle(op.drawStyle);
-    surface.setFillStyle(op.fillStyle);
-    surface.setFillColor(op.fillColor);
-    const float x = float(op.from.x()), y = float(op.from.y());
-    switch (op.kind) {
-    case Operation::Kind::Segment:
-        return surface.Line(x, y, float(op.to.x()), float(op.to.y()), op.color);
-    case Operation::Kind::Box:
-        return surface.Line(x, y, float(op.to.x()), float(op.to.y()), op.color, Shape::Box);
-    case Operation::Kind::FilledBox:
-        return surface.Line(x, y, float(op.to.x()), float(op.to.y()), op.color, Shape::FilledBox);
-    case Operation::Kind::Circle:
-        return surface.Circle(x, y, op.radius, op.color);
-    case Operation::Kind::Arc:
-        return surface.Circle(x, y, op.radius, op.color, float(op.to.x()), float(op.to.y()));
-    case Operation::Kind::Dot:
-        return surface.PSet(x, y, op.color);
-    case Operation::Kind::Text:
-        surface.setFont(op.font);
-        surface.setForeColor(op.color);
-        surface.setCurrentX(x);
-        surface.setCurrentY(y);
-        return surface.Print(op.text);
-    case Operation::Kind::RotatedText:
-        return surface.drawRotatedText(QPoint(int(surface.toDeviceX(x)), int(surface.toDeviceY(y))), op.text, op.font,
-                                       op.cellHeight, op.escapement);
-    case Operation::Kind::Clear:
-        return surface.Cls();
-    }
-}
 
 bool noBoxes(benchmark::State& state)
 {
@@ -80,15 +42,8 @@ void buildPage(benchmark::State& state)
 
 void replayPageOperations(benchmark::State& state)
 {
-    for (auto _ : state) {
-        platform::ScreenSurface picture;
-        const QSizeF client = workspace->clientAreaTwips();
-        picture.setTwipsSize(client.width(), client.height());
-        picture.setScaleMode(platform::DrawingSurface::Millimetres);
-        for (const Operation& op : pageOperations)
-            replay(picture, op);
-        benchmark::DoNotOptimize(picture.image().constBits());
-    }
+    for (auto _ : state)
+        bench::replayOnPicture(pageOperations, workspace->clientAreaTwips());
 }
 
 void printPage(benchmark::State& state)
@@ -116,11 +71,10 @@ std::vector<Operation> recordedPage()
     mdiSEITE1 page;
     workspace->activeForm = &page;
     page.Form_Load();
-    platform::RecordingSurface sheet(297, 210, 96);
-    sheet.setScaleMode(platform::DrawingSurface::Millimetres);
-    page.printSheet(sheet);
+    const std::vector<Operation> operations =
+        bench::recordedSheet([&](platform::DrawingSurface& sheet) { page.printSheet(sheet); });
     workspace->activeForm = nullptr;
-    return sheet.operations();
+    return operations;
 }
 
 } // namespace
