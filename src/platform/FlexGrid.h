@@ -112,7 +112,8 @@ public:
     void setWidth(int twips);
     int Height() const;
     void setHeight(int twips);
-    bool Enabled() const { return isEnabled(); }
+    // The grid's own switch: a grid on a disabled tab still holds (and must store) its cells.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& text) { setToolTip(text); }
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
