@@ -8,7 +8,7 @@ namespace platform {
 
 QString errorText(int number)
 {
-    static const std::array<std::pair<int, const char*>, 22> texts{{
+    static const std::array<std::pair<int, const char*>, 23> texts{{
         {err::InvalidProcedureCall, "Invalid procedure call or argument"},
         {err::SubscriptOutOfRange, "Subscript out of range"},
         {err::Overflow, "Overflow"},
@@ -18,6 +18,7 @@ QString errorText(int number)
         {err::FileNotFound, "File not found"},
         {err::DiskFull, "Disk full"},
         {err::PermissionDenied, "Permission denied"},
+        {err::PathFileAccess, "Path/File access error"},
         {err::PathNotFound, "Path not found"},
         {err::ObjectNotSet, "Object variable or With block variable not set"},
         {err::InvalidUseOfNull, "Invalid use of Null"},
