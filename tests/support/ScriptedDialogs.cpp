@@ -104,6 +104,7 @@ Answer ScriptedDialogs::message(const platform::MessageRequest& request)
 QString ScriptedDialogs::input(const platform::InputRequest& request)
 {
     shown_.push_back({request.prompt, request.title, platform::Buttons::OKCancel, platform::Icon::None, 1});
+    inputDefaults_ << request.defaultText;
     const std::optional<Step> step = takeStep(Kind::Input, request.prompt, request.title);
     return step ? step->inputAnswer : QString();
 }

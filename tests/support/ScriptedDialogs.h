@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -33,6 +34,8 @@ public:
 
     // Every message and input box shown so far, expected or not.
     const std::vector<platform::MessageRequest>& shown() const { return shown_; }
+    // The text each input box shown so far offered in its input line.
+    const QStringList& inputDefaults() const { return inputDefaults_; }
     bool allAnswered() const { return script_.empty(); }
 
     platform::Answer message(const platform::MessageRequest& request) override;
@@ -57,5 +60,6 @@ private:
 
     std::deque<Step> script_;
     std::vector<platform::MessageRequest> shown_;
+    QStringList inputDefaults_;
     std::function<void(const platform::MessageRequest&)> whileMessageShown_;
 };

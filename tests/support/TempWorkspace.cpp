@@ -60,6 +60,8 @@ bool TempWorkspace::startProgram(const QString& path, const QStringList& argumen
 
 bool TempWorkspace::openDocument(const QString& path)
 {
+    if (!documentHandler)
+        return false;
     openedDocuments << path;
     return true;
 }

@@ -39,6 +39,7 @@ public:
     QStringList startedPrograms;  // every program started, with its arguments joined by blanks
     QStringList openedDocuments;  // every document handed to the desktop's handler
     std::vector<int> pauses;      // every pause, in milliseconds
+    bool documentHandler = true;  // false: no program takes a document, none is recorded
 
 private:
     QTemporaryDir dir_;
