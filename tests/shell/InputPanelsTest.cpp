@@ -346,7 +346,7 @@ TEST_F(InputPanels, ATestTypedStoredAndSavedReachesTheProjectDatabaseAsTheActive
     };
     typeCell(1, 3, "1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    typeCell(1, 5, "100");  // the editor is still open: the store takes its text
+    typeCell(1, 5, "100"); // the editor is still open: the store takes its text
     ASSERT_FALSE(form().txtFLX(0).isHidden());
     clickPanel(8);
     expectInputEnded(true);

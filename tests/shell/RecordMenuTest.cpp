@@ -7,7 +7,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMdiSubWindow>
+#include <QTest>
 
 using namespace shell;
 
@@ -205,4 +205,22 @@ TEST_F(RecordMenu, DeleteAnsweredCancelThroughoutStillMarksTheProjectChanged)
     EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
     EXPECT_EQ(idsIn("E2"), QStringList{"1"});
     EXPECT_TRUE(main().changed());
+}
+
+TEST_F(RecordMenu, RecordCommandsArrivingWhileACommandRunsAreIgnored)
+{
+    addWorkingRecord(1, QStringLiteral("A"), true);
+    main().setChanged(false);
+    main().commands().run([&] {
+        for (const char* entry : {"mnuNEU", "mnuOEFFNEN", "mnuAUSWAHL", "mnuLOESCHEN"})
+            choose(entry);
+        main().stbMAIN().panel(8).show();
+        QTest::mouseClick(&main().stbMAIN().panel(8), Qt::LeftButton);
+    });
+    EXPECT_EQ(selections.shown(), 0);
+    EXPECT_EQ(main().inputForm(), nullptr);
+    EXPECT_EQ(main().stbMAIN().panel(8).bevel(), StatusPanel::Bevel::Raised);
+    EXPECT_TRUE(files.pauses.empty()) << "no pressed look for a command that does not start";
+    EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
+    EXPECT_FALSE(main().changed());
 }
