@@ -213,3 +213,26 @@ TEST_F(SelectionDialog, EnterConfirmsAsTheOkButton)
     EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
     EXPECT_EQ(activeIdentifiers(), QStringList{"E"});
 }
+
+TEST_F(SelectionDialog, AFailedWriteShowsItsBoxCancelKeepsTheDialogOpenWithTheRowsWrittenSoFar)
+{
+    addRecords({"A"});
+    main().cnnX().Execute(QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON [E1] WHEN NEW.[ID]=2 "
+                                         "BEGIN SELECT RAISE(ABORT,'refused'); END"));
+    const QString box =
+        errorBox([&] { main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=true WHERE [ID]=2")); });
+    frmAUSWAHL& shown = open(QStringLiteral("L"));
+    clickEntry(shown, QStringLiteral("B"));
+
+    dialogs.expectMessage(box, QStringLiteral("Datei/Löschen"), Buttons::OKCancel, Answer::Cancel);
+    clickOk(shown);
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(main().Tag(), QStringLiteral("L"));
+    EXPECT_TRUE(activeIdentifiers().isEmpty()) << "A was written before B failed";
+
+    dialogs.expectMessage(box, QStringLiteral("Datei/Löschen"), Buttons::OKCancel, Answer::OK);
+    clickOk(shown);
+    EXPECT_FALSE(shown.isVisible());
+    EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
+    EXPECT_TRUE(activeIdentifiers().isEmpty());
+}
