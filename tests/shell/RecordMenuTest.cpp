@@ -4,9 +4,11 @@
 #include "shell/MainMenu.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
+#include "support/LocaleScope.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace shell;
@@ -223,4 +225,41 @@ TEST_F(RecordMenu, RecordCommandsArrivingWhileACommandRunsAreIgnored)
     EXPECT_TRUE(files.pauses.empty()) << "no pressed look for a command that does not start";
     EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
     EXPECT_FALSE(main().changed());
+}
+
+TEST_F(RecordMenu, InEnglishTheCommandsAndTheDialogSpeakEnglish)
+{
+    TempWorkspace local;
+    const LocaleScope english(platform::UserLocale::english());
+    InstalledWindow window;
+    ASSERT_TRUE(window.MDIForm_Load());
+    for (int id : {1, 2})
+        insertTestRecord(window.cnnX(), {.id = id, .ken = QString::number(id), .akt = false});
+    const auto choose = [&](const char* entry) { window.menus().action(QString::fromLatin1(entry)).trigger(); };
+
+    dialogs.expectMessage(QStringLiteral("There is no selected file!"), QStringLiteral("&Open"), Buttons::OKCancel,
+                          Answer::Cancel);
+    selections.then([](frmAUSWAHL& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("File/Open"));
+        EXPECT_EQ(dialog.cmdABBRECHEN().text(), QStringLiteral("Cancel"));
+        clickOk(dialog);
+    });
+    choose("mnuOEFFNEN");
+
+    dialogs.expectMessage(QStringLiteral("File 2 has to be calculated first!"), QStringLiteral("File/Select"),
+                          Buttons::OKOnly, Answer::OK);
+    selections.then([](frmAUSWAHL& dialog) {
+        clickEntry(dialog, QStringLiteral("1"));
+        clickEntry(dialog, QStringLiteral("2"), Qt::ControlModifier);
+        clickOk(dialog);
+    });
+    choose("mnuAUSWAHL");
+
+    dialogs.expectMessage(QStringLiteral("File 1 will be deleted!"), QStringLiteral("&Delete"), Buttons::OKCancel,
+                          Answer::Cancel);
+    selections.then([](frmAUSWAHL& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("File/Delete"));
+        clickOk(dialog);
+    });
+    choose("mnuLOESCHEN");
 }
