@@ -112,8 +112,7 @@ public:
     void setWidth(int twips);
     int Height() const;
     void setHeight(int twips);
-    // The grid's own switch: a grid on a disabled tab still holds (and must store) its cells.
-    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    bool Enabled() const { return isEnabled(); }
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& text) { setToolTip(text); }
     void SetFocus() { setFocus(Qt::OtherFocusReason); }

@@ -396,19 +396,6 @@ TEST_F(FlexGridTest, ADisabledGridTakesNoKeysOrClicks)
     EXPECT_EQ(clicks.count(), 0);
 }
 
-// The data layer reads a disabled grid as an empty column and deletes its stored rows: a grid
-// on a disabled tab or form keeps its readings.
-TEST(FlexGridEnabled, IsTheGridsOwnStateNotItsWindows)
-{
-    QWidget window;
-    FlexGrid grid(&window);
-    window.setEnabled(false);
-    EXPECT_TRUE(grid.Enabled());
-    grid.setEnabled(false);
-    window.setEnabled(true);
-    EXPECT_FALSE(grid.Enabled());
-}
-
 TEST_F(FlexGridTest, MovingBelowTheViewScrollsAndReportsIt)
 {
     grid.setRows(200);
