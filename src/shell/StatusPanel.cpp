@@ -18,7 +18,8 @@ void StatusPanel::setBevel(Bevel bevel)
 
 void StatusPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    // Every button insets a panel on its press, so every button's release runs it and raises it.
+    if (rect().contains(event->position().toPoint()))
         emit clicked(index_);
     QLabel::mouseReleaseEvent(event);
 }

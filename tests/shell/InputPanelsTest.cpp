@@ -259,8 +259,8 @@ TEST_F(InputPanels, APressOnTheBarPausesAndInsetsOnlyTheShownCommandPanelUnderTh
     EXPECT_EQ(panel(9).bevel(), Bevel::Inset);
     EXPECT_EQ(panel(8).bevel(), Bevel::Raised);
     EXPECT_EQ(files.pauses, (std::vector<int>{250, 250}));
+    // Any button clicks a panel, so no press leaves it inset.
     QTest::mouseRelease(&panel(9), Qt::RightButton);
-    clickPanel(9);
     expectInputEnded(true);
     expectEndSteps(9);
 }
