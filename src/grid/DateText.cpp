@@ -1,20 +1,14 @@
 #include "grid/DateText.h"
 
-#include "platform/Conversions.h"
-#include "platform/RuntimeError.h"
+#include "platform/DateText.h"
 
 namespace grid {
 
 std::optional<platform::Value::DateTime> readDateOrTime(const QString& text)
 {
-    // Empty cells are common in a readings grid; they need no failed conversion.
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    try {
-        return platform::toDate(platform::Value::fromText(text));
-    } catch (const platform::RuntimeError&) {
-        return std::nullopt;
-    }
+    // What converting the text to a date gives, without a run-time error for each cell that is
+    // none: a refresh reads every date and time cell, and many are empty.
+    return platform::parseDateText(text);
 }
 
 } // namespace grid

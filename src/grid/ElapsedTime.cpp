@@ -49,20 +49,29 @@ float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& d
     return difference(readDateOrTime(date1), readDateOrTime(time1), readDateOrTime(date2), readDateOrTime(time2));
 }
 
+ReadingMoment readingMoment(const ReadingTime& reading, bool hasDateColumn, bool hasTimeColumn)
+{
+    return {reading.date.isEmpty() && reading.time.isEmpty(),
+            hasDateColumn ? readDateOrTime(reading.date) : std::nullopt,
+            hasTimeColumn ? readDateOrTime(reading.time) : std::nullopt};
+}
+
 std::optional<float> elapsedValue(const ReadingTime& reference, const ReadingTime& reading, bool hasDateColumn,
                                   bool hasTimeColumn)
 {
-    if (reading.date.isEmpty() && reading.time.isEmpty())
+    return elapsedValue(readingMoment(reference, hasDateColumn, hasTimeColumn),
+                        readingMoment(reading, hasDateColumn, hasTimeColumn), hasTimeColumn);
+}
+
+std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingMoment& reading, bool hasTimeColumn)
+{
+    if (reading.blank)
         return std::nullopt;
-    const MaybeDate d1 = hasDateColumn ? readDateOrTime(reference.date) : std::nullopt;
-    const MaybeDate d2 = hasDateColumn ? readDateOrTime(reading.date) : std::nullopt;
-    const MaybeDate t1 = hasTimeColumn ? readDateOrTime(reference.time) : std::nullopt;
-    const MaybeDate t2 = hasTimeColumn ? readDateOrTime(reading.time) : std::nullopt;
     if (!hasTimeColumn)
-        return difference(d1, std::nullopt, d2, std::nullopt);
-    if (hasDateColumn && d1 && d2 && !(t1 && t2))
+        return difference(reference.date, std::nullopt, reading.date, std::nullopt);
+    if (reference.date && reading.date && !(reference.time && reading.time))
         return std::nullopt;
-    return difference(d1, t1, d2, t2) / MinutesDivisor;
+    return difference(reference.date, reference.time, reading.date, reading.time) / MinutesDivisor;
 }
 
 int referenceRow(int row, int16_t rule, const std::function<QString(int row)>& keyText)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Value.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -17,12 +19,24 @@ struct ReadingTime {
 // usable; seconds between the times when only they are; otherwise 0.
 float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& date2, const QString& time2);
 
+// A reading's date and time as read from its texts, for a grid with or without a date and a
+// time column; none where the grid lacks the column or the text is no date or time.
+struct ReadingMoment {
+    bool blank = true;  // neither a date nor a time text
+    std::optional<platform::Value::DateTime> date;
+    std::optional<platform::Value::DateTime> time;
+};
+ReadingMoment readingMoment(const ReadingTime& reading, bool hasDateColumn, bool hasTimeColumn);
+
 // The elapsed-time value of `reading` measured from `reference`: minutes when the grid has a
 // time column, days when it has a date column only. None when the cell keeps its text: the
 // reading has neither a date nor a time, or both dates are usable but a time is not (the day
 // count is no minute value).
 std::optional<float> elapsedValue(const ReadingTime& reference, const ReadingTime& reading, bool hasDateColumn,
                                   bool hasTimeColumn);
+// The same for moments already read, so a grid reads each row once though it serves as the
+// reference of the rows below.
+std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingMoment& reading, bool hasTimeColumn);
 
 // The row a reading is measured from. Rule -1: the row above; 0: row 1; n > 0: the nearest row
 // above whose text in column n differs (`keyText` gives that text per row), row 1 when that

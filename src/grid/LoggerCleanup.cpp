@@ -52,7 +52,17 @@ std::optional<std::array<qsizetype, 3>> timePartsOf(const QString& pattern)
 
 QString joinedParts(const QString& cell, const std::array<qsizetype, 3>& parts, QChar separator)
 {
-    return cell.mid(parts[0], 2) + separator + cell.mid(parts[1], 2) + separator + cell.mid(parts[2], 2);
+    // Put together in place: the clean-up rewrites every date and time of the file.
+    std::array<QChar, 8> joined;
+    auto end = joined.begin();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            *end++ = separator;
+        const QStringView part = QStringView(cell).mid(parts[i], 2);
+        end = std::copy(part.begin(), part.end(), end);
+    }
+    const QStringView result(joined.data(), end - joined.begin());
+    return result == cell ? cell : result.toString();
 }
 
 QString withLeadingZero(const QString& cell)
@@ -69,10 +79,11 @@ QString inUserNotation(const QString& cell)
     const qsizetype point = cell.indexOf(u'.');
     const qsizetype comma = cell.indexOf(u',');
     const qsizetype mark = point < 0 ? comma : comma < 0 ? point : std::min(point, comma);
-    if (mark < 0)
+    const QChar separator = platform::userLocale().decimalSeparator;
+    if (mark < 0 || cell[mark] == separator)
         return cell;
     QString text = cell;
-    text[mark] = platform::userLocale().decimalSeparator;
+    text[mark] = separator;
     return platform::parseNumber(text) ? text : cell;
 }
 

@@ -3,7 +3,9 @@
 #include "drawing/MarkupParser.h"
 #include "platform/NumberText.h"
 
-#include <QStringList>
+#include <QList>
+#include <QStringView>
+#include <algorithm>
 #include <cmath>
 
 namespace grid {
@@ -18,37 +20,43 @@ QChar ansiCharacter(char byte)
     return code < 0x80 ? QChar(code) : drawing::MarkupParser::ansiCharacter(code);
 }
 
-QStringList linesOf(const QByteArray& bytes)
+QString decoded(const QByteArray& bytes)
 {
-    QStringList lines;
-    QString line;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char byte = bytes[i];
-        if (byte == '\r' || byte == '\n') {
-            lines << line;
-            line.clear();
-            if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+    QString text(bytes.size(), Qt::Uninitialized);
+    std::transform(bytes.cbegin(), bytes.cend(), text.begin(), ansiCharacter);
+    return text;
+}
+
+// The lines of a text, as views into it: a logger file has tens of thousands.
+QList<QStringView> linesOf(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.push_back(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
-        } else {
-            line += ansiCharacter(byte);
+            start = i + 1;
         }
     }
-    if (!line.isEmpty())
-        lines << line;
+    if (start < text.size())
+        lines.push_back(text.mid(start));
     return lines;
 }
 
 // A number the file writes as a line or the presets as a count; none when it is no number.
-std::optional<double> numberIn(const QString& text)
+std::optional<double> numberIn(QStringView text)
 {
-    return platform::parseNumber(QString(text).remove(u' '));
+    return platform::parseNumber(text.toString().remove(u' '));
 }
 
 // Reads one file; every step that ends the import returns false.
 class Reader {
 public:
     Reader(const QByteArray& bytes, const LoggerPresets& presets, const LoggerQuestion& goOn)
-        : lines_(linesOf(bytes)), presets_(presets), goOn_(goOn)
+        : text_(decoded(bytes)), lines_(linesOf(text_)), presets_(presets), goOn_(goOn)
     {
     }
 
@@ -67,7 +75,7 @@ public:
 private:
     enum class Cut { Whole, Damaged, Failed };
 
-    void write(int position, const QString& text) { reading_.values.push_back({row_, position, text.trimmed()}); }
+    void write(int position, QStringView text) { reading_.values.push_back({row_, position, text.trimmed().toString()}); }
 
     bool nextRecordNumber()
     {
@@ -84,7 +92,7 @@ private:
     }
 
     // Cuts a record into its fields and writes them. The final field runs to the record's end.
-    Cut cut(const QString& record, bool firstSeparatorInAnyCase)
+    Cut cut(QStringView record, bool firstSeparatorInAnyCase)
     {
         const QString& separator = presets_.fieldSeparator;
         const int last = presets_.lineCount - 1;
@@ -136,7 +144,7 @@ private:
     {
         if (lines_.isEmpty())
             return true;
-        const QString& line = lines_.front();
+        const QStringView line = lines_.front();
         const QString& separator = presets_.recordSeparator;
         qsizetype start = 0;
         if (!presets_.headerCount.isEmpty()) {
@@ -172,7 +180,7 @@ private:
     }
 
     // The next line of the file, or none at its end.
-    std::optional<QString> nextLine()
+    std::optional<QStringView> nextLine()
     {
         if (next_ >= lines_.size())
             return std::nullopt;
@@ -191,7 +199,7 @@ private:
             record_ = *count;
         } else if (!presets_.headerMarker.isEmpty()) {
             qsizetype marker = 0;
-            while (marker < lines_.size() && QString(lines_[marker]).remove(u' ') != presets_.headerMarker)
+            while (marker < lines_.size() && lines_[marker].toString().remove(u' ') != presets_.headerMarker)
                 ++marker;
             if (marker == lines_.size())
                 return true;
@@ -206,7 +214,7 @@ private:
         for (;; k = 0) {
             bool resynchronised = false;
             for (; k < blockSize; ++k) {
-                std::optional<QString> line = nextLine();
+                std::optional<QStringView> line = nextLine();
                 if (!line)
                     return true;
                 if (k == 0) {
@@ -248,9 +256,9 @@ private:
 
     // The next line that holds a block's line count; none at the file's end, or when a line
     // holds no number (then the import fails).
-    std::optional<QString> nextBlockStart()
+    std::optional<QStringView> nextBlockStart()
     {
-        while (const std::optional<QString> line = nextLine()) {
+        while (const std::optional<QStringView> line = nextLine()) {
             const std::optional<double> count = numberIn(*line);
             if (!count) {
                 failed_ = true;
@@ -265,7 +273,7 @@ private:
     // Line 1 of a block holds the cycle number, which counts on from block to block. Missing
     // cycles are said and counted up to it. After a damaged block the count takes the number as
     // it is: the damaged cycle's row is written again, so the number may lie below the count.
-    bool cycleNumber(const QString& line, bool afterDamage)
+    bool cycleNumber(QStringView line, bool afterDamage)
     {
         const std::optional<double> cycle = numberIn(line);
         if (!cycle)
@@ -286,7 +294,8 @@ private:
         return true;
     }
 
-    QStringList lines_;
+    QString text_;
+    QList<QStringView> lines_;
     const LoggerPresets& presets_;
     const LoggerQuestion& goOn_;
     LoggerReading reading_;

@@ -145,8 +145,12 @@ void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 
     }
     if (col == ColumnModel::NoColumn)
         return;
-    for (int row = startRow_; row < grid_.Rows(); ++row)
-        grid_.setTextMatrix(row, col, logger::joinedParts(grid_.TextMatrix(row, col), *parts, separator));
+    for (int row = startRow_; row < grid_.Rows(); ++row) {
+        const QString cell = grid_.TextMatrix(row, col);
+        const QString joined = logger::joinedParts(cell, *parts, separator);
+        if (joined != cell)
+            grid_.setTextMatrix(row, col, joined);
+    }
 }
 
 void LoggerImport::cleanUp()

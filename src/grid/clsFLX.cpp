@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QScopedValueRollback>
+#include <charconv>
 
 using platform::twipsToPixels;
 
@@ -321,8 +322,14 @@ void clsFLX::NUMMERIEREN()
     grid::RunningIndex index(levels, model_.indexStarts, model_.indexMaximum2, model_.indexMaximum3);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         const std::array<int16_t, 3> values = index.next();
-        for (int level = 0; level < levels; ++level)
-            g.setTextMatrix(r, model_.kindColumns[level], QString::number(values[level]));
+        for (int level = 0; level < levels; ++level) {
+            // Renumbering mostly finds the numbers in place: only a changed one is written.
+            char digits[8];
+            const QLatin1String number(digits, std::to_chars(std::begin(digits), std::end(digits), values[level]).ptr);
+            const int col = model_.kindColumns[level];
+            if (g.TextMatrix(r, col) != number)
+                g.setTextMatrix(r, col, QString(number));
+        }
     }
 }
 
@@ -372,7 +379,8 @@ void clsFLX::BESCHRIFTEN()
 void clsFLX::formatColumn(int col)
 {
     const std::optional<QString>& pattern = entryOf(model_.formats, col);
-    if (!pattern)
+    // An empty pattern gives every text back as it is.
+    if (!pattern || pattern->isEmpty())
         return;
     FlexGrid& g = grid();
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
@@ -414,17 +422,24 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
     });
     if (!ready || noClock)
         return;
-    const auto readingAt = [&](int row) {
-        return grid::ReadingTime{dateCol == ColumnModel::NoColumn ? QString() : g.TextMatrix(row, dateCol),
-                                 timeCol == ColumnModel::NoColumn ? QString() : g.TextMatrix(row, timeCol)};
+    const bool hasDate = dateCol != ColumnModel::NoColumn;
+    const bool hasTime = timeCol != ColumnModel::NoColumn;
+    // Each row is read once, though it may be the reference of many rows below; the loop writes
+    // only the elapsed-time column, so what was read stays valid.
+    std::vector<std::optional<grid::ReadingMoment>> moments(g.Rows());
+    const auto momentAt = [&](int row) -> const grid::ReadingMoment& {
+        std::optional<grid::ReadingMoment>& moment = moments[row];
+        if (!moment)
+            moment = grid::readingMoment({hasDate ? g.TextMatrix(row, dateCol) : QString(),
+                                          hasTime ? g.TextMatrix(row, timeCol) : QString()},
+                                         hasDate, hasTime);
+        return *moment;
     };
     const int16_t rule = model_.referenceRowRule;
     for (int r = g.FixedRows() + 1; r < g.Rows(); ++r) {
         const bool goOn = trap.run([&] {
             const int reference = grid::referenceRow(r, rule, [&](int row) { return g.TextMatrix(row, rule); });
-            const std::optional<float> elapsed = grid::elapsedValue(readingAt(reference), readingAt(r),
-                                                                    dateCol != ColumnModel::NoColumn,
-                                                                    timeCol != ColumnModel::NoColumn);
+            const std::optional<float> elapsed = grid::elapsedValue(momentAt(reference), momentAt(r), hasTime);
             if (!elapsed)
                 return;
             const std::optional<QString>& pattern = entryOf(model_.formats, elapsedCol);

@@ -5,7 +5,8 @@
 #include "platform/UserLocale.h"
 
 #include <QDate>
-#include <QStringList>
+#include <QStringTokenizer>
+#include <QStringView>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -48,20 +49,31 @@ DateTimeParts split(Value::DateTime d)
     return {serialOrigin().addDays(days), seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
+// The fraction of the day a clock time stands for; none for an impossible one.
+std::optional<double> dayFraction(int hour, int minute, int second)
+{
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    return (hour * 3600 + minute * 60 + second) / double(SecondsPerDay);
+}
+
 std::optional<Value::DateTime> validDateTime(int year, int month, int day, int hour, int minute, int second)
 {
     const QDate date(year, month, day);
-    if (!date.isValid() || year < FirstYear || year > LastYear || hour < 0 || hour > 23 || minute < 0
-        || minute > 59 || second < 0 || second > 59)
+    const std::optional<double> time = dayFraction(hour, minute, second);
+    if (!date.isValid() || year < FirstYear || year > LastYear || !time)
         return std::nullopt;
     const auto days = static_cast<double>(serialOrigin().daysTo(date));
-    const double time = (hour * 3600 + minute * 60 + second) / double(SecondsPerDay);
-    return Value::DateTime{days < 0 ? days - time : days + time};
+    return Value::DateTime{days < 0 ? days - *time : days + *time};
 }
 
+// A time of day alone stands on the origin day, whose serial is 0: its fraction is the serial.
 std::optional<Value::DateTime> timeOfDay(int hour, int minute, int second)
 {
-    return validDateTime(serialOrigin().year(), serialOrigin().month(), serialOrigin().day(), hour, minute, second);
+    const std::optional<double> time = dayFraction(hour, minute, second);
+    if (!time)
+        return std::nullopt;
+    return Value::DateTime{*time};
 }
 
 QString twoDigits(int n)
@@ -95,9 +107,26 @@ QString shortDateText(const QDate& date)
     return day + s + month + s + year;
 }
 
-int expandYear(const QString& digits)
+// Reads a run of decimal digits at a fixed place; -1 when a character is not a digit.
+int fixedDigits(QStringView text, qsizetype from, qsizetype count)
 {
-    const int year = digits.toInt();
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (!isAsciiDigit(text[i]))
+            return -1;
+        value = value * 10 + (text[i].unicode() - u'0');
+    }
+    return value;
+}
+
+int digitsValue(QStringView digits)
+{
+    return fixedDigits(digits, 0, digits.size());
+}
+
+int expandYear(QStringView digits)
+{
+    const int year = digitsValue(digits);
     if (digits.size() != 2)
         return year;
     return year < 30 ? 2000 + year : 1900 + year;
@@ -109,23 +138,39 @@ struct Ymd {
     int day = 0;
 };
 
-bool isDigitRun(const QString& text, int minLength, int maxLength)
+// The first three fields of a text between separators, as views, and how many fields there
+// are: a refresh reads every date and time cell of the grid, which a list per cell would slow.
+struct Fields {
+    std::array<QStringView, 3> first;
+    qsizetype count = 0;
+    auto begin() const { return first.begin(); }
+    auto end() const { return first.begin() + std::min<qsizetype>(count, first.size()); }
+};
+
+Fields fieldsOf(QStringView text, QChar separator, Qt::SplitBehavior behavior = Qt::KeepEmptyParts)
+{
+    Fields fields;
+    for (const QStringView field : qTokenize(text, separator, behavior)) {
+        if (fields.count < qsizetype(fields.first.size()))
+            fields.first[fields.count] = field;
+        ++fields.count;
+    }
+    return fields;
+}
+
+bool isDigitRun(QStringView text, int minLength, int maxLength)
 {
     return text.size() >= minLength && text.size() <= maxLength
         && std::all_of(text.cbegin(), text.cend(), isAsciiDigit);
 }
 
 // The locale's short date: day and month of one or two digits, a year of two or four.
-std::optional<Ymd> parseShortDate(const QString& text)
+std::optional<Ymd> parseShortDate(QStringView text)
 {
-    const QStringList fields = text.split(userLocale().dateSeparator);
-    if (fields.size() != 3 || !std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) {
-            return isDigitRun(f, 1, 4);
-        }))
+    const Fields fields = fieldsOf(text, userLocale().dateSeparator);
+    if (fields.count != 3 || !std::all_of(fields.begin(), fields.end(), [](QStringView f) { return isDigitRun(f, 1, 4); }))
         return std::nullopt;
-    QString day = fields[0];
-    QString month = fields[1];
-    QString year = fields[2];
+    auto [day, month, year] = fields.first;
     switch (userLocale().dateOrder) {
     case UserLocale::DateOrder::MonthDayYear:
         std::swap(day, month);
@@ -138,29 +183,18 @@ std::optional<Ymd> parseShortDate(const QString& text)
     }
     if (day.size() > 2 || month.size() > 2 || (year.size() != 2 && year.size() != 4))
         return std::nullopt;
-    return Ymd{expandYear(year), month.toInt(), day.toInt()};
+    return Ymd{expandYear(year), digitsValue(month), digitsValue(day)};
 }
 
 // "h:m" or "h:m:s" with the locale's time separator, each field of one or two digits.
-std::optional<Value::DateTime> parseShortTime(const QString& text)
+std::optional<Value::DateTime> parseShortTime(QStringView text)
 {
-    const QStringList fields = text.split(userLocale().timeSeparator);
-    if (fields.size() < 2 || fields.size() > 3
-        || !std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) { return isDigitRun(f, 1, 2); }))
+    const Fields fields = fieldsOf(text, userLocale().timeSeparator);
+    if (fields.count < 2 || fields.count > 3
+        || !std::all_of(fields.begin(), fields.end(), [](QStringView f) { return isDigitRun(f, 1, 2); }))
         return std::nullopt;
-    return timeOfDay(fields[0].toInt(), fields[1].toInt(), fields.size() == 3 ? fields[2].toInt() : 0);
-}
-
-// Reads a run of decimal digits at a fixed place; -1 when a character is not a digit.
-int fixedDigits(const QString& text, qsizetype from, qsizetype count)
-{
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        if (!isAsciiDigit(text[i]))
-            return -1;
-        value = value * 10 + (text[i].unicode() - u'0');
-    }
-    return value;
+    const auto& [hour, minute, second] = fields.first;
+    return timeOfDay(digitsValue(hour), digitsValue(minute), fields.count == 3 ? digitsValue(second) : 0);
 }
 
 } // namespace
@@ -245,17 +279,17 @@ std::optional<Value::DateTime> parseDateText(const QString& input)
     const QString text = input.trimmed();
     if (auto iso = parseIsoDateTime(text))
         return iso;
-    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() == 1 && parts.front().contains(userLocale().timeSeparator))
-        return parseShortTime(parts.front());
-    if (parts.empty() || parts.size() > 2)
+    const Fields parts = fieldsOf(text, QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.count == 1 && parts.first[0].contains(userLocale().timeSeparator))
+        return parseShortTime(parts.first[0]);
+    if (parts.count == 0 || parts.count > 2)
         return std::nullopt;
-    const std::optional<Ymd> date = parseShortDate(parts.front());
+    const std::optional<Ymd> date = parseShortDate(parts.first[0]);
     if (!date)
         return std::nullopt;
-    if (parts.size() == 1)
+    if (parts.count == 1)
         return validDateTime(date->year, date->month, date->day, 0, 0, 0);
-    const std::optional<Value::DateTime> time = parseShortTime(parts.back());
+    const std::optional<Value::DateTime> time = parseShortTime(parts.first[1]);
     if (!time)
         return std::nullopt;
     const DateTimeParts t = split(*time);

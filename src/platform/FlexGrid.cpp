@@ -133,10 +133,20 @@ void FlexGrid::clampCurrentCell()
     colSel_ = std::min(colSel_, cols_ - 1);
 }
 
+// A pending repaint already paints every cell as it is then: an import or a refresh writes tens
+// of thousands of cells before the next paint, and asking each time would cost more than they do.
+void FlexGrid::requestRepaint()
+{
+    if (repaintPending_)
+        return;
+    repaintPending_ = true;
+    viewport()->update();
+}
+
 void FlexGrid::refreshCells()
 {
     updateScrollRanges();
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::setRows(int rows)
@@ -195,7 +205,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     checkRow(row);
     checkCol(col);
     cell(row, col) = text;
-    viewport()->update();
+    requestRepaint();
 }
 
 QString FlexGrid::Text() const
@@ -236,7 +246,7 @@ void FlexGrid::setClip(const QString& text)
         for (int j = 0; j < std::min<int>(fields.size(), colLimit); ++j)
             cell(top + i, left + j) = fields[j];
     }
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::AddItem(const QString& item, int index)
@@ -269,28 +279,28 @@ void FlexGrid::setRow(int row)
 {
     require(row >= 0 && row < rows_);
     row_ = rowSel_ = row;
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::setCol(int col)
 {
     require(col >= 0 && col < cols_);
     col_ = colSel_ = col;
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::setRowSel(int row)
 {
     require(row >= 0 && row < rows_);
     rowSel_ = row;
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::setColSel(int col)
 {
     require(col >= 0 && col < cols_);
     colSel_ = col;
-    viewport()->update();
+    requestRepaint();
 }
 
 int FlexGrid::TopRow() const
@@ -361,7 +371,7 @@ void FlexGrid::setColAlignment(int col, int code)
     checkCol(col);
     require(isAlignmentCode(code));
     colAlignments_[col] = code;
-    viewport()->update();
+    requestRepaint();
 }
 
 int FlexGrid::FixedAlignment(int col) const
@@ -375,25 +385,25 @@ void FlexGrid::setFixedAlignment(int col, int code)
     checkCol(col);
     require(isAlignmentCode(code));
     fixedAlignments_[col] = code;
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::setBackColor(int32_t colour)
 {
     backColor_ = colour;
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::setBackColorFixed(int32_t colour)
 {
     backColorFixed_ = colour;
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::setForeColor(int32_t colour)
 {
     foreColor_ = colour;
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::setMousePointer(int pointer)
@@ -639,7 +649,7 @@ void FlexGrid::ensureVisible(int row, int col)
 
 void FlexGrid::scrollContentsBy(int, int)
 {
-    viewport()->update();
+    requestRepaint();
     emit Scroll();
 }
 
@@ -689,6 +699,7 @@ void FlexGrid::paintCell(QPainter& painter, int row, int col, const QRect& rect)
 
 void FlexGrid::paintEvent(QPaintEvent*)
 {
+    repaintPending_ = false;
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), colourOf(WorkspaceColour));
     painter.setFont(font());
@@ -717,7 +728,7 @@ void FlexGrid::moveCurrent(int row, int col, bool extendSelection)
         col_ = colSel_ = col;
     }
     ensureVisible(row, col);
-    viewport()->update();
+    requestRepaint();
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)

@@ -172,6 +172,7 @@ private:
     int firstRowShowing(int last) const;
     int firstColShowing(int last) const;
     void moveCurrent(int row, int col, bool extendSelection);
+    void requestRepaint();
     void refreshCells();
     int alignmentOf(int row, int col) const;
     void paintCell(QPainter& painter, int row, int col, const QRect& rect) const;
@@ -195,6 +196,7 @@ private:
     int32_t foreColor_ = SystemWindowText;
     int mousePointer_ = DefaultPointer;
     int index_ = 0;
+    bool repaintPending_ = false;  // asked for and not yet painted
     bool selecting_ = false;
     bool clickAfterDoubleClick_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/UserLocale.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -96,8 +97,10 @@ ParsedNumber parseStrict(const QString& input)
 // A magnitude rounded to a number of significant digits: digits "d[ddd]" without trailing zeros,
 // the value being d.ddd × 10^exponent.
 struct DecimalDigits {
-    QString digits;
+    std::array<char, 24> digits{};
+    qsizetype count = 0;
     int exponent = 0;
+    QLatin1String text() const { return {digits.data(), count}; }
 };
 
 DecimalDigits roundedDigits(double magnitude, int significant)
@@ -107,17 +110,15 @@ DecimalDigits roundedDigits(double magnitude, int significant)
                                       significant - 1);
     const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = scientific.find('e');
-    std::string digits;
-    digits.reserve(e);
+    DecimalDigits rounded;
     for (char c : scientific.substr(0, e))
         if (c != '.')
-            digits += c;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    int exponent = 0;
+            rounded.digits[rounded.count++] = c;
+    while (rounded.count > 1 && rounded.digits[rounded.count - 1] == '0')
+        --rounded.count;
     const std::string_view exponentText = scientific.substr(e + (scientific[e + 1] == '+' ? 2 : 1));
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    return {QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size())), exponent};
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), rounded.exponent);
+    return rounded;
 }
 
 void requireFinite(double value)
@@ -160,25 +161,52 @@ QString generalNumberText(double value, int significant)
     requireFinite(value);
     if (value == 0)
         return QStringLiteral("0");
-    const auto [digits, exponent] = roundedDigits(std::fabs(value), significant);
+    const DecimalDigits rounded = roundedDigits(std::fabs(value), significant);
+    const QLatin1String digits = rounded.text();
+    const int exponent = rounded.exponent;
     const QChar separator = userLocale().decimalSeparator;
-    QString text = value < 0 ? QStringLiteral("-") : QString();
+    // Written into a buffer and copied once: every number cell of an imported or refreshed grid
+    // passes through here.
+    std::array<QChar, 48> buffer;
+    auto end = buffer.begin();
+    const auto put = [&end](QChar c) { *end++ = c; };
+    const auto putDigits = [&put](QLatin1String part) {
+        for (char c : part)
+            put(QLatin1Char(c));
+    };
+    const auto putZeros = [&put](qsizetype count) {
+        for (; count > 0; --count)
+            put(QLatin1Char('0'));
+    };
+    if (value < 0)
+        put(QLatin1Char('-'));
     if (exponent >= significant || exponent < -4) {
-        text += digits.front();
-        if (digits.size() > 1)
-            text += separator + digits.mid(1);
-        text += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-        text += QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
+        putDigits(digits.left(1));
+        if (digits.size() > 1) {
+            put(separator);
+            putDigits(digits.mid(1));
+        }
+        put(QLatin1Char('E'));
+        put(QLatin1Char(exponent < 0 ? '-' : '+'));
+        char exponentDigits[8];
+        const char* exponentEnd = std::to_chars(std::begin(exponentDigits), std::end(exponentDigits), std::abs(exponent)).ptr;
+        putZeros(2 - (exponentEnd - exponentDigits));
+        putDigits(QLatin1String(exponentDigits, exponentEnd));
     } else if (exponent >= 0) {
         const qsizetype integerLength = exponent + 1;
-        const QString padded = digits.leftJustified(integerLength, QLatin1Char('0'));
-        text += padded.left(integerLength);
-        if (padded.size() > integerLength)
-            text += separator + padded.mid(integerLength);
+        putDigits(digits.left(integerLength));
+        putZeros(integerLength - digits.size());
+        if (digits.size() > integerLength) {
+            put(separator);
+            putDigits(digits.mid(integerLength));
+        }
     } else {
-        text += QLatin1Char('0') + separator + QString(-exponent - 1, QLatin1Char('0')) + digits;
+        put(QLatin1Char('0'));
+        put(separator);
+        putZeros(-exponent - 1);
+        putDigits(digits);
     }
-    return text;
+    return QString(buffer.data(), end - buffer.begin());
 }
 
 QString fixedNumberText(double value, int significant, int decimals)
@@ -188,7 +216,7 @@ QString fixedNumberText(double value, int significant, int decimals)
     qsizetype pointPosition = 1;
     if (value != 0) {
         const DecimalDigits rounded = roundedDigits(std::fabs(value), significant);
-        digits = rounded.digits;
+        digits = rounded.text();
         pointPosition = rounded.exponent + 1;
     }
     if (pointPosition < 1) {

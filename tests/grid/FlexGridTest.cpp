@@ -45,6 +45,20 @@ protected:
     FlexGrid grid{&window};
 };
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 TEST(FlexGridDefaults, StartsWithOneHeaderRowAndColumnAndTheCurrentCellBelowThem)
@@ -435,4 +449,16 @@ TEST_F(FlexGridTest, ScrolledToTheEndTheViewIsFilledUpToTheLastRowAndColumn)
     EXPECT_LT(grid.TopRow(), 199);
     EXPECT_LT(grid.LeftCol(), 29);
     EXPECT_FALSE(grid.RowIsVisible(grid.TopRow() - 1));
+}
+
+TEST_F(FlexGridTest, CellsWrittenAfterAPaintArePaintedAgain)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PaintCounter counter;
+    grid.viewport()->installEventFilter(&counter);
+    for (int burst = 1; burst <= 3; ++burst) {
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+            grid.setTextMatrix(r, 1, QString::number(burst));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints >= burst; }, 2000)) << "burst " << burst;
+    }
 }
