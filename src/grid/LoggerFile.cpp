@@ -128,6 +128,8 @@ private:
                     break;
                 }
         }
+        // Every line gives at most a record's fields: room for them all at once.
+        reading_.values.reserve(size_t(std::max<qsizetype>(lines_.size() - first, 0)) * presets_.lineCount);
         for (qsizetype i = first; i < lines_.size(); ++i) {
             const Cut result = cut(lines_[i], false);
             if (result == Cut::Failed || (result == Cut::Damaged && !damaged()))
