@@ -171,6 +171,12 @@ void frmMAIN::showStartPage()
     startPage_->Form_Load(pixelsToTwips(client.width(), *this), pixelsToTwips(client.height(), *this));
     doEvents();
     window->showMaximized();
+    // Every child of the main window is shown maximized: the one that becomes active when another
+    // goes (the start page, after the input form or a page) fills the window again.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* active) {
+        if (active && !active->isMaximized())
+            active->showMaximized();
+    });
 }
 
 void frmMAIN::setEnglishTexts()

@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
 #include "shell/MainMenu.h"
+#include "shell/mdiAUTOSTART.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "support/CaseName.h"
@@ -233,6 +234,18 @@ TEST_F(InputPanels, DiscardingWritesNothingAndKeepsPanelAndChangedFlag)
     EXPECT_FALSE(main().changed());
     expectInputEnded(true);
     expectEndSteps(9);
+}
+
+// The start page stays for the whole run: a form closed over it leaves it filling the window.
+TEST_F(InputPanels, TheStartPageFillsTheWindowAgainWhenTheInputFormGoes)
+{
+    main().show();
+    newInput(QStringLiteral("N"));
+    clickPanel(9);
+    QCoreApplication::processEvents();
+    const QWidget* startWindow = main().startPage()->parentWidget();
+    EXPECT_TRUE(startWindow->isVisible());
+    EXPECT_TRUE(startWindow->isMaximized());
 }
 
 TEST_F(InputPanels, CtrlSStoresAsPanelEightWithoutThePressedLook)
