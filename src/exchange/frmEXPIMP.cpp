@@ -1,10 +1,11 @@
 #include "exchange/frmEXPIMP.h"
 
-#include "exchange/DialogLook.h"
 #include "exchange/FolderList.h"
 #include "exchange/FolderPaths.h"
+#include "exchange/ListText.h"
 #include "exchange/RecordCopy.h"
 #include "exchange/RecordTables.h"
+#include "platform/ArialFont.h"
 #include "platform/BusyCursor.h"
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
@@ -41,7 +42,7 @@ QPushButton* arrowButton(QWidget* parent, const QString& name, const QString& wi
     auto* button =
         new QPushButton(platform::DrawingSurface::shownText(wingdingsLetter, QStringLiteral("Wingdings 3")), parent);
     button->setObjectName(name);
-    button->setFont(exchange::arialFont(14.25));
+    button->setFont(platform::arialFont(14.25));
     button->setToolTip(tip);
     button->setAutoDefault(false);
     return button;
@@ -51,7 +52,7 @@ QListWidget* recordList(QWidget* parent, const QString& name)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
-    list->setFont(exchange::arialFont(9));
+    list->setFont(platform::arialFont(9));
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     return list;
 }
@@ -60,7 +61,7 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(name);
-    box->setFont(exchange::arialFont(11.25, true));
+    box->setFont(platform::arialFont(11.25, true));
     return box;
 }
 
@@ -106,13 +107,13 @@ void frmEXPIMP::buildControls()
     setTwipsGeometry(*fraEXP_, QRectF(120, 150, 3540, 4935));
     drvEXP_ = new QComboBox(fraEXP_);
     drvEXP_->setObjectName(QStringLiteral("drvEXP"));
-    drvEXP_->setFont(exchange::arialFont(8.25));
+    drvEXP_->setFont(platform::arialFont(8.25));
     drvEXP_->addItems(exchange::mountedDrives());
     drvEXP_->setCurrentIndex(-1);
     setTwipsGeometry(*drvEXP_, QRectF(270, 480, 3015, 345));
     dirEXP_ = new FolderList(fraEXP_);
     dirEXP_->setObjectName(QStringLiteral("dirEXP"));
-    dirEXP_->setFont(exchange::arialFont(8.25));
+    dirEXP_->setFont(platform::arialFont(8.25));
     setTwipsGeometry(*dirEXP_, QRectF(270, 870, 3015, 1620));
     lstEXP_ = recordList(fraEXP_, QStringLiteral("lstEXP"));
     setTwipsGeometry(*lstEXP_, QRectF(270, 2670, 3015, 1860));

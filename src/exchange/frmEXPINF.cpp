@@ -1,9 +1,10 @@
 #include "exchange/frmEXPINF.h"
 
 #include "data/clsDATEN.h"
-#include "exchange/DialogLook.h"
+#include "exchange/ListText.h"
 #include "exchange/RecordRow.h"
 #include "exchange/RecordTables.h"
+#include "platform/ArialFont.h"
 #include "platform/BusyCursor.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
@@ -33,7 +34,7 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QRectF& twips)
 {
     auto* box = new QGroupBox(parent);
     box->setObjectName(name);
-    box->setFont(exchange::arialFont(11.25, true));
+    box->setFont(platform::arialFont(11.25, true));
     setTwipsGeometry(*box, twips);
     return box;
 }
@@ -42,7 +43,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setFont(exchange::arialFont(8.25));
+    l->setFont(platform::arialFont(8.25));
     setTwipsGeometry(*l, twips);
     return l;
 }
@@ -51,7 +52,7 @@ QListWidget* list(QWidget* parent, const QString& name, const QRectF& twips)
 {
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
-    l->setFont(exchange::arialFont(8.25));
+    l->setFont(platform::arialFont(8.25));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     setTwipsGeometry(*l, twips);
     return l;

@@ -3,6 +3,7 @@
 #include "data/clsDATEN.h"
 #include "pages/ResultPage.h"
 #include "pages/ScaleTables.h"
+#include "platform/ArialFont.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Twips.h"
@@ -19,14 +20,6 @@ namespace pages {
 
 namespace {
 
-QFont arial(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* label(QWidget* parent, const QString& text, const QRectF& twips, const QFont& font)
 {
     auto* shown = new QLabel(text, parent);
@@ -40,7 +33,7 @@ QComboBox* dropDownList(QWidget* parent, const QString& name, const QRectF& twip
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setEditable(false);
-    list->setFont(arial(9));
+    list->setFont(platform::arialFont(9));
     platform::setTwipsGeometry(*list, twips);
     return list;
 }
@@ -84,27 +77,27 @@ AxisDialog::~AxisDialog() = default;
 void AxisDialog::buildControls()
 {
     setWindowTitle(setup_.caption);
-    setFont(arial(9));
+    setFont(platform::arialFont(9));
     setFixedSize(platform::twipsToPixels(setup_.clientTwips.width(), *this),
                  platform::twipsToPixels(setup_.clientTwips.height(), *this));
 
     auto* fraREITER = new QGroupBox(this);
     fraREITER->setObjectName(QStringLiteral("fraREITER"));
-    fraREITER->setFont(arial(9.75, true));
+    fraREITER->setFont(platform::arialFont(9.75, true));
     platform::setTwipsGeometry(*fraREITER, {60, 60, 3675, 3165});
-    const QFont plain = arial(9);
-    const QFont heading = arial(9, true);
+    const QFont plain = platform::arialFont(9);
+    const QFont heading = platform::arialFont(9, true);
     const QString delta = platform::DrawingSurface::shownText(QStringLiteral("D"), QStringLiteral("Symbol"));
     label(fraREITER, QStringLiteral("x-Achse"), {360, 390, 795, 225}, heading);
     label(fraREITER, QStringLiteral("Xmin"), {1110, 750, 435, 225}, plain);
     cboXMIN_ = dropDownList(fraREITER, QStringLiteral("cboXMIN"), {1635, 675, 1005, 345});
-    label(fraREITER, delta, {1260, 1140, 135, 255}, arial(9.75));
+    label(fraREITER, delta, {1260, 1140, 135, 255}, platform::arialFont(9.75));
     label(fraREITER, QStringLiteral("X"), {1380, 1155, 255, 225}, plain);
     cboXDIFF_ = dropDownList(fraREITER, QStringLiteral("cboXDIFF"), {1635, 1095, 1005, 345});
     label(fraREITER, QStringLiteral("y-Achse"), {300, 1635, 795, 225}, heading);
     label(fraREITER, QStringLiteral("Ymin"), {1110, 1995, 435, 225}, plain);
     cboYMIN_ = dropDownList(fraREITER, QStringLiteral("cboYMIN"), {1635, 1935, 1005, 345});
-    label(fraREITER, delta, {1290, 2400, 135, 255}, arial(9.75));
+    label(fraREITER, delta, {1290, 2400, 135, 255}, platform::arialFont(9.75));
     label(fraREITER, QStringLiteral("Y"), {1410, 2400, 255, 225}, plain);
     cboYDIFF_ = dropDownList(fraREITER, QStringLiteral("cboYDIFF"), {1635, 2355, 1005, 345});
     cboXMIN_->setEnabled(setup_.xChangeable);

@@ -1,13 +1,12 @@
 #include "shell/ArialFont.h"
 
+#include "platform/ArialFont.h"
+
 namespace shell {
 
 QFont arialFont(double points, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return platform::arialFont(points, bold);
 }
 
 } // namespace shell

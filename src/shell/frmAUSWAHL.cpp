@@ -1,5 +1,6 @@
 #include "shell/frmAUSWAHL.h"
 
+#include "platform/ArialFont.h"
 #include "platform/BusyCursor.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
@@ -8,7 +9,6 @@
 #include "platform/Transaction.h"
 #include "platform/Twips.h"
 #include "platform/Workspace.h"
-#include "shell/ArialFont.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -41,7 +41,7 @@ frmAUSWAHL::frmAUSWAHL(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmAUSWAHL"));
     setWindowTitle(QStringLiteral("Auswahl"));
     setModal(true);
-    setFont(shell::arialFont(11.25));
+    setFont(platform::arialFont(11.25));
     setFixedSize(twipsToPixels(clientWidth, *this), twipsToPixels(clientHeight, *this));
 
     lstKEN_ = new QListWidget(this);

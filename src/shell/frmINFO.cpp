@@ -1,10 +1,10 @@
 #include "shell/frmINFO.h"
 
+#include "platform/ArialFont.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Twips.h"
 #include "platform/Workspace.h"
 #include "shell/AddressLines.h"
-#include "shell/ArialFont.h"
 #include "shell/FormLabels.h"
 #include "platform/ProductNames.h"
 #include "shell/StartPagePictures.h"
@@ -31,13 +31,13 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmINFO"));
     setModal(true);
-    setFont(shell::arialFont(8.25));
+    setFont(platform::arialFont(8.25));
     setFixedSize(twipsToPixels(8955, *this), twipsToPixels(7290, *this));
     const auto at = [this](QWidget* w, int left, int top) { w->move(twipsToPixels(left, *this), twipsToPixels(top, *this)); };
 
     for (int i = 0; i < 8; ++i) {
         lblADRESSE_[i] = shell::textLabel(this, QStringLiteral("lblADRESSE_%1").arg(i),
-                                          i < 4 ? shell::arialFont(9.75, true) : shell::arialFont(8.25));
+                                          i < 4 ? platform::arialFont(9.75, true) : platform::arialFont(8.25));
         if (i >= 4)
             lblADRESSE_[i]->setFixedWidth(twipsToPixels(fixedAddressWidth, *this));
         at(lblADRESSE_[i], textLeft, addressTops[i]);
@@ -47,7 +47,7 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     separator->setGeometry(twipsToPixels(90, *this), twipsToPixels(1920, *this), twipsToPixels(9030 - 90, *this), 2);
     for (int i = 0; i < 7; ++i) {
         lblINFO_[i] = shell::textLabel(this, QStringLiteral("lblINFO_%1").arg(i),
-                                       i == 1 || i == 2 ? shell::arialFont(12, true) : shell::arialFont(8.25));
+                                       i == 1 || i == 2 ? platform::arialFont(12, true) : platform::arialFont(8.25));
         at(lblINFO_[i], textLeft, infoTops[i]);
     }
     setTwipsGeometry(*shell::pictureLabel(this, QStringLiteral("imgLOGO"), shell::StartPagePictures::logo()),
@@ -57,7 +57,7 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
 
     cmdSCHLIESSEN_ = new QPushButton(QStringLiteral("Schließen"), this);
     cmdSCHLIESSEN_->setObjectName(QStringLiteral("cmdSCHLIESSEN"));
-    cmdSCHLIESSEN_->setFont(shell::arialFont(11.25));
+    cmdSCHLIESSEN_->setFont(platform::arialFont(11.25));
     cmdSCHLIESSEN_->setDefault(true);
     setTwipsGeometry(*cmdSCHLIESSEN_, QRectF(6330, 6420, 1600, 400));
     connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);

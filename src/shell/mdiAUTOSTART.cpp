@@ -1,8 +1,8 @@
 #include "shell/mdiAUTOSTART.h"
 
+#include "platform/ArialFont.h"
 #include "platform/Twips.h"
 #include "shell/AddressLines.h"
-#include "shell/ArialFont.h"
 #include "shell/FormLabels.h"
 #include "shell/StartPageLayout.h"
 #include "shell/StartPagePictures.h"
@@ -20,7 +20,7 @@ using platform::twipsToPixels;
 mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mdiAUTOSTART"));
-    setFont(shell::arialFont(8.25, false));
+    setFont(platform::arialFont(8.25, false));
     fraKOPF_ = new QFrame(this);
     fraKOPF_->setObjectName(QStringLiteral("fraKOPF"));
     fraKOPF_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -31,19 +31,19 @@ mdiAUTOSTART::mdiAUTOSTART(QWidget* parent) : QWidget(parent)
     const int headerTops[] = {240, 600, 930, 1380};
     for (int i = 0; i < 4; ++i) {
         lblKOPF_[i] = shell::textLabel(fraKOPF_, QStringLiteral("lblKOPF_%1").arg(i),
-                                       shell::arialFont(headerPoints[i], headerBold[i]));
+                                       platform::arialFont(headerPoints[i], headerBold[i]));
         lblKOPF_[i]->move(twipsToPixels(120, *this), twipsToPixels(headerTops[i], *this));
     }
     lblKOPF_[1]->setFixedWidth(twipsToPixels(4425, *this));
 
     imgVELOR_ = shell::pictureLabel(fraKOPF_, QStringLiteral("imgVELOR"), shell::StartPagePictures::logo());
     imgVELOR_->resize(twipsToPixels(1500, *this), twipsToPixels(1500, *this));
-    lblTITEL_ = shell::textLabel(this, QStringLiteral("lblTITEL"), shell::arialFont(33, true));
-    lblUNTERTITEL_ = shell::textLabel(this, QStringLiteral("lblUNTERTITEL"), shell::arialFont(33, true));
+    lblTITEL_ = shell::textLabel(this, QStringLiteral("lblTITEL"), platform::arialFont(33, true));
+    lblUNTERTITEL_ = shell::textLabel(this, QStringLiteral("lblUNTERTITEL"), platform::arialFont(33, true));
     const QSize photograph(twipsToPixels(4500, *this), twipsToPixels(3075, *this));
     imgDIA_ = shell::pictureLabel(this, QStringLiteral("imgDIA"), shell::StartPagePictures::plateLoadTest(photograph));
     imgDIA_->resize(photograph);
-    lblVERSION_ = shell::textLabel(this, QStringLiteral("lblVERSION"), shell::arialFont(18));
+    lblVERSION_ = shell::textLabel(this, QStringLiteral("lblVERSION"), platform::arialFont(18));
     lblVERSION_->setFixedHeight(twipsToPixels(405, *this));
 
     pgbBERECHNEN_ = new QProgressBar(this);

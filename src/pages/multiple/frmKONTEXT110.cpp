@@ -2,6 +2,7 @@
 
 #include "data/clsDATEN.h"
 #include "pages/ScaleTables.h"
+#include "platform/ArialFont.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -20,10 +21,7 @@ frmKONTEXT110::frmKONTEXT110(QWidget* owner)
 {
     auto* fraSKALEN = new QGroupBox(this);
     fraSKALEN->setObjectName(QStringLiteral("fraSKALEN"));
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
-    fraSKALEN->setFont(bold);
+    fraSKALEN->setFont(platform::arialFont(9.75, true));
     platform::setTwipsGeometry(*fraSKALEN, {60, 3240, 3675, 1245});
     chkBESCHR_ = new QCheckBox(QStringLiteral("Datensatzkennzeichnung"), fraSKALEN);
     chkBESCHR_->setObjectName(QStringLiteral("chkBESCHR"));

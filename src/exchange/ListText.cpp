@@ -1,18 +1,8 @@
-#include "exchange/DialogLook.h"
+#include "exchange/ListText.h"
 
 #include "platform/Conversions.h"
 
-#include <QFont>
-
 namespace exchange {
-
-QFont arialFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QString listText(const platform::Value& value)
 {

@@ -4,13 +4,8 @@
 
 #include <QString>
 
-class QFont;
-
-// What the two exchange dialogs share of their look and texts.
+// How the two exchange dialogs show a stored text in their lists.
 namespace exchange {
-
-// The dialogs' frames and lists are set in Arial (its metric twin on this platform).
-QFont arialFont(double points, bool bold = false);
 
 // A stored text as a list shows it: no value is the empty text.
 QString listText(const platform::Value& value);
