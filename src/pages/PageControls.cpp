@@ -1,6 +1,7 @@
 #include "pages/PageControls.h"
 
 #include "data/clsDATEN.h"
+#include "platform/ColourValue.h"
 #include "platform/ScreenSurface.h"
 #include "platform/Twips.h"
 
@@ -22,8 +23,7 @@ void placePicture(platform::ScreenSurface& picture, const QRectF& twips)
 
 int32_t windowColour(const QWidget& widget)
 {
-    const QColor colour = widget.palette().color(QPalette::Window);
-    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+    return platform::colourValue(widget.palette().color(QPalette::Window));
 }
 
 std::unique_ptr<clsDATEN> dataObjectOn(const QString& table)
