@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QScopedValueRollback>
+
 #include <functional>
 
 namespace shell {
@@ -28,7 +30,8 @@ public:
     {
         if (running_)
             return false;
-        Running running(running_);
+        // Ends the command also when it leaves by an exception.
+        const QScopedValueRollback running(running_, true);
         command();
         return true;
     }
@@ -36,18 +39,6 @@ public:
     bool isRunning() const { return running_; }
 
 private:
-    // Ends the command also when it leaves by an exception.
-    class Running {
-    public:
-        explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-        ~Running() { flag_ = false; }
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-
-    private:
-        bool& flag_;
-    };
-
     bool running_ = false;
 };
 
