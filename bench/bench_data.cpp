@@ -4,10 +4,10 @@
 // the least work possible: one INSERT pass and one SELECT of all columns.
 
 #include "BenchSupport.h"
+#include "WorkspaceBench.h"
 #include "data/clsDATEN.h"
 #include "platform/Connection.h"
 #include "platform/FlexGrid.h"
-#include "platform/MessageBox.h"
 #include "support/FakeWorkspace.h"
 
 #include <benchmark/benchmark.h>
@@ -240,14 +240,8 @@ BENCHMARK(BM_Read_SqliteOneSelect)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const auto app = bench::startApplication(argc, argv);
-    bench::CountingDialogs dialogs;
-    platform::setDialogService(&dialogs);
-    boxes = &dialogs;
-    FakeWorkspace fake;
-    workspace = &fake;
-
-    bench::runBenchmarks(argc, argv);
-    platform::setDialogService(nullptr);
-    return dialogs.shown == 0 ? 0 : 1;
+    bench::WorkspaceBench bench(argc, argv);
+    boxes = &bench.dialogs();
+    workspace = &bench.workspace();
+    return bench.run(argc, argv);
 }

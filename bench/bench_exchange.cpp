@@ -3,10 +3,10 @@
 // with statements prepared once, one transaction per record.
 
 #include "BenchSupport.h"
+#include "WorkspaceBench.h"
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
 #include "platform/Connection.h"
-#include "platform/MessageBox.h"
 #include "schema/DatabaseSchema.h"
 #include "support/FakeWorkspace.h"
 #include "support/TestRecords.h"
@@ -147,21 +147,15 @@ BENCHMARK(BM_Copy100Records_SqlitePrepared)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const auto app = bench::startApplication(argc, argv);
-    bench::CountingDialogs dialogs;
-    platform::setDialogService(&dialogs);
-    boxes = &dialogs;
-    FakeWorkspace fake;
-    workspace = &fake;
-    fillWorkingCopy(fake.cnnX());
-    const QString otherFolder = fake.files().projectsFolder() + QStringLiteral("/PR0002.01");
+    bench::WorkspaceBench bench(argc, argv);
+    boxes = &bench.dialogs();
+    workspace = &bench.workspace();
+    fillWorkingCopy(workspace->cnnX());
+    const QString otherFolder = workspace->files().projectsFolder() + QStringLiteral("/PR0002.01");
     QDir().mkpath(otherFolder);
     schema::createDatabase(otherFolder + QStringLiteral("/SONDRU.mdb"), schema::Database::Project);
     platform::Connection other;
     other.Open(otherFolder + QStringLiteral("/SONDRU.mdb"));
     target = &other;
-
-    bench::runBenchmarks(argc, argv);
-    platform::setDialogService(nullptr);
-    return dialogs.shown == 0 ? 0 : 1;
+    return bench.run(argc, argv);
 }
