@@ -5,6 +5,7 @@
 
 #include "BenchSupport.h"
 #include "MultipleRecords.h"
+#include "PageRecording.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/Connection.h"
 #include "support/FakeWorkspace.h"
@@ -96,17 +97,6 @@ void perValueQueriesAndReplay(benchmark::State& state)
 BENCHMARK(buildPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(perValueQueriesAndReplay)->Unit(benchmark::kMillisecond);
 
-// Everything the page draws, gathered on one sheet.
-std::vector<Operation> recordedPage()
-{
-    mdiMSEITE1 page;
-    workspace->activeForm = &page;
-    page.Form_Load();
-    const std::vector<Operation> operations = bench::recordedSheet([&](auto& sheet) { page.printSheet(sheet); });
-    workspace->activeForm = nullptr;
-    return operations;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,7 +109,7 @@ int main(int argc, char** argv)
     workspace = &fake;
     dialogs = &counting;
     storeMultipleEvaluation(fake.cnnX(), manyRecords(recordCount, stagesPerRecord), QStringLiteral("Los 3"), 1);
-    pageOperations = recordedPage();
+    pageOperations = bench::recordedPage<mdiMSEITE1>(fake);
 
     bench::runBenchmarks(argc, argv);
     platform::setDialogService(nullptr);

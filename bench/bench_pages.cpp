@@ -4,6 +4,7 @@
 
 #include "BenchSupport.h"
 #include "EvaluatedRecords.h"
+#include "PageRecording.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/MessageBox.h"
 #include "support/FakeWorkspace.h"
@@ -65,18 +66,6 @@ BENCHMARK(buildPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(replayPageOperations)->Unit(benchmark::kMillisecond);
 BENCHMARK(printPage)->Unit(benchmark::kMillisecond);
 
-// The operations of the whole page: everything it draws, gathered on one sheet.
-std::vector<Operation> recordedPage()
-{
-    mdiSEITE1 page;
-    workspace->activeForm = &page;
-    page.Form_Load();
-    const std::vector<Operation> operations =
-        bench::recordedSheet([&](platform::DrawingSurface& sheet) { page.printSheet(sheet); });
-    workspace->activeForm = nullptr;
-    return operations;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,7 +78,7 @@ int main(int argc, char** argv)
     workspace = &fake;
     dialogs = &counting;
     storeEvaluatedRecord(fake.cnnX(), recordWithStages(40));
-    pageOperations = recordedPage();
+    pageOperations = bench::recordedPage<mdiSEITE1>(fake);
 
     bench::runBenchmarks(argc, argv);
     platform::setDialogService(nullptr);
