@@ -5,15 +5,12 @@
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
 #include "support/FakeWorkspace.h"
+#include "support/QStringPrinting.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Shows texts readably in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // A fresh workspace with scripted boxes, and plain SQL access to the working copy to arrange
 // rows and look at what a transfer left.

@@ -5,16 +5,13 @@
 #include "loadtest/mdiEINGABE.h"
 #include "platform/FlexGrid.h"
 #include "support/FakeWorkspace.h"
+#include "support/QStringPrinting.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QString>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Shows texts readably in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // The input form as the main window shows it: loaded inside an active MDI area, over a fresh
 // workspace whose boxes are scripted. Keys go where the keyboard sends them, to the control
