@@ -104,6 +104,11 @@ platform::DrawingSurface& PageFrame::output(int16_t OBJ, platform::ScreenSurface
     return *printer_;
 }
 
+float PageFrame::millimetres(double twips)
+{
+    return static_cast<float>(twips / platform::DrawingSurface::kTwipsPerMillimetre);
+}
+
 void PageFrame::handle(const QString& name, const std::function<void()>& handler)
 {
     platform::ErrorTrap(platform::vbFehlerPrefix, name).run(handler);

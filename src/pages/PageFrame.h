@@ -63,6 +63,8 @@ protected:
     platform::DrawingSurface& output(int16_t OBJ, platform::ScreenSurface& picture) const;
     // Runs an event handler: a failure shows the standard box instead of ending the program.
     static void handle(const QString& name, const std::function<void()>& handler);
+    // A place on the page in twips as the figures measure it, in millimetres.
+    static float millimetres(double twips);
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,13 +1,13 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/DiagramAxes.h"
+#include "pages/ExistingObject.h"
 #include "pages/ScaleTables.h"
 #include "pages/multiple/RecordCurves.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "pages/single/CurveStyles.h"
 #include "pages/single/PageLayout.h"
 #include "platform/ErrorTrap.h"
-#include "platform/RuntimeError.h"
 
 using drawing::clsGRAFIK;
 
@@ -19,15 +19,6 @@ constexpr int32_t multipleRecord = 0;
 constexpr int16_t fromData = -1;
 // Curve labels are written only when the header's switch holds exactly 1.
 constexpr int16_t labelsOn = 1;
-
-clsGRAFIK& drawingOf(const std::unique_ptr<clsGRAFIK>& figure)
-{
-    if (!figure)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    return *figure;
-}
-
-float millimetres(double twips) { return static_cast<float>(twips / platform::DrawingSurface::kTwipsPerMillimetre); }
 
 } // namespace
 
@@ -56,7 +47,7 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
         int16_t labels = 0;
         trap.step([&] { m1_->DTVI(QStringLiteral("BESCHR"), labels); });
 
-        clsGRAFIK& g = drawingOf(figure110_);
+        clsGRAFIK& g = pages::existing(figure110_);
         pages::DiagramAxes axes;
         axes.record = multipleRecord;
         axes.figure = figure;
@@ -146,7 +137,7 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
         for (const char* column : {"MX", "MY", "MYMX"})
             writeFigureSetting(trap, figure, column, 0);
 
-        clsGRAFIK& g = drawingOf(figure120_);
+        clsGRAFIK& g = pages::existing(figure120_);
         pages::DiagramAxes axes;
         axes.record = multipleRecord;
         axes.figure = figure;

@@ -12,7 +12,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/Workspace.h"
 
-using platform::DrawingSurface;
 using platform::ScreenSurface;
 
 mdiSEITE1::mdiSEITE1(QWidget* parent)
@@ -165,4 +164,3 @@ std::vector<ScreenSurface*> mdiSEITE1::pictures() const { return {picBILD13_, pi
 
 pages::HeadLine mdiSEITE1::headLine() const { return {{values_.KEN}, values_.KOM, numberingShown()}; }
 
-float mdiSEITE1::millimetres(double twips) { return static_cast<float>(twips / DrawingSurface::kTwipsPerMillimetre); }

@@ -53,7 +53,6 @@ private:
     void readRecord();
     void readStages();
     void showAxisDialog(int figure);
-    static float millimetres(double twips);
 
     platform::ScreenSurface* picBILD13_;
     drawing::ScrollBar* vscBILD13_;

@@ -1,13 +1,13 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/DiagramAxes.h"
+#include "pages/ExistingObject.h"
 #include "pages/ScaleTables.h"
 #include "pages/single/CurveStyles.h"
 #include "pages/single/PageLayout.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
-#include "platform/RuntimeError.h"
 
 #include <optional>
 
@@ -18,13 +18,6 @@ namespace {
 const QString figureKey = QStringLiteral("IDOBJEKT");
 // The platform's True: SKALEN then takes the ranges from the data.
 constexpr int16_t fromData = -1;
-
-clsGRAFIK& drawingOf(const std::unique_ptr<clsGRAFIK>& figure)
-{
-    if (!figure)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    return *figure;
-}
 
 QString stageLabel(float number) { return platform::format(number, QStringLiteral("#0")); }
 
@@ -80,7 +73,7 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
         for (const char* column : {"MX", "MY", "MYMX"})
             trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
 
-        clsGRAFIK& g = drawingOf(figure11_);
+        clsGRAFIK& g = pages::existing(figure11_);
         // The settlement axis grows downward from the load axis along the top of the plot.
         // The settlement axis grows downward from the load axis along the top; only the upper
         // bounds come from the data.
@@ -146,7 +139,7 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
         for (const char* column : {"MX", "MY", "MYMX"})
             trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
 
-        clsGRAFIK& g = drawingOf(figure12_);
+        clsGRAFIK& g = pages::existing(figure12_);
         pages::DiagramAxes axes{.record = values_.ID,
                                 .figure = figure,
                                 .left = OBJ == 0 ? 0 : millimetres(layout.picBILD12.left()) + XDL,
