@@ -1,2 +1,2 @@
-add_executable(bench_evaluation ${CMAKE_CURRENT_LIST_DIR}/bench_evaluation.cpp)
+add_executable(bench_evaluation ${CMAKE_CURRENT_LIST_DIR}/bench_evaluation.cpp ${CMAKE_CURRENT_LIST_DIR}/LongRecord.cpp)
 target_link_libraries(bench_evaluation PRIVATE sx_loadtest sx_test_stored_record sx_bench_support)
