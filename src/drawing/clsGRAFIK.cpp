@@ -10,6 +10,7 @@
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 #include "platform/Workspace.h"
@@ -50,9 +51,7 @@ clsGRAFIK::~clsGRAFIK() = default;
 
 platform::DrawingSurface& clsGRAFIK::surface() const
 {
-    if (!surface_)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    return *surface_;
+    return platform::existing(surface_);
 }
 
 void clsGRAFIK::setELX(float width)

@@ -6,6 +6,7 @@
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 #include "platform/RuntimeError.h"
 
 #include <algorithm>
@@ -24,9 +25,7 @@ PageFrame PageFrame::of(const platform::DrawingSurface& surface)
 
 platform::DrawingSurface& clsKOPFFUSS::surface() const
 {
-    if (!surface_)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    return *surface_;
+    return platform::existing(surface_);
 }
 
 void clsKOPFFUSS::setAUSGABEOBJEKT(const PageFrame& RAHMENOBJEKT, platform::DrawingSurface* EOBJEKT)

@@ -1,6 +1,7 @@
 #include "drawing/clsROTATOR.h"
 
 #include "platform/DrawingSurface.h"
+#include "platform/ExistingObject.h"
 #include "platform/RuntimeError.h"
 
 #include <cmath>
@@ -34,9 +35,7 @@ int clsROTATOR::cellHeight(int pixelsPerInch, float size)
 
 void clsROTATOR::Label(const QString& sText)
 {
-    if (!objDevice_)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    platform::DrawingSurface& device = *objDevice_;
+    platform::DrawingSurface& device = platform::existing(objDevice_);
     const platform::SurfaceFont& font = device.Font();
     if (font.name.toLatin1().size() > kLongestFaceName)
         throw platform::RuntimeError(platform::err::SubscriptOutOfRange);

@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 
@@ -57,9 +58,7 @@ const QString kSymbolFormat = QStringLiteral("SYMBOL");
 
 platform::DrawingSurface& clsTABELLE::surface() const
 {
-    if (!surface_)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    return *surface_;
+    return platform::existing(surface_);
 }
 
 void clsTABELLE::setEOBJEKT(platform::DrawingSurface* surface)

@@ -8,7 +8,7 @@
 #include "pages/single/frmKONTEXT.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
-#include "platform/RuntimeError.h"
+#include "platform/ExistingObject.h"
 #include "platform/Workspace.h"
 
 #include <QKeyEvent>
@@ -99,9 +99,7 @@ platform::DrawingSurface& PageFrame::output(int16_t OBJ, platform::ScreenSurface
 {
     if (OBJ == 0)
         return picture;
-    if (!printer_)
-        throw platform::RuntimeError(platform::err::ObjectNotSet);
-    return *printer_;
+    return platform::existing(printer_);
 }
 
 float PageFrame::millimetres(double twips)

@@ -1,13 +1,13 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/DiagramAxes.h"
-#include "pages/ExistingObject.h"
 #include "pages/ScaleTables.h"
 #include "pages/multiple/RecordCurves.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "pages/single/CurveStyles.h"
 #include "pages/single/PageLayout.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 
 using drawing::clsGRAFIK;
 
@@ -47,7 +47,7 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
         int16_t labels = 0;
         trap.step([&] { m1_->DTVI(QStringLiteral("BESCHR"), labels); });
 
-        clsGRAFIK& g = pages::existing(figure110_);
+        clsGRAFIK& g = platform::existing(figure110_);
         pages::DiagramAxes axes;
         axes.record = multipleRecord;
         axes.figure = figure;
@@ -137,7 +137,7 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
         for (const char* column : {"MX", "MY", "MYMX"})
             writeFigureSetting(trap, figure, column, 0);
 
-        clsGRAFIK& g = pages::existing(figure120_);
+        clsGRAFIK& g = platform::existing(figure120_);
         pages::DiagramAxes axes;
         axes.record = multipleRecord;
         axes.figure = figure;

@@ -1,11 +1,11 @@
 #include "data/clsDATEN.h"
 #include "drawing/ScrollBar.h"
 #include "drawing/clsTABELLE.h"
-#include "pages/ExistingObject.h"
 #include "pages/multiple/ResultsTable.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "pages/single/PageLayout.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 
 using drawing::clsTABELLE;
 
@@ -20,13 +20,13 @@ void mdiMSEITE1::BILD130(int16_t OBJ, float XDL, float YDO)
                     picBILD130_->Cls();
             });
             trap.step([&] { figure130_ = std::make_unique<clsTABELLE>(); });
-            trap.step([&] { pages::existing(figure130_).setEOBJEKT(&output(OBJ, *picBILD130_)); });
-            trap.step([&] { pages::existing(figure130_).setEXDL(OBJ == 0 ? 0 : millimetres(place.left()) + XDL); });
-            trap.step([&] { pages::existing(figure130_).setEYDO(OBJ == 0 ? 0 : millimetres(place.top()) + YDO); });
+            trap.step([&] { platform::existing(figure130_).setEOBJEKT(&output(OBJ, *picBILD130_)); });
+            trap.step([&] { platform::existing(figure130_).setEXDL(OBJ == 0 ? 0 : millimetres(place.left()) + XDL); });
+            trap.step([&] { platform::existing(figure130_).setEYDO(OBJ == 0 ? 0 : millimetres(place.top()) + YDO); });
             // The printer prints the window of rows the screen's bar scrolled to.
-            trap.step([&] { pages::existing(figure130_).setEYBALKEN(vscBILD130_); });
+            trap.step([&] { platform::existing(figure130_).setEYBALKEN(vscBILD130_); });
         }
-        clsTABELLE& table = pages::existing(figure130_);
+        clsTABELLE& table = platform::existing(figure130_);
         trap.step([&] { table.setERZ(1); });
         trap.step([&] { table.setELSB({17, 13, 13, 13, 13, 15}); });
         trap.step([&] { table.setELGIT({1, 1, 1, 1, 1}); });

@@ -1,13 +1,13 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/DiagramAxes.h"
-#include "pages/ExistingObject.h"
 #include "pages/ScaleTables.h"
 #include "pages/single/CurveStyles.h"
 #include "pages/single/PageLayout.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 
 #include <optional>
 
@@ -73,7 +73,7 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
         for (const char* column : {"MX", "MY", "MYMX"})
             trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
 
-        clsGRAFIK& g = pages::existing(figure11_);
+        clsGRAFIK& g = platform::existing(figure11_);
         // The settlement axis grows downward from the load axis along the top of the plot.
         // The settlement axis grows downward from the load axis along the top; only the upper
         // bounds come from the data.
@@ -139,7 +139,7 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
         for (const char* column : {"MX", "MY", "MYMX"})
             trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
 
-        clsGRAFIK& g = pages::existing(figure12_);
+        clsGRAFIK& g = platform::existing(figure12_);
         pages::DiagramAxes axes{.record = values_.ID,
                                 .figure = figure,
                                 .left = OBJ == 0 ? 0 : millimetres(layout.picBILD12.left()) + XDL,

@@ -2,12 +2,12 @@
 #include "drawing/ScrollBar.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/clsTABELLE.h"
-#include "pages/ExistingObject.h"
 #include "pages/single/GeneralDataLayout.h"
 #include "pages/single/PageLayout.h"
 #include "pages/single/StageColumns.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 
 using drawing::clsTABELLE;
 using platform::Value;
@@ -38,7 +38,7 @@ void mdiSEITE1::BILD13(int16_t OBJ, float XDL, float YDO)
                 picBILD13_->Cls();
         });
         trap.step([&] { figure13_ = std::make_unique<clsTABELLE>(); });
-        clsTABELLE& table = pages::existing(figure13_);
+        clsTABELLE& table = platform::existing(figure13_);
         trap.step([&] { table.setEOBJEKT(&output(OBJ, *picBILD13_)); });
         trap.step([&] { table.setEXDL(OBJ == 0 ? 0 : millimetres(layout.picBILD13.left()) + XDL); });
         trap.step([&] { table.setEYDO(OBJ == 0 ? 0 : millimetres(layout.picBILD13.top()) + YDO); });
@@ -83,7 +83,7 @@ void mdiSEITE1::BILD14(int16_t OBJ, float XDL, float YDO)
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Allgemeine Daten"));
     trap.guard([&] {
         trap.step([&] { figure14_ = std::make_unique<drawing::clsGRAFIK>(); });
-        drawing::clsGRAFIK& g = pages::existing(figure14_);
+        drawing::clsGRAFIK& g = platform::existing(figure14_);
         trap.step([&] { g.setEIDOBJEKT(14); });
         trap.step([&] { g.setEOBJEKT(&output(OBJ, *picBILD13_)); });
         trap.step([&] { g.setEXDL(OBJ == 0 ? 0 : millimetres(layout.picBILD13.left()) + XDL); });
@@ -103,7 +103,7 @@ void mdiSEITE1::BILD14(int16_t OBJ, float XDL, float YDO)
         write(pages::generalDataTexts(values_));
 
         float baseLine = 0;
-        trap.step([&] { baseLine = pages::resultsBaseLine(pages::existing(figure13_).ERO(), pages::existing(figure13_).HOEHE()); });
+        trap.step([&] { baseLine = pages::resultsBaseLine(platform::existing(figure13_).ERO(), platform::existing(figure13_).HOEHE()); });
         write(pages::resultTexts(values_, baseLine));
 
         // The box ends 2.5 mm after the ks1 text, whatever the ks2 text below it needs.
