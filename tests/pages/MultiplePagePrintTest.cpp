@@ -2,20 +2,12 @@
 #include "drawing/ScrollBar.h"
 #include "platform/MessageBox.h"
 #include "support/PdfPrinter.h"
+#include "support/ProgramOutput.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class MultiplePagePrint : public MultiplePageFixture {
 protected:
@@ -25,7 +17,7 @@ protected:
         file = folder.filePath(name);
         printToPdf(platform::currentPrinter(), file);
         multiplePage->DRUCKEN();
-        return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        return programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     }
 
     QTemporaryDir folder;
@@ -37,7 +29,7 @@ TEST_F(MultiplePagePrint, PrintsOneA4LandscapeSheetWithIdentifiersAndStatistics)
     storeProject(threeEvaluatedAndOneWithout());
     loadMultiplePage();
     const QString text = printedText(QStringLiteral("multiple.pdf"));
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    const QString info = programOutput(QStringLiteral("pdfinfo"), {file});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts")))) << info.toStdString();
     for (const char* expected :

@@ -4,23 +4,15 @@
 #include "platform/MessageBox.h"
 #include "support/LocaleScope.h"
 #include "support/PdfPrinter.h"
+#include "support/ProgramOutput.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 using Kind = platform::RecordingSurface::Operation::Kind;
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class SinglePagePrint : public PageFixture {
 protected:
@@ -105,11 +97,12 @@ TEST_F(SinglePagePrint, PrintsOneA4LandscapeSheetWithHeadFootAxesTablesAndResult
 {
     loadPage();
     const QString file = printToFile(QStringLiteral("page.pdf"));
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    const QString info = programOutput(QStringLiteral("pdfinfo"), {file});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts")))) << info.toStdString();
 
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    const QString text =
+        programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     for (const char* expected : {"Sondrumex", "Datensatz", "LP 7", "Baufeld Nord", "PR0001.01", "Seite 1/1",
                                  "Bearbeiter:", "Erika Muster", "q [MN/m²]", "s [mm]", "Kriechmaß Δs [mm]", "Laststufe",
                                  "2,70", "Steifemodul", "45,3 zw. q = 0,1 und 0,2 [MN/m²]", "Dreipunktmessung"})
@@ -125,7 +118,8 @@ TEST_F(SinglePagePrint, Figure11sLoadAxisTitleLiesInsideItsPrintedArea)
 {
     loadPage();
     const QString file = printToFile(QStringLiteral("page.pdf"));
-    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QString boxes =
+        programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">\\[MN/m²\\]</word>"));
     const double pointsPerMm = 72 / 25.4;
@@ -144,7 +138,8 @@ TEST_F(SinglePagePrint, SwitchedOffHeadAndFootLinesAreLeftOffTheSheet)
 {
     loadPage().KONTEXT(false, false, 0xFFFFFF, 0xFFFFFF);
     const QString file = printToFile(QStringLiteral("bare.pdf"));
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    const QString text =
+        programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Laststufe")));
     EXPECT_FALSE(text.contains(QStringLiteral("Seite")));
     EXPECT_FALSE(text.contains(QStringLiteral("Bearbeiter:")));
