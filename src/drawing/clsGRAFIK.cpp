@@ -49,10 +49,7 @@ clsGRAFIK::clsGRAFIK()
 
 clsGRAFIK::~clsGRAFIK() = default;
 
-platform::DrawingSurface& clsGRAFIK::surface() const
-{
-    return platform::existing(surface_);
-}
+platform::DrawingSurface& clsGRAFIK::surface() const { return platform::existing(surface_); }
 
 void clsGRAFIK::setELX(float width)
 {

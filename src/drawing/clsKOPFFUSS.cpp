@@ -23,10 +23,7 @@ PageFrame PageFrame::of(const platform::DrawingSurface& surface)
     return {surface.ScaleWidth(), surface.ScaleHeight()};
 }
 
-platform::DrawingSurface& clsKOPFFUSS::surface() const
-{
-    return platform::existing(surface_);
-}
+platform::DrawingSurface& clsKOPFFUSS::surface() const { return platform::existing(surface_); }
 
 void clsKOPFFUSS::setAUSGABEOBJEKT(const PageFrame& RAHMENOBJEKT, platform::DrawingSurface* EOBJEKT)
 {

@@ -56,10 +56,7 @@ const QString kSymbolFormat = QStringLiteral("SYMBOL");
 
 } // namespace
 
-platform::DrawingSurface& clsTABELLE::surface() const
-{
-    return platform::existing(surface_);
-}
+platform::DrawingSurface& clsTABELLE::surface() const { return platform::existing(surface_); }
 
 void clsTABELLE::setEOBJEKT(platform::DrawingSurface* surface)
 {

@@ -21,10 +21,7 @@ void placePicture(platform::ScreenSurface& picture, const QRectF& twips)
     picture.setScaleMode(platform::DrawingSurface::Millimetres);
 }
 
-int32_t windowColour(const QWidget& widget)
-{
-    return platform::colourValue(widget.palette().color(QPalette::Window));
-}
+int32_t windowColour(const QWidget& widget) { return platform::colourValue(widget.palette().color(QPalette::Window)); }
 
 std::unique_ptr<clsDATEN> dataObjectOn(const QString& table)
 {

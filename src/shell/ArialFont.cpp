@@ -4,9 +4,6 @@
 
 namespace shell {
 
-QFont arialFont(double points, bool bold)
-{
-    return platform::arialFont(points, bold);
-}
+QFont arialFont(double points, bool bold) { return platform::arialFont(points, bold); }
 
 } // namespace shell

@@ -163,4 +163,3 @@ void mdiSEITE1::printFigures(platform::ErrorTrap& trap)
 std::vector<ScreenSurface*> mdiSEITE1::pictures() const { return {picBILD13_, picBILD12_, picBILD11_}; }
 
 pages::HeadLine mdiSEITE1::headLine() const { return {{values_.KEN}, values_.KOM, numberingShown()}; }
-

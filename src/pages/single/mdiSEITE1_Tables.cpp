@@ -103,7 +103,10 @@ void mdiSEITE1::BILD14(int16_t OBJ, float XDL, float YDO)
         write(pages::generalDataTexts(values_));
 
         float baseLine = 0;
-        trap.step([&] { baseLine = pages::resultsBaseLine(platform::existing(figure13_).ERO(), platform::existing(figure13_).HOEHE()); });
+        trap.step([&] {
+            baseLine =
+                pages::resultsBaseLine(platform::existing(figure13_).ERO(), platform::existing(figure13_).HOEHE());
+        });
         write(pages::resultTexts(values_, baseLine));
 
         // The box ends 2.5 mm after the ks1 text, whatever the ks2 text below it needs.
