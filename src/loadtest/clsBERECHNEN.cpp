@@ -1,5 +1,6 @@
 #include "loadtest/clsBERECHNEN.h"
 
+#include "data/DataObject.h"
 #include "data/clsDATEN.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
@@ -31,13 +32,6 @@ void setProgress(int value)
 void warn(const QString& text)
 {
     platform::msgBox(text, Buttons::OKOnly, Icon::Exclamation, loadtest::evaluationTitle());
-}
-
-std::unique_ptr<clsDATEN> dataObjectOn(const QString& table)
-{
-    auto data = std::make_unique<clsDATEN>();
-    data->setETABELLE(table);
-    return data;
 }
 
 platform::Connection& connectionOf(const clsDATEN& data)
@@ -89,10 +83,10 @@ bool clsBERECHNEN::BERECHNUNG()
 
 void clsBERECHNEN::bindTables()
 {
-    tableE1_ = dataObjectOn(QStringLiteral("E1"));
-    tableE2_ = dataObjectOn(QStringLiteral("E2"));
-    tableA1_ = dataObjectOn(QStringLiteral("A1"));
-    tableA2_ = dataObjectOn(QStringLiteral("A2"));
+    tableE1_ = data::dataObjectOn(QStringLiteral("E1"));
+    tableE2_ = data::dataObjectOn(QStringLiteral("E2"));
+    tableA1_ = data::dataObjectOn(QStringLiteral("A1"));
+    tableA2_ = data::dataObjectOn(QStringLiteral("A2"));
 }
 
 // Every value is read in its turn even after a refused one, whose box the data layer has shown.

@@ -1,5 +1,6 @@
 #include "loadtest/mdiEINGABE.h"
 
+#include "data/DataObject.h"
 #include "data/clsDATEN.h"
 #include "grid/clsFLX.h"
 #include "loadtest/InputFormPlacement.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr int ReadingsTab = 1;
 constexpr int16_t CaptionPoints = 10;
 
-std::unique_ptr<clsDATEN> dataObjectOn(const QString& table)
-{
-    auto data = std::make_unique<clsDATEN>();
-    data->setETABELLE(table);
-    return data;
-}
-
 // The background of an entry box that takes input, or of one that is switched off.
 void setBoxEnabled(QLineEdit& box, bool enabled)
 {
@@ -54,9 +48,9 @@ void mdiEINGABE::Form_Load()
         engine.setEPIC(&picFLX(index));
         engine.setECBO(&cboFLX(index));
     }
-    E1_ = dataObjectOn(QStringLiteral("E1"));
-    E2_ = dataObjectOn(QStringLiteral("E2"));
-    E3_ = dataObjectOn(QStringLiteral("E3"));
+    E1_ = data::dataObjectOn(QStringLiteral("E1"));
+    E2_ = data::dataObjectOn(QStringLiteral("E2"));
+    E3_ = data::dataObjectOn(QStringLiteral("E3"));
     SSTab_->setCurrentIndex(0);
     cboD_->setCurrentIndex(0);
     MESSUHRENFREIGABE(0);

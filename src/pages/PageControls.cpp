@@ -1,6 +1,5 @@
 #include "pages/PageControls.h"
 
-#include "data/clsDATEN.h"
 #include "platform/ColourValue.h"
 #include "platform/ScreenSurface.h"
 #include "platform/Twips.h"
@@ -22,12 +21,5 @@ void placePicture(platform::ScreenSurface& picture, const QRectF& twips)
 }
 
 int32_t windowColour(const QWidget& widget) { return platform::colourValue(widget.palette().color(QPalette::Window)); }
-
-std::unique_ptr<clsDATEN> dataObjectOn(const QString& table)
-{
-    auto data = std::make_unique<clsDATEN>();
-    data->setETABELLE(table);
-    return data;
-}
 
 } // namespace pages

@@ -3,10 +3,8 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
-#include <memory>
 
 class QWidget;
-class clsDATEN;
 namespace platform {
 class ScreenSurface;
 }
@@ -19,7 +17,5 @@ platform::ScreenSurface* pictureBox(QWidget* page, const QString& name);
 void placePicture(platform::ScreenSurface& picture, const QRectF& twips);
 // The widget's background as a colour value: red + 256 * green + 65536 * blue.
 int32_t windowColour(const QWidget& widget);
-// A data object on the table, keyed as a new one is.
-std::unique_ptr<clsDATEN> dataObjectOn(const QString& table);
 
 } // namespace pages

@@ -1,5 +1,6 @@
 #include "pages/multiple/mdiMSEITE1.h"
 
+#include "data/DataObject.h"
 #include "data/clsDATEN.h"
 #include "drawing/ScrollBar.h"
 #include "drawing/clsGRAFIK.h"
@@ -45,11 +46,11 @@ void mdiMSEITE1::Form_Load()
     placePictures();
     platform::Workspace& main = platform::workspace();
     main.setProgressValue(40);
-    e1_ = pages::dataObjectOn(QStringLiteral("E1"));
-    a1_ = pages::dataObjectOn(QStringLiteral("A1"));
-    a2_ = pages::dataObjectOn(QStringLiteral("A2"));
-    m1_ = pages::dataObjectOn(QStringLiteral("M1"));
-    g0_ = pages::dataObjectOn(QStringLiteral("G0"));
+    e1_ = data::dataObjectOn(QStringLiteral("E1"));
+    a1_ = data::dataObjectOn(QStringLiteral("A1"));
+    a2_ = data::dataObjectOn(QStringLiteral("A2"));
+    m1_ = data::dataObjectOn(QStringLiteral("M1"));
+    g0_ = data::dataObjectOn(QStringLiteral("G0"));
     readRecords();
 
     KOPFFUSSZEICHNEN(0);

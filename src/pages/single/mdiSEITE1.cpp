@@ -1,5 +1,6 @@
 #include "pages/single/mdiSEITE1.h"
 
+#include "data/DataObject.h"
 #include "data/clsDATEN.h"
 #include "drawing/ScrollBar.h"
 #include "drawing/clsGRAFIK.h"
@@ -46,10 +47,10 @@ void mdiSEITE1::Form_Load()
 {
     startBuilding();
     placePictures();
-    e1_ = pages::dataObjectOn(QStringLiteral("E1"));
-    a1_ = pages::dataObjectOn(QStringLiteral("A1"));
-    a2_ = pages::dataObjectOn(QStringLiteral("A2"));
-    g0_ = pages::dataObjectOn(QStringLiteral("G0"));
+    e1_ = data::dataObjectOn(QStringLiteral("E1"));
+    a1_ = data::dataObjectOn(QStringLiteral("A1"));
+    a2_ = data::dataObjectOn(QStringLiteral("A2"));
+    g0_ = data::dataObjectOn(QStringLiteral("G0"));
     readRecord();
     readStages();
 
