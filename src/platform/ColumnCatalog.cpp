@@ -4,9 +4,14 @@
 #include "platform/SqlStatement.h"
 
 #include <QRegularExpression>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace platform {
+
+namespace {
+std::atomic<unsigned long long> lastGeneration{0};
+}
 
 ColumnInfo describeColumn(const QString& name, const QString& declared)
 {
@@ -29,6 +34,14 @@ ColumnInfo describeColumn(const QString& name, const QString& declared)
     else if (const auto match = varchar.match(type); match.hasMatch())
         info.maxLength = match.captured(1).toInt();
     return info;
+}
+
+ColumnCatalog::ColumnCatalog(sqlite3* db) : db_(db), generation_(++lastGeneration) {}
+
+void ColumnCatalog::forget()
+{
+    tables_.clear();
+    generation_ = ++lastGeneration;
 }
 
 const std::vector<ColumnInfo>& ColumnCatalog::columns(const QString& table)

@@ -24,16 +24,20 @@ ColumnInfo describeColumn(const QString& name, const QString& declared);
 // Declared columns of the tables of one database, read once per table.
 class ColumnCatalog {
 public:
-    explicit ColumnCatalog(sqlite3* db) : db_(db) {}
+    explicit ColumnCatalog(sqlite3* db);
 
     // Columns of a table in their order; empty when the table does not exist.
     const std::vector<ColumnInfo>& columns(const QString& table);
     const ColumnInfo* find(const QString& table, const QString& column);
-    void forget() { tables_.clear(); }
+    void forget();
+    // Changes whenever the declarations may have changed and differs between catalogs, so a
+    // copy taken from a catalog is known to be current by its generation alone.
+    unsigned long long generation() const { return generation_; }
 
 private:
     sqlite3* db_;
     QHash<QString, std::vector<ColumnInfo>> tables_;
+    unsigned long long generation_;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/ColumnCatalog.h"
 #include "platform/RuntimeError.h"
+#include "platform/SqlStatement.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -71,6 +72,7 @@ void Connection::Open(const QString& path)
     db_ = db;
     path_ = path;
     catalog_ = std::make_unique<ColumnCatalog>(db_);
+    statements_ = std::make_unique<StatementCache>(db_);
 }
 
 void Connection::Close()
@@ -78,6 +80,7 @@ void Connection::Close()
     if (!db_)
         return;
     catalog_.reset();
+    statements_.reset();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     ++session_;
@@ -89,11 +92,14 @@ void Connection::Execute(const QString& sql)
 {
     if (const auto refused = refusal(handle(), sql.toUtf8()))
         throw RuntimeError(engineErrorNumber(refused->result), refused->reason);
-    // A statement that changes a table's columns makes the cached declarations stale.
+    // A statement that changes a table's columns makes the cached declarations and the
+    // statements prepared against them stale.
     static const QStringList schemaVerbs{QStringLiteral("CREATE"), QStringLiteral("ALTER"), QStringLiteral("DROP")};
     const QString verb = sql.trimmed().section(u' ', 0, 0).toUpper();
-    if (schemaVerbs.contains(verb))
+    if (schemaVerbs.contains(verb)) {
         catalog_->forget();
+        statements_->forget();
+    }
 }
 
 sqlite3* Connection::handle() const
@@ -108,6 +114,13 @@ ColumnCatalog& Connection::catalog() const
     if (!catalog_)
         throw RuntimeError(err::ObjectNotSet);
     return *catalog_;
+}
+
+std::shared_ptr<SqlStatement> Connection::statement(const QString& sql)
+{
+    if (!statements_)
+        throw RuntimeError(err::ObjectNotSet);
+    return statements_->statement(sql);
 }
 
 int engineErrorNumber(int result) { return (result & 0xff) == SQLITE_FULL ? err::DiskFull : err::SqlRejected; }

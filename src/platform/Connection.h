@@ -8,6 +8,8 @@ struct sqlite3;
 namespace platform {
 
 class ColumnCatalog;
+class SqlStatement;
+class StatementCache;
 
 // One open database file. Opening never creates a file: a missing file, a folder or a file that
 // is not a database fails at open (err::OpenFailed), as the original engine did.
@@ -33,12 +35,16 @@ public:
 
     sqlite3* handle() const;          // throws err::ObjectNotSet when closed
     ColumnCatalog& catalog() const;   // declared column types of this database's tables
+    // The prepared statement for the text, kept for the next caller of the same text; check
+    // ok() before use. Throws err::ObjectNotSet when closed.
+    std::shared_ptr<SqlStatement> statement(const QString& sql);
 
 private:
     sqlite3* db_ = nullptr;
     QString path_;
     unsigned long session_ = 0;
     std::unique_ptr<ColumnCatalog> catalog_;
+    std::unique_ptr<StatementCache> statements_;
 };
 
 // The run-time error number for a statement the engine refused with the given result code:

@@ -55,14 +55,13 @@ const QString& Field::Name() const { return set_.columns_[column_].name; }
 void Recordset::Open(const QString& sql, Connection& connection)
 {
     Close();
-    sqlite3* db = connection.handle();
-    SqlStatement probe(db, sql);
-    if (!probe.ok())
-        throw RuntimeError(err::SqlRejected, probe.error());
+    const std::shared_ptr<SqlStatement> probe = connection.statement(sql);
+    if (!probe->ok())
+        throw RuntimeError(err::SqlRejected, probe->error());
     connection_ = &connection;
     session_ = connection.session();
     sql_ = sql;
-    table_ = baseTable(probe.get());
+    table_ = baseTable(probe->get());
 
     // A set over one table reads each row's rowid too, so Update and Delete address that row.
     static const QRegularExpression selectHead(QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b))"),
@@ -71,14 +70,14 @@ void Recordset::Open(const QString& sql, Connection& connection)
     if (!table_.isEmpty() && head.hasMatch()) {
         const QString withRowid = sql.left(head.capturedEnd()) + bracket(table_) + QStringLiteral(".rowid AS ")
             + QLatin1String(rowidAlias) + QStringLiteral(", ") + sql.mid(head.capturedEnd());
-        SqlStatement withRowidStatement(db, withRowid);
-        if (withRowidStatement.ok()) {
-            readRows(withRowidStatement);
+        const std::shared_ptr<SqlStatement> withRowidStatement = connection.statement(withRowid);
+        if (withRowidStatement->ok()) {
+            readRows(*withRowidStatement);
             return;
         }
     }
     table_.clear();
-    readRows(probe);
+    readRows(*probe);
 }
 
 void Recordset::readRows(SqlStatement& stmt)
@@ -131,29 +130,26 @@ sqlite3* Recordset::writableDatabase() const
     return connection_->handle();
 }
 
-// A set writes its rows through a few statement shapes; each is prepared once.
-SqlStatement& Recordset::cachedStatement(const QString& sql)
+// A set writes its rows through a few statement shapes, which its connection keeps prepared.
+std::shared_ptr<SqlStatement> Recordset::writeStatement(const QString& sql)
 {
-    sqlite3* db = writableDatabase();
-    for (auto& [text, statement] : statements_)
-        if (text == sql)
-            return *statement;
-    auto statement = std::make_unique<SqlStatement>(db, sql);
+    writableDatabase();
+    std::shared_ptr<SqlStatement> statement = connection_->statement(sql);
     if (!statement->ok())
         throw RuntimeError(err::SqlRejected, statement->error());
-    statements_.emplace_back(sql, std::move(statement));
-    return *statements_.back().second;
+    return statement;
 }
 
 void Recordset::Close()
 {
-    statements_.clear();
     connection_ = nullptr;
     sql_.clear();
     table_.clear();
     columns_.clear();
     rows_.clear();
     position_ = 0;
+    declarations_.clear();
+    declarationsGeneration_ = 0;
 }
 
 void Recordset::requireOpen() const
@@ -255,13 +251,31 @@ Value Recordset::value(int column) const
     return v.isEmpty() ? Value::null() : v;
 }
 
+// Every value written is converted and bound by its column's declaration; asking the catalog
+// once per column instead of once per value keeps long writes from spending their time there.
+const ColumnInfo* Recordset::declaration(int column)
+{
+    const Column& c = columns_[column];
+    if (table_.isEmpty() || c.origin.isEmpty())
+        return nullptr;
+    ColumnCatalog& catalog = connection_->catalog();
+    if (declarationsGeneration_ != catalog.generation()) {
+        declarations_.assign(columns_.size(), Declaration{});
+        declarationsGeneration_ = catalog.generation();
+    }
+    Declaration& known = declarations_[column];
+    if (!known.lookedUp) {
+        if (const ColumnInfo* info = catalog.find(table_, c.origin))
+            known.info = *info;
+        known.lookedUp = true;
+    }
+    return known.info ? &*known.info : nullptr;
+}
+
 void Recordset::assign(int column, const Value& v)
 {
     Row& row = currentRow();
-    const Column& c = columns_[column];
-    const ColumnInfo* info = table_.isEmpty() || c.origin.isEmpty()
-        ? nullptr
-        : connection_->catalog().find(table_, c.origin);
+    const ColumnInfo* info = declaration(column);
     if (!info)
         throw RuntimeError(err::NotUpdatable);
     row.values[column] = toColumnValue(*info, v);
@@ -308,14 +322,13 @@ void Recordset::writeRow(Row& row)
     else
         sql = QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(bracket(table_), names.join(QStringLiteral("=?,")));
 
-    SqlStatement& stmt = cachedStatement(sql);
+    const std::shared_ptr<SqlStatement> stmt = writeStatement(sql);
     int parameter = 1;
     for (int c : written)
-        bindColumnValue(stmt.get(), parameter++, *connection_->catalog().find(table_, columns_[c].origin),
-                        row.values[c]);
+        bindColumnValue(stmt->get(), parameter++, *declaration(c), row.values[c]);
     if (!isNew)
-        sqlite3_bind_int64(stmt.get(), parameter, row.rowid);
-    stmt.run();
+        sqlite3_bind_int64(stmt->get(), parameter, row.rowid);
+    stmt->run();
     if (isNew)
         row.rowid = sqlite3_last_insert_rowid(connection_->handle());
     row.pendingInsert = false;
@@ -328,9 +341,10 @@ void Recordset::Delete()
     if (table_.isEmpty())
         throw RuntimeError(err::NotUpdatable);
     if (!row.pendingInsert) {
-        SqlStatement& stmt = cachedStatement(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(bracket(table_)));
-        sqlite3_bind_int64(stmt.get(), 1, row.rowid);
-        stmt.run();
+        const std::shared_ptr<SqlStatement> stmt =
+            writeStatement(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(bracket(table_)));
+        sqlite3_bind_int64(stmt->get(), 1, row.rowid);
+        stmt->run();
     }
     row.deleted = true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/ColumnCatalog.h"
 #include "platform/Connection.h"
 #include "platform/Value.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,11 @@ private:
         bool declared;      // false: read by the stored value's own class
         Value::Kind kind;   // the kind its declaration reads as
     };
+    // A column's declaration as its table declares it, looked up at the first write.
+    struct Declaration {
+        bool lookedUp = false;
+        std::optional<ColumnInfo> info;   // empty: no base column, so not writable
+    };
     struct Row {
         long long rowid = 0;
         std::vector<Value> values;
@@ -82,6 +89,7 @@ private:
     Value value(int column) const;
     void assign(int column, const Value& v);
     int columnIndex(const QString& name) const;
+    const ColumnInfo* declaration(int column);
     Row& currentRow();
     const Row& currentRow() const;
     void requireOpen() const;
@@ -90,7 +98,7 @@ private:
     void writeCurrentRow();
     void writeRow(Row& row);
     void readRows(SqlStatement& statement);
-    SqlStatement& cachedStatement(const QString& sql);
+    std::shared_ptr<SqlStatement> writeStatement(const QString& sql);
 
     Connection* connection_ = nullptr;
     unsigned long session_ = 0;   // the connection's session the rows were read in
@@ -99,7 +107,8 @@ private:
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     int position_ = 0;
-    std::vector<std::pair<QString, std::unique_ptr<SqlStatement>>> statements_;
+    std::vector<Declaration> declarations_;
+    unsigned long long declarationsGeneration_ = 0;   // of the catalog they were taken from
 };
 
 } // namespace platform

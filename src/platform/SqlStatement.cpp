@@ -7,6 +7,14 @@
 
 namespace platform {
 
+namespace {
+
+// Enough for every text the result page of one record asks for, so a page drawn again parses
+// nothing again; few enough that keeping them costs little memory.
+constexpr std::size_t cacheCapacity = 256;
+
+} // namespace
+
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : db_(db)
 {
     if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK) {
@@ -26,6 +34,36 @@ void SqlStatement::run()
     sqlite3_clear_bindings(stmt_);
     if (rc != SQLITE_DONE)
         throw RuntimeError(engineErrorNumber(rc), reason);
+}
+
+std::shared_ptr<SqlStatement> StatementCache::statement(const QString& sql)
+{
+    const auto kept = bySql_.constFind(sql);
+    if (kept != bySql_.constEnd() && (*kept)->statement.use_count() == 1) {
+        entries_.splice(entries_.begin(), entries_, *kept);
+        sqlite3_stmt* stmt = entries_.front().statement->get();
+        // run() leaves a statement reset and unbound, and one read to its end resets itself
+        // when stepped again: only one left in the middle of its rows needs the reset.
+        if (sqlite3_stmt_busy(stmt))
+            sqlite3_reset(stmt);
+        return entries_.front().statement;
+    }
+    auto prepared = std::make_shared<SqlStatement>(db_, sql);
+    if (prepared->ok() && kept == bySql_.constEnd()) {
+        if (entries_.size() == cacheCapacity) {
+            bySql_.remove(entries_.back().sql);
+            entries_.pop_back();
+        }
+        entries_.push_front(Entry{sql, prepared});
+        bySql_.insert(sql, entries_.begin());
+    }
+    return prepared;
+}
+
+void StatementCache::forget()
+{
+    bySql_.clear();
+    entries_.clear();
 }
 
 QString columnText(sqlite3_stmt* stmt, int column)

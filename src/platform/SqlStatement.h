@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <list>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,6 +30,33 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     QString error_;
+};
+
+// The statements of one connection by their text. Parsing a statement costs far more than running
+// it, and the program asks for the same few texts again and again (every value it reads or writes
+// is a statement of its own), so a text that comes again gets its statement back instead of a new
+// one. A statement describes the schema it was prepared against: the connection forgets them all
+// when its schema changes or it closes.
+class StatementCache {
+public:
+    explicit StatementCache(sqlite3* db) : db_(db) {}
+
+    // The statement for the text, at its start; check ok() before use. Whoever binds values runs
+    // the statement with run(), which unbinds them again. A statement still held by a caller is
+    // never handed out twice: the second caller gets one of its own.
+    std::shared_ptr<SqlStatement> statement(const QString& sql);
+    void forget();
+
+private:
+    struct Entry {
+        QString sql;
+        std::shared_ptr<SqlStatement> statement;
+    };
+    using Entries = std::list<Entry>;   // the most recently used first
+
+    sqlite3* db_;
+    Entries entries_;
+    QHash<QString, Entries::iterator> bySql_;
 };
 
 // The text of a column of the statement's current row; empty for Null.

@@ -1,3 +1,4 @@
+#include "ProjectDatabase.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
@@ -17,38 +18,6 @@
 #include <vector>
 
 using namespace platform;
-
-namespace {
-
-class ProjectDatabase : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        path = dir.path() + QStringLiteral("/SONDRU.mdb");
-        schema::createDatabase(path, schema::Database::Project);
-        db.Open(path);
-    }
-
-    void addRecord(int id, const QString& ken, bool active)
-    {
-        insertTestRecord(db, {.id = id, .ken = ken, .akt = active});
-    }
-
-    QStringList column(const QString& sql)
-    {
-        QStringList values;
-        Recordset rs(sql, db);
-        for (; !rs.eof(); rs.MoveNext())
-            values << toText(rs.Fields(0).value());
-        return values;
-    }
-
-    QTemporaryDir dir;
-    QString path;
-    Connection db;
-};
-
-} // namespace
 
 TEST(Connection, RefusesFilesThatAreNoDatabaseAndNeverCreatesOne)
 {
