@@ -1,5 +1,6 @@
 #include "exchange/frmEXPINF.h"
 
+#include "data/DataObject.h"
 #include "data/clsDATEN.h"
 #include "exchange/ListText.h"
 #include "exchange/RecordRow.h"
@@ -127,8 +128,7 @@ void frmEXPINF::Form_Load()
         [&] { main.setProgressVisible(true); },
         [&] {
             projectE1_ = std::make_unique<clsDATEN>();
-            projectA1_ = std::make_unique<clsDATEN>();
-            projectA1_->setETABELLE(QStringLiteral("A1"));
+            projectA1_ = data::dataObjectOn(QStringLiteral("A1"));
         },
     });
     if (!opened || !openInformationSystem())

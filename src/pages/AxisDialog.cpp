@@ -1,5 +1,6 @@
 #include "pages/AxisDialog.h"
 
+#include "data/DataObject.h"
 #include "data/clsDATEN.h"
 #include "pages/ResultPage.h"
 #include "pages/ScaleTables.h"
@@ -115,8 +116,7 @@ void AxisDialog::buildControls()
 
 void AxisDialog::Form_Load()
 {
-    settings_ = std::make_unique<clsDATEN>();
-    settings_->setETABELLE(QStringLiteral("G0"));
+    settings_ = data::dataObjectOn(QStringLiteral("G0"));
     if (row_.record)
         settings_->setESPIDW(*row_.record);
     fill(*cboXMIN_, setup_.xTable->minima);

@@ -1,5 +1,6 @@
 #include "pages/multiple/frmKONTEXT110.h"
 
+#include "data/DataObject.h"
 #include "data/clsDATEN.h"
 #include "pages/ScaleTables.h"
 #include "platform/ArialFont.h"
@@ -30,8 +31,7 @@ frmKONTEXT110::frmKONTEXT110(QWidget* owner)
     // Ticked until read, so a read that fails leaves it ticked.
     chkBESCHR_->setChecked(true);
 
-    header_ = std::make_unique<clsDATEN>();
-    header_->setETABELLE(QStringLiteral("M1"));
+    header_ = data::dataObjectOn(QStringLiteral("M1"));
     header_->setESPID(QStringLiteral("IDM"));
     header_->setESPIDW(1);
     header_->DTFC(QStringLiteral("BESCHR"), *chkBESCHR_);
