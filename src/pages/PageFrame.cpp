@@ -107,6 +107,12 @@ float PageFrame::millimetres(double twips)
     return static_cast<float>(twips / platform::DrawingSurface::kTwipsPerMillimetre);
 }
 
+bool PageFrame::isMouseButtonEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+        || type == QEvent::MouseButtonDblClick;
+}
+
 void PageFrame::handle(const QString& name, const std::function<void()>& handler)
 {
     platform::ErrorTrap(platform::vbFehlerPrefix, name).run(handler);

@@ -65,6 +65,8 @@ protected:
     static void handle(const QString& name, const std::function<void()>& handler);
     // A place on the page in twips as the figures measure it, in millimetres.
     static float millimetres(double twips);
+    // A press, release or double click of a mouse button.
+    static bool isMouseButtonEvent(QEvent::Type type);
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

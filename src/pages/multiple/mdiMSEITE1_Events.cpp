@@ -4,16 +4,6 @@
 
 #include <QMouseEvent>
 
-namespace {
-
-bool isMouseButtonEvent(QEvent::Type type)
-{
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-        || type == QEvent::MouseButtonDblClick;
-}
-
-} // namespace
-
 bool mdiMSEITE1::eventFilter(QObject* watched, QEvent* event)
 {
     // The page takes only the keys pressed on itself: a key a control leaves is not passed on to it.

@@ -7,16 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace {
-
-bool isMouseButtonEvent(QEvent::Type type)
-{
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-        || type == QEvent::MouseButtonDblClick;
-}
-
-} // namespace
-
 bool mdiSEITE1::eventFilter(QObject* watched, QEvent* event)
 {
     // Keys reach the page before the control that has the focus.
