@@ -1,7 +1,6 @@
 #include "FigureFixture.h"
 
-#include "platform/Conversions.h"
-#include "platform/Recordset.h"
+#include "support/FigureSettings.h"
 
 FigureFixture::FigureFixture() { surface.setScaleMode(platform::DrawingSurface::Millimetres); }
 
@@ -40,14 +39,7 @@ void FigureFixture::scaleWithoutAxes(drawing::clsGRAFIK& figure)
 
 std::optional<double> FigureFixture::stored(const QString& column)
 {
-    platform::Recordset row(QStringLiteral("SELECT [%1] FROM [G0] WHERE [ID]=0 AND [IDOBJEKT]=11").arg(column),
-                            workspace.cnnX());
-    if (row.eof())
-        return std::nullopt;
-    const platform::Value value = row.Fields(0).value();
-    if (value.isNull())
-        return std::nullopt;
-    return platform::toDouble(value);
+    return storedFigureSetting(workspace.cnnX(), 0, 11, column);
 }
 
 void FigureFixture::usePageLists(drawing::clsGRAFIK& figure)

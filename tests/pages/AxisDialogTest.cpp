@@ -2,9 +2,8 @@
 #include "pages/single/frmKONTEXT11.h"
 #include "pages/single/frmKONTEXT12.h"
 #include "platform/Connection.h"
-#include "platform/Conversions.h"
-#include "platform/Recordset.h"
 #include "support/FakeWorkspace.h"
+#include "support/FigureSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRecords.h"
 
@@ -38,12 +37,7 @@ protected:
 
     std::optional<double> stored(int figure, const QString& column)
     {
-        platform::Recordset row(
-            QStringLiteral("SELECT [%1] FROM [G0] WHERE [ID]=1 AND [IDOBJEKT]=%2").arg(column).arg(figure),
-            workspace.cnnX());
-        if (row.eof() || row.Fields(0).value().isNull())
-            return std::nullopt;
-        return platform::toDouble(row.Fields(0).value());
+        return storedFigureSetting(workspace.cnnX(), 1, figure, column);
     }
 
     static QStringList shown(const pages::AxisDialog& dialog)

@@ -1,9 +1,6 @@
 #include "MultiplePageFixture.h"
 
-#include "platform/Conversions.h"
-#include "platform/Recordset.h"
-
-using platform::Recordset;
+#include "support/FigureSettings.h"
 
 MultiplePageFixture::~MultiplePageFixture() { workspace.activeForm = nullptr; }
 
@@ -23,9 +20,5 @@ mdiMSEITE1& MultiplePageFixture::loadMultiplePage()
 
 std::optional<double> MultiplePageFixture::multipleSetting(int figure, const QString& column)
 {
-    Recordset row(QStringLiteral("SELECT [%1] FROM [G0] WHERE [ID]=0 AND [IDOBJEKT]=%2").arg(column).arg(figure),
-                  workspace.cnnX());
-    if (row.eof() || row.Fields(0).value().isNull())
-        return std::nullopt;
-    return platform::toDouble(row.Fields(0).value());
+    return storedFigureSetting(workspace.cnnX(), 0, figure, column);
 }

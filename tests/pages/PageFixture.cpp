@@ -1,10 +1,6 @@
 #include "PageFixture.h"
 
-#include "platform/Connection.h"
-#include "platform/Conversions.h"
-#include "platform/Recordset.h"
-
-using platform::Recordset;
+#include "support/FigureSettings.h"
 
 PageFixture::PageFixture() = default;
 
@@ -21,11 +17,7 @@ mdiSEITE1& PageFixture::loadPage(const EvaluatedRecord& record)
 
 std::optional<double> PageFixture::setting(int figure, const QString& column)
 {
-    Recordset row(QStringLiteral("SELECT [%1] FROM [G0] WHERE [ID]=1 AND [IDOBJEKT]=%2").arg(column).arg(figure),
-                  workspace.cnnX());
-    if (row.eof() || row.Fields(0).value().isNull())
-        return std::nullopt;
-    return platform::toDouble(row.Fields(0).value());
+    return storedFigureSetting(workspace.cnnX(), 1, figure, column);
 }
 
 std::unique_ptr<platform::RecordingSurface> PageFixture::paper()
