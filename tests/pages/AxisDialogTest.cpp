@@ -1,4 +1,5 @@
 #include "RecordingPage.h"
+#include "ShownRanges.h"
 #include "pages/single/frmKONTEXT11.h"
 #include "pages/single/frmKONTEXT12.h"
 #include "platform/Connection.h"
@@ -40,12 +41,6 @@ protected:
         return storedFigureSetting(workspace.cnnX(), 1, figure, column);
     }
 
-    static QStringList shown(const pages::AxisDialog& dialog)
-    {
-        return {dialog.cboXMIN().currentText(), dialog.cboXDIFF().currentText(), dialog.cboYMIN().currentText(),
-                dialog.cboYDIFF().currentText()};
-    }
-
     FakeWorkspace workspace;
     ScriptedDialogs dialogs;
     RecordingPage page;
@@ -56,7 +51,7 @@ TEST_F(AxisDialogTest, PreselectsTheStoredRangesAndStoresThemAgainOnOK)
     storeRanges(11, 0.5f, 3, 0, 3);
     frmKONTEXT11 dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kontextmenü Setzung"));
-    EXPECT_EQ(shown(dialog), (QStringList{"0,5", "2,5", "0", "3"}));
+    EXPECT_EQ(shownRanges(dialog), (QStringList{"0,5", "2,5", "0", "3"}));
     EXPECT_EQ(dialog.cboXMIN().count(), 29);
     EXPECT_EQ(dialog.cboXDIFF().count(), 28);
 
@@ -96,7 +91,7 @@ TEST_F(AxisDialogTest, SpanOutsideTheListLeavesItsBoxEmptyAndTheMaximumAtTheMini
 TEST_F(AxisDialogTest, MissingRowSelectsZeroMinimaAndNoSpans)
 {
     frmKONTEXT11 dialog(nullptr);
-    EXPECT_EQ(shown(dialog), (QStringList{"0", "", "0", ""}));
+    EXPECT_EQ(shownRanges(dialog), (QStringList{"0", "", "0", ""}));
 }
 
 TEST_F(AxisDialogTest, CancelCloseBoxEnterAndEscChangeNothing)
@@ -123,7 +118,7 @@ TEST_F(AxisDialogTest, CreepDialogStoresItsFixedLoadRangeAndRedrawsFigure12Only)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kontextmenü Kriechmaß"));
     EXPECT_FALSE(dialog.cboXMIN().isEnabled());
     EXPECT_FALSE(dialog.cboXDIFF().isEnabled());
-    EXPECT_EQ(shown(dialog), (QStringList{"0", "0,5", "-0,45", "0,5"}));
+    EXPECT_EQ(shownRanges(dialog), (QStringList{"0", "0,5", "-0,45", "0,5"}));
     EXPECT_EQ(dialog.cboYMIN().count(), 56);
     EXPECT_EQ(dialog.cboYDIFF().count(), 32);
     dialog.cmdOK().click();

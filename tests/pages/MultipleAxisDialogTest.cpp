@@ -1,5 +1,6 @@
 #include "MultiplePageFixture.h"
 #include "RecordingPage.h"
+#include "ShownRanges.h"
 #include "pages/multiple/frmKONTEXT110.h"
 #include "pages/multiple/frmKONTEXT120.h"
 #include "platform/Connection.h"
@@ -23,12 +24,6 @@ protected:
         workspace.activeForm = &recorder;
     }
 
-    static QStringList shown(const pages::AxisDialog& dialog)
-    {
-        return {dialog.cboXMIN().currentText(), dialog.cboXDIFF().currentText(), dialog.cboYMIN().currentText(),
-                dialog.cboYDIFF().currentText()};
-    }
-
     QStringList headerRows()
     {
         return queryRows(workspace.cnnX(), QStringLiteral("SELECT [IDM],[KOM],[BESCHR] FROM [M1]"));
@@ -41,7 +36,7 @@ TEST_F(MultipleAxisDialog, LoadSettlementDialogWorksOnRecord0AndStoresTheLabelSw
 {
     frmKONTEXT110 dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kontextmenü Setzung"));
-    EXPECT_EQ(shown(dialog), (QStringList{"0,5", "2,5", "0", "3"}));
+    EXPECT_EQ(shownRanges(dialog), (QStringList{"0,5", "2,5", "0", "3"}));
     EXPECT_TRUE(dialog.cboXMIN().isEnabled());
     EXPECT_TRUE(dialog.chkBESCHR().isChecked());
     EXPECT_EQ(dialog.chkBESCHR().text(), QStringLiteral("Datensatzkennzeichnung"));
@@ -102,7 +97,7 @@ TEST_F(MultipleAxisDialog, CreepDialogWorksOnRecord0AndRedrawsFigure120Only)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kontextmenü Kriechmaß"));
     EXPECT_FALSE(dialog.cboXMIN().isEnabled());
     EXPECT_FALSE(dialog.cboXDIFF().isEnabled());
-    EXPECT_EQ(shown(dialog), (QStringList{"0", "0,5", "-0,45", "0,5"}));
+    EXPECT_EQ(shownRanges(dialog), (QStringList{"0", "0,5", "-0,45", "0,5"}));
     dialog.cboYMIN().setCurrentIndex(dialog.cboYMIN().findText(QStringLiteral("-0,1")));
     dialog.cmdOK().click();
     EXPECT_NEAR(*multipleSetting(120, "YMIN"), -0.1, 1e-6);
