@@ -1,19 +1,15 @@
 #include "drawing/SeriesLayout.h"
 
+#include "platform/CheckedElement.h"
 #include "platform/RuntimeError.h"
 
 #include <cmath>
 
+using platform::element;
+
 namespace drawing::SeriesLayout {
 
 namespace {
-
-const QPointF& at(const std::vector<QPointF>& points, int i)
-{
-    if (i < 0 || size_t(i) >= points.size())
-        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-    return points[size_t(i)];
-}
 
 QPointF midpoint(QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) / 2, a.y() + (b.y() - a.y()) / 2); }
 
@@ -33,7 +29,7 @@ std::vector<Segment> barOutline(const std::vector<QPointF>& given, QPointF base,
         out.emplace_back(swap(QPointF(x1, y1)), swap(QPointF(x2, y2)));
     };
     const int n = int(p.size());
-    const double d = (at(p, 1).x() - at(p, 0).x()) / 2;
+    const double d = (element(p, 1).x() - element(p, 0).x()) / 2;
     line(p[0].x() - d, baseLine, p[0].x() - d, p[0].y());
     line(p[0].x() - d, p[0].y(), p[0].x() + d, p[0].y());
     for (int i = 1; i < n - 1; ++i) {
@@ -56,7 +52,7 @@ std::vector<Segment> staircase(const std::vector<QPointF>& p, QPointF base, int1
 {
     std::vector<Segment> out;
     const int n = int(p.size());
-    const QPointF first = at(p, 0);
+    const QPointF first = element(p, 0);
     if (form == 4) {
         out.emplace_back(base, QPointF(base.x(), first.y()));
         out.emplace_back(QPointF(base.x(), first.y()), first);
@@ -84,8 +80,8 @@ std::vector<Segment> layers(const std::vector<QPointF>& p, QPointF base)
 {
     std::vector<Segment> out;
     const int n = int(p.size());
-    out.emplace_back(QPointF(base.x(), at(p, 0).y()), p[0]);
-    at(p, 1);
+    out.emplace_back(QPointF(base.x(), element(p, 0).y()), p[0]);
+    element(p, 1);
     double previousStep = 0;
     for (int i = 0; i + 1 < n; ++i) {
         const double step = p[i].y() + (p[i + 1].y() - p[i].y()) / 2;
@@ -167,10 +163,10 @@ std::optional<Label> label(int16_t position, const std::vector<QPointF>& p)
     const auto along = [&](int a) -> std::optional<Label> {
         if (n < 2)
             return std::nullopt;
-        return Label{midpoint(at(p, a), at(p, a + 1)), 1, 2, segmentAngle(p[a], p[a + 1])};
+        return Label{midpoint(element(p, a), element(p, a + 1)), 1, 2, segmentAngle(p[a], p[a + 1])};
     };
     const auto at2 = [&](int i, double dx, int16_t arx, int16_t ary) {
-        const QPointF point = at(p, i);
+        const QPointF point = element(p, i);
         return Label{QPointF(point.x() + dx, point.y()), arx, ary, 0};
     };
     const int last = n - 1;

@@ -1,5 +1,6 @@
 #include "drawing/TableLayout.h"
 
+#include "platform/CheckedElement.h"
 #include "platform/RuntimeError.h"
 
 #include <algorithm>
@@ -65,23 +66,12 @@ BodyWindow bodyOnPrinter(const TableRows& rows, int rowCount, const BodyScrollBa
     return window;
 }
 
-namespace {
-
-int16_t element(const std::vector<int16_t>& list, int i)
-{
-    if (i < 0 || size_t(i) >= list.size())
-        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-    return list[size_t(i)];
-}
-
-} // namespace
-
 std::vector<std::pair<int, int>> headerCells(int columns, const std::vector<int16_t>& openRows, int row)
 {
     std::vector<std::pair<int, int>> cells;
     for (int first = 0; first < columns;) {
         int last = first;
-        while (last < columns - 1 && element(openRows, last) > row)
+        while (last < columns - 1 && platform::element(openRows, last) > row)
             ++last;
         cells.emplace_back(first, last);
         first = last + 1;

@@ -4,6 +4,7 @@
 #include "drawing/ArrowHead.h"
 #include "drawing/PointSymbol.h"
 #include "drawing/SeriesLayout.h"
+#include "platform/CheckedElement.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
@@ -54,9 +55,7 @@ void clsGRAFIK::POLYGON(const std::vector<float>& X, const std::vector<float>& Y
     std::vector<QPointF> points;
     const auto each = [&](int16_t choice, const std::function<void(int, QPointF)>& visit) {
         for (const int i : SeriesLayout::chosenPoints(int(X.size()), choice)) {
-            if (i < 0 || size_t(i) >= points.size())
-                throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-            visit(i, points[size_t(i)]);
+            visit(i, platform::element(points, i));
         }
     };
     trap.run({

@@ -5,12 +5,12 @@
 #include "drawing/PointSymbol.h"
 #include "drawing/ScrollBar.h"
 #include "drawing/Statistics.h"
+#include "platform/CheckedElement.h"
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
 #include "platform/MessageBox.h"
-#include "platform/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,15 +20,8 @@ namespace drawing {
 
 namespace {
 
+using platform::element;
 using platform::Value;
-
-template <class T>
-const T& element(const std::vector<T>& list, int i)
-{
-    if (i < 0 || size_t(i) >= list.size())
-        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-    return list[size_t(i)];
-}
 
 const Value& cell(const clsTABELLE::Cells& X, int column, int row) { return element(element(X, column), row); }
 
