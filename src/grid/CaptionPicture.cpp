@@ -3,6 +3,7 @@
 #include "grid/ColumnModel.h"
 
 #include "drawing/MarkupRenderer.h"
+#include "platform/CheckedElement.h"
 #include "platform/FlexGrid.h"
 
 #include <QFont>
@@ -80,9 +81,9 @@ void CaptionPicture::draw(const platform::FlexGrid& grid, const ColumnModel& mod
         if (!grid.ColIsVisible(c))
             continue;
         const auto centre = float(left + grid.ColWidth(c) / 2.0);
-        renderer.drawAligned(entryOf(model.captionLine1, c), centre, 0, Centred, Top);
+        renderer.drawAligned(platform::element(model.captionLine1, c), centre, 0, Centred, Top);
         if (model.captionLine2)
-            renderer.drawAligned(entryOf(*model.captionLine2, c), centre, float(headerHeight / 2), Centred, Top);
+            renderer.drawAligned(platform::element(*model.captionLine2, c), centre, float(headerHeight / 2), Centred, Top);
         left += grid.ColWidth(c);
         if (left > gridWidth)
             break;

@@ -1,5 +1,7 @@
 #include "grid/ColumnModel.h"
 
+#include "platform/CheckedElement.h"
+
 namespace grid {
 
 void ColumnModel::resetColumns(int count)
@@ -20,7 +22,7 @@ void ColumnModel::resetColumns(int count)
 
 void ColumnModel::noteKindOf(int col)
 {
-    const int16_t k = entryOf(kinds, col);
+    const int16_t k = platform::element(kinds, col);
     if (k >= kind::IndexLevel1 && k <= kind::ElapsedTime)
         kindColumns[k - 1] = col;
 }
@@ -36,8 +38,8 @@ int ColumnModel::indexLevels() const
 
 std::pair<float, float> ColumnModel::limitsOf(int col) const
 {
-    const std::optional<float>& lower = entryOf(lowerLimits, col);
-    const std::optional<float>& upper = entryOf(upperLimits, col);
+    const std::optional<float>& lower = platform::element(lowerLimits, col);
+    const std::optional<float>& upper = platform::element(upperLimits, col);
     if (!lower || !upper)
         return {0.0f, 0.0f};
     return {*lower, *upper};

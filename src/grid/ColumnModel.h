@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/RuntimeError.h"
-
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -68,14 +66,5 @@ struct ColumnModel {
     // The limits a cell editor checks against; both 0 (no check) when either is missing.
     std::pair<float, float> limitsOf(int col) const;
 };
-
-// The entry of a column list, or "subscript out of range".
-template <class List>
-const typename List::value_type& entryOf(const List& list, int col)
-{
-    if (col < 0 || col >= static_cast<int>(list.size()))
-        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-    return list[col];
-}
 
 } // namespace grid

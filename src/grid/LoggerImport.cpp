@@ -4,6 +4,7 @@
 #include "grid/LoggerCleanup.h"
 
 #include "data/clsDATEN.h"
+#include "platform/CheckedElement.h"
 #include "platform/Conversions.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
@@ -92,7 +93,7 @@ LoggerImport::LoggerImport(platform::FlexGrid& grid, const ColumnModel& model, c
     for (const LoggerChannel& channel : presets.channels) {
         int column = 0;
         for (int c = 0; c < grid.Cols(); ++c)
-            if (entryOf(model.importKeys, c) == channel.column)
+            if (platform::element(model.importKeys, c) == channel.column)
                 column = c;
         columns_.push_back(column);
     }

@@ -3,6 +3,7 @@
 #include "grid/CellValueCheck.h"
 #include "grid/ColumnModel.h"
 
+#include "platform/CheckedElement.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
@@ -24,7 +25,7 @@ using platform::FlexGrid;
 bool readKind(const ColumnModel& model, int col, ErrorTrap& trap, int16_t& columnKind)
 {
     columnKind = kind::Value;
-    return trap.run([&] { columnKind = entryOf(model.kinds, col); });
+    return trap.run([&] { columnKind = platform::element(model.kinds, col); });
 }
 
 void setEditorText(QWidget* editor, const QString& text)
@@ -129,7 +130,7 @@ void OverlayEditors::openComboBox(FlexGrid& grid, const ColumnModel& model, int1
     trap.run({
         [&] {
             comboBox_->clear();
-            const std::optional<QStringList>& items = entryOf(model.comboItems, grid.Col());
+            const std::optional<QStringList>& items = platform::element(model.comboItems, grid.Col());
             if (!items)
                 throw platform::RuntimeError(platform::err::TypeMismatch);
             comboBox_->addItems(*items);
@@ -197,14 +198,14 @@ void OverlayEditors::commitText(FlexGrid& grid, const ColumnModel& model, QWidge
                 QString checked = text;
                 accepted = !check
                     || WERTPRUEFEN(checked, limits.first, limits.second, check->wholeNumber, check->dateOrTime,
-                                   check->captionPrefix + entryOf(model.captionLine1, editCol_));
+                                   check->captionPrefix + platform::element(model.captionLine1, editCol_));
             },
         });
         // A check that failed to run leaves the text unchecked: it never reaches the cell.
         if (!goOn || !accepted)
             return;
         const bool formatted = trap.run([&] {
-            if (const std::optional<QString>& pattern = entryOf(model.formats, editCol_)) {
+            if (const std::optional<QString>& pattern = platform::element(model.formats, editCol_)) {
                 text = platform::format(platform::Value::fromText(text), *pattern);
                 setEditorText(editor, text);
             }

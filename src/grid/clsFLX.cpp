@@ -8,6 +8,7 @@
 #include "grid/RunningIndex.h"
 
 #include "platform/BusyCursor.h"
+#include "platform/CheckedElement.h"
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
@@ -23,7 +24,7 @@
 using platform::twipsToPixels;
 
 using grid::ColumnModel;
-using grid::entryOf;
+using platform::element;
 using platform::ErrorTrap;
 using platform::FlexGrid;
 using platform::RuntimeError;
@@ -142,7 +143,7 @@ void clsFLX::setELSB(const std::vector<double>& widthsMm)
     if (!trap.run([&] { grid().setCols(static_cast<int>(widthsMm.size())); }))
         return;
     const bool goOn = forEachColumn(trap, {
-        [&](int c) { grid_->setColWidth(c, twipsOf(entryOf(model_.widthsMm, c))); },
+        [&](int c) { grid_->setColWidth(c, twipsOf(element(model_.widthsMm, c))); },
         [&](int c) { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
     });
     if (!goOn || !trap.run([&] { model_.resetColumns(grid().Cols()); }))
@@ -158,7 +159,7 @@ void clsFLX::setELST1(const QStringList& captions)
 {
     ErrorTrap trap = trapFor("MSFlexGrid / LST1");
     model_.captionLine1 = captions;
-    forEachColumn(trap, {[&](int c) { grid_->setTextMatrix(0, c, entryOf(model_.captionLine1, c)); }});
+    forEachColumn(trap, {[&](int c) { grid_->setTextMatrix(0, c, element(model_.captionLine1, c)); }});
 }
 
 void clsFLX::setELST2(const QStringList& captions)
@@ -188,14 +189,14 @@ void clsFLX::setELSTYP(const std::vector<int16_t>& kinds)
 
 std::optional<QStringList> clsFLX::ELCBO(int16_t INDEX) const
 {
-    return entryOf(model_.comboItems, INDEX);
+    return element(model_.comboItems, INDEX);
 }
 
 void clsFLX::setELCBO(int16_t INDEX, const QStringList& items)
 {
     ErrorTrap trap = trapFor("MSFlexGrid / LCBO");
     trap.run([&] {
-        entryOf(model_.comboItems, INDEX);
+        element(model_.comboItems, INDEX);
         model_.comboItems[INDEX] = items;
     });
 }
@@ -212,7 +213,7 @@ void clsFLX::setELA(const std::vector<int16_t>& alignments)
     forEachColumn(trap, {
         [&](int c) { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
         [&](int c) {
-            switch (entryOf(model_.alignments, c)) {
+            switch (element(model_.alignments, c)) {
             case 0:
                 grid_->setColAlignment(c, FlexGrid::AlignLeftCenter);
                 break;
@@ -271,8 +272,8 @@ void clsFLX::setELINDEXMAX(const grid::IndexSetting& maxima)
             model_.indexMaximum3 = 0;
             grid().setRows(checked16(grid().FixedRows() + checked16(checked16(*single - s[1]) + 1)));
         } else if (const auto* list = std::get_if<std::vector<int16_t>>(&maxima)) {
-            model_.indexMaximum2 = entryOf(*list, 0);
-            model_.indexMaximum3 = entryOf(*list, 1);
+            model_.indexMaximum2 = element(*list, 0);
+            model_.indexMaximum3 = element(*list, 1);
             const int16_t groups2 = checked16(checked16(model_.indexMaximum2 - s[1]) + 1);
             const int16_t groups3 = checked16(checked16(model_.indexMaximum3 - s[2]) + 1);
             grid().setRows(checked16(grid().FixedRows() + checked16(groups2 * groups3)));
@@ -298,7 +299,7 @@ QString clsFLX::EMATRIX(int16_t SPALTENR, int16_t ZEILENR)
 void clsFLX::setEMATRIX(int16_t SPALTENR, int16_t ZEILENR, const std::vector<QStringList>& values)
 {
     ErrorTrap trap = trapFor("MSFlexGrid / EMATRIX");
-    trap.run([&] { grid().setTextMatrix(SPALTENR, ZEILENR, entryOf(entryOf(values, SPALTENR), ZEILENR)); });
+    trap.run([&] { grid().setTextMatrix(SPALTENR, ZEILENR, element(element(values, SPALTENR), ZEILENR)); });
 }
 
 void clsFLX::setEBOH(bool appendOnEnter)
@@ -378,7 +379,7 @@ void clsFLX::BESCHRIFTEN()
 
 void clsFLX::formatColumn(int col)
 {
-    const std::optional<QString>& pattern = entryOf(model_.formats, col);
+    const std::optional<QString>& pattern = element(model_.formats, col);
     // An empty pattern gives every text back as it is.
     if (!pattern || pattern->isEmpty())
         return;
@@ -402,7 +403,7 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
     std::array<int, 3> timeColumns{ColumnModel::NoColumn, ColumnModel::NoColumn, ColumnModel::NoColumn};
     const bool found = trap.run([&] {
         for (int c = 0; c < grid().Cols(); ++c) {
-            const int16_t k = entryOf(model_.kinds, c);
+            const int16_t k = element(model_.kinds, c);
             if (k >= grid::kind::Date && k <= grid::kind::ElapsedTime)
                 timeColumns[k - grid::kind::Date] = c;
         }
@@ -442,7 +443,7 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
             const std::optional<float> elapsed = grid::elapsedValue(momentAt(reference), momentAt(r), hasTime);
             if (!elapsed)
                 return;
-            const std::optional<QString>& pattern = entryOf(model_.formats, elapsedCol);
+            const std::optional<QString>& pattern = element(model_.formats, elapsedCol);
             const platform::Value value = platform::Value::fromSingle(*elapsed);
             g.setTextMatrix(r, elapsedCol, pattern ? platform::format(value, *pattern) : platform::toText(value));
         });
@@ -548,7 +549,7 @@ void clsFLX::TOOLTIP(float X, float)
                 continue;
             widths += float(g.ColWidth(c));
             if (widths > X) {
-                tip = entryOf(model_.toolTips, c);
+                tip = element(model_.toolTips, c);
                 return;
             }
         }

@@ -3,18 +3,17 @@
 #include "platform/RuntimeError.h"
 
 #include <cstddef>
-#include <vector>
 
 namespace platform {
 
-// Element i of the list; an index outside it is error 9 (subscript out of range), as an array
+// Element i of a list; an index outside it is error 9 (subscript out of range), as an array
 // index outside its bounds is on the original platform.
-template <class T>
-const T& element(const std::vector<T>& list, int i)
+template <class List>
+const typename List::value_type& element(const List& list, int i)
 {
-    if (i < 0 || std::size_t(i) >= list.size())
+    if (i < 0 || std::size_t(i) >= std::size_t(list.size()))
         throw RuntimeError(err::SubscriptOutOfRange);
-    return list[std::size_t(i)];
+    return list[typename List::size_type(i)];
 }
 
 } // namespace platform
