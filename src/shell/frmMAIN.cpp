@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 
@@ -50,6 +51,18 @@ void frmMAIN::connectCommands()
     connectCommand(QStringLiteral("mnuINFO"), [this] { mnuINFO_Click(); });
     connectCommand(QStringLiteral("mnuEXPIMP"), [this] { mnuEXPIMP_Click(); });
     connectCommand(QStringLiteral("mnuEXPINF"), [this] { mnuEXPINF_Click(); });
+    connectCommand(QStringLiteral("mnuNEUBERECHNEN"), [this] { mnuNEUBERECHNEN_Click(); });
+    connectCommand(QStringLiteral("mnuBERECHNEN"), [this] { mnuBERECHNEN_Click(); });
+    connectCommand(QStringLiteral("mnuMBERECHNEN"), [this] { mnuMBERECHNEN_Click(); });
+    connectCommand(QStringLiteral("mnuHILFE"), [this] { mnuHILFE_Click(); });
+    connectCommand(QStringLiteral("mnuREADME"), [this] { mnuREADME_Click(); });
+    connectCommand(QStringLiteral("mnuHINWEISE"), [this] { mnuHINWEISE_Click(); });
+    // The ? menu looks for its files each time it opens; it only enables entries.
+    connect(menus_->action(QStringLiteral("mnuFRAGEZEICHEN")).menu(), &QMenu::aboutToShow, this,
+            [this] { mnuFRAGEZEICHEN_Click(); });
+    // The Evaluate menu decides its entries each time it opens, before they drop down.
+    connect(menus_->action(QStringLiteral("mnuAUSWERTEN")).menu(), &QMenu::aboutToShow, this,
+            [this] { commands_.run([this] { mnuAUSWERTEN_Click(); }); });
     // These two guard themselves, as other windows call them too.
     connect(&menus_->action(QStringLiteral("mnuBEENDEN")), &QAction::triggered, this, &frmMAIN::mnuBEENDEN_Click);
     for (int panel = 1; panel <= shell::StatusBar::panelCount; ++panel)

@@ -18,6 +18,7 @@ class MainMenu;
 class StatusBar;
 } // namespace shell
 class QMdiArea;
+class frmANZEIGEN;
 class mdiAUTOSTART;
 class mdiEINGABE;
 
@@ -82,6 +83,20 @@ public:
     // The exchange dialogs of the File menu.
     void mnuEXPIMP_Click();
     void mnuEXPINF_Click();
+    // The Evaluate menu: opening it decides its entries from the active records; Calculate First
+    // evaluates the one active record and shows its single-test page, Calculate shows the page
+    // from the stored results.
+    void mnuAUSWERTEN_Click();
+    void mnuNEUBERECHNEN_Click();
+    void mnuBERECHNEN_Click();
+    // Calculate Multiple: the multiple-evaluation page of the active records.
+    void mnuMBERECHNEN_Click();
+    // The ? menu: opening it offers the help file and the documents that exist beside the
+    // program; each entry opens its file with the desktop's handler.
+    void mnuFRAGEZEICHEN_Click();
+    void mnuHILFE_Click();
+    void mnuREADME_Click();
+    void mnuHINWEISE_Click();
     // A mouse button down on the status bar, x in the bar's pixels: the command panel under the
     // pointer looks pressed until its command has ended.
     void stbMAIN_MouseDown(int x);
@@ -119,6 +134,18 @@ private:
     void setInputPanelsVisible(bool visible);
     void storeInput(platform::ErrorTrap& trap, const QString& title);   // panel 8
     void discardInput(platform::ErrorTrap& trap);                        // panel 9
+    // The page situation: result pages built hidden, shown with the page command panels.
+    void loadSinglePage();   // builds the page on its first load only
+    void showPage(const QString& name);   // run-time error 91 when no page of that name is loaded
+    void setPagePanelsVisible(bool visible);
+    void completeProgress(platform::ErrorTrap& trap);
+    void printPages(platform::ErrorTrap& trap);   // panel 11
+    void closePages(platform::ErrorTrap& trap);   // panel 15
+    void showPageChoice();                                 // panel 10
+    void saveScreenPicture(platform::ErrorTrap& trap);        // panel 12
+    void sendPageToWordProcessor(platform::ErrorTrap& trap);  // panel 13
+    void askCommentWhenNew();
+    void loadMultiplePage();   // builds the page on its first load only
     void setEnglishTexts();
     bool checkProjectFiles();                       // false: a check ended the program
     void fillInformationPanels();
@@ -139,6 +166,7 @@ private:
     QMdiArea* mdiArea_;
     mdiAUTOSTART* startPage_ = nullptr;
     QPointer<mdiEINGABE> inputForm_;
+    QPointer<frmANZEIGEN> frmANZEIGEN_;
 
     std::unique_ptr<platform::Connection> cnnX_;
     std::unique_ptr<platform::Connection> cnnX_V_;

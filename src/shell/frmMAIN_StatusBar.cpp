@@ -32,7 +32,17 @@ void frmMAIN::stbMAIN_PanelClick(int panel)
                     storeInput(trap, clicked.text());
                 else if (panel == 9)
                     discardInput(trap);
-                // The information panels have no command, and the page panels act on result pages.
+                else if (panel == 10)
+                    showPageChoice();
+                else if (panel == 11)
+                    printPages(trap);
+                else if (panel == 12)
+                    saveScreenPicture(trap);
+                else if (panel == 13)
+                    sendPageToWordProcessor(trap);
+                else if (panel == 15)
+                    closePages(trap);
+                // The information panels have no command; panel 14 has none either.
             });
         }
         // The end steps, after every command, also one that ended early or at an error.

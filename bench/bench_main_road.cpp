@@ -1,0 +1,125 @@
+// Calculate First on a record of 5,000 readings, from the command to the page shown (the pause of
+// the completed bar left out), beside the evaluation alone, each iteration timing both in turn so
+// a busy machine slows them alike; the goal is a ratio of at most 3. Beside it the program's peak
+// memory on that road against its memory idle at the start page; the goal is at most 1.5.
+
+#include "BenchSupport.h"
+#include "LongRecord.h"
+#include "loadtest/clsBERECHNEN.h"
+#include "platform/Environment.h"
+#include "platform/MessageBox.h"
+#include "platform/Workspace.h"
+#include "shell/frmMAIN.h"
+#include "support/StoredRecord.h"
+#include "support/TempWorkspace.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+frmMAIN* mainWindow = nullptr;
+bench::CountingDialogs* dialogs = nullptr;
+double idleMegabytes = 0;
+double peakMegabytes = 0;
+
+// A value of the process's status in kB ("VmRSS", "VmHWM"), in MB.
+double statusMegabytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+// The peak from here on: the kernel forgets the peak so far.
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+bool pageShown() { return mainWindow->ActiveForm() && mainWindow->ActiveForm()->objectName() == "mdiSEITE1"; }
+
+void closePages()
+{
+    mainWindow->stbMAIN_PanelClick(15);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void calculateFirstToPageShown(benchmark::State& state)
+{
+    double evaluationSeconds = 0;
+    double roadSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        closePages();
+        bool evaluated = false;
+        evaluationSeconds += secondsOf([&] {
+            clsBERECHNEN evaluation;
+            evaluated = evaluation.BERECHNUNG();
+        });
+        state.ResumeTiming();
+        roadSeconds += secondsOf([] { mainWindow->mnuNEUBERECHNEN_Click(); });
+        if (!evaluated || !pageShown() || dialogs->shown != 0) {
+            state.SkipWithError("the record did not evaluate or its page did not come");
+            break;
+        }
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["evaluation_ms"] = 1000 * evaluationSeconds / iterations;
+    state.counters["road_per_evaluation"] = roadSeconds / evaluationSeconds;
+    state.counters["idle_MB"] = idleMegabytes;
+    state.counters["peak_MB"] = peakMegabytes;
+    state.counters["peak_per_idle"] = peakMegabytes / idleMegabytes;
+}
+
+BENCHMARK(calculateFirstToPageShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto app = bench::startApplication(argc, argv);
+    bench::CountingDialogs counting;
+    platform::setDialogService(&counting);
+    dialogs = &counting;
+    {
+        // Pauses are recorded, not slept.
+        TempWorkspace files;
+        frmMAIN window;
+        platform::setWorkspace(&window);
+        if (!window.MDIForm_Load())
+            return 1;
+        window.show();
+        mainWindow = &window;
+        storeRecord(window.cnnX(), 1, bench::longRecordSetup(), bench::longRecordReadings());
+        platform::doEvents();
+
+        idleMegabytes = statusMegabytes("VmRSS");
+        resetPeakMemory();
+        window.mnuNEUBERECHNEN_Click();
+        peakMegabytes = statusMegabytes("VmHWM");
+
+        bench::runBenchmarks(argc, argv);
+        closePages();
+        window.MDIForm_Unload();
+        platform::setWorkspace(nullptr);
+    }
+    platform::setDialogService(nullptr);
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QDateTime;
+namespace platform {
+class ScreenSurface;
+}
+
+namespace shell {
+
+// Writes a new OpenDocument text into the folder holding, for each picture in turn, its name as
+// a paragraph and then its image; answers the file's path. The name is the program's title and
+// the time, "SONDRU-20031231-235959.odt", numbered on when that file exists already, so no
+// document is ever written over. Run-time error 75 when the file cannot be written.
+QString writePageDocument(const std::vector<platform::ScreenSurface*>& pictures, const QString& folder,
+                          const QDateTime& now);
+
+} // namespace shell

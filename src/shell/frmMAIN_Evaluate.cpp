@@ -1,0 +1,226 @@
+// The Evaluate menu: the entries it offers for the active records, decided each time it opens,
+// and the two commands that show the single-test page of the one active record.
+#include "shell/frmMAIN.h"
+
+#include "loadtest/clsBERECHNEN.h"
+#include "pages/single/mdiSEITE1.h"
+#include "platform/BusyCursor.h"
+#include "platform/Conversions.h"
+#include "platform/Environment.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+#include "shell/MainMenu.h"
+#include "shell/PageList.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+const QString singlePageName = QStringLiteral("mdiSEITE1");
+// So long the completed bar stays, for the user to see that the page is done.
+constexpr int completedBarMilliseconds = 1500;
+
+QString resultRowQuery(int32_t id)
+{
+    return QStringLiteral("SELECT [ID],[BONEU] FROM [A1] WHERE [ID]=") + QString::number(id);
+}
+
+// Opens the query on its row, adding the row with these columns when there is none; an
+// existing row stays as it is.
+void openAddingWhenMissing(Recordset& row, const QString& query, Connection& connection,
+                           std::initializer_list<std::pair<const char*, Value>> columns)
+{
+    row.Open(query, connection);
+    if (!row.eof())
+        return;
+    row.AddNew();
+    for (const auto& [column, value] : columns)
+        row.Fields(QString::fromLatin1(column)) = value;
+    row.Update();
+}
+
+// Whether the record's results must be computed again before a page shows them. A row whose
+// flag holds no value has never been marked valid either.
+bool resultsOutdated(Connection& connection, int32_t id)
+{
+    Recordset row;
+    openAddingWhenMissing(row, resultRowQuery(id), connection,
+                          {{"ID", Value::fromInt32(id)}, {"BONEU", Value::fromBool(true)}});
+    const Value outdated = row.Fields(QStringLiteral("BONEU")).value();
+    row.Close();
+    return outdated.isNull() || toBool(outdated);
+}
+
+void addRowWhenMissing(Connection& connection, const QString& query,
+                       std::initializer_list<std::pair<const char*, Value>> columns)
+{
+    Recordset row;
+    openAddingWhenMissing(row, query, connection, columns);
+    row.Close();
+}
+
+} // namespace
+
+void frmMAIN::mnuAUSWERTEN_Click()
+{
+    ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuAUSWERTEN")));
+    QAction& calculate = menus_->action(QStringLiteral("mnuBERECHNEN"));
+    QAction& calculateMultiple = menus_->action(QStringLiteral("mnuMBERECHNEN"));
+    QAction& calculateFirst = menus_->action(QStringLiteral("mnuNEUBERECHNEN"));
+    trap.guard([&] {
+        trap.step([] { setMousePointer(11); });
+        int count = 0;
+        int32_t id = 0;
+        trap.step([&] {
+            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"), *cnnX_);
+            if (!active.eof()) {
+                active.MoveLast();
+                count = active.RecordCount();
+                if (count == 1)
+                    id = toInt32(active.Fields(QStringLiteral("ID")).value());
+            }
+            active.Close();
+        });
+        if (count == 0) {
+            trap.step([&] {
+                calculate.setEnabled(false);
+                calculateMultiple.setEnabled(false);
+                calculateFirst.setEnabled(false);
+            });
+        } else if (count == 1) {
+            trap.step([&] { calculate.setEnabled(!resultsOutdated(*cnnX_, id)); });
+            trap.step([&] { calculateMultiple.setEnabled(false); });
+            trap.step([&] { calculateFirst.setEnabled(true); });
+        } else {
+            trap.step([&] { calculate.setEnabled(false); });
+            trap.step([&] {
+                addRowWhenMissing(*cnnX_, QStringLiteral("SELECT * FROM [E1] WHERE [ID]=0"),
+                                  {{"ID", Value::fromInt32(0)},
+                                   {"KEN", Value::fromText(QStringLiteral("M"))},
+                                   {"KOM", Value::fromText(QStringLiteral("Mehrfachauswertung"))}});
+            });
+            trap.step([&] {
+                addRowWhenMissing(*cnnX_, QStringLiteral("SELECT * FROM [A1] WHERE [ID]=0"),
+                                  {{"ID", Value::fromInt32(0)}, {"BONEU", Value::fromBool(true)}});
+            });
+            trap.step([&] { calculateMultiple.setEnabled(true); });
+            trap.step([&] { calculateFirst.setEnabled(false); });
+        }
+    });
+    setMousePointer(0);
+}
+
+void frmMAIN::mnuNEUBERECHNEN_Click()
+{
+    ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuNEUBERECHNEN")));
+    // The record's new result row: it stays open over the evaluation and the page build, so
+    // that only its flag is written at the end, over the results the evaluation stored.
+    Recordset results;
+    trap.guard([&] {
+        trap.step([this] { setProgressVisible(true); });
+        int32_t id = 0;
+        trap.step([&] {
+            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"), *cnnX_);
+            active.MoveFirst();
+            id = toInt32(active.Fields(QStringLiteral("ID")).value());
+            active.Close();
+        });
+        trap.step([&] { results.Open(resultRowQuery(id), *cnnX_); });
+        trap.step([&] {
+            if (!results.eof()) {
+                results.MoveFirst();
+                results.Delete();
+            }
+        });
+        trap.step([&] {
+            results.AddNew();
+            results.Fields(QStringLiteral("ID")) = Value::fromInt32(id);
+            results.Fields(QStringLiteral("BONEU")) = Value::fromBool(true);
+            results.Update();
+        });
+        trap.step([] { doEvents(); });
+        trap.step([] { setMousePointer(11); });
+        std::optional<clsBERECHNEN> evaluation;
+        trap.step([&] { evaluation.emplace(); });
+        bool evaluated = false;
+        trap.step([&] {
+            if (!evaluation)
+                throw RuntimeError(err::ObjectNotSet);
+            evaluated = evaluation->BERECHNUNG();
+        });
+        if (!evaluated) {
+            // The evaluation has said why; the bar keeps the value where it stopped.
+            trap.step([this] { setProgressVisible(false); });
+            return;
+        }
+        trap.step([] { doEvents(); });
+        trap.step([this] { loadSinglePage(); });
+        trap.step([&] {
+            evaluation.reset();
+            doEvents();
+        });
+        trap.step([this] {
+            showPage(singlePageName);
+            doEvents();
+        });
+        trap.step([this] { setPagePanelsVisible(true); });
+        trap.step([&] {
+            results.Fields(QStringLiteral("BONEU")) = Value::fromBool(false);
+            results.Update();
+            results.Close();
+        });
+        completeProgress(trap);
+        trap.step([this] { setChanged(true); });
+        trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
+    });
+    setMousePointer(0);
+}
+
+void frmMAIN::mnuBERECHNEN_Click()
+{
+    ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuBERECHNEN")));
+    trap.guard([&] {
+        trap.step([] { setMousePointer(11); });
+        trap.step([this] { setProgressVisible(true); });
+        trap.step([] { doEvents(); });
+        trap.step([this] { loadSinglePage(); });
+        trap.step([] { doEvents(); });
+        trap.step([this] { showPage(singlePageName); });
+        trap.step([this] { setPagePanelsVisible(true); });
+        completeProgress(trap);
+        trap.step([this] { setChanged(true); });
+        trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
+    });
+    setMousePointer(0);
+}
+
+// A page that is loaded already is not built again. The page is built before it joins the
+// window's children: a child window given its maximised state shows at once, half drawn. A
+// failed build leaves the page loaded and hidden, partly drawn: the next command shows it as it is.
+void frmMAIN::loadSinglePage()
+{
+    if (shell::loadedWindow(*mdiArea_, singlePageName))
+        return;
+    auto* page = new mdiSEITE1;
+    // Another window becoming active restores the maximised page to its frame's own size: a
+    // frame sized to the client area keeps the whole page drawable.
+    const auto loaded = qScopeGuard([&] { mdiArea_->addSubWindow(page)->resize(mdiArea_->viewport()->size()); });
+    page->Form_Load();
+}
+
+// The bar shows its end for a moment, then goes.
+void frmMAIN::completeProgress(ErrorTrap& trap)
+{
+    trap.step([this] { setProgressValue(100); });
+    trap.step([] { doEvents(); });
+    trap.step([] { pause(completedBarMilliseconds); });
+    trap.step([this] { setProgressVisible(false); });
+    trap.step([this] { setProgressValue(0); });
+}

@@ -1,0 +1,190 @@
+#include "EvaluateFixture.h"
+
+#include "loadtest/EvaluationMessages.h"
+#include "pages/single/mdiSEITE1.h"
+#include "platform/Recordset.h"
+#include "shell/MainMenu.h"
+#include "shell/StatusBar.h"
+#include "shell/StatusPanel.h"
+#include "shell/mdiAUTOSTART.h"
+#include "support/StoredRecord.h"
+
+#include <QGuiApplication>
+#include <QProgressBar>
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using Bevel = shell::StatusPanel::Bevel;
+
+const QStringList evaluationProgress{"5", "10", "20", "25", "30", "35", "45"};
+const QStringList pageProgress{"50", "65", "80", "95"};
+const QStringList pageShown{"page shown"};
+const QStringList completion{"100", "pause 1500", "hidden", "0"};
+
+class Calculate : public EvaluateCommands {
+protected:
+    void SetUp() override
+    {
+        EvaluateCommands::SetUp();
+        log = std::make_unique<ProgressLog>(main(), files);
+    }
+
+    QStringList resultRows()
+    {
+        return rows(QStringLiteral("SELECT [ID],[BONEU],ROUND([EV1],3),ROUND([EV2],3) FROM [A1] ORDER BY [ID]"));
+    }
+    QStringList figureRows() { return rows(QStringLiteral("SELECT [ID],[IDOBJEKT] FROM [G0] ORDER BY [IDOBJEKT]")); }
+
+    // The page situation of a single-test page: the page active, the page panels raised, the
+    // File menu disabled and the project changed.
+    void expectPageShown()
+    {
+        ASSERT_NE(singlePage(), nullptr);
+        EXPECT_TRUE(singlePage()->isVisible());
+        EXPECT_EQ(main().ActiveForm(), singlePage());
+        EXPECT_TRUE(pagePanelsShown());
+        for (int panel = 10; panel <= 15; ++panel)
+            EXPECT_EQ(main().stbMAIN().panel(panel).bevel(), Bevel::Raised) << "panel " << panel;
+        EXPECT_FALSE(fileMenuEnabled());
+        EXPECT_TRUE(extrasMenuEnabled());
+        EXPECT_TRUE(main().menus().action(QStringLiteral("mnuAUSWERTEN")).isEnabled());
+        EXPECT_TRUE(main().changed());
+        EXPECT_FALSE(main().progressVisible());
+        EXPECT_EQ(main().progressValue(), 0);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    std::unique_ptr<ProgressLog> log;
+};
+
+TEST_F(Calculate, FirstEvaluatesShowsThePageAndMarksTheResultsValid)
+{
+    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    main().setChanged(false);
+
+    ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+
+    expectPageShown();
+    EXPECT_FALSE(main().stbMAIN().panel(10).isHidden()) << "the panels come after the page";
+    EXPECT_EQ(resultRows(), QStringList{"1|Falsch|45|225"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM [A2] WHERE [ID]=1")), QStringList{"7"});
+    EXPECT_EQ(figureRows(), (QStringList{"1|11", "1|12"})) << "a page built on new results stores its axes";
+    EXPECT_EQ(log->entries.join(u','),
+              (QStringList{"shown"} + evaluationProgress + pageProgress + pageShown + completion).join(u','));
+    EXPECT_EQ(offeredEntries(), (QStringList{"mnuBERECHNEN", "mnuNEUBERECHNEN"}));
+}
+
+TEST_F(Calculate, FirstWhoseEvaluationStopsLeavesTheResultsOutdatedAndNoPage)
+{
+    TestRecord record = plateTest(1, QStringLiteral("P1"));
+    record.readings.erase(record.readings.begin() + 4); // the stage to 0.1 has one reading left
+    insertTestRecord(main().cnnX(), record);
+    addResults(1, false);
+    main().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=30,[EV2]=90"));
+    main().setChanged(false);
+    dialogs.expectMessage(loadtest::tooFewReadingsMessage(1, true), loadtest::evaluationTitle(), Buttons::OKOnly,
+                          Answer::OK);
+
+    ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(singlePage(), nullptr);
+    EXPECT_EQ(resultRows(), QStringList{"1|Wahr|NULL|NULL"}) << "the old results are gone";
+    EXPECT_FALSE(pagePanelsShown());
+    EXPECT_TRUE(main().stbMAIN().panel(10).isHidden());
+    EXPECT_TRUE(fileMenuEnabled());
+    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().progressVisible());
+    EXPECT_TRUE(files.pauses.empty());
+    EXPECT_EQ(log->entries.join(u','), QStringLiteral("shown,5,10,20,hidden"))
+        << "the bar keeps the value it stopped at";
+    EXPECT_EQ(offeredEntries(), QStringList{"mnuNEUBERECHNEN"});
+}
+
+TEST_F(Calculate, ShowsTheStoredResultsWithoutEvaluating)
+{
+    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    addResults(1, false);
+    main().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=30,[EV2]=90"));
+    main().setChanged(false);
+
+    ASSERT_TRUE(choose("mnuBERECHNEN"));
+
+    expectPageShown();
+    auto* page = qobject_cast<mdiSEITE1*>(singlePage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->values().EV1, 30);
+    EXPECT_EQ(page->values().EV2, 90);
+    EXPECT_EQ(resultRows(), QStringList{"1|Falsch|30|90"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM [A2]")), QStringList{"0"}) << "nothing was evaluated";
+    EXPECT_EQ(log->entries.join(u','), (QStringList{"shown"} + pageProgress + pageShown + completion).join(u','));
+}
+
+TEST_F(Calculate, AnOpenPageIsShownAsItIsAndNotBuiltAgain)
+{
+    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+    QWidget* page = singlePage();
+    main().setChanged(false);
+    log->entries.clear();
+
+    ASSERT_TRUE(choose("mnuBERECHNEN"));
+    EXPECT_EQ(singlePage(), page);
+    expectPageShown();
+    EXPECT_EQ(log->entries.join(u','), (QStringList{"shown"} + completion).join(u','));
+
+    // Calculate First evaluates again, and the page stays as it was.
+    main().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=1"));
+    log->entries.clear();
+    ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+    EXPECT_EQ(singlePage(), page);
+    expectPageShown();
+    EXPECT_EQ(resultRows(), QStringList{"1|Falsch|45|225"});
+    EXPECT_EQ(log->entries.join(u','), (QStringList{"shown"} + evaluationProgress + completion).join(u','));
+}
+
+// The File menu stays enabled while Calculate First runs: a command started from it meanwhile,
+// or from a key on the page, is dropped.
+TEST_F(Calculate, CommandsArrivingWhileTheFirstCalculationRunsAreDropped)
+{
+    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    bool fileMenuEnabledMeanwhile = false;
+    QObject::connect(&main().startPage()->pgbBERECHNEN(), &QProgressBar::valueChanged, log.get(), [&](int value) {
+        if (value != 80)
+            return;
+        fileMenuEnabledMeanwhile = fileMenuEnabled();
+        main().menus().action(QStringLiteral("mnuNEU")).trigger();
+        main().stbMAIN_PanelClick(15);
+    });
+
+    ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+
+    EXPECT_TRUE(fileMenuEnabledMeanwhile);
+    EXPECT_EQ(main().inputForm(), nullptr);
+    expectPageShown();
+}
+
+// A failure shows the command's box titled with its entry; Cancel leaves the command where it
+// failed, the bar still shown, until the next Calculate hides it.
+TEST_F(Calculate, CancelInAnErrorBoxLeavesTheCommandWhereItFailed)
+{
+    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    main().cnnX().Execute(QStringLiteral("DROP TABLE [A1]"));
+    const QString failure =
+        errorBox([&] { platform::Recordset(QStringLiteral("SELECT [ID] FROM [A1]"), main().cnnX()); });
+    dialogs.expectMessage(failure, QStringLiteral("&Auswerten"), Buttons::OKCancel, Answer::OK)
+        .expectMessage(failure, QStringLiteral("&Neuberechnen"), Buttons::OKCancel, Answer::Cancel);
+
+    ASSERT_TRUE(choose("mnuNEUBERECHNEN")) << "OK in the menu's box goes on to offer Calculate First";
+
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(singlePage(), nullptr);
+    EXPECT_TRUE(main().progressVisible());
+    EXPECT_TRUE(fileMenuEnabled());
+    EXPECT_FALSE(pagePanelsShown());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "PageSituationFixture.h"
+
+#include "pages/ResultPage.h"
+#include "platform/ScreenSurface.h"
+#include "shell/MainMenu.h"
+#include "shell/StatusBar.h"
+#include "shell/StatusPanel.h"
+#include "shell/mdiAUTOSTART.h"
+#include "support/CaseName.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using platform::Answer;
+using platform::Buttons;
+
+namespace {
+
+const QString screenPicturePrompt = QStringLiteral("Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: ");
+
+QByteArray unzipped(const QStringList& arguments)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), arguments);
+    EXPECT_TRUE(unzip.waitForFinished());
+    return unzip.readAllStandardOutput();
+}
+
+// What an OpenDocument text holds: its package entries in order, its paragraphs' texts in order
+// and its images in the order the paragraphs show them.
+struct OpenDocumentText {
+    QStringList entries;
+    QStringList paragraphs;
+    std::vector<QImage> images;
+};
+
+OpenDocumentText readOpenDocument(const QString& file)
+{
+    OpenDocumentText document;
+    document.entries = QString::fromUtf8(unzipped({QStringLiteral("-Z1"), file})).split(u'\n', Qt::SkipEmptyParts);
+    const QString content = QString::fromUtf8(unzipped({QStringLiteral("-p"), file, QStringLiteral("content.xml")}));
+    static const QRegularExpression paragraph(QStringLiteral("<text:p[^>]*>(.*?)</text:p>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    for (const QRegularExpressionMatch& m : paragraph.globalMatch(content))
+        if (const QString text = m.captured(1).remove(tag); !text.isEmpty())
+            document.paragraphs << text;
+    static const QRegularExpression image(QStringLiteral("xlink:href=\"(Pictures/[^\"]+)\""));
+    for (const QRegularExpressionMatch& m : image.globalMatch(content))
+        document.images.push_back(QImage::fromData(unzipped({QStringLiteral("-p"), file, m.captured(1)})));
+    return document;
+}
+
+class PagePictures : public PageSituation {
+protected:
+    // The documents go into the system's temporary folder: those of the test go again.
+    PagePictures() : documentsBefore_(documentsWritten()) { }
+    ~PagePictures() override
+    {
+        for (const QString& document : documentsWritten())
+            if (!documentsBefore_.contains(document))
+                QFile::remove(QDir::temp().filePath(document));
+    }
+    static QStringList documentsWritten()
+    {
+        return QDir::temp().entryList({QStringLiteral("SONDRU-*.odt")}, QDir::Files);
+    }
+
+    QString pictureFolder() { return files.projectFolder() + QStringLiteral("/JPG"); }
+    QStringList picturesSaved() { return QDir(pictureFolder()).entryList(QDir::Files); }
+    void expectNameBox(const QString& proposal, const QString& answer)
+    {
+        dialogs.expectInput(screenPicturePrompt + pictureFolder() + u'/' + proposal + QStringLiteral(".bmp"),
+                            QStringLiteral("KOPIE"), answer);
+    }
+
+private:
+    QStringList documentsBefore_;
+};
+
+TEST_F(PagePictures, ScreenPictureIsTheMainWindowSavedAsABitmapInTheProjectsPictureFolder)
+{
+    showSinglePage();
+    ASSERT_FALSE(QFileInfo::exists(pictureFolder()));
+    expectNameBox(QStringLiteral("A-1"), QStringLiteral("Baugrube"));
+    clickPanel(12);
+    ASSERT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(dialogs.inputDefaults(), QStringList({QStringLiteral("A-1")}));
+    ASSERT_EQ(picturesSaved(), QStringList({QStringLiteral("Baugrube.bmp")}));
+
+    QFile file(pictureFolder() + QStringLiteral("/Baugrube.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("BM"));
+    const QImage saved = QImage(file.fileName()).convertToFormat(QImage::Format_RGB32);
+    const QImage now = main().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved.size(), now.size());
+    // The window as it was, the pressed panel included: what the clipboard got, as the
+    // screen-print key leaves it there; its menu bar as it is now.
+    EXPECT_EQ(saved, QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32));
+    const QRect menuBar = main().menuBar()->geometry();
+    EXPECT_EQ(saved.copy(menuBar), now.copy(menuBar));
+    EXPECT_EQ(main().stbMAIN().panel(12).bevel(), shell::StatusPanel::Bevel::Raised);
+}
+
+struct NameCase {
+    std::string name;
+    QString answer;
+    QStringList saved;
+    QString box; // the error box; none when empty
+};
+
+class ScreenPictureName : public PagePictures, public ::testing::WithParamInterface<NameCase> { };
+
+TEST_P(ScreenPictureName, DecidesTheFileWritten)
+{
+    const NameCase& c = GetParam();
+    showSinglePage();
+    expectNameBox(QStringLiteral("A-1"), c.answer);
+    if (!c.box.isEmpty())
+        dialogs.expectMessage(c.box, QStringLiteral("Kopie"), Buttons::OKCancel, Answer::OK);
+    clickPanel(12);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(picturesSaved(), c.saved);
+    EXPECT_EQ(QDir(files.projectFolder()).entryList(QDir::Files), QStringList({QStringLiteral("SONDRU.mdb")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ScreenPictureName,
+    ::testing::Values(
+        NameCase{"proposal", QStringLiteral("A-1"), {QStringLiteral("A-1.bmp")}, {}},
+        NameCase{"typed with its suffix", QStringLiteral("x.bmp"), {QStringLiteral("x.bmp.bmp")}, {}},
+        NameCase{"cancelled", QString(), {}, {}},
+        NameCase{"into the project folder", QStringLiteral("../x"), {}, QStringLiteral("VB-Error: 76\nPath not found")},
+        NameCase{"with a backslash", QStringLiteral("a\\b"), {}, QStringLiteral("VB-Error: 76\nPath not found")}),
+    CaseName());
+
+TEST_F(PagePictures, ScreenPictureWithoutAnActiveRecordProposesTheEmptyRecordPanel)
+{
+    main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false"));
+    selections.then(confirming({}));
+    main().menus().action(QStringLiteral("mnuAUSWAHL")).trigger();
+    ASSERT_EQ(main().stbMAIN().panel(6).text(), QStringLiteral("-"));
+    expectNameBox(QStringLiteral("--1"), QString());
+    main().stbMAIN_PanelClick(12);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(dialogs.inputDefaults(), QStringList({QStringLiteral("--1")}));
+    // The folder is there for the next picture, but nothing is written.
+    EXPECT_TRUE(QFileInfo(pictureFolder()).isDir());
+    EXPECT_TRUE(picturesSaved().isEmpty());
+}
+
+struct DocumentCase {
+    std::string name;
+    bool multiple;
+    QStringList pictures;
+};
+
+class PageDocument : public PagePictures, public ::testing::WithParamInterface<DocumentCase> { };
+
+TEST_P(PageDocument, HoldsTheActivePagesPictureNamesInOrderWithTheirImages)
+{
+    showSinglePage();
+    if (GetParam().multiple)
+        showMultiplePage();
+    clickPanel(13);
+    ASSERT_EQ(files.openedDocuments.size(), 1);
+    const QString path = files.openedDocuments.front();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QDir::tempPath());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^SONDRU-\\d{8}-\\d{6}\\.odt$"))
+                    .match(QFileInfo(path).fileName())
+                    .hasMatch());
+
+    const OpenDocumentText document = readOpenDocument(path);
+    ASSERT_FALSE(document.entries.isEmpty());
+    EXPECT_EQ(document.entries.front(), QStringLiteral("mimetype"));
+    EXPECT_EQ(document.paragraphs, GetParam().pictures);
+    const std::vector<platform::ScreenSurface*> shown = pages::asResultPage(activePage())->visiblePictures();
+    ASSERT_EQ(document.images.size(), shown.size());
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        EXPECT_EQ(document.images[k].convertToFormat(QImage::Format_RGB32),
+                  shown[k]->image().convertToFormat(QImage::Format_RGB32))
+            << shown[k]->Name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageDocument,
+    ::testing::Values(DocumentCase{"single test", false, {"picBILD13", "picBILD12", "picBILD11"}},
+                      DocumentCase{"multiple evaluation", true, {"picBILD130", "picBILD120", "picBILD110"}}),
+    CaseName());
+
+TEST_F(PagePictures, DocumentOfTheStartPageIsEmptyAndNoDocumentIsWrittenOver)
+{
+    showSinglePage();
+    QMdiSubWindow& start = *qobject_cast<QMdiSubWindow*>(main().startPage()->parentWidget());
+    start.mdiArea()->setActiveSubWindow(&start);
+    main().stbMAIN_PanelClick(13);
+    main().stbMAIN_PanelClick(13);
+    ASSERT_EQ(files.openedDocuments.size(), 2);
+    EXPECT_NE(files.openedDocuments[0], files.openedDocuments[1]);
+    for (const QString& path : files.openedDocuments) {
+        const OpenDocumentText document = readOpenDocument(path);
+        EXPECT_EQ(document.entries.value(0), QStringLiteral("mimetype"));
+        EXPECT_TRUE(document.paragraphs.isEmpty());
+        EXPECT_TRUE(document.images.empty());
+    }
+}
+
+TEST_F(PagePictures, DocumentThatNoProgramTakesShowsTheBox)
+{
+    showSinglePage();
+    files.documentHandler = false;
+    dialogs.expectMessage(QStringLiteral("VB-Error: 75\nPath/File access error"), QStringLiteral("Word"),
+                          Buttons::OKCancel, Answer::OK);
+    clickPanel(13);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(main().stbMAIN().panel(13).bevel(), shell::StatusPanel::Bevel::Raised);
+}
+
+TEST_F(PagePictures, Panel14AndCtrlAChangeNothing)
+{
+    showSinglePage();
+    const QImage before = main().grab().toImage();
+    clickPanel(14);
+    QTest::keyClick(activePage(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(activePage(), singlePage());
+    EXPECT_TRUE(pagePanelsShown());
+    EXPECT_EQ(main().stbMAIN().panel(14).bevel(), shell::StatusPanel::Bevel::Raised);
+    EXPECT_EQ(main().grab().toImage(), before);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(files.openedDocuments.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pictureFolder()));
+}
+
+} // namespace
