@@ -5,24 +5,30 @@
 #include "platform/ScreenSurface.h"
 
 #include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <memory>
 
 namespace shell {
 
 namespace {
 
-QString newDocumentPath(const QString& folder, const QDateTime& now)
+// Claims a new file: another program writing a page in the same second takes the next number
+// instead of overwriting this one.
+std::unique_ptr<QFile> newDocumentFile(const QString& folder, const QDateTime& now)
 {
     const QString stem = folder + u'/' + product::programTitle + u'-' + now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString path = stem + QStringLiteral(".odt");
-    for (int number = 2; QFileInfo::exists(path); ++number)
-        path = stem + u'-' + QString::number(number) + QStringLiteral(".odt");
-    return path;
+    auto file = std::make_unique<QFile>(stem + QStringLiteral(".odt"));
+    for (int number = 2; !file->open(QIODevice::WriteOnly | QIODevice::NewOnly); ++number) {
+        if (!file->exists())
+            throw platform::RuntimeError(platform::err::PathFileAccess);
+        file->setFileName(stem + u'-' + QString::number(number) + QStringLiteral(".odt"));
+    }
+    return file;
 }
 
 } // namespace
@@ -43,11 +49,13 @@ QString writePageDocument(const std::vector<platform::ScreenSurface*>& pictures,
         cursor.insertImage(image);
         cursor.insertBlock();
     }
-    const QString path = newDocumentPath(folder, now);
-    QTextDocumentWriter writer(path, "odf");
-    if (!writer.write(&document))
+    const std::unique_ptr<QFile> file = newDocumentFile(folder, now);
+    QTextDocumentWriter writer(file.get(), "odf");
+    if (!writer.write(&document)) {
+        file->remove();
         throw platform::RuntimeError(platform::err::PathFileAccess);
-    return path;
+    }
+    return file->fileName();
 }
 
 } // namespace shell

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 
@@ -78,8 +79,11 @@ void frmMAIN::sendPageToWordProcessor(ErrorTrap& trap)
     trap.step([&] {
         if (document.isEmpty())
             throw RuntimeError(err::ObjectNotSet);
-        if (!environment().openDocument(document))
+        if (!environment().openDocument(document)) {
+            // Nobody will see a document no program took: leave no stray file behind.
+            QFile::remove(document);
             throw RuntimeError(err::PathFileAccess);
+        }
     });
     trap.step([] { setMousePointer(0); });
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -62,17 +63,12 @@ OpenDocumentText readOpenDocument(const QString& file)
 
 class PagePictures : public PageSituation {
 protected:
-    // The documents go into the system's temporary folder: those of the test go again.
-    PagePictures() : documentsBefore_(documentsWritten()) { }
+    // The documents go into the system's temporary folder, which tests running beside this one
+    // share: only the documents this test opened go again.
     ~PagePictures() override
     {
-        for (const QString& document : documentsWritten())
-            if (!documentsBefore_.contains(document))
-                QFile::remove(QDir::temp().filePath(document));
-    }
-    static QStringList documentsWritten()
-    {
-        return QDir::temp().entryList({QStringLiteral("SONDRU-*.odt")}, QDir::Files);
+        for (const QString& document : files.openedDocuments)
+            QFile::remove(document);
     }
 
     QString pictureFolder() { return files.projectFolder() + QStringLiteral("/JPG"); }
@@ -84,7 +80,6 @@ protected:
     }
 
 private:
-    QStringList documentsBefore_;
 };
 
 TEST_F(PagePictures, ScreenPictureIsTheMainWindowSavedAsABitmapInTheProjectsPictureFolder)
@@ -175,7 +170,8 @@ TEST_P(PageDocument, HoldsTheActivePagesPictureNamesInOrderWithTheirImages)
     ASSERT_EQ(files.openedDocuments.size(), 1);
     const QString path = files.openedDocuments.front();
     EXPECT_EQ(QFileInfo(path).absolutePath(), QDir::tempPath());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^SONDRU-\\d{8}-\\d{6}\\.odt$"))
+    // A test beside this one may have claimed the second's name first.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^SONDRU-\\d{8}-\\d{6}(-\\d+)?\\.odt$"))
                     .match(QFileInfo(path).fileName())
                     .hasMatch());
 
@@ -214,15 +210,21 @@ TEST_F(PagePictures, DocumentOfTheStartPageIsEmptyAndNoDocumentIsWrittenOver)
     }
 }
 
-TEST_F(PagePictures, DocumentThatNoProgramTakesShowsTheBox)
+TEST_F(PagePictures, DocumentThatNoProgramTakesShowsTheBoxAndLeavesNoFile)
 {
     showSinglePage();
     files.documentHandler = false;
+    // A temporary folder of this test's own, so the check sees no other test's documents.
+    QTemporaryDir temporary;
+    const QByteArray systemTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
     dialogs.expectMessage(QStringLiteral("VB-Error: 75\nPath/File access error"), QStringLiteral("Word"),
                           Buttons::OKCancel, Answer::OK);
     clickPanel(13);
+    qputenv("TMPDIR", systemTemporary);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(main().stbMAIN().panel(13).bevel(), shell::StatusPanel::Bevel::Raised);
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty(QDir::Files));
 }
 
 TEST_F(PagePictures, Panel14AndCtrlAChangeNothing)
