@@ -1,8 +1,8 @@
 // Evaluating a long record (read, compute, write) against one plain SELECT of its readings.
 
 #include "BenchSupport.h"
+#include "WorkspaceBench.h"
 #include "LongRecord.h"
-#include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "support/FakeWorkspace.h"
 #include "support/StoredRecord.h"
@@ -44,16 +44,11 @@ BENCHMARK(selectReadings)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const auto app = bench::startApplication(argc, argv);
-
-    FakeWorkspace fake;
-    bench::CountingDialogs counting;
-    platform::setDialogService(&counting);
+    bench::WorkspaceBench bench(argc, argv);
+    FakeWorkspace& fake = bench.workspace();
     workspace = &fake;
-    dialogs = &counting;
+    dialogs = &bench.dialogs();
     storeRecord(fake.cnnX(), 1, bench::longRecordSetup(), bench::longRecordReadings());
 
-    bench::runBenchmarks(argc, argv);
-    platform::setDialogService(nullptr);
-    return 0;
+    return bench.run(argc, argv);
 }

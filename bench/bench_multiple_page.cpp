@@ -4,6 +4,7 @@
 // plus a replay of the drawing operations the page makes onto a picture of the page's size.
 
 #include "BenchSupport.h"
+#include "WorkspaceBench.h"
 #include "MultipleRecords.h"
 #include "PageRecording.h"
 #include "pages/multiple/mdiMSEITE1.h"
@@ -101,17 +102,12 @@ BENCHMARK(perValueQueriesAndReplay)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const auto app = bench::startApplication(argc, argv);
-
-    FakeWorkspace fake;
-    bench::CountingDialogs counting;
-    platform::setDialogService(&counting);
+    bench::WorkspaceBench bench(argc, argv);
+    FakeWorkspace& fake = bench.workspace();
     workspace = &fake;
-    dialogs = &counting;
+    dialogs = &bench.dialogs();
     storeMultipleEvaluation(fake.cnnX(), manyRecords(recordCount, stagesPerRecord), QStringLiteral("Los 3"), 1);
     pageOperations = bench::recordedPage<mdiMSEITE1>(fake);
 
-    bench::runBenchmarks(argc, argv);
-    platform::setDialogService(nullptr);
-    return 0;
+    return bench.run(argc, argv);
 }

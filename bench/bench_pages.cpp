@@ -3,10 +3,10 @@
 // against building it on screen.
 
 #include "BenchSupport.h"
+#include "WorkspaceBench.h"
 #include "EvaluatedRecords.h"
 #include "PageRecording.h"
 #include "pages/single/mdiSEITE1.h"
-#include "platform/MessageBox.h"
 #include "support/FakeWorkspace.h"
 #include "support/PdfPrinter.h"
 
@@ -70,17 +70,12 @@ BENCHMARK(printPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const auto app = bench::startApplication(argc, argv);
-
-    FakeWorkspace fake;
-    bench::CountingDialogs counting;
-    platform::setDialogService(&counting);
+    bench::WorkspaceBench bench(argc, argv);
+    FakeWorkspace& fake = bench.workspace();
     workspace = &fake;
-    dialogs = &counting;
+    dialogs = &bench.dialogs();
     storeEvaluatedRecord(fake.cnnX(), recordWithStages(40));
     pageOperations = bench::recordedPage<mdiSEITE1>(fake);
 
-    bench::runBenchmarks(argc, argv);
-    platform::setDialogService(nullptr);
-    return 0;
+    return bench.run(argc, argv);
 }
