@@ -1,7 +1,7 @@
 #include "shell/StatusBar.h"
 
+#include "platform/ArialFont.h"
 #include "platform/Twips.h"
-#include "shell/ArialFont.h"
 #include "shell/StatusPanel.h"
 
 #include <QMouseEvent>
@@ -64,7 +64,7 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("stbMAIN"));
     setSizeGripEnabled(false);
-    setFont(arialFont(11.25));
+    setFont(platform::arialFont(11.25));
     for (int i = 1; i <= panelCount; ++i) {
         const PanelDesign& design = designs[i - 1];
         auto* panel = new StatusPanel(i, this);
