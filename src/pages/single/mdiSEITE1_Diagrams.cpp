@@ -74,7 +74,6 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
             trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
 
         clsGRAFIK& g = platform::existing(figure11_);
-        // The settlement axis grows downward from the load axis along the top of the plot.
         // The settlement axis grows downward from the load axis along the top; only the upper
         // bounds come from the data.
         pages::DiagramAxes axes{.record = values_.ID,
