@@ -3,10 +3,10 @@
 #include "loadtest/mdiEINGABE.h"
 #include "platform/FlexGrid.h"
 #include "support/PdfPrinter.h"
+#include "support/ProgramOutput.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -60,14 +60,6 @@ void typeReadings(mdiEINGABE& form)
     }
 }
 
-QString pdfText(const QString& file)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 using MainRoad = EvaluateCommands;
 
 // Start, New, type a test, store it, Calculate First, print the page into a PDF file, close the
@@ -99,7 +91,7 @@ TEST_F(MainRoad, ATypedTestIsEvaluatedPrintedAndSavedIntoTheProject)
     dialogs.expectPrint({.minPage = 1, .maxPage = 1, .fromPage = 1, .toPage = 1}, {PrintChoice::Range::AllPages, 1, 1});
     clickPanel(11);
     platform::currentPrinter().setOutputFileName(QString());
-    const QString text = pdfText(printed);
+    const QString text = programOutput(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QLatin1String("PLATTE1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("45,0"))) << "Ev1";
     EXPECT_TRUE(text.contains(QLatin1String("225,0"))) << "Ev2";

@@ -8,13 +8,13 @@
 #include "shell/mdiAUTOSTART.h"
 #include "support/CaseName.h"
 #include "support/PdfPrinter.h"
+#include "support/ProgramOutput.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -41,20 +41,11 @@ public:
     std::vector<platform::ScreenSurface*> visiblePictures() const override { return {}; }
 };
 
-QString pdfText(const QString& file)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
+QString pdfText(const QString& file) { return programOutput(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}); }
 
 int pdfPages(const QString& file)
 {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
-    pdfinfo.waitForFinished();
-    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QString info = programOutput(QStringLiteral("pdfinfo"), {file});
     for (const QString& line : info.split(u'\n'))
         if (line.startsWith(QLatin1String("Pages:")))
             return line.mid(6).trimmed().toInt();
