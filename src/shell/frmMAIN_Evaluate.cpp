@@ -8,8 +8,8 @@
 #include "platform/Conversions.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 #include "platform/Recordset.h"
-#include "platform/RuntimeError.h"
 #include "shell/MainMenu.h"
 #include "shell/PageList.h"
 
@@ -150,11 +150,7 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
         std::optional<clsBERECHNEN> evaluation;
         trap.step([&] { evaluation.emplace(); });
         bool evaluated = false;
-        trap.step([&] {
-            if (!evaluation)
-                throw RuntimeError(err::ObjectNotSet);
-            evaluated = evaluation->BERECHNUNG();
-        });
+        trap.step([&] { evaluated = existing(evaluation ? &*evaluation : nullptr).BERECHNUNG(); });
         if (!evaluated) {
             // The evaluation has said why; the bar keeps the value where it stopped.
             trap.step([this] { setProgressVisible(false); });

@@ -5,6 +5,7 @@
 #include "platform/Conversions.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
@@ -227,9 +228,7 @@ void frmMAIN::MDIForm_Unload()
 
 void frmMAIN::handBackAdministrationRow()
 {
-    if (!administration_)
-        throw RuntimeError(err::ObjectNotSet);
-    Recordset admin(product::administrationRowQuery(QStringLiteral("[PROG]")), *administration_);
+    Recordset admin(product::administrationRowQuery(QStringLiteral("[PROG]")), existing(administration_));
     admin.MoveFirst();
     admin.Fields(QStringLiteral("PROG")) = Value::fromText(product::frameProgram);
     admin.Update();

@@ -7,8 +7,8 @@
 #include "platform/BusyCursor.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 #include "platform/Recordset.h"
-#include "platform/RuntimeError.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 
@@ -43,9 +43,7 @@ mdiEINGABE* frmMAIN::inputForm() const { return inputForm_; }
 
 mdiEINGABE& frmMAIN::loadedInputForm() const
 {
-    if (!inputForm_)
-        throw RuntimeError(err::ObjectNotSet);
-    return *inputForm_;
+    return existing(inputForm_.data());
 }
 
 // The first show loads the form; a form that fails to load is not left half built.

@@ -5,6 +5,7 @@
 #include "pages/ResultPage.h"
 #include "platform/BusyCursor.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 #include "shell/MainMenu.h"
@@ -46,11 +47,9 @@ private:
 
 void frmMAIN::showPage(const QString& name)
 {
-    QWidget* page = shell::loadedWindow(*mdiArea_, name);
-    if (!page)
-        throw RuntimeError(err::ObjectNotSet);
+    QWidget& page = existing(shell::loadedWindow(*mdiArea_, name));
     // A page shown before keeps the size the user gave it.
-    auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
+    auto* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget());
     if (frame->isHidden())
         frame->showMaximized();
     mdiArea_->setActiveSubWindow(frame);
