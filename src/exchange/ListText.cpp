@@ -4,9 +4,7 @@
 
 namespace exchange {
 
-QString listText(const platform::Value& value)
-{
-    return value.isNull() || value.isEmpty() ? QString() : platform::toText(value);
-}
+// A value formatted without a pattern already reads as the empty text when there is none.
+QString listText(const platform::Value& value) { return platform::format(value, QString()); }
 
 } // namespace exchange
