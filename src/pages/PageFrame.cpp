@@ -12,7 +12,6 @@
 #include "platform/Workspace.h"
 
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 namespace pages {
@@ -31,8 +30,6 @@ PageFrame::~PageFrame() = default;
 
 void PageFrame::startBuilding()
 {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
     const QSizeF client = platform::workspace().clientAreaTwips();
     setTwipsSize(client.width(), client.height());
     headAndFoot_ = true;

@@ -55,8 +55,8 @@ protected:
     // Every figure on the sheet, each a step of the print trap, letting events run after each.
     virtual void printFigures(platform::ErrorTrap& trap) = 0;
 
-    // Maximises the page in its frame and gives it the main window's client area, the size a
-    // page built while hidden draws on; both switches go on.
+    // Gives the page the main window's client area, the size a page built while hidden draws
+    // on; the frame that shows it is the main window's to size. Both switches go on.
     void startBuilding();
     void KOPFFUSSZEICHNEN(int16_t OBJ);
     // The surface a figure draws on: its picture on screen, the print job's surface on paper.
