@@ -36,6 +36,15 @@ void PageFrame::startBuilding()
     numbering_ = true;
 }
 
+void PageFrame::adoptPictures()
+{
+    for (platform::ScreenSurface* picture : pictures()) {
+        picture->installEventFilter(this);
+        picture->setBackColor(BackColor());
+        picture->Cls();
+    }
+}
+
 void PageFrame::KONTEXT(bool HBOKF, bool HBOKFS, int32_t FARBEMDI, int32_t FARBEPIC)
 {
     setBackColor(FARBEMDI);

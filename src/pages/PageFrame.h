@@ -58,6 +58,9 @@ protected:
     // Gives the page the main window's client area, the size a page built while hidden draws
     // on; the frame that shows it is the main window's to size. Both switches go on.
     void startBuilding();
+    // Called once the page has made its pictures: keys and clicks on a picture reach the page's
+    // event filter first, and a picture starts in the page's colour.
+    void adoptPictures();
     void KOPFFUSSZEICHNEN(int16_t OBJ);
     // The surface a figure draws on: its picture on screen, the print job's surface on paper.
     platform::DrawingSurface& output(int16_t OBJ, platform::ScreenSurface& picture) const;

@@ -28,11 +28,7 @@ mdiMSEITE1::mdiMSEITE1(QWidget* parent)
     vscBILD130_->hide();
     picBILD120_ = pages::pictureBox(this, QStringLiteral("picBILD120"));
     picBILD110_ = pages::pictureBox(this, QStringLiteral("picBILD110"));
-    for (ScreenSurface* picture : pictures()) {
-        picture->installEventFilter(this);
-        picture->setBackColor(BackColor());
-        picture->Cls();
-    }
+    adoptPictures();
     // Only the table scrolls; the diagrams beside it stay as they are.
     connect(vscBILD130_, &drawing::ScrollBar::valueChanged, this,
             [this] { handle(QStringLiteral("vscBILD130_Change"), [this] { BILD130(); }); });

@@ -27,11 +27,7 @@ mdiSEITE1::mdiSEITE1(QWidget* parent)
     vscBILD13_->installEventFilter(this);
     picBILD12_ = pages::pictureBox(this, QStringLiteral("picBILD12"));
     picBILD11_ = pages::pictureBox(this, QStringLiteral("picBILD11"));
-    for (ScreenSurface* picture : pictures()) {
-        picture->installEventFilter(this);
-        picture->setBackColor(BackColor());
-        picture->Cls();
-    }
+    adoptPictures();
     // Figure 13 clears the picture it shares with figure 14, which is therefore drawn again.
     connect(vscBILD13_, &drawing::ScrollBar::valueChanged, this, [this] {
         handle(QStringLiteral("vscBILD13_Change"), [this] {
