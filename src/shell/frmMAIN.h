@@ -138,6 +138,8 @@ private:
     void loadSinglePage();   // builds the page on its first load only
     void showPage(const QString& name);   // run-time error 91 when no page of that name is loaded
     void setPagePanelsVisible(bool visible);
+    // So long the completed bar stays, for the user to see that the page is done.
+    static constexpr int completedBarMilliseconds = 1500;
     void completeProgress(platform::ErrorTrap& trap);
     void printPages(platform::ErrorTrap& trap);   // panel 11
     void closePages(platform::ErrorTrap& trap);   // panel 15

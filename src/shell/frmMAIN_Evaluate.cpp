@@ -24,8 +24,6 @@ using namespace platform;
 namespace {
 
 const QString singlePageName = QStringLiteral("mdiSEITE1");
-// So long the completed bar stays, for the user to see that the page is done.
-constexpr int completedBarMilliseconds = 1500;
 
 QString resultRowQuery(int32_t id)
 {

@@ -20,8 +20,6 @@ using namespace platform;
 namespace {
 
 const QString multiplePageName = QStringLiteral("mdiMSEITE1");
-// So long the completed bar stays, for the user to see that the page is done.
-constexpr int completedBarMilliseconds = 1500;
 
 } // namespace
 
