@@ -33,6 +33,9 @@ recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw);
 // Replays the operations onto a new picture of the size (twips) measuring in millimetres.
 void replayOnPicture(const std::vector<platform::RecordingSurface::Operation>& operations, QSizeF twips);
 
+// The time of day `seconds` after `startHour` o'clock as hh:mm:ss, for fixtures read at a steady pace.
+QString clockText(int seconds, int startHour);
+
 // Runs the registered benchmarks with the command line's options.
 void runBenchmarks(int& argc, char** argv);
 

@@ -22,14 +22,6 @@ const QStringList columns{"I1", "DATUM", "UHRZEIT", "Q", "DET", "S1", "S2", "S3"
 bench::CountingDialogs* boxes = nullptr;
 FakeWorkspace* workspace = nullptr;
 
-QString timeOf(int i)
-{
-    return QString("%1:%2:%3")
-        .arg(8 + i / 3600, 2, 10, QChar('0'))
-        .arg(i / 60 % 60, 2, 10, QChar('0'))
-        .arg(i % 60, 2, 10, QChar('0'));
-}
-
 // The grid as the input form holds it: texts in the user's notation.
 void fillGrid(platform::FlexGrid& grid)
 {
@@ -39,7 +31,7 @@ void fillGrid(platform::FlexGrid& grid)
         const int r = i + 1;
         grid.setTextMatrix(r, 0, QString::number(i));
         grid.setTextMatrix(r, 1, "12.03.2003");
-        grid.setTextMatrix(r, 2, timeOf(i));
+        grid.setTextMatrix(r, 2, bench::clockText(i, 8));
         grid.setTextMatrix(r, 3, QString::number(0.01 * (i / 100 + 1), 'f', 2).replace('.', ','));
         grid.setTextMatrix(r, 4, QString::number(i % 100));
         for (int s = 0; s < 3; ++s)
@@ -58,7 +50,7 @@ void bindReading(sqlite3_stmt* stmt, int parameter, int column, int i)
         sqlite3_bind_text(stmt, parameter, "2003-03-12", -1, SQLITE_STATIC);
         break;
     case 2:
-        sqlite3_bind_text(stmt, parameter, timeOf(i).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, parameter, bench::clockText(i, 8).toUtf8().constData(), -1, SQLITE_TRANSIENT);
         break;
     case 3:
         sqlite3_bind_double(stmt, parameter, static_cast<float>(0.01 * (i / 100 + 1)));

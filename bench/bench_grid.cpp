@@ -15,20 +15,18 @@ constexpr int Readings = 5000;
 constexpr int ReadingsPerStage = 10;
 const QStringList Formats{"#0", "dd/mm/yy", "hh:mm:ss", "#0.00", "#0.00", "#0.00", "#0.00", "#0.00"};
 
-QString clockText(int seconds)
-{
-    return QStringLiteral("%1:%2:%3")
-        .arg(10 + seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 // The texts of one reading as typed: running number, date, time, load, elapsed time, gauges.
 QStringList reading(int i)
 {
     const QString gauge = QString::number(i % 700) + QStringLiteral(",5");
-    return {QString::number(i), QStringLiteral("12.03.03"), clockText(i * 6), QString::number(i / ReadingsPerStage),
-            QString(), gauge, gauge, gauge};
+    return {QString::number(i),
+            QStringLiteral("12.03.03"),
+            bench::clockText(i * 6, 10),
+            QString::number(i / ReadingsPerStage),
+            QString(),
+            gauge,
+            gauge,
+            gauge};
 }
 
 // A shown readings grid whose painting is held, as during a refresh on screen.
@@ -89,7 +87,8 @@ void BM_HelpersAlone(benchmark::State& state)
             const double days =
                 serialOf(texts[1]) - serialOf(reference[1]) + serialOf(texts[2]) - serialOf(reference[2]);
             const double seconds = days * 86400;
-            out[i * 8 + 4] = platform::format(platform::Value::fromSingle(static_cast<float>(seconds / 60)), Formats[4]);
+            out[i * 8 + 4] =
+                platform::format(platform::Value::fromSingle(static_cast<float>(seconds / 60)), Formats[4]);
         }
         benchmark::DoNotOptimize(out.data());
     }

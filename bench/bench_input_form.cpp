@@ -23,14 +23,6 @@ constexpr int Readings = 5000;
 constexpr int ReadingsPerStage = 10;
 constexpr int RecordId = 1;
 
-QString clockText(int seconds)
-{
-    return QStringLiteral("%1:%2:%3")
-        .arg(10 + seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 // A three-gauge test read every six seconds, ten readings a stage.
 TestRecord longRecord()
 {
@@ -40,10 +32,10 @@ TestRecord longRecord()
     record.uab = 600;
     for (int i = 0; i < Readings; ++i) {
         const auto settled = static_cast<float>(i % 700);
-        TestReading reading(0.01f * static_cast<float>(i / ReadingsPerStage % 30 + 1), 0, 100 + settled,
-                            200 + settled, 300 + settled);
+        TestReading reading(0.01f * static_cast<float>(i / ReadingsPerStage % 30 + 1), 0, 100 + settled, 200 + settled,
+                            300 + settled);
         reading.datum = QStringLiteral("2003-03-12");
-        reading.uhrzeit = clockText(i * 6 % 36000);
+        reading.uhrzeit = bench::clockText(i * 6 % 36000, 10);
         record.readings.push_back(reading);
     }
     return record;

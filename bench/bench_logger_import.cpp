@@ -20,14 +20,6 @@ constexpr int Lines = 20000;
 FakeWorkspace* workspace = nullptr;
 QString loggerFile;
 
-QString clockText(int seconds)
-{
-    return QStringLiteral("%1:%2:%3")
-        .arg(8 + seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 // A line layout of date, time, load and gauge, the gauge in thousandths of a millimetre.
 void writeFixture(const QString& path)
 {
@@ -36,12 +28,13 @@ void writeFixture(const QString& path)
     file.write("Datum\tUhrzeit\tLast\tWeg\r\n");
     for (int i = 0; i < Lines; ++i)
         file.write(QStringLiteral("2003-03-12\t%1\t%2,%3\t%4\r\n")
-                       .arg(clockText(i))
+                       .arg(bench::clockText(i, 8))
                        .arg(i / 1000)
                        .arg(i % 100, 2, 10, QLatin1Char('0'))
                        .arg(i * 3)
                        .toLatin1());
-    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE1 VALUES (1, 'Zeilen', 4, 'JJJJ-MM-TT', 'hh:mm:ss', '1', NULL, '<TAB>', NULL)");
+    workspace->cnnX_V()->Execute(
+        "INSERT INTO SONDRU_VE1 VALUES (1, 'Zeilen', 4, 'JJJJ-MM-TT', 'hh:mm:ss', '1', NULL, '<TAB>', NULL)");
     workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 0, 'DATUM', 0, NULL, NULL, 1, NULL)");
     workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 1, 'UHRZEIT', 1, NULL, NULL, 1, NULL)");
     workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 2, 'Q', 2, NULL, NULL, 1, NULL)");
