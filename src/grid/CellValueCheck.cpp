@@ -1,9 +1,9 @@
 #include "grid/CellValueCheck.h"
 
 #include "grid/ColumnModel.h"
-#include "grid/DateText.h"
 
 #include "platform/Conversions.h"
+#include "platform/DateText.h"
 #include "platform/MessageBox.h"
 
 #include <cmath>
@@ -51,7 +51,7 @@ std::optional<QString> cellValueWarning(QString& text, float lower, float upper,
     if (text.isEmpty())
         return std::nullopt;
     if (dateOrTime) {
-        if (readDateOrTime(text))
+        if (platform::parseDateText(text))
             return std::nullopt;
         return QStringLiteral("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!");
     }

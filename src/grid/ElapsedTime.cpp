@@ -1,8 +1,7 @@
 #include "grid/ElapsedTime.h"
 
-#include "grid/DateText.h"
-
 #include "platform/Conversions.h"
+#include "platform/DateText.h"
 
 #include <cmath>
 
@@ -46,14 +45,15 @@ float difference(const MaybeDate& d1, const MaybeDate& t1, const MaybeDate& d2, 
 
 float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& date2, const QString& time2)
 {
-    return difference(readDateOrTime(date1), readDateOrTime(time1), readDateOrTime(date2), readDateOrTime(time2));
+    return difference(platform::parseDateText(date1), platform::parseDateText(time1), platform::parseDateText(date2),
+                      platform::parseDateText(time2));
 }
 
 ReadingMoment readingMoment(const ReadingTime& reading, bool hasDateColumn, bool hasTimeColumn)
 {
     return {reading.date.isEmpty() && reading.time.isEmpty(),
-            hasDateColumn ? readDateOrTime(reading.date) : std::nullopt,
-            hasTimeColumn ? readDateOrTime(reading.time) : std::nullopt};
+            hasDateColumn ? platform::parseDateText(reading.date) : std::nullopt,
+            hasTimeColumn ? platform::parseDateText(reading.time) : std::nullopt};
 }
 
 std::optional<float> elapsedValue(const ReadingTime& reference, const ReadingTime& reading, bool hasDateColumn,

@@ -1,8 +1,7 @@
 #include "loadtest/ReadingsCompletion.h"
 
-#include "grid/DateText.h"
-
 #include "platform/Conversions.h"
+#include "platform/DateText.h"
 
 #include <cmath>
 #include <limits>
@@ -27,7 +26,7 @@ bool isNumber(const QString& text)
 
 bool isDateOrTime(const QString& text)
 {
-    return grid::readDateOrTime(text).has_value();
+    return platform::parseDateText(text).has_value();
 }
 
 // An elapsed time as the completion reads it back; one that is no number, or none a single
