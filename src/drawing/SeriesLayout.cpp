@@ -1,7 +1,6 @@
 #include "drawing/SeriesLayout.h"
 
 #include "platform/CheckedElement.h"
-#include "platform/RuntimeError.h"
 
 #include <cmath>
 
@@ -124,9 +123,7 @@ std::vector<Segment> lines(int16_t form, const std::vector<QPointF>& p, QPointF 
     case 0: {
         std::vector<Segment> out;
         for (size_t i = 1; i < p.size(); ++i) {
-            if (switches && (i - 1 >= switches->size()))
-                throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-            if (!switches || (*switches)[i - 1] == 1)
+            if (!switches || element(*switches, int(i - 1)) == 1)
                 out.emplace_back(p[i - 1], p[i]);
         }
         return out;

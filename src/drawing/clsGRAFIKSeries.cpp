@@ -28,9 +28,8 @@ std::vector<QPointF> clsGRAFIK::pagePoints(const std::vector<float>& X, const st
     std::vector<QPointF> points(X.size());
     for (size_t i = 0; i < X.size(); ++i) {
         // The points a short Y list leaves out stay at the page origin.
-        if (i >= Y.size())
-            throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-        points[i] = pagePoint(esktx_ == 1 ? LOG10(X[i]) : X[i], eskty_ == 1 ? LOG10(Y[i]) : Y[i]);
+        const float y = platform::element(Y, int(i));
+        points[i] = pagePoint(esktx_ == 1 ? LOG10(X[i]) : X[i], eskty_ == 1 ? LOG10(y) : y);
     }
     return points;
 }
