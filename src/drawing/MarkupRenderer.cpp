@@ -1,5 +1,6 @@
 #include "drawing/MarkupRenderer.h"
 
+#include "drawing/PageAngles.h"
 #include "drawing/PointSymbol.h"
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
@@ -119,7 +120,7 @@ float MarkupRenderer::offsetOf(const MarkupRun& run)
 void MarkupRenderer::draw(const MarkupText& markup, QPointF anchor, int16_t angle)
 {
     const platform::SurfaceFont font0 = surface_.Font();
-    const float radians = angle * kRadiansPerDegree;
+    const float radians = angle * kOneDegree;
     const float c = std::cos(radians), s = std::sin(radians);
     float x0 = float(anchor.x()), y0 = float(anchor.y());
 

@@ -14,9 +14,6 @@ class Value;
 
 namespace drawing {
 
-// The drawing classes turn degrees into radians with this single-precision factor.
-inline constexpr float kRadiansPerDegree = 0.017453292f;
-
 // The points in which the drawing classes' renderers differ.
 struct MarkupOptions {
     bool pointSymbols = false;            // "s" groups draw point symbols (the figure engine)

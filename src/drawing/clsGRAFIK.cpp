@@ -4,6 +4,7 @@
 #include "drawing/FigureAxes.h"
 #include "drawing/FigureSettings.h"
 #include "drawing/MarkupRenderer.h"
+#include "drawing/PageAngles.h"
 #include "drawing/ScrollBar.h"
 #include "drawing/clsROTATOR.h"
 #include "platform/Connection.h"
@@ -219,7 +220,7 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, in
     if (!trap.run([&] { extent = renderer.measure(measuring); }))
         return;
 
-    const float radians = AL * kRadiansPerDegree;
+    const float radians = AL * kOneDegree;
     const double w = extent.width() * std::cos(radians), h = extent.height() * std::cos(radians);
     const bool fitsAcross = ARX == 0 ? (bounds.left < x && x < bounds.right - w)
         : ARX == 1                   ? (bounds.left + w / 2 < x && x < bounds.right - w / 2)
