@@ -27,7 +27,7 @@ std::vector<QPointF> clsGRAFIK::pagePoints(const std::vector<float>& X, const st
         throw platform::RuntimeError(platform::err::Overflow);
     std::vector<QPointF> points(X.size());
     for (size_t i = 0; i < X.size(); ++i) {
-        // The points a short Y list leaves out stay at the page origin.
+        // A Y list shorter than the X list is error 9, as an index beyond an array is.
         const float y = platform::element(Y, int(i));
         points[i] = pagePoint(esktx_ == 1 ? LOG10(X[i]) : X[i], eskty_ == 1 ? LOG10(y) : y);
     }
