@@ -5,12 +5,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 namespace platform {
 
@@ -56,7 +58,81 @@ QChar greekFor(QChar latin)
     return latin;
 }
 
+// Enough for every text of a few pages; few enough that a long session keeps little.
+constexpr qsizetype kMeasuredTextsKept = 4096;
+
+// What a font is measured by: the font, and the kind and density of the device measuring it.
+struct MeasuringKey {
+    SurfaceFont font;
+    int deviceType;
+    int dpiX;
+    int dpiY;
+    bool operator==(const MeasuringKey&) const = default;
+};
+
+struct MeasuringKeyHash {
+    size_t operator()(const MeasuringKey& key) const
+    {
+        return qHashMulti(0, key.font.name, key.font.size, key.font.bold, key.font.italic, key.deviceType, key.dpiX,
+                          key.dpiY);
+    }
+};
+
+MeasuringKey measuringKey(const SurfaceFont& font, const QPaintDevice& device)
+{
+    return {font, device.devType(), device.logicalDpiX(), device.logicalDpiY()};
+}
+
+// The widths measured so far, by font and text, shared by every surface: a page drawn again on
+// a new picture or on paper measures the same texts as before. Each font's widths stay where
+// they are while others are added, so a surface may hold on to them.
+QHash<QString, qreal>& measuredWidths(const MeasuringKey& key)
+{
+    static std::unordered_map<MeasuringKey, QHash<QString, qreal>, MeasuringKeyHash> widths;
+    return widths[key];
+}
+
 } // namespace
+
+struct DrawingSurface::MeasuredFont {
+    MeasuredFont(const SurfaceFont& surfaceFont, QPaintDevice& onDevice)
+        : key(measuringKey(surfaceFont, onDevice)), device(&onDevice), qt(qtFont(surfaceFont)), metrics(qt, &onDevice),
+          advances(measuredWidths(key))
+    {
+    }
+
+    bool measures(const SurfaceFont& surfaceFont, const QPaintDevice& onDevice) const
+    {
+        return device == &onDevice && key == measuringKey(surfaceFont, onDevice);
+    }
+
+    // The advance of a text as the font shows it, in device pixels.
+    qreal advance(const QString& shown)
+    {
+        if (const auto known = advances.constFind(shown); known != advances.constEnd())
+            return *known;
+        if (advances.size() == kMeasuredTextsKept)
+            advances.clear();
+        return advances.insert(shown, metrics.horizontalAdvance(shown)).value();
+    }
+
+    MeasuringKey key;
+    const QPaintDevice* device;
+    QFont qt;
+    QFontMetricsF metrics;
+    QHash<QString, qreal>& advances;
+};
+
+DrawingSurface::DrawingSurface() = default;
+DrawingSurface::~DrawingSurface() = default;
+
+DrawingSurface::MeasuredFont& DrawingSurface::measuredFont()
+{
+    QPaintDevice& device = metricsDevice();
+    if (!measuredFont_ || !measuredFont_->measures(font_, device))
+        measuredFont_ = std::make_unique<MeasuredFont>(font_, device);
+    return *measuredFont_;
+}
 
 QString DrawingSurface::shownText(const QString& text, const QString& fontName)
 {
@@ -111,12 +187,12 @@ void DrawingSurface::endPainting(std::optional<QPainter>& painter)
     }
 }
 
-QImage DrawingSurface::blankPicture(QSize pixels, int dpiX, int dpiY)
+QImage DrawingSurface::blankPicture(QSize pixels, int dpiX, int dpiY, int32_t colour)
 {
     QImage picture(pixels, QImage::Format_RGB32);
     picture.setDotsPerMeterX(int(std::lround(dpiX / 0.0254)));
     picture.setDotsPerMeterY(int(std::lround(dpiY / 0.0254)));
-    picture.fill(Qt::white);
+    picture.fill(drawnColour(colour));
     return picture;
 }
 
@@ -270,17 +346,17 @@ void DrawingSurface::PSet(float x, float y, std::optional<int32_t> color)
 
 void DrawingSurface::Print(const QString& text)
 {
-    const QFont f = qtFont(font_);
+    MeasuredFont& measured = measuredFont();
     const QString shown = shownText(text, font_.name);
-    QFontMetricsF metrics(f, &metricsDevice());
+    const qreal advance = measured.advance(shown);
     QPainter& p = painter();
     const QPointF topLeft(toDeviceX(currentX_), toDeviceY(currentY_));
     if (!fontTransparent_)
-        p.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(shown), metrics.height())), drawnColour(backColor_));
-    p.setFont(f);
+        p.fillRect(QRectF(topLeft, QSizeF(advance, measured.metrics.height())), drawnColour(backColor_));
+    p.setFont(measured.qt);
     p.setPen(drawnColour(foreColor_));
-    p.drawText(topLeft + QPointF(0, metrics.ascent()), shown);
-    currentX_ = float(currentX_ + metrics.horizontalAdvance(shown) * unitsPerPixelX());
+    p.drawText(topLeft + QPointF(0, measured.metrics.ascent()), shown);
+    currentX_ = float(currentX_ + advance * unitsPerPixelX());
     painted();
 }
 
@@ -295,14 +371,12 @@ void DrawingSurface::Cls()
 
 float DrawingSurface::TextWidth(const QString& text)
 {
-    QFontMetricsF metrics(qtFont(font_), &metricsDevice());
-    return float(metrics.horizontalAdvance(shownText(text, font_.name)) * unitsPerPixelX());
+    return float(measuredFont().advance(shownText(text, font_.name)) * unitsPerPixelX());
 }
 
 float DrawingSurface::TextHeight(const QString&)
 {
-    QFontMetricsF metrics(qtFont(font_), &metricsDevice());
-    return float(metrics.height() * unitsPerPixelY());
+    return float(measuredFont().metrics.height() * unitsPerPixelY());
 }
 
 void DrawingSurface::drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QFont;
@@ -40,8 +41,8 @@ public:
     enum class LineShape { Segment, Box, FilledBox };
     static constexpr double kTwipsPerMillimetre = 56.7;
 
-    DrawingSurface() = default;
-    virtual ~DrawingSurface() = default;
+    DrawingSurface();
+    virtual ~DrawingSurface();
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
@@ -141,11 +142,17 @@ protected:
     // the device refuses. endPainting finishes what was painted, if anything.
     static bool beginPainting(std::optional<QPainter>& painter, QPaintDevice& device);
     static void endPainting(std::optional<QPainter>& painter);
-    // A white picture that measures fonts at the given density, as a window of that density does.
-    static QImage blankPicture(QSize pixels, int dpiX, int dpiY);
+    // A picture in one colour (white unless given) that measures fonts at the given density, as
+    // a window of that density does.
+    static QImage blankPicture(QSize pixels, int dpiX, int dpiY, int32_t colour = 0xFFFFFF);
 
 private:
+    struct MeasuredFont;
+
     static QFont qtFont(const SurfaceFont& font);
+    // The current font as Qt draws and measures it on the metrics device. Pages measure and print
+    // the same texts again and again, and making a font and shaping a text cost more than drawing.
+    MeasuredFont& measuredFont();
     double unitsPerPixelX() const;
     double unitsPerPixelY() const;
     double unitsPerPixel(double twipsPerPixel) const;
@@ -163,6 +170,7 @@ private:
     int16_t drawWidth_ = 1;
     int16_t drawMode_ = 13;
     float currentX_ = 0, currentY_ = 0;
+    std::unique_ptr<MeasuredFont> measuredFont_;
 };
 
 } // namespace platform

@@ -16,8 +16,23 @@ ScreenSurface::~ScreenSurface() { endPainting(painter_); }
 
 QSize ScreenSurface::pixelsFor(QSizeF twips) const
 {
-    return QSize(int(std::lround(twips.width() * logicalDpiX() / kTwipsPerInch)),
-                 int(std::lround(twips.height() * logicalDpiY() / kTwipsPerInch)));
+    return QSize(int(std::lround(twips.width() * dpiX() / kTwipsPerInch)),
+                 int(std::lround(twips.height() * dpiY() / kTwipsPerInch)));
+}
+
+QSize ScreenSurface::density() const
+{
+    if (!density_)
+        density_ = QSize(logicalDpiX(), logicalDpiY());
+    return *density_;
+}
+
+bool ScreenSurface::event(QEvent* event)
+{
+    // A picture moved to another window may have come to another screen.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::ParentChange)
+        density_.reset();
+    return QWidget::event(event);
 }
 
 void ScreenSurface::setTwipsSize(double width, double height)
@@ -37,12 +52,26 @@ void ScreenSurface::ensureImage()
         return;
     endPainting(painter_);
     // Fonts in points must come out as on the window, so the image carries the window's density.
-    QImage grown = blankPicture(wanted, logicalDpiX(), logicalDpiY());
+    QImage grown = blankPicture(wanted, dpiX(), dpiY(), image_.isNull() ? clearedTo_ : 0xFFFFFF);
     if (!image_.isNull()) {
         QPainter copy(&grown);
         copy.drawImage(0, 0, image_);
     }
     image_ = grown;
+}
+
+void ScreenSurface::Cls()
+{
+    clearedTo_ = BackColor();
+    if (image_.size() == size()) {
+        DrawingSurface::Cls();
+        return;
+    }
+    endPainting(painter_);
+    image_ = QImage();
+    setCurrentX(ScaleLeft());
+    setCurrentY(ScaleTop());
+    painted();
 }
 
 QPainter& ScreenSurface::painter()

@@ -23,26 +23,35 @@ public:
     double Width() const override;
     double Height() const override;
     QString Name() const override { return objectName(); }
+    // Clears to the background colour. A picture of another size than the widget's is made anew
+    // when something is next drawn: a page clears its pictures before it sizes them.
+    void Cls() override;
 
     const QImage& image();
 
 protected:
     QPainter& painter() override;
     QSize pixelSize() const override { return size(); }
-    int dpiX() const override { return logicalDpiX(); }
-    int dpiY() const override { return logicalDpiY(); }
+    int dpiX() const override { return density().width(); }
+    int dpiY() const override { return density().height(); }
     QPaintDevice& metricsDevice() override;
     void painted() override { update(); }
 
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The screen's logical dots per inch, asked once per screen: every conversion between the
+    // scale and the pixels needs them, and asking the screen each time costs more than drawing.
+    QSize density() const;
     void ensureImage();
     QSize pixelsFor(QSizeF twips) const;
 
     QImage image_;
     std::optional<QPainter> painter_;
     QSizeF twips_;   // as set by the page
+    mutable std::optional<QSize> density_;
+    int32_t clearedTo_ = 0xFFFFFF;   // the colour a picture made anew starts in
 };
 
 } // namespace platform

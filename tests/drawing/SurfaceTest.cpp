@@ -130,6 +130,59 @@ TEST(ScreenSurfaceTest, KeepsTheTwipsSizeItWasGiven)
     EXPECT_DOUBLE_EQ(box.Width(), 300 * 15.0);
 }
 
+// Clearing a picture whose widget was given another size since it was drawn on clears the
+// whole widget: the picture drawn on next has the widget's size and the background colour all
+// over, and what was drawn before is gone.
+TEST(ScreenSurfaceTest, ClearsToTheBackgroundColourAtTheSizeItIsDrawnAt)
+{
+    platform::ScreenSurface box;
+    box.setTwipsSize(1500, 1500);
+    box.Line(0, 0, 1500, 1500);
+    box.setTwipsSize(3000, 1500);
+    box.setBackColor(0x00FF00);
+    box.Cls();
+    box.setScaleMode(DrawingSurface::Pixels);
+    box.PSet(0, 0, 0xFF0000);
+    const QImage& image = box.image();
+    EXPECT_EQ(image.size(), box.size());
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue));
+    for (const QPoint at : {QPoint(50, 50), QPoint(150, 50), QPoint(image.width() - 1, image.height() - 1)})
+        EXPECT_EQ(image.pixelColor(at), QColor(Qt::green)) << at.x();
+
+    // Cleared again at the size it has, the same picture is cleared where it stands.
+    box.setBackColor(0xFFFFFF);
+    box.Cls();
+    EXPECT_EQ(box.image().pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(box.CurrentX(), 0);
+}
+
+// Widths are measured once per font and text; a text measured in one font is measured anew in
+// another, on any surface.
+TEST(DrawingSurfaceTest, TextWidthsFollowTheFontTheyAreMeasuredIn)
+{
+    RecordingSurface surface(100, 50, 96);
+    surface.setScaleMode(DrawingSurface::Pixels);
+    const QString text = QStringLiteral("Laststufe 12,5");
+    const float small = surface.TextWidth(text);
+    surface.setFontSize(16);
+    const float large = surface.TextWidth(text);
+    surface.setFontSize(8);
+    EXPECT_EQ(surface.TextWidth(text), small);
+    EXPECT_NEAR(large / small, 2.0, 0.15);
+    platform::SurfaceFont bold = surface.Font();
+    bold.bold = true;
+    surface.setFont(bold);
+    EXPECT_GT(surface.TextWidth(text), small);
+
+    RecordingSurface fine(100, 50, 192);
+    fine.setScaleMode(DrawingSurface::Pixels);
+    EXPECT_NEAR(fine.TextWidth(text) / small, 2.0, 0.15);
+    // Printing advances the position by the width measured.
+    surface.setCurrentX(0);
+    surface.Print(text);
+    EXPECT_FLOAT_EQ(surface.CurrentX(), surface.TextWidth(text));
+}
+
 TEST(PrinterSurfaceTest, MillimetresAreMillimetresOfThePaper)
 {
     QTemporaryDir dir;
