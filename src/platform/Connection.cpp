@@ -55,8 +55,15 @@ void Connection::Open(const QString& path)
     if (file.size() == 0)
         failOpen(path, QStringLiteral("it is not a database."));
 
+    // The engine's own locks guard a connection shared between threads and keep statistics of its
+    // memory; the program uses each connection from one thread and reads no statistics, and the
+    // locks cost a mutex at every call and every allocation. The statistics can only be switched
+    // off before the engine starts: a later call changes nothing.
+    static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(noMemoryStatistics);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
@@ -83,6 +90,7 @@ void Connection::Close()
     statements_.reset();
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    savepointDepth_ = 0;
     ++session_;
 }
 

@@ -40,11 +40,14 @@ public:
     std::shared_ptr<SqlStatement> statement(const QString& sql);
 
 private:
+    friend class Transaction;
+
     sqlite3* db_ = nullptr;
     QString path_;
     unsigned long session_ = 0;
     std::unique_ptr<ColumnCatalog> catalog_;
     std::unique_ptr<StatementCache> statements_;
+    int savepointDepth_ = 0;   // of the open Transactions
 };
 
 // The run-time error number for a statement the engine refused with the given result code:

@@ -5,7 +5,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/SqlStatement.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <sqlite3.h>
 #include <utility>
@@ -19,19 +18,43 @@ constexpr const char* rowidAlias = "sx_rowid";
 QString bracket(const QString& name) { return u'[' + name + u']'; }
 
 // The single base table all columns come from, or empty when the set is not updatable.
-QString baseTable(sqlite3_stmt* stmt)
+QString baseTable(const std::vector<SqlStatement::ResultColumn>& columns)
 {
     QString table;
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-        const char* t = sqlite3_column_table_name(stmt, i);
-        if (!t)
+    for (const SqlStatement::ResultColumn& column : columns) {
+        if (column.table.isEmpty())
             return {};
-        const QString name = QString::fromUtf8(t);
-        if (!table.isEmpty() && table.compare(name, Qt::CaseInsensitive) != 0)
+        if (!table.isEmpty() && table.compare(column.table, Qt::CaseInsensitive) != 0)
             return {};
-        table = name;
+        table = column.table;
     }
     return table;
+}
+
+bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// Where the select list of a plain SELECT starts (after "SELECT" and its blanks), or -1 for a
+// SELECT DISTINCT and any other statement.
+qsizetype selectListStart(const QString& sql)
+{
+    const QLatin1StringView select("SELECT");
+    const QLatin1StringView distinct("DISTINCT");
+    qsizetype at = 0;
+    while (at < sql.size() && sql[at].isSpace())
+        ++at;
+    if (!QStringView(sql).sliced(at).startsWith(select, Qt::CaseInsensitive))
+        return -1;
+    at += select.size();
+    const qsizetype blanks = at;
+    while (at < sql.size() && sql[at].isSpace())
+        ++at;
+    if (at == blanks)
+        return -1;
+    const QStringView rest = QStringView(sql).sliced(at);
+    if (rest.startsWith(distinct, Qt::CaseInsensitive)
+        && (rest.size() == distinct.size() || !isWordCharacter(rest[distinct.size()])))
+        return -1;
+    return at;
 }
 
 } // namespace
@@ -61,15 +84,13 @@ void Recordset::Open(const QString& sql, Connection& connection)
     connection_ = &connection;
     session_ = connection.session();
     sql_ = sql;
-    table_ = baseTable(probe->get());
+    table_ = baseTable(probe->resultColumns());
 
     // A set over one table reads each row's rowid too, so Update and Delete address that row.
-    static const QRegularExpression selectHead(QStringLiteral(R"(^\s*SELECT\s+(?!DISTINCT\b))"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    const auto head = selectHead.match(sql);
-    if (!table_.isEmpty() && head.hasMatch()) {
-        const QString withRowid = sql.left(head.capturedEnd()) + bracket(table_) + QStringLiteral(".rowid AS ")
-            + QLatin1String(rowidAlias) + QStringLiteral(", ") + sql.mid(head.capturedEnd());
+    const qsizetype list = table_.isEmpty() ? -1 : selectListStart(sql);
+    if (list >= 0) {
+        const QString withRowid = sql.left(list) + bracket(table_) + QStringLiteral(".rowid AS ")
+            + QLatin1String(rowidAlias) + QStringLiteral(", ") + sql.mid(list);
         const std::shared_ptr<SqlStatement> withRowidStatement = connection.statement(withRowid);
         if (withRowidStatement->ok()) {
             readRows(*withRowidStatement);
@@ -84,13 +105,10 @@ void Recordset::readRows(SqlStatement& stmt)
 {
     sqlite3* db = connection_->handle();
     const int first = table_.isEmpty() ? 0 : 1;
-    const int count = sqlite3_column_count(stmt.get());
-    for (int i = first; i < count; ++i) {
-        const char* origin = sqlite3_column_origin_name(stmt.get(), i);
-        const char* declared = sqlite3_column_decltype(stmt.get(), i);
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt.get(), i));
-        columns_.push_back({name, origin ? QString::fromUtf8(origin) : QString(), declared != nullptr,
-                            describeColumn(name, QString::fromUtf8(declared)).kind});
+    const std::vector<SqlStatement::ResultColumn>& described = stmt.resultColumns();
+    for (std::size_t i = first; i < described.size(); ++i) {
+        const SqlStatement::ResultColumn& c = described[i];
+        columns_.push_back({c.name, c.origin, c.declared, describeColumn(c.name, c.declaredType).kind});
     }
 
     int rc;
@@ -103,7 +121,6 @@ void Recordset::readRows(SqlStatement& stmt)
             const Column& column = columns_[c];
             row.values.push_back(readColumnValue(stmt.get(), static_cast<int>(c) + first, column.declared, column.kind));
         }
-        row.dirty.assign(columns_.size(), false);
         rows_.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
@@ -279,6 +296,7 @@ void Recordset::assign(int column, const Value& v)
     if (!info)
         throw RuntimeError(err::NotUpdatable);
     row.values[column] = toColumnValue(*info, v);
+    row.dirty.resize(columns_.size());
     row.dirty[column] = true;
 }
 
@@ -291,7 +309,6 @@ void Recordset::AddNew()
     Row row;
     row.pendingInsert = true;
     row.values.assign(columns_.size(), Value());
-    row.dirty.assign(columns_.size(), false);
     rows_.push_back(std::move(row));
     position_ = static_cast<int>(rows_.size()) - 1;
 }
@@ -306,7 +323,7 @@ void Recordset::writeRow(Row& row)
     QStringList names;
     std::vector<int> written;
     for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (row.dirty[c]) {
+        if (c < row.dirty.size() && row.dirty[c]) {
             names << bracket(columns_[c].origin);
             written.push_back(static_cast<int>(c));
         }
@@ -332,7 +349,7 @@ void Recordset::writeRow(Row& row)
     if (isNew)
         row.rowid = sqlite3_last_insert_rowid(connection_->handle());
     row.pendingInsert = false;
-    row.dirty.assign(columns_.size(), false);
+    row.dirty.clear();
 }
 
 void Recordset::Delete()

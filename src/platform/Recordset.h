@@ -81,7 +81,7 @@ private:
     struct Row {
         long long rowid = 0;
         std::vector<Value> values;
-        std::vector<bool> dirty;
+        std::vector<bool> dirty;   // by column; empty until a value is set
         bool pendingInsert = false;   // added and not yet written
         bool deleted = false;
     };

@@ -26,6 +26,22 @@ SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : db_(db)
 
 SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
 
+const std::vector<SqlStatement::ResultColumn>& SqlStatement::resultColumns() const
+{
+    if (!resultColumns_) {
+        const auto text = [](const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); };
+        std::vector<ResultColumn> columns;
+        const int count = stmt_ ? sqlite3_column_count(stmt_) : 0;
+        for (int i = 0; i < count; ++i) {
+            const char* declared = sqlite3_column_decltype(stmt_, i);
+            columns.push_back({text(sqlite3_column_name(stmt_, i)), text(sqlite3_column_table_name(stmt_, i)),
+                               text(sqlite3_column_origin_name(stmt_, i)), declared != nullptr, text(declared)});
+        }
+        resultColumns_ = std::move(columns);
+    }
+    return *resultColumns_;
+}
+
 void SqlStatement::run()
 {
     const int rc = sqlite3_step(stmt_);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <list>
 #include <memory>
+#include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,6 +24,18 @@ public:
     const QString& error() const { return error_; }
     sqlite3_stmt* get() const { return stmt_; }
 
+    // One column of the result as the engine describes it.
+    struct ResultColumn {
+        QString name;           // as the statement names it
+        QString table;          // the base table, empty for an expression
+        QString origin;         // the base column, empty for an expression
+        bool declared;          // false: an expression, or a column declared without a type
+        QString declaredType;   // as the table declares it
+    };
+    // The columns of the result, asked of the engine once: a kept statement is opened again and
+    // again.
+    const std::vector<ResultColumn>& resultColumns() const;
+
     // Runs a statement that returns no rows and makes it ready for the next run;
     // a refusal is err::SqlRejected.
     void run();
@@ -30,6 +44,7 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     QString error_;
+    mutable std::optional<std::vector<ResultColumn>> resultColumns_;
 };
 
 // The statements of one connection by their text. Parsing a statement costs far more than running

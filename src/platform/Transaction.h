@@ -7,7 +7,7 @@ namespace platform {
 class Connection;
 
 // A nestable transaction (an SQLite savepoint): begins when constructed and rolls back when
-// destroyed unless commit() was called.
+// destroyed unless commit() was called. Rolling back leaves the file untouched.
 class Transaction {
 public:
     explicit Transaction(Connection& connection);
@@ -18,7 +18,11 @@ public:
     void commit();
 
 private:
+    void end();
+
     Connection& connection_;
+    bool outermost_;
+    int depth_;
     QString name_;
     bool open_ = true;
 };
