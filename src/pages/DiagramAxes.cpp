@@ -2,7 +2,9 @@
 
 #include "drawing/clsGRAFIK.h"
 #include "pages/ScaleTables.h"
+#include "platform/Connection.h"
 #include "platform/ErrorTrap.h"
+#include "platform/RowChangeWatch.h"
 #include "platform/Transaction.h"
 #include "platform/Workspace.h"
 
@@ -43,11 +45,21 @@ void setUpDiagram(platform::ErrorTrap& trap, drawing::clsGRAFIK& g, const Diagra
 void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps)
 {
     std::optional<platform::Transaction> writes;
-    if (!trap.run([&] { writes.emplace(platform::workspace().cnnX()); }))
+    std::optional<platform::RowChangeWatch> changes;
+    if (!trap.run([&] {
+            platform::Connection& workingCopy = platform::workspace().cnnX();
+            writes.emplace(workingCopy);
+            changes.emplace(workingCopy);
+        }))
         return;
     trap.guard(steps);
+    // Every drawing resets the scales and computes them again: drawn at the same size, the
+    // figure's settings come out as stored, and the file is left alone.
     if (writes)
-        trap.run([&] { writes->commit(); });
+        trap.run([&] {
+            if (changes->anythingChanged())
+                writes->commit();
+        });
 }
 
 } // namespace pages

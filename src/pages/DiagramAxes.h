@@ -40,7 +40,8 @@ struct DiagramAxes {
 void setUpDiagram(platform::ErrorTrap& trap, drawing::clsGRAFIK& g, const DiagramAxes& axes);
 
 // Runs a diagram's steps with the writes of its settings row gathered into one commit, which is
-// made whether the steps ran to the end or the user left them, as each write would have been.
+// made whether the steps ran to the end or the user left them, as each write would have been;
+// writes that come to what was stored leave the file untouched.
 void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps);
 
 } // namespace pages

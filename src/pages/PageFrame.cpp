@@ -9,6 +9,7 @@
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
+#include "platform/Transaction.h"
 #include "platform/Workspace.h"
 
 #include <QKeyEvent>
@@ -122,6 +123,13 @@ bool PageFrame::isMouseButtonEvent(QEvent::Type type)
 void PageFrame::handle(const QString& name, const std::function<void()>& handler)
 {
     platform::ErrorTrap(platform::vbFehlerPrefix, name).run(handler);
+}
+
+void PageFrame::readInOneGo(const std::function<void()>& reads)
+{
+    platform::Transaction reading(platform::workspace().cnnX());
+    reads();
+    reading.commit();
 }
 
 void PageFrame::keyPressEvent(QKeyEvent* event)

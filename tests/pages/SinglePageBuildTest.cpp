@@ -2,6 +2,8 @@
 #include "platform/Connection.h"
 #include "support/ErrorNumber.h"
 
+#include <QFile>
+
 namespace {
 
 using SinglePageBuild = PageFixture;
@@ -80,6 +82,35 @@ TEST_F(SinglePageBuild, ReadsGeneralDataAndResultsOfTheActiveRecord)
     EXPECT_FLOAT_EQ(v.QV, 0.01f);
     EXPECT_FLOAT_EQ(v.EV2, 112.7f);
     EXPECT_FALSE(v.M1);
+}
+
+// Every drawing resets the scales and computes them again. Drawn again as it was drawn before,
+// the page stores nothing new and leaves the file alone; on paper the scales are those of the
+// paper, and back on screen those of the screen again. (The first drawing after the build may
+// still store: the creep axis derived from the data is fitted once more from the stored range.)
+TEST_F(SinglePageBuild, StoresItsScalesOnlyWhenTheyChange)
+{
+    mdiSEITE1& built = loadPage();
+    built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
+    const QString file = workspace.cnnX().path();
+    const auto fileBytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const std::optional<double> screenScale = setting(11, "MY");
+    ASSERT_GT(screenScale.value_or(0), 0);
+
+    const QByteArray drawn = fileBytes();
+    built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
+    EXPECT_EQ(fileBytes(), drawn);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
+
+    ASSERT_TRUE(built.printSheet(*paper()));
+    EXPECT_NE(setting(11, "MY"), screenScale);
+    EXPECT_NE(fileBytes(), drawn);
+    built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
+    EXPECT_EQ(setting(11, "MY"), screenScale);
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(SinglePageBuild, ProtocolOffersItsFiguresAndPicturesInListOrder)

@@ -42,12 +42,14 @@ void mdiMSEITE1::Form_Load()
     placePictures();
     platform::Workspace& main = platform::workspace();
     main.setProgressValue(40);
-    e1_ = data::dataObjectOn(QStringLiteral("E1"));
-    a1_ = data::dataObjectOn(QStringLiteral("A1"));
-    a2_ = data::dataObjectOn(QStringLiteral("A2"));
-    m1_ = data::dataObjectOn(QStringLiteral("M1"));
-    g0_ = data::dataObjectOn(QStringLiteral("G0"));
-    readRecords();
+    readInOneGo([this] {
+        e1_ = data::dataObjectOn(QStringLiteral("E1"));
+        a1_ = data::dataObjectOn(QStringLiteral("A1"));
+        a2_ = data::dataObjectOn(QStringLiteral("A2"));
+        m1_ = data::dataObjectOn(QStringLiteral("M1"));
+        g0_ = data::dataObjectOn(QStringLiteral("G0"));
+        readRecords();
+    });
 
     KOPFFUSSZEICHNEN(0);
     platform::doEvents();

@@ -43,12 +43,14 @@ void mdiSEITE1::Form_Load()
 {
     startBuilding();
     placePictures();
-    e1_ = data::dataObjectOn(QStringLiteral("E1"));
-    a1_ = data::dataObjectOn(QStringLiteral("A1"));
-    a2_ = data::dataObjectOn(QStringLiteral("A2"));
-    g0_ = data::dataObjectOn(QStringLiteral("G0"));
-    readRecord();
-    readStages();
+    readInOneGo([this] {
+        e1_ = data::dataObjectOn(QStringLiteral("E1"));
+        a1_ = data::dataObjectOn(QStringLiteral("A1"));
+        a2_ = data::dataObjectOn(QStringLiteral("A2"));
+        g0_ = data::dataObjectOn(QStringLiteral("G0"));
+        readRecord();
+        readStages();
+    });
 
     platform::Workspace& main = platform::workspace();
     KOPFFUSSZEICHNEN(0);

@@ -1,0 +1,140 @@
+#include "platform/RowChangeWatch.h"
+
+#include "platform/Connection.h"
+#include "platform/SqlStatement.h"
+
+#include <bit>
+#include <cstring>
+
+// The hook that reports a row before it is written is built into the engine the program uses;
+// its declarations are only shown on request.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+QString quotedName(const char* name)
+{
+    return u'"' + QString::fromUtf8(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// Whether column `column` of the statement's row holds exactly the value, type and bits alike.
+bool holdsExactly(sqlite3_stmt* row, int column, sqlite3_value* value)
+{
+    const int type = sqlite3_value_type(value);
+    if (sqlite3_column_type(row, column) != type)
+        return false;
+    switch (type) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return sqlite3_column_int64(row, column) == sqlite3_value_int64(value);
+    case SQLITE_FLOAT:
+        return std::bit_cast<uint64_t>(sqlite3_column_double(row, column))
+            == std::bit_cast<uint64_t>(sqlite3_value_double(value));
+    default: {
+        const bool text = type == SQLITE_TEXT;
+        const void* now = text ? static_cast<const void*>(sqlite3_column_text(row, column)) : sqlite3_column_blob(row, column);
+        const void* then = text ? static_cast<const void*>(sqlite3_value_text(value)) : sqlite3_value_blob(value);
+        const int bytes = sqlite3_value_bytes(value);
+        return sqlite3_column_bytes(row, column) == bytes && (bytes == 0 || std::memcmp(now, then, size_t(bytes)) == 0);
+    }
+    }
+}
+
+} // namespace
+
+RowChangeWatch::RowChangeWatch(Connection& connection)
+    : connection_(connection), session_(connection.session()), db_(connection.handle()),
+      outer_(static_cast<RowChangeWatch*>(sqlite3_preupdate_hook(db_, &RowChangeWatch::onWrite, this))),
+      schemaVersion_(schemaVersion())
+{
+}
+
+RowChangeWatch::~RowChangeWatch()
+{
+    if (watching())
+        sqlite3_preupdate_hook(db_, outer_ ? &RowChangeWatch::onWrite : nullptr, outer_);
+}
+
+bool RowChangeWatch::watching() const { return connection_.isOpen() && connection_.session() == session_; }
+
+void RowChangeWatch::onWrite(void* watch, sqlite3* db, int operation, const char* schema, const char* table,
+                             long long oldRowid, long long newRowid)
+{
+    const QString name = quotedName(schema) + u'.' + quotedName(table);
+    for (auto* w = static_cast<RowChangeWatch*>(watch); w; w = w->outer_)
+        w->remember(db, operation, name, oldRowid, newRowid);
+}
+
+void RowChangeWatch::remember(sqlite3* db, int operation, const QString& table, int64_t oldRowid, int64_t newRowid)
+{
+    if (operation != SQLITE_INSERT) {
+        const auto [row, first] = before_.try_emplace(RowKey{table, oldRowid});
+        if (first) {
+            std::vector<OwnedValue> values;
+            const int count = sqlite3_preupdate_count(db);
+            for (int c = 0; c < count; ++c) {
+                sqlite3_value* value = nullptr;
+                if (sqlite3_preupdate_old(db, c, &value) != SQLITE_OK || !value) {
+                    unknowable_ = true;
+                    return;
+                }
+                OwnedValue kept(sqlite3_value_dup(value), sqlite3_value_free);
+                if (!kept) {
+                    unknowable_ = true;
+                    return;
+                }
+                values.push_back(std::move(kept));
+            }
+            row->second = std::move(values);
+        }
+    }
+    if (operation == SQLITE_INSERT || newRowid != oldRowid)
+        before_.try_emplace(RowKey{table, newRowid});   // not there before, unless already known
+}
+
+int RowChangeWatch::schemaVersion() const
+{
+    const std::shared_ptr<SqlStatement> pragma = connection_.statement(QStringLiteral("PRAGMA schema_version"));
+    int version = -1;
+    if (pragma->ok() && sqlite3_step(pragma->get()) == SQLITE_ROW)
+        version = sqlite3_column_int(pragma->get(), 0);
+    if (pragma->ok())
+        sqlite3_reset(pragma->get());
+    return version;
+}
+
+bool RowChangeWatch::holdsAgain(const RowKey& key, const Before& before) const
+{
+    const std::shared_ptr<SqlStatement> read =
+        connection_.statement(QStringLiteral("SELECT * FROM ") + key.first + QStringLiteral(" WHERE rowid=?"));
+    if (!read->ok())
+        return false;
+    sqlite3_stmt* row = read->get();
+    sqlite3_bind_int64(row, 1, key.second);
+    bool same = false;
+    const int step = sqlite3_step(row);
+    if (step == SQLITE_DONE) {
+        same = !before;
+    } else if (step == SQLITE_ROW && before && sqlite3_column_count(row) == int(before->size())) {
+        same = true;
+        for (int c = 0; same && c < int(before->size()); ++c)
+            same = holdsExactly(row, c, (*before)[size_t(c)].get());
+    }
+    sqlite3_reset(row);
+    sqlite3_clear_bindings(row);
+    return same;
+}
+
+bool RowChangeWatch::anythingChanged() const
+{
+    if (!watching() || unknowable_ || schemaVersion() != schemaVersion_ || schemaVersion_ < 0)
+        return true;
+    for (const auto& [key, before] : before_)
+        if (!holdsAgain(key, before))
+            return true;
+    return false;
+}
+
+} // namespace platform
