@@ -2,13 +2,7 @@
 
 #include "drawing/clsGRAFIK.h"
 #include "pages/ScaleTables.h"
-#include "platform/Connection.h"
 #include "platform/ErrorTrap.h"
-#include "platform/RowChangeWatch.h"
-#include "platform/Transaction.h"
-#include "platform/Workspace.h"
-
-#include <optional>
 
 namespace pages {
 
@@ -40,26 +34,6 @@ void setUpDiagram(platform::ErrorTrap& trap, drawing::clsGRAFIK& g, const Diagra
     trap.step([&] { g.setESKZY(axes.yPattern); });
     trap.step([&] { g.LINIENEINSTELLUNGEN(0, 0, 0); });
     trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 0, false, false, false, 0); });
-}
-
-void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps)
-{
-    std::optional<platform::Transaction> writes;
-    std::optional<platform::RowChangeWatch> changes;
-    if (!trap.run([&] {
-            platform::Connection& workingCopy = platform::workspace().cnnX();
-            writes.emplace(workingCopy);
-            changes.emplace(workingCopy);
-        }))
-        return;
-    trap.guard(steps);
-    // Every drawing resets the scales and computes them again: drawn at the same size, the
-    // figure's settings come out as stored, and the file is left alone.
-    if (writes)
-        trap.run([&] {
-            if (changes->anythingChanged())
-                writes->commit();
-        });
 }
 
 } // namespace pages

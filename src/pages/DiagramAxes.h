@@ -3,7 +3,6 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace drawing {
@@ -38,10 +37,5 @@ struct DiagramAxes {
 // output, size, axes, scale tables, titles and number patterns, then a solid black line and the
 // default font.
 void setUpDiagram(platform::ErrorTrap& trap, drawing::clsGRAFIK& g, const DiagramAxes& axes);
-
-// Runs a diagram's steps with the writes of its settings row gathered into one commit, which is
-// made whether the steps ran to the end or the user left them, as each write would have been;
-// writes that come to what was stored leave the file untouched.
-void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps);
 
 } // namespace pages

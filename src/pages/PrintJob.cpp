@@ -1,5 +1,6 @@
 #include "pages/PrintJob.h"
 
+#include "pages/SettingsCommit.h"
 #include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"
 
@@ -41,12 +42,14 @@ void printResultPage(const QString& title, const std::function<bool(platform::Dr
     platform::ErrorTrap trap(platform::vbFehlerPrefix, title);
     if (!trap.run([&] { job.emplace(); }) || !job)
         return;
-    if (!sheet(job->surface()) || !trap.run([&] { job->EndDoc(); })) {
-        job->KillDoc();
-        return;
-    }
-    job.reset();
-    trap.guard([&] { redraw(trap); });
+    withSettingsInOneCommit(trap, [&] {
+        if (!sheet(job->surface()) || !trap.run([&] { job->EndDoc(); })) {
+            job->KillDoc();
+            return;
+        }
+        job.reset();
+        trap.guard([&] { redraw(trap); });
+    });
 }
 
 } // namespace pages

@@ -7,6 +7,7 @@
 #include "support/ProgramOutput.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -162,6 +163,24 @@ TEST_F(SinglePagePrint, ScrolledTableIsPrintedAsTheScreenShowsIt)
     EXPECT_TRUE(textsOn(*after).contains(QStringLiteral("7,80")));
     // The results below the table stay on the page.
     EXPECT_TRUE(textsOn(*after).join(u'|').contains(QStringLiteral("Steifemodul")));
+}
+
+// Printing stores the paper's scales and the redraw that follows the screen's again: what the
+// job comes to is what was stored, and the working copy is left as it was.
+TEST_F(SinglePagePrint, LeavesTheWorkingCopyAsItWas)
+{
+    loadPage();
+    page->KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
+    const auto fileBytes = [this] {
+        QFile f(workspace.cnnX().path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = fileBytes();
+    const std::optional<double> screenScale = setting(11, "MY");
+    EXPECT_GT(QFileInfo(printToFile(QStringLiteral("page.pdf"))).size(), 0);
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(setting(11, "MY"), screenScale);
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(SinglePagePrint, AnAbandonedJobLeavesNoFile)

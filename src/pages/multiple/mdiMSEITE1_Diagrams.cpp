@@ -1,6 +1,7 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/DiagramAxes.h"
+#include "pages/SettingsCommit.h"
 #include "pages/ScaleTables.h"
 #include "pages/multiple/RecordCurves.h"
 #include "pages/multiple/mdiMSEITE1.h"

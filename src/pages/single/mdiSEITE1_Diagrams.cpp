@@ -1,6 +1,7 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/DiagramAxes.h"
+#include "pages/SettingsCommit.h"
 #include "pages/ScaleTables.h"
 #include "pages/single/CurveStyles.h"
 #include "pages/single/PageLayout.h"
