@@ -14,6 +14,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <optional>
 
 namespace pages {
 
@@ -127,9 +128,15 @@ void PageFrame::handle(const QString& name, const std::function<void()>& handler
 
 void PageFrame::readInOneGo(const std::function<void()>& reads)
 {
-    platform::Transaction reading(platform::workspace().cnnX());
+    // Reading together only saves time: a working copy that cannot take the transaction is read
+    // value by value, and each read reports what it meets. The reads write nothing, so the
+    // transaction ends without a commit, whichever way they end.
+    std::optional<platform::Transaction> reading;
+    try {
+        reading.emplace(platform::workspace().cnnX());
+    } catch (const std::exception&) {
+    }
     reads();
-    reading.commit();
 }
 
 void PageFrame::keyPressEvent(QKeyEvent* event)

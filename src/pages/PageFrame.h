@@ -66,8 +66,8 @@ protected:
     platform::DrawingSurface& output(int16_t OBJ, platform::ScreenSurface& picture) const;
     // Runs an event handler: a failure shows the standard box instead of ending the program.
     static void handle(const QString& name, const std::function<void()>& handler);
-    // Runs the reads of a build as one read of the working copy: read one by one, each value
-    // would take and give back the file's lock.
+    // Runs the reads of a build, which write nothing, as one read of the working copy: read one
+    // by one, each value would take and give back the file's lock.
     static void readInOneGo(const std::function<void()>& reads);
     // A place on the page in twips as the figures measure it, in millimetres.
     static float millimetres(double twips);

@@ -49,7 +49,7 @@ void printResultPage(const QString& title, const std::function<bool(platform::Dr
         }
         job.reset();
         trap.guard([&] { redraw(trap); });
-    });
+    }, WithoutTransaction::RunAnyway);
 }
 
 } // namespace pages

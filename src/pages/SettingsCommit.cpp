@@ -10,22 +10,53 @@
 
 namespace pages {
 
-void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps)
-{
+namespace {
+
+struct GatheredWrites {
+    void open()
+    {
+        platform::Connection& workingCopy = platform::workspace().cnnX();
+        writes.emplace(workingCopy);
+        changes.emplace(workingCopy);
+    }
+
+    // A transaction without its watch counts as changed.
+    void commit()
+    {
+        if (writes && (!changes || changes->anythingChanged()))
+            writes->commit();
+    }
+
     std::optional<platform::Transaction> writes;
     std::optional<platform::RowChangeWatch> changes;
-    if (!trap.run([&] {
-            platform::Connection& workingCopy = platform::workspace().cnnX();
-            writes.emplace(workingCopy);
-            changes.emplace(workingCopy);
-        }))
-        return;
-    trap.guard(steps);
-    if (writes)
-        trap.run([&] {
-            if (changes->anythingChanged())
-                writes->commit();
-        });
+};
+
+} // namespace
+
+void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps, WithoutTransaction closed)
+{
+    GatheredWrites gathered;
+    if (closed == WithoutTransaction::Report) {
+        if (!trap.run([&] { gathered.open(); }))
+            return;
+    } else {
+        try {
+            gathered.open();
+        } catch (const std::exception&) {
+            // Run without: every write then stands on its own, as the steps make it.
+        }
+    }
+    try {
+        trap.guard(steps);
+    } catch (...) {
+        try {
+            gathered.commit();
+        } catch (...) {
+            // The failure on its way out is the one to report.
+        }
+        throw;
+    }
+    trap.run([&] { gathered.commit(); });
 }
 
 } // namespace pages

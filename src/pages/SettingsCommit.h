@@ -8,11 +8,18 @@ class ErrorTrap;
 
 namespace pages {
 
+// What to do when the working copy cannot take a transaction (it is closed, for one).
+enum class WithoutTransaction {
+    Report,   // the trap's box; Cancel leaves the steps unrun
+    RunAnyway // silently: the steps report the closed file themselves
+};
+
 // Runs steps that store figure settings with their writes gathered into one commit, which is made
-// whether the steps ran to the end or the user left them, as each write would have been. Every
-// drawing resets a figure's scales and computes them again, and a print job stores the paper's
-// scales and then the screen's once more: writes that come to what was stored leave the file
-// untouched. Nested runs commit with the outermost.
-void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps);
+// whether the steps ran to the end, the user left them or a failure escaped them, as each write
+// would have been. Every drawing resets a figure's scales and computes them again, and a print
+// job stores the paper's scales and then the screen's once more: writes that come to what was
+// stored leave the file untouched. Nested runs commit with the outermost.
+void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps,
+                             WithoutTransaction closed = WithoutTransaction::Report);
 
 } // namespace pages

@@ -90,7 +90,7 @@ void Connection::Close()
     statements_.reset();
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    savepointDepth_ = 0;
+    savepoints_.clear();
     ++session_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -47,7 +48,9 @@ private:
     unsigned long session_ = 0;
     std::unique_ptr<ColumnCatalog> catalog_;
     std::unique_ptr<StatementCache> statements_;
-    int savepointDepth_ = 0;   // of the open Transactions
+    // The open Transactions' savepoints by their serial numbers, innermost last.
+    std::vector<unsigned long> savepoints_;
+    unsigned long lastSavepoint_ = 0;
 };
 
 // The run-time error number for a statement the engine refused with the given result code:

@@ -3,6 +3,8 @@
 #include "platform/Connection.h"
 #include "platform/SqlStatement.h"
 
+#include <QStringList>
+
 #include <bit>
 #include <cstring>
 
@@ -15,9 +17,9 @@ namespace platform {
 
 namespace {
 
-QString quotedName(const char* name)
+QString quotedName(QString name)
 {
-    return u'"' + QString::fromUtf8(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 // Whether column `column` of the statement's row holds exactly the value, type and bits alike.
@@ -46,31 +48,40 @@ bool holdsExactly(sqlite3_stmt* row, int column, sqlite3_value* value)
 
 RowChangeWatch::RowChangeWatch(Connection& connection)
     : connection_(connection), session_(connection.session()), db_(connection.handle()),
-      outer_(static_cast<RowChangeWatch*>(sqlite3_preupdate_hook(db_, &RowChangeWatch::onWrite, this))),
-      schemaVersion_(schemaVersion())
+      schemaVersion_(schemaVersion()),
+      outer_(static_cast<RowChangeWatch*>(sqlite3_preupdate_hook(db_, &RowChangeWatch::onWrite, this)))
 {
 }
 
 RowChangeWatch::~RowChangeWatch()
 {
-    if (watching())
+    if (!watching())
+        return;
+    [[maybe_unused]] void* current =
         sqlite3_preupdate_hook(db_, outer_ ? &RowChangeWatch::onWrite : nullptr, outer_);
+    Q_ASSERT(current == this);   // the innermost watch ends first
 }
 
 bool RowChangeWatch::watching() const { return connection_.isOpen() && connection_.session() == session_; }
 
 void RowChangeWatch::onWrite(void* watch, sqlite3* db, int operation, const char* schema, const char* table,
-                             long long oldRowid, long long newRowid)
+                             long long oldRowid, long long newRowid) noexcept
 {
-    const QString name = quotedName(schema) + u'.' + quotedName(table);
-    for (auto* w = static_cast<RowChangeWatch*>(watch); w; w = w->outer_)
-        w->remember(db, operation, name, oldRowid, newRowid);
+    for (auto* w = static_cast<RowChangeWatch*>(watch); w; w = w->outer_) {
+        try {
+            w->remember(db, operation, QString::fromUtf8(schema), QString::fromUtf8(table), oldRowid, newRowid);
+        } catch (...) {
+            // The engine's callback must not be left by an exception; the write then goes unjudged.
+            w->unknowable_ = true;
+        }
+    }
 }
 
-void RowChangeWatch::remember(sqlite3* db, int operation, const QString& table, int64_t oldRowid, int64_t newRowid)
+void RowChangeWatch::remember(sqlite3* db, int operation, const QString& schema, const QString& table,
+                              int64_t oldRowid, int64_t newRowid)
 {
     if (operation != SQLITE_INSERT) {
-        const auto [row, first] = before_.try_emplace(RowKey{table, oldRowid});
+        const auto [row, first] = before_.try_emplace(RowKey{schema, table, oldRowid});
         if (first) {
             std::vector<OwnedValue> values;
             const int count = sqlite3_preupdate_count(db);
@@ -91,7 +102,7 @@ void RowChangeWatch::remember(sqlite3* db, int operation, const QString& table, 
         }
     }
     if (operation == SQLITE_INSERT || newRowid != oldRowid)
-        before_.try_emplace(RowKey{table, newRowid});   // not there before, unless already known
+        before_.try_emplace(RowKey{schema, table, newRowid});   // not there before, unless already known
 }
 
 int RowChangeWatch::schemaVersion() const
@@ -105,14 +116,32 @@ int RowChangeWatch::schemaVersion() const
     return version;
 }
 
-bool RowChangeWatch::holdsAgain(const RowKey& key, const Before& before) const
+std::optional<QString> RowChangeWatch::rowReader(const QString& schema, const QString& table) const
 {
-    const std::shared_ptr<SqlStatement> read =
-        connection_.statement(QStringLiteral("SELECT * FROM ") + key.first + QStringLiteral(" WHERE rowid=?"));
+    // A column of the table may carry one of the rowid's names and hide it; the first free name
+    // addresses the rowid. A table without a rowid has none of them free or fails the statement.
+    const std::shared_ptr<SqlStatement> columns = connection_.statement(
+        QStringLiteral("PRAGMA ") + quotedName(schema) + QStringLiteral(".table_xinfo(") + quotedName(table) + u')');
+    if (!columns->ok())
+        return std::nullopt;
+    QStringList taken;
+    while (sqlite3_step(columns->get()) == SQLITE_ROW)
+        taken << columnText(columns->get(), 1).toLower();
+    sqlite3_reset(columns->get());
+    for (const char* name : {"rowid", "_rowid_", "oid"})
+        if (!taken.contains(QLatin1String(name)))
+            return QStringLiteral("SELECT * FROM ") + quotedName(schema) + u'.' + quotedName(table)
+                + QStringLiteral(" WHERE ") + QLatin1String(name) + QStringLiteral("=?");
+    return std::nullopt;
+}
+
+bool RowChangeWatch::holdsAgain(const QString& reader, int64_t rowid, const Before& before) const
+{
+    const std::shared_ptr<SqlStatement> read = connection_.statement(reader);
     if (!read->ok())
         return false;
     sqlite3_stmt* row = read->get();
-    sqlite3_bind_int64(row, 1, key.second);
+    sqlite3_bind_int64(row, 1, rowid);
     bool same = false;
     const int step = sqlite3_step(row);
     if (step == SQLITE_DONE) {
@@ -131,9 +160,15 @@ bool RowChangeWatch::anythingChanged() const
 {
     if (!watching() || unknowable_ || schemaVersion() != schemaVersion_ || schemaVersion_ < 0)
         return true;
-    for (const auto& [key, before] : before_)
-        if (!holdsAgain(key, before))
+    std::map<std::pair<QString, QString>, std::optional<QString>> readers;
+    for (const auto& [key, before] : before_) {
+        const auto& [schema, table, rowid] = key;
+        auto reader = readers.find({schema, table});
+        if (reader == readers.end())
+            reader = readers.emplace(std::pair{schema, table}, rowReader(schema, table)).first;
+        if (!reader->second || !holdsAgain(*reader->second, rowid, before))
             return true;
+    }
     return false;
 }
 

@@ -28,7 +28,9 @@ SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
 
 const std::vector<SqlStatement::ResultColumn>& SqlStatement::resultColumns() const
 {
-    if (!resultColumns_) {
+    const int preparation = stmt_ ? sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
+    if (!resultColumns_ || preparation != describedPreparation_) {
+        describedPreparation_ = preparation;
         const auto text = [](const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); };
         std::vector<ResultColumn> columns;
         const int count = stmt_ ? sqlite3_column_count(stmt_) : 0;

@@ -32,8 +32,9 @@ public:
         bool declared;          // false: an expression, or a column declared without a type
         QString declaredType;   // as the table declares it
     };
-    // The columns of the result, asked of the engine once: a kept statement is opened again and
-    // again.
+    // The columns of the result, asked of the engine once for each time it prepared the
+    // statement (it prepares a kept statement again after a change of the schema): a kept
+    // statement is opened again and again.
     const std::vector<ResultColumn>& resultColumns() const;
 
     // Runs a statement that returns no rows and makes it ready for the next run;
@@ -45,6 +46,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     QString error_;
     mutable std::optional<std::vector<ResultColumn>> resultColumns_;
+    mutable int describedPreparation_ = 0;   // the engine's count of preparations when described
 };
 
 // The statements of one connection by their text. Parsing a statement costs far more than running

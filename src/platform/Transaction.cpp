@@ -4,6 +4,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/SqlStatement.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -20,18 +22,23 @@ void run(Connection& connection, const QString& sql)
 
 } // namespace
 
-// A savepoint is named by its depth: names need only tell apart the savepoints open at once.
+// A savepoint is named by its depth, so the same few texts serve every transaction: the names
+// need only tell apart the savepoints open at once, which the connection's list keeps in order.
 Transaction::Transaction(Connection& connection)
-    : connection_(connection), outermost_(!connection.inTransaction()),
-      depth_(outermost_ ? 1 : connection.savepointDepth_ + 1), name_(QStringLiteral("sx_savepoint_%1").arg(depth_))
+    : connection_(connection), session_(connection.session()), serial_(connection.lastSavepoint_ + 1),
+      outermost_(!connection.inTransaction()),
+      name_(QStringLiteral("sx_savepoint_%1").arg(outermost_ ? 1 : connection.savepoints_.size() + 1))
 {
+    if (outermost_)
+        connection_.savepoints_.clear();
     run(connection_, QStringLiteral("SAVEPOINT ") + name_);
-    connection_.savepointDepth_ = depth_;
+    connection_.lastSavepoint_ = serial_;
+    connection_.savepoints_.push_back(serial_);
 }
 
 Transaction::~Transaction()
 {
-    if (!open_ || !connection_.isOpen())
+    if (!stillOpen())
         return;
     try {
         // Releasing the outermost savepoint would commit, writing the restored pages back with
@@ -50,14 +57,24 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
+    if (!stillOpen())
+        throw RuntimeError(err::SqlRejected, QStringLiteral("no such savepoint: ") + name_);
     run(connection_, QStringLiteral("RELEASE ") + name_);
     end();
+}
+
+bool Transaction::stillOpen() const
+{
+    const auto& open = connection_.savepoints_;
+    return open_ && connection_.isOpen() && connection_.session() == session_
+        && std::find(open.begin(), open.end(), serial_) != open.end();
 }
 
 void Transaction::end()
 {
     open_ = false;
-    connection_.savepointDepth_ = depth_ - 1;
+    auto& open = connection_.savepoints_;
+    open.erase(std::find(open.begin(), open.end(), serial_), open.end());
 }
 
 } // namespace platform

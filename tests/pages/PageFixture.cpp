@@ -1,6 +1,9 @@
 #include "PageFixture.h"
 
+#include "platform/Connection.h"
 #include "support/FigureSettings.h"
+
+#include <QFile>
 
 PageFixture::PageFixture() = default;
 
@@ -18,6 +21,12 @@ mdiSEITE1& PageFixture::loadPage(const EvaluatedRecord& record)
 std::optional<double> PageFixture::setting(int figure, const QString& column)
 {
     return storedFigureSetting(workspace.cnnX(), 1, figure, column);
+}
+
+QByteArray PageFixture::workingCopyBytes()
+{
+    QFile file(workspace.cnnX().path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::unique_ptr<platform::RecordingSurface> PageFixture::paper()

@@ -21,6 +21,8 @@ protected:
 
     // A column of the figure settings row of record 1, or nothing when row or value is missing.
     std::optional<double> setting(int figure, const QString& column);
+    // The working copy's file as it lies on disk.
+    QByteArray workingCopyBytes();
 
     // An A4 landscape sheet in millimetres that keeps what is drawn on it, standing for the printer.
     static std::unique_ptr<platform::RecordingSurface> paper();

@@ -1,8 +1,8 @@
 #include "PageFixture.h"
 #include "platform/Connection.h"
+#include "platform/MessageBox.h"
 #include "support/ErrorNumber.h"
 
-#include <QFile>
 
 namespace {
 
@@ -92,25 +92,58 @@ TEST_F(SinglePageBuild, StoresItsScalesOnlyWhenTheyChange)
 {
     mdiSEITE1& built = loadPage();
     built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
-    const QString file = workspace.cnnX().path();
-    const auto fileBytes = [&file] {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const std::optional<double> screenScale = setting(11, "MY");
     ASSERT_GT(screenScale.value_or(0), 0);
 
-    const QByteArray drawn = fileBytes();
+    const QByteArray drawn = workingCopyBytes();
     built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
-    EXPECT_EQ(fileBytes(), drawn);
-    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
+    EXPECT_EQ(workingCopyBytes(), drawn);
+    EXPECT_FALSE(workspace.cnnX().inTransaction());
 
     ASSERT_TRUE(built.printSheet(*paper()));
     EXPECT_NE(setting(11, "MY"), screenScale);
-    EXPECT_NE(fileBytes(), drawn);
+    EXPECT_NE(workingCopyBytes(), drawn);
     built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
     EXPECT_EQ(setting(11, "MY"), screenScale);
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Every box answered with Cancel and counted, as a user leaving each procedure would.
+class CancellingEveryBox : public platform::DialogService {
+public:
+    explicit CancellingEveryBox(ScriptedDialogs& script) : script_(script) { platform::setDialogService(this); }
+    ~CancellingEveryBox() override { platform::setDialogService(&script_); }
+
+    platform::Answer message(const platform::MessageRequest&) override
+    {
+        ++boxes;
+        return platform::Answer::Cancel;
+    }
+    QString input(const platform::InputRequest& request) override { return script_.input(request); }
+    std::optional<int32_t> colour(const platform::ColourRequest& request) override { return script_.colour(request); }
+    platform::PrintChoice print(const platform::PrintRequest& request) override { return script_.print(request); }
+
+    int boxes = 0;
+
+private:
+    ScriptedDialogs& script_;
+};
+
+// A page built while the working copy is closed reports every value it cannot read and can be
+// drawn again afterwards.
+TEST_F(SinglePageBuild, APageBuiltWithoutItsWorkingCopyReportsItAndCanBeDrawnAgain)
+{
+    storeEvaluatedRecord(workspace.cnnX(), sampleRecord());
+    workspace.cnnX().Close();
+    CancellingEveryBox answers(dialogs);
+    mdiSEITE1 built;
+    workspace.activeForm = &built;
+    built.Form_Load();
+    EXPECT_GT(answers.boxes, 0);
+    const int buildBoxes = answers.boxes;
+    built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
+    EXPECT_GT(answers.boxes, buildBoxes);
+    workspace.activeForm = nullptr;
 }
 
 TEST_F(SinglePageBuild, ProtocolOffersItsFiguresAndPicturesInListOrder)

@@ -171,14 +171,11 @@ TEST_F(SinglePagePrint, LeavesTheWorkingCopyAsItWas)
 {
     loadPage();
     page->KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
-    const auto fileBytes = [this] {
-        QFile f(workspace.cnnX().path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QByteArray before = fileBytes();
+    const QByteArray before = workingCopyBytes();
     const std::optional<double> screenScale = setting(11, "MY");
     EXPECT_GT(QFileInfo(printToFile(QStringLiteral("page.pdf"))).size(), 0);
-    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(workingCopyBytes(), before);
+    EXPECT_FALSE(workspace.cnnX().inTransaction());
     EXPECT_EQ(setting(11, "MY"), screenScale);
     EXPECT_TRUE(dialogs.shown().empty());
 }

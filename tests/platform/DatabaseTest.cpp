@@ -345,6 +345,78 @@ TEST_F(ProjectDatabase, TransactionsNestAndRollBackUnlessCommitted)
     EXPECT_EQ(column(QStringLiteral("SELECT [KEN] FROM [E1] ORDER BY [ID]")), (QStringList{"A", "C"}));
 }
 
+// An outer transaction's end ends the inner ones with it; an inner one ended that way must not
+// end whatever transaction is open when it is destroyed later.
+TEST_F(ProjectDatabase, ATransactionEndedWithItsOuterOneLeavesLaterOnesAlone)
+{
+    Transaction outer(db);
+    auto middle = std::make_unique<Transaction>(db);
+    auto inner = std::make_unique<Transaction>(db);
+    addRecord(1, QStringLiteral("A"), true);
+    middle->commit();
+    EXPECT_EQ(errorNumberOf([&] { inner->commit(); }), err::SqlRejected);
+    {
+        Transaction later(db);
+        Transaction latest(db);
+        addRecord(2, QStringLiteral("B"), true);
+        inner.reset();
+        latest.commit();
+        later.commit();
+    }
+    outer.commit();
+    EXPECT_EQ(column(QStringLiteral("SELECT [KEN] FROM [E1] ORDER BY [ID]")), (QStringList{"A", "B"}));
+}
+
+TEST_F(ProjectDatabase, ATransactionOfAClosedConnectionLeavesTheReopenedOneAlone)
+{
+    auto stale = std::make_unique<Transaction>(db);
+    db.Close();
+    db.Open(path);
+    Transaction fresh(db);
+    addRecord(1, QStringLiteral("A"), true);
+    stale.reset();
+    fresh.commit();
+    EXPECT_EQ(column(QStringLiteral("SELECT [KEN] FROM [E1]")), QStringList{"A"});
+}
+
+// A set opened after another connection changed a table's columns reads them as they are now.
+TEST_F(ProjectDatabase, ASetSeesColumnsAddedByAnotherConnection)
+{
+    const QString sql = QStringLiteral("SELECT * FROM [E3]");
+    EXPECT_EQ(Recordset(sql, db).FieldCount(), 1);
+    platform::Connection other;
+    other.Open(path);
+    other.Execute(QStringLiteral("ALTER TABLE [E3] ADD COLUMN [X] INTEGER"));
+    Recordset(sql, db);
+    EXPECT_EQ(Recordset(sql, db).FieldCount(), 2);
+}
+
+struct SelectCase {
+    const char* sql;
+    bool updatable;
+};
+
+// A set over one table's columns can be written; a DISTINCT selection cannot.
+TEST_F(ProjectDatabase, OnlyAPlainSelectionOfOneTableCanBeWritten)
+{
+    addRecord(1, QStringLiteral("A"), true);
+    const std::vector<SelectCase> cases{
+        {"SELECT [KEN] FROM [E1]", true},
+        {"\n  select\t[KEN] FROM [E1]", true},
+        {"SELECT DISTINCT [KEN] FROM [E1]", false},
+        {"select\tdistinct [KEN] FROM [E1]", false},
+        {"SELECT DISTINCT([KEN]) FROM [E1]", false},
+    };
+    for (const SelectCase& c : cases) {
+        Recordset rs(QString::fromLatin1(c.sql), db);
+        const int number = errorNumberOf([&] {
+            rs.Fields(0) = Value::fromText(QStringLiteral("B"));
+            rs.Update();
+        });
+        EXPECT_EQ(number == 0, c.updatable) << c.sql;
+    }
+}
+
 TEST_F(ProjectDatabase, KeepsItsJournalOnlyWhileWriting)
 {
     EXPECT_EQ(column(QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});

@@ -53,7 +53,15 @@ TEST_F(RowChanges, JudgeWritesByWhatTheyCameTo)
         {"a row added", {"INSERT INTO [E1] ([ID],[KEN]) VALUES (9,'N')"}, true},
         {"a row removed", {"DELETE FROM [E1] WHERE [ID]=2"}, true},
         {"a table added", {"CREATE TABLE [X] ([A] INTEGER)"}, true},
+        {"a rowid changed and set back",
+         {"UPDATE [E1] SET rowid=100 WHERE [ID]=1", "UPDATE [E1] SET rowid=1 WHERE [ID]=1"},
+         false},
+        {"a row moved to another rowid", {"UPDATE [E1] SET rowid=100 WHERE [ID]=1"}, true},
+        {"a row added to a table whose column is named rowid", {"INSERT INTO [Shadow] VALUES (50, 2)"}, true},
+        {"a row added to a table without rowid", {"INSERT INTO [Keyed] VALUES (1, 2)"}, true},
     };
+    run("CREATE TABLE [Shadow] (rowid INTEGER, x INTEGER)");
+    run("CREATE TABLE [Keyed] (k INTEGER PRIMARY KEY, v INTEGER) WITHOUT ROWID");
     for (const WriteCase& c : cases) {
         Transaction writes(db);
         const RowChangeWatch watch(db);
@@ -85,6 +93,17 @@ TEST_F(RowChanges, AnOuterWatchSeesWhatAnInnerOneSaw)
     run("UPDATE [E1] SET [KEN]='A' WHERE [ID]=1");
     run("UPDATE [E1] SET [KEN]='B' WHERE [ID]=2");
     EXPECT_FALSE(outer.anythingChanged());
+}
+
+TEST_F(RowChanges, WhatAnInnerTransactionRolledBackCountsAsNeverWritten)
+{
+    const RowChangeWatch watch(db);
+    {
+        Transaction inner(db);
+        run("UPDATE [E1] SET [KEN]='X' WHERE [ID]=1");
+        run("INSERT INTO [E1] ([ID],[KEN]) VALUES (9,'N')");
+    }
+    EXPECT_FALSE(watch.anythingChanged());
 }
 
 TEST_F(RowChanges, AClosedConnectionCountsAsChanged)

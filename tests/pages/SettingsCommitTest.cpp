@@ -1,0 +1,91 @@
+#include "pages/SettingsCommit.h"
+#include "platform/Connection.h"
+#include "platform/ErrorTrap.h"
+#include "support/FakeWorkspace.h"
+#include "support/FigureSettings.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using pages::WithoutTransaction;
+
+class SettingsCommit : public testing::Test {
+protected:
+    SettingsCommit()
+    {
+        write("INSERT INTO [G0] ([ID],[IDOBJEKT],[MX]) VALUES (1, 11, 0.5)");
+    }
+
+    void write(const char* sql) { workspace.cnnX().Execute(QString::fromLatin1(sql)); }
+
+    std::optional<double> scale() { return storedFigureSetting(workspace.cnnX(), 1, 11, QStringLiteral("MX")); }
+
+    QByteArray fileBytes()
+    {
+        QFile file(workspace.cnnX().path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    FakeWorkspace workspace;
+    ScriptedDialogs dialogs;
+    platform::ErrorTrap trap{platform::vbFehlerPrefix, QStringLiteral("Test")};
+};
+
+TEST_F(SettingsCommit, WritesThatComeToWhatWasStoredLeaveTheFileAlone)
+{
+    const QByteArray before = fileBytes();
+    pages::withSettingsInOneCommit(trap, [&] {
+        write("UPDATE [G0] SET [MX]=0");
+        write("UPDATE [G0] SET [MX]=0.5");
+    });
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(workspace.cnnX().inTransaction());
+}
+
+TEST_F(SettingsCommit, WhatChangedIsStoredAlsoWhenAFailureEscapesTheSteps)
+{
+    const QByteArray before = fileBytes();
+    EXPECT_THROW(pages::withSettingsInOneCommit(trap, [&] {
+        write("UPDATE [G0] SET [MX]=0.25");
+        throw std::runtime_error("escaped");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(workspace.cnnX().inTransaction());
+    EXPECT_NE(fileBytes(), before);
+    EXPECT_EQ(scale(), 0.25);
+}
+
+TEST_F(SettingsCommit, NestedRunsCommitWithTheOutermost)
+{
+    pages::withSettingsInOneCommit(trap, [&] {
+        pages::withSettingsInOneCommit(trap, [&] { write("UPDATE [G0] SET [MX]=0.25"); });
+        EXPECT_TRUE(workspace.cnnX().inTransaction());
+        pages::withSettingsInOneCommit(trap, [&] { write("UPDATE [G0] SET [MX]=0.5"); });
+    });
+    EXPECT_FALSE(workspace.cnnX().inTransaction());
+    EXPECT_EQ(scale(), 0.5);
+}
+
+// A closed working copy: diagrams report it once and let the user leave; a print job runs its
+// steps anyway, which report what they meet themselves.
+TEST_F(SettingsCommit, AClosedWorkingCopyIsReportedOrRunWithout)
+{
+    workspace.cnnX().Close();
+    int runs = 0;
+    pages::withSettingsInOneCommit(trap, [&] { ++runs; }, WithoutTransaction::RunAnyway);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    dialogs.expectMessage(platform::ErrorTrap::boxText(platform::vbFehlerPrefix, 91,
+                                                       QStringLiteral("Object variable or With block variable not set")),
+                          QStringLiteral("Test"), platform::Buttons::OKCancel, platform::Answer::Cancel);
+    pages::withSettingsInOneCommit(trap, [&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+} // namespace
