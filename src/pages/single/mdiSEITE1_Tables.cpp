@@ -61,13 +61,15 @@ void mdiSEITE1::BILD13(int16_t OBJ, float XDL, float YDO)
         const std::size_t rows = static_cast<std::size_t>(values_.stages.highestIndex()) + 1;
         clsTABELLE::Cells body(4, std::vector<Value>(rows));
         trap.step([&] {
-            int16_t lowest = 0, highest = 0, count = 0;
-            a2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
-            pages::StageColumns columns(*a2_, count);
-            const std::vector<QString> names{QStringLiteral("LST"), QStringLiteral("Q"), QStringLiteral("S"),
-                                             QStringLiteral("KM")};
-            for (std::size_t column = 0; column < names.size(); ++column)
-                columns.read(names[column], body[column]);
+            readInOneGo([&] {
+                int16_t lowest = 0, highest = 0, count = 0;
+                a2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
+                pages::StageColumns columns(*a2_, count);
+                const std::vector<QString> names{QStringLiteral("LST"), QStringLiteral("Q"), QStringLiteral("S"),
+                                                 QStringLiteral("KM")};
+                for (std::size_t column = 0; column < names.size(); ++column)
+                    columns.read(names[column], body[column]);
+            });
         });
 
         trap.step([&] { table.LINIENEINSTELLUNGEN(0, 0, 0); });
