@@ -17,10 +17,7 @@ namespace platform {
 
 namespace {
 
-QString quotedName(QString name)
-{
-    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
+QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
 // Whether column `column` of the statement's row holds exactly the value, type and bits alike.
 bool holdsExactly(sqlite3_stmt* row, int column, sqlite3_value* value)
@@ -29,14 +26,17 @@ bool holdsExactly(sqlite3_stmt* row, int column, sqlite3_value* value)
     if (sqlite3_column_type(row, column) != type)
         return false;
     switch (type) {
-    case SQLITE_NULL: return true;
-    case SQLITE_INTEGER: return sqlite3_column_int64(row, column) == sqlite3_value_int64(value);
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(row, column) == sqlite3_value_int64(value);
     case SQLITE_FLOAT:
         return std::bit_cast<uint64_t>(sqlite3_column_double(row, column))
             == std::bit_cast<uint64_t>(sqlite3_value_double(value));
     default: {
         const bool text = type == SQLITE_TEXT;
-        const void* now = text ? static_cast<const void*>(sqlite3_column_text(row, column)) : sqlite3_column_blob(row, column);
+        const void* now =
+            text ? static_cast<const void*>(sqlite3_column_text(row, column)) : sqlite3_column_blob(row, column);
         const void* then = text ? static_cast<const void*>(sqlite3_value_text(value)) : sqlite3_value_blob(value);
         const int bytes = sqlite3_value_bytes(value);
         return sqlite3_column_bytes(row, column) == bytes && (bytes == 0 || std::memcmp(now, then, size_t(bytes)) == 0);
@@ -57,9 +57,8 @@ RowChangeWatch::~RowChangeWatch()
 {
     if (!watching())
         return;
-    [[maybe_unused]] void* current =
-        sqlite3_preupdate_hook(db_, outer_ ? &RowChangeWatch::onWrite : nullptr, outer_);
-    Q_ASSERT(current == this);   // the innermost watch ends first
+    [[maybe_unused]] void* current = sqlite3_preupdate_hook(db_, outer_ ? &RowChangeWatch::onWrite : nullptr, outer_);
+    Q_ASSERT(current == this); // the innermost watch ends first
 }
 
 bool RowChangeWatch::watching() const { return connection_.isOpen() && connection_.session() == session_; }
@@ -77,8 +76,8 @@ void RowChangeWatch::onWrite(void* watch, sqlite3* db, int operation, const char
     }
 }
 
-void RowChangeWatch::remember(sqlite3* db, int operation, const QString& schema, const QString& table,
-                              int64_t oldRowid, int64_t newRowid)
+void RowChangeWatch::remember(sqlite3* db, int operation, const QString& schema, const QString& table, int64_t oldRowid,
+                              int64_t newRowid)
 {
     if (operation != SQLITE_INSERT) {
         const auto [row, first] = before_.try_emplace(RowKey{schema, table, oldRowid});
@@ -102,7 +101,7 @@ void RowChangeWatch::remember(sqlite3* db, int operation, const QString& schema,
         }
     }
     if (operation == SQLITE_INSERT || newRowid != oldRowid)
-        before_.try_emplace(RowKey{schema, table, newRowid});   // not there before, unless already known
+        before_.try_emplace(RowKey{schema, table, newRowid}); // not there before, unless already known
 }
 
 int RowChangeWatch::schemaVersion() const

@@ -15,10 +15,7 @@ using pages::WithoutTransaction;
 
 class SettingsCommit : public testing::Test {
 protected:
-    SettingsCommit()
-    {
-        write("INSERT INTO [G0] ([ID],[IDOBJEKT],[MX]) VALUES (1, 11, 0.5)");
-    }
+    SettingsCommit() { write("INSERT INTO [G0] ([ID],[IDOBJEKT],[MX]) VALUES (1, 11, 0.5)"); }
 
     void write(const char* sql) { workspace.cnnX().Execute(QString::fromLatin1(sql)); }
 
@@ -49,11 +46,11 @@ TEST_F(SettingsCommit, WritesThatComeToWhatWasStoredLeaveTheFileAlone)
 TEST_F(SettingsCommit, WhatChangedIsStoredAlsoWhenAFailureEscapesTheSteps)
 {
     const QByteArray before = fileBytes();
-    EXPECT_THROW(pages::withSettingsInOneCommit(trap, [&] {
+    const auto failingSteps = [&] {
         write("UPDATE [G0] SET [MX]=0.25");
         throw std::runtime_error("escaped");
-    }),
-                 std::runtime_error);
+    };
+    EXPECT_THROW(pages::withSettingsInOneCommit(trap, failingSteps), std::runtime_error);
     EXPECT_FALSE(workspace.cnnX().inTransaction());
     EXPECT_NE(fileBytes(), before);
     EXPECT_EQ(scale(), 0.25);
@@ -76,13 +73,15 @@ TEST_F(SettingsCommit, AClosedWorkingCopyIsReportedOrRunWithout)
 {
     workspace.cnnX().Close();
     int runs = 0;
-    pages::withSettingsInOneCommit(trap, [&] { ++runs; }, WithoutTransaction::RunAnyway);
+    pages::withSettingsInOneCommit(
+        trap, [&] { ++runs; }, WithoutTransaction::RunAnyway);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(dialogs.shown().empty());
 
-    dialogs.expectMessage(platform::ErrorTrap::boxText(platform::vbFehlerPrefix, 91,
-                                                       QStringLiteral("Object variable or With block variable not set")),
-                          QStringLiteral("Test"), platform::Buttons::OKCancel, platform::Answer::Cancel);
+    dialogs.expectMessage(
+        platform::ErrorTrap::boxText(platform::vbFehlerPrefix, 91,
+                                     QStringLiteral("Object variable or With block variable not set")),
+        QStringLiteral("Test"), platform::Buttons::OKCancel, platform::Answer::Cancel);
     pages::withSettingsInOneCommit(trap, [&] { ++runs; });
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(dialogs.allAnswered());
