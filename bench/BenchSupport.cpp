@@ -107,6 +107,14 @@ NoPauses noPauses;
 
 } // namespace
 
+bool noBoxes(benchmark::State& state, const CountingDialogs& dialogs)
+{
+    if (dialogs.shown == 0)
+        return true;
+    state.SkipWithError("a box came up");
+    return false;
+}
+
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
     platform::setEnvironment(&noPauses);

@@ -4,6 +4,7 @@
 #include "platform/RecordingSurface.h"
 
 #include <QApplication>
+#include <benchmark/benchmark.h>
 #include <QSizeF>
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@ public:
 
     int shown = 0;
 };
+
+// False, with the run marked failed, when a box came up.
+bool noBoxes(benchmark::State& state, const CountingDialogs& dialogs);
 
 // The application a benchmark runs in: the one the tests run in, without the program's pauses.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv);

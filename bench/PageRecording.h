@@ -20,4 +20,19 @@ std::vector<platform::RecordingSurface::Operation> recordedPage(FakeWorkspace& w
     return operations;
 }
 
+// Builds a new page in each iteration, active while it loads as the main window has it; a box
+// ends the run as a failure.
+template <class Page>
+void buildPages(benchmark::State& state, FakeWorkspace& workspace, const CountingDialogs& dialogs)
+{
+    for (auto _ : state) {
+        Page page;
+        workspace.activeForm = &page;
+        page.Form_Load();
+        workspace.activeForm = nullptr;
+        if (!noBoxes(state, dialogs))
+            break;
+    }
+}
+
 } // namespace bench

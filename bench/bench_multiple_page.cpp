@@ -48,19 +48,7 @@ double valueOf(sqlite3_stmt* statement, int id, int stage = -1)
     return value;
 }
 
-void buildPage(benchmark::State& state)
-{
-    for (auto _ : state) {
-        mdiMSEITE1 page;
-        workspace->activeForm = &page;
-        page.Form_Load();
-        workspace->activeForm = nullptr;
-        if (dialogs->shown != 0) {
-            state.SkipWithError("a box came up");
-            break;
-        }
-    }
-}
+void buildPage(benchmark::State& state) { bench::buildPages<mdiMSEITE1>(state, *workspace, *dialogs); }
 
 void perValueQueriesAndReplay(benchmark::State& state)
 {

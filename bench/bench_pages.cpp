@@ -21,25 +21,7 @@ FakeWorkspace* workspace = nullptr;
 bench::CountingDialogs* dialogs = nullptr;
 std::vector<Operation> pageOperations;
 
-bool noBoxes(benchmark::State& state)
-{
-    if (dialogs->shown == 0)
-        return true;
-    state.SkipWithError("a box came up");
-    return false;
-}
-
-void buildPage(benchmark::State& state)
-{
-    for (auto _ : state) {
-        mdiSEITE1 page;
-        workspace->activeForm = &page;
-        page.Form_Load();
-        workspace->activeForm = nullptr;
-        if (!noBoxes(state))
-            break;
-    }
-}
+void buildPage(benchmark::State& state) { bench::buildPages<mdiSEITE1>(state, *workspace, *dialogs); }
 
 void replayPageOperations(benchmark::State& state)
 {
@@ -56,7 +38,7 @@ void printPage(benchmark::State& state)
     page.Form_Load();
     for (auto _ : state) {
         page.DRUCKEN();
-        if (!noBoxes(state))
+        if (!bench::noBoxes(state, *dialogs))
             break;
     }
     workspace->activeForm = nullptr;

@@ -1,11 +1,11 @@
 #include "MultiplePageFixture.h"
+#include "PageActivationCheck.h"
 #include "drawing/ScrollBar.h"
 #include "pages/single/frmKONTEXT.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -116,25 +116,8 @@ TEST_F(MultiplePageEvents, PageContextRecoloursThePageAndEveryPicture)
 TEST_F(MultiplePageEvents, BecomingTheActiveChildHidesThePageChoicePanel)
 {
     QMdiArea area;
-    area.resize(800, 600);
-    area.show();
-    area.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     storeProject(threeEvaluatedAndOneWithout());
-    workspace.panelShown[10] = true;
-    auto* shown = new mdiMSEITE1;
-    QMdiSubWindow* frame = area.addSubWindow(shown, Qt::FramelessWindowHint);
-    workspace.activeForm = shown;
-    shown->Form_Load();
-    frame->showMaximized();
-    EXPECT_FALSE(workspace.panelShown[10]);
-
-    QMdiSubWindow* other = area.addSubWindow(new QWidget);
-    other->show();
-    area.setActiveSubWindow(other);
-    workspace.panelShown[10] = true;
-    area.setActiveSubWindow(frame);
-    EXPECT_FALSE(workspace.panelShown[10]);
+    expectActivationHidesThePageChoice<mdiMSEITE1>(area, workspace);
     workspace.activeForm = nullptr;
 }
 

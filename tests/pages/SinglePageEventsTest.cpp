@@ -1,3 +1,4 @@
+#include "PageActivationCheck.h"
 #include "PageFixture.h"
 #include "drawing/ScrollBar.h"
 #include "pages/single/frmKONTEXT.h"
@@ -8,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -106,25 +106,8 @@ TEST_F(SinglePageEvents, AxisDialogOfFigure11GivesTheCreepPlotItsNewLoadRange)
 TEST_F(SinglePageEvents, BecomingTheActiveChildHidesThePageChoicePanel)
 {
     QMdiArea area;
-    area.resize(800, 600);
-    area.show();
-    area.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     storeEvaluatedRecord(workspace.cnnX(), sampleRecord());
-    workspace.panelShown[10] = true;
-    auto* shown = new mdiSEITE1;
-    QMdiSubWindow* frame = area.addSubWindow(shown, Qt::FramelessWindowHint);
-    workspace.activeForm = shown;
-    shown->Form_Load();
-    frame->showMaximized();
-    EXPECT_FALSE(workspace.panelShown[10]);
-
-    QMdiSubWindow* other = area.addSubWindow(new QWidget);
-    other->show();
-    area.setActiveSubWindow(other);
-    workspace.panelShown[10] = true;
-    area.setActiveSubWindow(frame);
-    EXPECT_FALSE(workspace.panelShown[10]);
+    mdiSEITE1* shown = expectActivationHidesThePageChoice<mdiSEITE1>(area, workspace);
     // The page choice still answers its key.
     QTest::keyClick(shown, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(workspace.clickedPanels, std::vector<int>{10});
