@@ -96,11 +96,9 @@ void mdiMSEITE1::readRecords()
 std::vector<std::vector<float>> mdiMSEITE1::readStages(int32_t id, const std::vector<QString>& columns)
 {
     a2_->setESPIDW(id);
-    int16_t lowest = 0, highest = 0, count = 0;
-    a2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
-    const std::size_t stages = static_cast<std::size_t>(std::max<int16_t>(highest, 0)) + 1;
+    pages::StageColumns rows(*a2_);
+    const std::size_t stages = static_cast<std::size_t>(std::max<int16_t>(rows.highestIndex(), 0)) + 1;
     std::vector<std::vector<float>> read(columns.size(), std::vector<float>(stages));
-    pages::StageColumns rows(*a2_, count);
     for (std::size_t column = 0; column < columns.size(); ++column)
         rows.read(columns[column], read[column]);
     return read;

@@ -18,9 +18,11 @@ bool readColumn(clsDATEN& stages, const QString& column, std::vector<platform::V
 }
 } // namespace
 
-StageColumns::StageColumns(clsDATEN& stages, int16_t rowCount)
-    : stages_(stages), indexes_(static_cast<std::size_t>(rowCount < 0 ? 0 : rowCount), -1)
+StageColumns::StageColumns(clsDATEN& stages) : stages_(stages)
 {
+    int16_t lowest = 0, rowCount = 0;
+    stages_.INDEX(lowest, highest_, rowCount, indexColumn);
+    indexes_.assign(static_cast<std::size_t>(rowCount < 0 ? 0 : rowCount), -1);
     stages_.DTVIF(indexColumn, indexes_, indexColumn);
 }
 

@@ -15,8 +15,11 @@ namespace pages {
 // held. A column is one query instead of one per stage.
 class StageColumns {
 public:
-    // The stage rows of the data object's record; rowCount as its index query counted them.
-    StageColumns(clsDATEN& stages, int16_t rowCount);
+    // The stage rows of the data object's record, counted by its index query.
+    explicit StageColumns(clsDATEN& stages);
+
+    // The highest stage index among the rows, as the index query gives it.
+    int16_t highestIndex() const { return highest_; }
 
     void read(const QString& column, std::vector<float>& byIndex);
     void read(const QString& column, std::vector<platform::Value>& byIndex);
@@ -26,6 +29,7 @@ private:
     void place(const QString& column, std::vector<Element>& byIndex);
 
     clsDATEN& stages_;
+    int16_t highest_ = 0;
     std::vector<int16_t> indexes_; // I1 of each row, in row order
 };
 

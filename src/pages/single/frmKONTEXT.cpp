@@ -3,6 +3,7 @@
 #include "pages/ResultPage.h"
 #include "platform/BusyCursor.h"
 #include "platform/Conversions.h"
+#include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -159,8 +160,9 @@ void frmKONTEXT::Form_Resize()
     if (isMinimized() || !screen())
         return;
     const QRect desk = screen()->geometry();
-    move(desk.left() + platform::twipsToPixels(20 * 56.7, *this),
-         desk.top() + platform::twipsToPixels(35 * 56.7, *this));
+    constexpr double twipsPerMm = platform::DrawingSurface::kTwipsPerMillimetre;
+    move(desk.left() + platform::twipsToPixels(20 * twipsPerMm, *this),
+         desk.top() + platform::twipsToPixels(35 * twipsPerMm, *this));
 }
 
 void frmKONTEXT::chkBOKF_Click()

@@ -107,10 +107,8 @@ void mdiSEITE1::readRecord()
 
 void mdiSEITE1::readStages()
 {
-    int16_t lowest = 0, highest = 0, count = 0;
-    a2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
-    pages::StageArrays& stages = values_.stages = pages::StageArrays(highest);
-    pages::StageColumns columns(*a2_, count);
+    pages::StageColumns columns(*a2_);
+    pages::StageArrays& stages = values_.stages = pages::StageArrays(columns.highestIndex());
     columns.read(QStringLiteral("LST"), stages.LST);
     columns.read(QStringLiteral("NRBE"), stages.NRBE);
     columns.read(QStringLiteral("Q"), stages.Q);

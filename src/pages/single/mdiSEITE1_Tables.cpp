@@ -62,9 +62,7 @@ void mdiSEITE1::BILD13(int16_t OBJ, float XDL, float YDO)
         clsTABELLE::Cells body(4, std::vector<Value>(rows));
         trap.step([&] {
             readInOneGo([&] {
-                int16_t lowest = 0, highest = 0, count = 0;
-                a2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
-                pages::StageColumns columns(*a2_, count);
+                pages::StageColumns columns(*a2_);
                 const std::vector<QString> names{QStringLiteral("LST"), QStringLiteral("Q"), QStringLiteral("S"),
                                                  QStringLiteral("KM")};
                 for (std::size_t column = 0; column < names.size(); ++column)
