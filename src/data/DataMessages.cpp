@@ -15,23 +15,17 @@ QString gridPrefix(const QString& SPV, const QString& table, const QString& SPNR
         + QString::number(gridIndex) + u' ' + verb + QStringLiteral("\n") + platform::vbErrorPrefix;
 }
 
-// A value as the messages show it: its plain text, nothing for Empty and Null.
-QString valueText(const platform::Value& value)
-{
-    return value.isNull() ? QString() : platform::toText(value);
-}
-
 } // namespace
 
 QString singleWriteFailed(const platform::Value& value, const QString& SPV, const QString& table)
 {
-    return QStringLiteral("Wert ") + valueText(value) + QStringLiteral(" kann nicht in die Spalte ") + SPV
+    return QStringLiteral("Wert ") + platform::textOrNothing(value) + QStringLiteral(" kann nicht in die Spalte ") + SPV
         + QStringLiteral(" der Tabelle ") + table + QStringLiteral(" gespeichert werden!");
 }
 
 QString singleReadFailed(const platform::Value& value, const QString& SPV, const QString& table)
 {
-    return QStringLiteral("Wert ") + valueText(value) + QStringLiteral(" kann nicht aus der Spalte ") + SPV
+    return QStringLiteral("Wert ") + platform::textOrNothing(value) + QStringLiteral(" kann nicht aus der Spalte ") + SPV
         + QStringLiteral(" der Tabelle ") + table + QStringLiteral(" eingelesen werden!");
 }
 

@@ -18,12 +18,10 @@ WriteBatch::WriteBatch(platform::Connection* connection)
 
 WriteBatch::~WriteBatch()
 {
-    if (!transaction_)
-        return;
     try {
-        transaction_->commit();
+        commit();
     } catch (...) {
-        // The transfer has already reported its failure; the transaction rolls back on its own.
+        // The transfer has already reported its failure; the transaction has rolled back.
     }
 }
 

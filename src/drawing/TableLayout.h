@@ -51,7 +51,6 @@ struct BodyOnScreen {
 };
 
 struct TablePlace {
-    float left = 0;         // left edge of the frames (offset plus left margin)
     float topMargin = 0;    // above the header, without the offset
     float leftMargin = 0;   // beside the table, without the offset
     float bottomMargin = 0; // kept free below the body

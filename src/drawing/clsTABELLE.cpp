@@ -172,7 +172,7 @@ BodyWindow clsTABELLE::bodyWindow(int rows)
     const BodyScrollBar bar{bar_->value(), bar_->minimum(), bar_->maximum(), bar_->shown(), bar_->placement().height};
     if (surface().isPrinter())
         return bodyOnPrinter(rows_, rows, bar);
-    const TablePlace place{left(), ero_, erl_, eru_, width_};
+    const TablePlace place{ero_, erl_, eru_, width_};
     const BodyOnScreen body = bodyOnScreen(rows_, rows, headerHeight_, place, surface().ScaleHeight(), bar);
     if (body.bar == BodyOnScreen::Bar::Hide)
         bar_->setVisible(false);

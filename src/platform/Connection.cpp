@@ -1,6 +1,7 @@
 #include "platform/Connection.h"
 
 #include "platform/ColumnCatalog.h"
+#include "platform/ExistingObject.h"
 #include "platform/RuntimeError.h"
 #include "platform/SqlStatement.h"
 
@@ -117,18 +118,16 @@ sqlite3* Connection::handle() const
     return db_;
 }
 
-ColumnCatalog& Connection::catalog() const
-{
-    if (!catalog_)
-        throw RuntimeError(err::ObjectNotSet);
-    return *catalog_;
-}
+ColumnCatalog& Connection::catalog() const { return existing(catalog_); }
 
-std::shared_ptr<SqlStatement> Connection::statement(const QString& sql)
+std::shared_ptr<SqlStatement> Connection::statement(const QString& sql) { return existing(statements_).statement(sql); }
+
+std::shared_ptr<SqlStatement> Connection::acceptedStatement(const QString& sql)
 {
-    if (!statements_)
-        throw RuntimeError(err::ObjectNotSet);
-    return statements_->statement(sql);
+    std::shared_ptr<SqlStatement> accepted = statement(sql);
+    if (!accepted->ok())
+        throw RuntimeError(err::SqlRejected, accepted->error());
+    return accepted;
 }
 
 int engineErrorNumber(int result) { return (result & 0xff) == SQLITE_FULL ? err::DiskFull : err::SqlRejected; }

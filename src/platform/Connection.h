@@ -39,6 +39,9 @@ public:
     // The prepared statement for the text, kept for the next caller of the same text; check
     // ok() before use. Throws err::ObjectNotSet when closed.
     std::shared_ptr<SqlStatement> statement(const QString& sql);
+    // The same for a text that must be accepted: one the engine refuses is err::SqlRejected with
+    // the engine's reason.
+    std::shared_ptr<SqlStatement> acceptedStatement(const QString& sql);
 
 private:
     friend class Transaction;

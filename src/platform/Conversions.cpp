@@ -114,6 +114,8 @@ bool toBool(const Value& v)
     return numberFromText(text) != 0;
 }
 
+QString textOrNothing(const Value& v) { return v.isNull() ? QString() : toText(v); }
+
 QString toText(const Value& v)
 {
     switch (v.kind()) {

@@ -12,6 +12,7 @@
 namespace platform {
 
 QString toText(const Value& v);           // numbers in the locale's notation, dates in its short forms
+QString textOrNothing(const Value& v);    // toText, with Null as the empty text
 QString singleText(float value);          // a single as toText writes it, shortest digits that read back
 double toDouble(const Value& v);          // Empty is 0, True is -1
 float toSingle(const Value& v);           // overflow beyond the single range

@@ -78,9 +78,7 @@ const QString& Field::Name() const { return set_.columns_[column_].name; }
 void Recordset::Open(const QString& sql, Connection& connection)
 {
     Close();
-    const std::shared_ptr<SqlStatement> probe = connection.statement(sql);
-    if (!probe->ok())
-        throw RuntimeError(err::SqlRejected, probe->error());
+    const std::shared_ptr<SqlStatement> probe = connection.acceptedStatement(sql);
     connection_ = &connection;
     session_ = connection.session();
     sql_ = sql;
@@ -151,10 +149,7 @@ sqlite3* Recordset::writableDatabase() const
 std::shared_ptr<SqlStatement> Recordset::writeStatement(const QString& sql)
 {
     writableDatabase();
-    std::shared_ptr<SqlStatement> statement = connection_->statement(sql);
-    if (!statement->ok())
-        throw RuntimeError(err::SqlRejected, statement->error());
-    return statement;
+    return connection_->acceptedStatement(sql);
 }
 
 void Recordset::Close()

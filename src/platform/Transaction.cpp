@@ -12,20 +12,14 @@ namespace {
 
 // The statements of a transaction come again and again (every value written is a transaction of
 // its own): each runs as the connection's kept statement of its text.
-void run(Connection& connection, const QString& sql)
-{
-    const std::shared_ptr<SqlStatement> statement = connection.statement(sql);
-    if (!statement->ok())
-        throw RuntimeError(err::SqlRejected, statement->error());
-    statement->run();
-}
+void run(Connection& connection, const QString& sql) { connection.acceptedStatement(sql)->run(); }
 
 } // namespace
 
 // A savepoint is named by its depth, so the same few texts serve every transaction: the names
 // need only tell apart the savepoints open at once, which the connection's list keeps in order.
 Transaction::Transaction(Connection& connection)
-    : connection_(connection), session_(connection.session()), serial_(connection.lastSavepoint_ + 1),
+    : connection_(connection), serial_(connection.lastSavepoint_ + 1),
       outermost_(!connection.inTransaction()),
       name_(QStringLiteral("sx_savepoint_%1").arg(outermost_ ? 1 : connection.savepoints_.size() + 1))
 {
@@ -66,13 +60,11 @@ void Transaction::commit()
 bool Transaction::stillOpen() const
 {
     const auto& open = connection_.savepoints_;
-    return open_ && connection_.isOpen() && connection_.session() == session_
-        && std::find(open.begin(), open.end(), serial_) != open.end();
+    return std::find(open.begin(), open.end(), serial_) != open.end();
 }
 
 void Transaction::end()
 {
-    open_ = false;
     auto& open = connection_.savepoints_;
     open.erase(std::find(open.begin(), open.end(), serial_), open.end());
 }

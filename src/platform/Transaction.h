@@ -25,11 +25,9 @@ private:
     void end();
 
     Connection& connection_;
-    unsigned long session_;
-    unsigned long serial_;
+    unsigned long serial_;   // never used again by the connection, also after it closed
     bool outermost_;
     QString name_;
-    bool open_ = true;
 };
 
 } // namespace platform

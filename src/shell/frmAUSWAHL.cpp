@@ -109,10 +109,10 @@ std::vector<frmAUSWAHL::ListedRecord> frmAUSWAHL::listedRecords() const
     std::vector<ListedRecord> records;
     Recordset rows(listedRecordsSql, workspace().cnnX());
     for (; !rows.eof(); rows.MoveNext()) {
-        const Value comment = rows.Fields(QStringLiteral("KOM")).value();
         records.push_back(
             {toInt32(rows.Fields(QStringLiteral("ID")).value()), toText(rows.Fields(QStringLiteral("KEN")).value()),
-             comment.isNull() ? QString() : toText(comment), isTrue(rows.Fields(QStringLiteral("AKT")).value())});
+             textOrNothing(rows.Fields(QStringLiteral("KOM")).value()),
+             isTrue(rows.Fields(QStringLiteral("AKT")).value())});
     }
     rows.Close();
     return records;

@@ -150,8 +150,7 @@ void frmMAIN::DATENSATZANZEIGE()
         active.MoveLast();
         if (active.RecordCount() == 1) {
             shown = toText(active.Fields(QStringLiteral("KEN")).value());
-            const Value comment = active.Fields(QStringLiteral("KOM")).value();
-            tip = comment.isNull() ? QString() : toText(comment);
+            tip = textOrNothing(active.Fields(QStringLiteral("KOM")).value());
         } else {
             active.MoveFirst();
             shown = toText(active.Fields(QStringLiteral("KEN")).value());

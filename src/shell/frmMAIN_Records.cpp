@@ -30,9 +30,8 @@ std::vector<ActiveRecord> activeRecords(Connection& connection, const QString& s
     std::vector<ActiveRecord> records;
     Recordset rows(sql, connection);
     for (; !rows.eof(); rows.MoveNext()) {
-        const Value identifier = rows.Fields(QStringLiteral("KEN")).value();
-        records.push_back(
-            {toInt32(rows.Fields(QStringLiteral("ID")).value()), identifier.isNull() ? QString() : toText(identifier)});
+        records.push_back({toInt32(rows.Fields(QStringLiteral("ID")).value()),
+                           textOrNothing(rows.Fields(QStringLiteral("KEN")).value())});
     }
     rows.Close();
     return records;

@@ -12,7 +12,7 @@ namespace {
 // Rows 3 mm apart with 1 mm above and below, under a 2-row header (8 mm) 2.5 mm from the top
 // of a picture box 90 mm high with a 2.5 mm bottom margin: 25 of the body's rows fit.
 const TableRows kRows{1, 3, 1};
-const TablePlace kPlace{2.5f, 2.5f, 2.5f, 2.5f, 60};
+const TablePlace kPlace{2.5f, 2.5f, 2.5f, 60};
 constexpr float kHeader = 8, kBoxHeight = 90;
 
 TEST(TableRows, ASectionIsTwiceTheSpacingAndItsRowsHigh)
