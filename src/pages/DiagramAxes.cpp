@@ -1,10 +1,36 @@
 #include "pages/DiagramAxes.h"
 
+#include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/ScaleTables.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ExistingObject.h"
 
 namespace pages {
+
+void writeDiagramSettings(platform::ErrorTrap& trap, clsDATEN* settingsTable, bool recompute,
+                          const DiagramSettings& settings)
+{
+    const QString figureColumn = QStringLiteral("IDOBJEKT");
+    const auto single = [&](const char* column, float value) {
+        trap.step([&] {
+            platform::existing(settingsTable).DVTS(QString::fromLatin1(column), value, figureColumn, settings.figure);
+        });
+    };
+    if (recompute) {
+        for (const auto& [column, value] : {std::pair{"OX", int16_t(1)}, {"OY", settings.OY}})
+            trap.step([&] {
+                platform::existing(settingsTable)
+                    .DVTI(QString::fromLatin1(column), value, figureColumn, settings.figure);
+            });
+        for (const auto& [column, value] : settings.defaults)
+            single(column, value);
+    }
+    for (const auto& [column, value] : settings.everyDrawing)
+        single(column, value);
+    for (const char* column : {"MX", "MY", "MYMX"})
+        single(column, 0);
+}
 
 void setUpDiagram(platform::ErrorTrap& trap, drawing::clsGRAFIK& g, const DiagramAxes& axes)
 {

@@ -4,6 +4,10 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
+
+class clsDATEN;
 
 namespace drawing {
 class clsGRAFIK;
@@ -32,6 +36,20 @@ struct DiagramAxes {
     QString yTitle;
     QString yPattern;
 };
+
+// What a diagram writes into its settings row before it draws. With the page's recompute flag:
+// OX 1, OY, then the defaults in their order; at every drawing: the values given, then the
+// scales MX, MY and MYMX 0, which SKALEN then computes anew.
+struct DiagramSettings {
+    int16_t figure = 0; // the row's IDOBJEKT
+    int16_t OY = 1;
+    std::vector<std::pair<const char*, float>> defaults;
+    std::vector<std::pair<const char*, float>> everyDrawing;
+};
+
+// Writes the settings on the data object of the settings table, each value a step of the trap.
+void writeDiagramSettings(platform::ErrorTrap& trap, clsDATEN* settingsTable, bool recompute,
+                          const DiagramSettings& settings);
 
 // Sets the drawing object up for the diagram, each setting a step of the figure's trap: record,
 // output, size, axes, scale tables, titles and number patterns, then a solid black line and the

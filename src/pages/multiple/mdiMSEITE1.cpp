@@ -104,11 +104,6 @@ std::vector<std::vector<float>> mdiMSEITE1::readStages(int32_t id, const std::ve
     return read;
 }
 
-void mdiMSEITE1::writeFigureSetting(platform::ErrorTrap& trap, int16_t figure, const char* column, float value)
-{
-    trap.step([&] { g0_->DVTS(QString::fromLatin1(column), value, QStringLiteral("IDOBJEKT"), figure); });
-}
-
 void mdiMSEITE1::drawFigures()
 {
     BILD110();

@@ -57,7 +57,6 @@ private:
     // One record's stage columns by stage index, 0 to its highest I1, a column at a time; a
     // stage without a row reads as zeros.
     std::vector<std::vector<float>> readStages(int32_t id, const std::vector<QString>& columns);
-    void writeFigureSetting(platform::ErrorTrap& trap, int16_t figure, const char* column, float value);
     void placePictures();
     void readRecords();
     void showAxisDialog(int figure);

@@ -1,8 +1,8 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/DiagramAxes.h"
-#include "pages/SettingsCommit.h"
 #include "pages/ScaleTables.h"
+#include "pages/SettingsCommit.h"
 #include "pages/multiple/RecordCurves.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "pages/single/CurveStyles.h"
@@ -36,15 +36,12 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
         });
         trap.step([&] { figure110_ = std::make_unique<clsGRAFIK>(); });
         trap.step([&] { g0_->setESPIDW(multipleRecord); });
-        if (recompute) {
-            trap.step([&] { g0_->DVTI(QStringLiteral("OX"), 1, QStringLiteral("IDOBJEKT"), figure); });
-            trap.step([&] { g0_->DVTI(QStringLiteral("OY"), -1, QStringLiteral("IDOBJEKT"), figure); });
-            for (const auto& [column, value] :
-                 {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 11.0f}, {"RU", 5.0f}, {"XMIN", 0.0f}, {"YMIN", 0.0f}})
-                writeFigureSetting(trap, figure, column, value);
-        }
-        for (const char* column : {"MX", "MY", "MYMX"})
-            writeFigureSetting(trap, figure, column, 0);
+        pages::writeDiagramSettings(
+            trap, g0_.get(), recompute,
+            {.figure = figure,
+             .OY = -1,
+             .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 11}, {"RU", 5}, {"XMIN", 0}, {"YMIN", 0}},
+             .everyDrawing = {}});
         int16_t labels = 0;
         trap.step([&] { m1_->DTVI(QStringLiteral("BESCHR"), labels); });
 
@@ -125,18 +122,12 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
         });
         trap.step([&] { figure120_ = std::make_unique<clsGRAFIK>(); });
         trap.step([&] { g0_->setESPIDW(multipleRecord); });
-        if (recompute) {
-            trap.step([&] { g0_->DVTI(QStringLiteral("OX"), 1, QStringLiteral("IDOBJEKT"), figure); });
-            trap.step([&] { g0_->DVTI(QStringLiteral("OY"), 1, QStringLiteral("IDOBJEKT"), figure); });
-            for (const auto& [column, value] :
-                 {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 5.0f}, {"RU", 11.0f}, {"YMIN", 0.0f}})
-                writeFigureSetting(trap, figure, column, value);
-        }
         // The load axis is figure 110's at every drawing.
-        writeFigureSetting(trap, figure, "XMIN", figure110XMIN_);
-        writeFigureSetting(trap, figure, "XMAX", figure110XMAX_);
-        for (const char* column : {"MX", "MY", "MYMX"})
-            writeFigureSetting(trap, figure, column, 0);
+        pages::writeDiagramSettings(trap, g0_.get(), recompute,
+                                    {.figure = figure,
+                                     .OY = 1,
+                                     .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 5}, {"RU", 11}, {"YMIN", 0}},
+                                     .everyDrawing = {{"XMIN", figure110XMIN_}, {"XMAX", figure110XMAX_}}});
 
         clsGRAFIK& g = platform::existing(figure120_);
         pages::DiagramAxes axes;

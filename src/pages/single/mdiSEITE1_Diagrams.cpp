@@ -1,8 +1,8 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/DiagramAxes.h"
-#include "pages/SettingsCommit.h"
 #include "pages/ScaleTables.h"
+#include "pages/SettingsCommit.h"
 #include "pages/single/CurveStyles.h"
 #include "pages/single/PageLayout.h"
 #include "pages/single/mdiSEITE1.h"
@@ -64,15 +64,12 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
                 picBILD11_->Cls();
         });
         trap.step([&] { figure11_ = std::make_unique<clsGRAFIK>(); });
-        if (recompute) {
-            trap.step([&] { g0_->DVTI(QStringLiteral("OX"), 1, figureKey, figure); });
-            trap.step([&] { g0_->DVTI(QStringLiteral("OY"), -1, figureKey, figure); });
-            for (const auto& [column, value] :
-                 {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 11.0f}, {"RU", 5.0f}, {"XMIN", 0.0f}, {"YMIN", 0.0f}})
-                trap.step([&] { g0_->DVTS(QString::fromLatin1(column), value, figureKey, figure); });
-        }
-        for (const char* column : {"MX", "MY", "MYMX"})
-            trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
+        pages::writeDiagramSettings(
+            trap, g0_.get(), recompute,
+            {.figure = figure,
+             .OY = -1,
+             .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 11}, {"RU", 5}, {"XMIN", 0}, {"YMIN", 0}},
+             .everyDrawing = {}});
 
         clsGRAFIK& g = platform::existing(figure11_);
         // The settlement axis grows downward from the load axis along the top; only the upper
@@ -127,17 +124,12 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
                 picBILD12_->Cls();
         });
         trap.step([&] { figure12_ = std::make_unique<clsGRAFIK>(); });
-        if (recompute) {
-            trap.step([&] { g0_->DVTI(QStringLiteral("OX"), 1, figureKey, figure); });
-            trap.step([&] { g0_->DVTI(QStringLiteral("OY"), 1, figureKey, figure); });
-            for (const auto& [column, value] : {std::pair{"RL", 11.0f}, {"RR", 5.0f}, {"RO", 5.0f}, {"RU", 11.0f}})
-                trap.step([&] { g0_->DVTS(QString::fromLatin1(column), value, figureKey, figure); });
-        }
         // The load axis is figure 11's at every drawing.
-        trap.step([&] { g0_->DVTS(QStringLiteral("XMIN"), figure11XMIN_, figureKey, figure); });
-        trap.step([&] { g0_->DVTS(QStringLiteral("XMAX"), figure11XMAX_, figureKey, figure); });
-        for (const char* column : {"MX", "MY", "MYMX"})
-            trap.step([&] { g0_->DVTS(QString::fromLatin1(column), 0, figureKey, figure); });
+        pages::writeDiagramSettings(trap, g0_.get(), recompute,
+                                    {.figure = figure,
+                                     .OY = 1,
+                                     .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 5}, {"RU", 11}},
+                                     .everyDrawing = {{"XMIN", figure11XMIN_}, {"XMAX", figure11XMAX_}}});
 
         clsGRAFIK& g = platform::existing(figure12_);
         pages::DiagramAxes axes{.record = values_.ID,
