@@ -53,8 +53,7 @@ MarkupRenderer::MarkupRenderer(platform::DrawingSurface& surface, const FontTabl
 
 void MarkupRenderer::drawAligned(const platform::Value& value, float x, float y, int16_t arx, int16_t ary)
 {
-    platform::ErrorTrap trap(options_.errorPrefix, options_.errorTitle, platform::Buttons::OKCancel,
-                             platform::Icon::Exclamation);
+    platform::ErrorTrap trap(options_.errorPrefix, options_.errorTitle);
     if (value.isNull() && options_.nullIsEmpty)
         return;
     QString text;
@@ -67,8 +66,7 @@ void MarkupRenderer::drawAligned(const QString& text, float x, float y, int16_t 
 {
     if (text.isEmpty())
         return;
-    platform::ErrorTrap trap(options_.errorPrefix, options_.errorTitle, platform::Buttons::OKCancel,
-                             platform::Icon::Exclamation);
+    platform::ErrorTrap trap(options_.errorPrefix, options_.errorTitle);
     const MarkupText markup = MarkupParser::parse(text);
     QSizeF extent;
     if (!trap.run([&] { extent = measure(markup.measuringText); }))

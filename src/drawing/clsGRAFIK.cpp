@@ -99,16 +99,14 @@ void clsGRAFIK::measureSurface()
 void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
                                      bool KURSIV, int32_t FARBE)
 {
-    platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, QStringLiteral("Schrifteinstellungen"), Buttons::OKCancel,
-                             Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, QStringLiteral("Schrifteinstellungen"));
     applyFontSettings(trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, SCHRIFTART,
                       SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
 }
 
 void clsGRAFIK::LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int32_t FARBE)
 {
-    platform::ErrorTrap trap(platform::vbFehlerPrefixNoColon, QStringLiteral("Linieneinstellungen"), Buttons::OKCancel,
-                             Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbFehlerPrefixNoColon, QStringLiteral("Linieneinstellungen"));
     applyLineSettings(trap, [this]() -> platform::DrawingSurface& { return surface(); }, LINIENART, LINIENBREITE,
                       pixelsPerMmX_, FARBE);
 }
@@ -155,8 +153,7 @@ void clsGRAFIK::KOORDTRANSINV(const float& XP, const float& YP, float& X, float&
 
 void clsGRAFIK::LINIE(float X1, float Y1, float X2, float Y2, std::optional<int32_t> FB, int16_t BOSK)
 {
-    platform::ErrorTrap trap(platform::vbFehlerNumberLinePrefix, QStringLiteral("LINIE"), Buttons::OKCancel,
-                             Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbFehlerNumberLinePrefix, QStringLiteral("LINIE"));
     const ClipRect rect = BOSK == 1 ? scale_.drawingArea() : scale_.plotArea();
     trap.run([&] {
         using Shape = platform::DrawingSurface::LineShape;
@@ -189,8 +186,7 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, in
 {
     if (TEXT.isEmpty())
         return;
-    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Text"), Buttons::OKCancel,
-                             Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Text"));
     float x = X, y = Y;
     ClipRect bounds = scale_.drawingArea();
     if (KO == 1) {
@@ -314,8 +310,7 @@ bool clsGRAFIK::scrollBarShown() const
 
 void clsGRAFIK::SKALEN(int16_t NR, const std::vector<float>* X, const std::vector<float>* Y)
 {
-    platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, QStringLiteral("Skalen"), Buttons::OKCancel,
-                             Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, QStringLiteral("Skalen"));
     const std::vector<float> xData = X ? *X : std::vector<float>{0};
     const std::vector<float> yData = Y ? *Y : std::vector<float>{0};
     scaled_ = false;

@@ -13,8 +13,7 @@ namespace drawing {
 
 void clsGRAFIK::KREIS(float XM, float YM, float R, float AL1, float& AL2, int16_t, bool BOKREISP, int16_t KO)
 {
-    platform::ErrorTrap trap(platform::vbFehlerNumberLinePrefix, QStringLiteral("KREIS"), platform::Buttons::OKCancel,
-                             platform::Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbFehlerNumberLinePrefix, QStringLiteral("KREIS"));
     if (AL2 == 0)
         AL2 = kTwoPi;
     PageCircle circle;

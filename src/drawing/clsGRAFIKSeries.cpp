@@ -45,8 +45,7 @@ void clsGRAFIK::POLYGON(const std::vector<float>& X, const std::vector<float>& Y
                         int16_t PNR, QString& TEXT, int16_t LAGETEXT, int16_t LAGEPFEIL, int16_t FARBEN,
                         const std::vector<double>* BOL, std::optional<QPointF> referencePoint)
 {
-    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Polygon"), platform::Buttons::OKCancel,
-                             platform::Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Polygon"));
     const bool ownColour = FARBEN == -1;
     const int32_t previousColour = surface_ ? surface_->ForeColor() : 0;
     const bool standsOnReference = referencePoint && eptyp_ != 0 && eptyp_ != 3;

@@ -9,12 +9,6 @@ namespace drawing {
 
 namespace {
 
-platform::ErrorTrap symbolTrap(const QString& title)
-{
-    return platform::ErrorTrap(platform::vbFehlerPrefix, title, platform::Buttons::OKCancel,
-                               platform::Icon::Exclamation);
-}
-
 constexpr int32_t kGreen = 128 * 256, kLightRed = 255, kRed = 128;
 
 } // namespace
@@ -29,7 +23,7 @@ void clsGRAFIK::drawStrokes(const SymbolStrokes& strokes)
 
 void clsGRAFIK::GELAENDESCHRAFFUR(float X1, float Y1, float H1, int16_t ANS, float BE, int16_t KO)
 {
-    platform::ErrorTrap trap = symbolTrap(QStringLiteral("Geländeschraffur"));
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Geländeschraffur"));
     std::vector<Segment> strokes;
     if (!trap.run([&] {
             strokes = groundHatching(QPointF(X1, Y1), H1, ANS, BE, KO == 2, scale_.MX, scale_.MY, scale_.OY == 1);
@@ -43,7 +37,7 @@ void clsGRAFIK::GELAENDESCHRAFFUR(float X1, float Y1, float H1, int16_t ANS, flo
 
 void clsGRAFIK::KOTENDREIECK(float X, float Y, float& DH, float RIWI, int16_t GW, int16_t VOLL)
 {
-    platform::ErrorTrap trap = symbolTrap(QStringLiteral("Kotendreieck"));
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Kotendreieck"));
     QPointF tip;
     trap.run({
         [&] { tip = pagePoint(X, Y); },
@@ -58,7 +52,7 @@ void clsGRAFIK::KOTENDREIECK(float X, float Y, float& DH, float RIWI, int16_t GW
 void clsGRAFIK::LASTFLAECHEN(const std::array<float, 2>& X, const std::array<float, 2>& Y,
                              const std::array<std::array<float, 2>, 4>& P, int16_t IT)
 {
-    platform::ErrorTrap trap = symbolTrap(QStringLiteral("Lastflächen"));
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Lastflächen"));
     float scale = 0;
     // Loads that are all 0 have no scale to derive and nothing to draw.
     const float derived = loadScale(P);
@@ -90,7 +84,7 @@ void clsGRAFIK::LASTFLAECHEN(const std::array<float, 2>& X, const std::array<flo
 
 void clsGRAFIK::SCHNITTKRAFT(float X1, float Y1, float X2, float Y2, float SHHH, int16_t TYP, int16_t SY)
 {
-    platform::ErrorTrap trap = symbolTrap(QStringLiteral("Schnittkraft"));
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Schnittkraft"));
     trap.run({
         [&] { LINIENEINSTELLUNGEN(0, 0.2f, kGreen); },
         [&] { drawStrokes(sectionForce(pagePoint(X1, Y1), pagePoint(X2, Y2), SHHH, TYP, SY == 1)); },

@@ -63,8 +63,7 @@ void clsKOPFFUSS::setRANDABSTAND(const QString& LAGE, float millimetres)
 
 void clsKOPFFUSS::SCHRIFTEINSTELLUNGEN(int16_t size, bool bold)
 {
-    platform::ErrorTrap trap(platform::vbErrorPrefixNoBlank, QStringLiteral("Schrifteinstellungen"),
-                             platform::Buttons::OKCancel, platform::Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbErrorPrefixNoBlank, QStringLiteral("Schrifteinstellungen"));
     applyFontSettings(
         trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, QString(), size, bold, false, false,
         0);
@@ -77,8 +76,7 @@ void clsKOPFFUSS::text(const QString& shown, float x, float y, int16_t arx, int1
 
 void clsKOPFFUSS::KOPFFUSSZEILE()
 {
-    platform::ErrorTrap trap(platform::vbErrorPrefix, QStringLiteral("Kopffuß-Zeile"), platform::Buttons::OKCancel,
-                             platform::Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbErrorPrefix, QStringLiteral("Kopffuß-Zeile"));
     const std::optional<HeadFootWords> words = headFootWords(sprache_);
     QString identifierText;
     trap.run({

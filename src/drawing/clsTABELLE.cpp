@@ -71,8 +71,7 @@ void clsTABELLE::setELSB(const std::vector<float>& widths)
 
 void clsTABELLE::LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int32_t FARBE)
 {
-    platform::ErrorTrap trap(platform::vbErrorPrefixNoColon, QStringLiteral("Linieneinstellungen"),
-                             platform::Buttons::OKCancel, platform::Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbErrorPrefixNoColon, QStringLiteral("Linieneinstellungen"));
     applyLineSettings(
         trap, [this]() -> platform::DrawingSurface& { return surface(); }, LINIENART, LINIENBREITE, pixelsPerUnitX_,
         FARBE);
@@ -81,8 +80,7 @@ void clsTABELLE::LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int3
 void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
                                       bool KURSIV, int32_t FARBE)
 {
-    platform::ErrorTrap trap(platform::vbErrorPrefixNoBlank, QStringLiteral("Schrifteinstellungen"),
-                             platform::Buttons::OKCancel, platform::Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbErrorPrefixNoBlank, QStringLiteral("Schrifteinstellungen"));
     applyFontSettings(
         trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, SCHRIFTART, SCHRIFTGROESSE, FETT,
         UNTERSTRICHEN, KURSIV, FARBE);

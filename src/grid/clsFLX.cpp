@@ -45,7 +45,7 @@ constexpr int32_t Black = 0;
 
 ErrorTrap trapFor(const char* title, const QString& prefix = platform::vbErrorPrefix)
 {
-    return ErrorTrap(prefix, QString::fromUtf8(title), platform::Buttons::OKCancel, platform::Icon::Exclamation);
+    return ErrorTrap(prefix, QString::fromUtf8(title));
 }
 
 // Rows of a grid sized by the index bounds, in the 16-bit arithmetic the bounds are given in.

@@ -48,8 +48,7 @@ clsBERECHNEN::~clsBERECHNEN() = default;
 
 bool clsBERECHNEN::BERECHNUNG()
 {
-    platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, loadtest::evaluationTitle(), Buttons::OKCancel,
-                             Icon::Exclamation);
+    platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, loadtest::evaluationTitle());
     // Whatever the answer in the error box, results computed past a failure are not stored.
     const auto failed = [&](const std::function<void()>& step) {
         trap.run(step);

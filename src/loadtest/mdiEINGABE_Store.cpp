@@ -25,7 +25,7 @@ const QString sortColumn = QStringLiteral("I1");
 
 platform::ErrorTrap trapTitled(const QString& title)
 {
-    return platform::ErrorTrap(platform::vbFehlerPrefix, title, platform::Buttons::OKCancel, platform::Icon::Exclamation);
+    return platform::ErrorTrap(platform::vbFehlerPrefix, title);
 }
 
 // Runs the steps in order. A run-time error shows the procedure's box: OK goes on with the next

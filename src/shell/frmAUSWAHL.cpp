@@ -67,7 +67,7 @@ frmAUSWAHL::frmAUSWAHL(QWidget* owner) : QDialog(owner)
 
 ErrorTrap frmAUSWAHL::errorTrap() const
 {
-    return ErrorTrap(vbErrorPrefix, windowTitle(), Buttons::OKCancel, Icon::Exclamation);
+    return ErrorTrap(vbErrorPrefix, windowTitle());
 }
 
 // Read at each use: the channel holds the mode for as long as the dialog is open.

@@ -39,7 +39,7 @@ bool frmMAIN::mnuSPEICHERN_Click()
     if (cnnX_->inTransaction())
         return false;
     const QString title = menus_->caption(QStringLiteral("mnuSPEICHERN"));
-    ErrorTrap trap(platform::vbErrorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, title);
     float size = 0;
     bool copied = false;
     const bool finished = trap.run({
@@ -81,8 +81,7 @@ void frmMAIN::mnuKOMPRIMIEREN_Click()
 {
     // Run from the menu, nothing else would catch a failed reopening of the working copy; the
     // pointer then still returns to the default.
-    ErrorTrap trap(platform::vbErrorPrefix, menus_->caption(QStringLiteral("mnuKOMPRIMIEREN")), Buttons::OKCancel,
-                   Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, menus_->caption(QStringLiteral("mnuKOMPRIMIEREN")));
     trap.run([this] { compactWorkingCopy(); });
     setMousePointer(0);
 }
@@ -93,7 +92,7 @@ void frmMAIN::compactWorkingCopy()
     if (cnnX_->inTransaction())
         return;
     const QString title = menus_->caption(QStringLiteral("mnuKOMPRIMIEREN"));
-    ErrorTrap trap(platform::vbErrorPrefix, title, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, title);
     const platform::BusyCursor busy;
     QString workingCopy;
     QString temporary;
@@ -169,7 +168,7 @@ void frmMAIN::closeEvent(QCloseEvent* event)
 
 bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
 {
-    ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, product::programTitle);
     bool cancel = false;
     trap.run({
         [&] {
@@ -199,7 +198,7 @@ bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
 
 void frmMAIN::MDIForm_Unload()
 {
-    ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, product::programTitle);
     trap.run({
         [&] {
             mdiArea_->closeAllSubWindows();

@@ -28,7 +28,7 @@ const QString developmentProject = QStringLiteral("TE0000.00");
 
 bool frmMAIN::MDIForm_Load()
 {
-    ErrorTrap trap(platform::vbErrorPrefix, product::programTitle, Buttons::OKCancel, Icon::Exclamation);
+    ErrorTrap trap(platform::vbErrorPrefix, product::programTitle);
 
     if (!trap.run([this] {
             const UserLocale& locale = userLocale();
