@@ -31,4 +31,14 @@ ColumnStatistics STATISTIK(const std::vector<float>& values)
     return result;
 }
 
+std::vector<platform::Value> shownStatistics(const ColumnStatistics& statistics)
+{
+    std::vector<platform::Value> shown;
+    for (const std::optional<float>& statistic :
+         {statistics.mean, statistics.standardDeviation, statistics.coefficientOfVariation})
+        shown.push_back(statistic ? platform::Value::fromSingle(*statistic)
+                                  : platform::Value::fromText(QStringLiteral("-")));
+    return shown;
+}
+
 } // namespace drawing

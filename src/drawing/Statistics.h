@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Value.h"
+
 #include <optional>
 #include <vector>
 
@@ -18,5 +20,8 @@ struct ColumnStatistics {
 // kept as singles and the spread is the sum of squares less n times the squared mean, so large
 // values with a small spread lose digits the same way. More than 32767 values overflow (error 6).
 ColumnStatistics STATISTIK(const std::vector<float>& values);
+
+// The three as a footer column shows them: mean, deviation and coefficient, "-" for a missing one.
+std::vector<platform::Value> shownStatistics(const ColumnStatistics& statistics);
 
 } // namespace drawing

@@ -245,13 +245,9 @@ void clsTABELLE::gatherStatistics(const Cells& X, int columns)
             }
             values.push_back(number);
         }
-        const ColumnStatistics s = zeroMet ? ColumnStatistics{} : STATISTIK(values);
-        const auto shown = [](std::optional<float> statistic) {
-            return statistic ? Value::fromSingle(*statistic) : Value::fromText(QStringLiteral("-"));
-        };
-        statistics_[0][size_t(i)] = shown(s.mean);
-        statistics_[1][size_t(i)] = shown(s.standardDeviation);
-        statistics_[2][size_t(i)] = shown(s.coefficientOfVariation);
+        const std::vector<Value> shown = shownStatistics(zeroMet ? ColumnStatistics{} : STATISTIK(values));
+        for (std::size_t row = 0; row < shown.size(); ++row)
+            statistics_[row][size_t(i)] = shown[row];
     }
 }
 

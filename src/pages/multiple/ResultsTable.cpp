@@ -19,8 +19,6 @@ const Value dash = Value::fromText(QStringLiteral("-"));
 
 Value text(const char* utf8) { return Value::fromText(QString::fromUtf8(utf8)); }
 
-Value shown(std::optional<float> statistic) { return statistic ? Value::fromSingle(*statistic) : dash; }
-
 drawing::clsTABELLE::Cells header()
 {
     return {{text("Datensatz"), text("")},       {text("E{t,2}V1"), text("[MN/m²]")},
@@ -58,10 +56,8 @@ ResultsTableCells resultsTable(const std::vector<RecordResults>& records)
             counted.push_back(number);
             shownColumn.push_back(Value::fromSingle(number));
         }
-        const drawing::ColumnStatistics statistics =
-            notEvaluated ? drawing::ColumnStatistics{} : drawing::STATISTIK(counted);
         cells.footer.push_back(
-            {shown(statistics.mean), shown(statistics.standardDeviation), shown(statistics.coefficientOfVariation)});
+            drawing::shownStatistics(notEvaluated ? drawing::ColumnStatistics{} : drawing::STATISTIK(counted)));
     }
     return cells;
 }
