@@ -126,16 +126,20 @@ void clsTABELLE::drawFrame(float boxTop, float height)
                    Shape::Box);
 }
 
+void clsTABELLE::drawColumnBorder(int column, float from, float to)
+{
+    const float x = columnLeft(column + 1);
+    const int16_t lines = element(elgit_, column);
+    if (lines >= 1)
+        surface().Line(x, from, x, to);
+    if (lines == 2)
+        surface().Line(x + 0.5f, from, x + 0.5f, to);
+}
+
 void clsTABELLE::drawColumnLines(int columns, float lineTop, float height)
 {
-    for (int i = 0; i + 1 < columns; ++i) {
-        const float x = columnLeft(i + 1);
-        const int16_t lines = element(elgit_, i);
-        if (lines >= 1)
-            surface().Line(x, lineTop, x, lineTop + height);
-        if (lines == 2)
-            surface().Line(x + 0.5f, lineTop, x + 0.5f, lineTop + height);
-    }
+    for (int i = 0; i + 1 < columns; ++i)
+        drawColumnBorder(i, lineTop, lineTop + height);
 }
 
 void clsTABELLE::drawHeader(const Cells& X, const Section& section)
@@ -144,14 +148,8 @@ void clsTABELLE::drawHeader(const Cells& X, const Section& section)
     drawFrame(top(), headerHeight_);
     for (int i = 0; i + 1 < section.columns; ++i) {
         const auto line = headerBorderLine(rows_, section.rows, element(elgitleer_, i), top());
-        const int16_t lines = element(elgit_, i);
-        if (!line)
-            continue;
-        const float x = columnLeft(i + 1);
-        if (lines >= 1)
-            surface().Line(x, line->first, x, line->second);
-        if (lines == 2)
-            surface().Line(x + 0.5f, line->first, x + 0.5f, line->second);
+        if (line)
+            drawColumnBorder(i, line->first, line->second);
     }
     for (int j = 0; j < section.rows; ++j) {
         const float y = top() + rows_.spacing + rows_.rowHeight + j * rows_.pitch();

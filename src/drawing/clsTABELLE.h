@@ -90,6 +90,8 @@ private:
     float top() const { return eydo_ + ero_; }
     float columnLeft(int column) const;
     void drawFrame(float boxTop, float height);
+    // The border after the column, one or two lines as ELGIT says, from one height to another.
+    void drawColumnBorder(int column, float from, float to);
     void drawColumnLines(int columns, float lineTop, float height);
     void drawHeader(const Cells& X, const Section& section);
     void drawBody(const Cells& X, const Section& section);
