@@ -8,8 +8,7 @@ ExchangeDialog::ExchangeDialog(QWidget* owner, const QString& name, const QStrin
     setObjectName(name);
     setWindowTitle(caption);
     setModal(true);
-    setFixedSize(platform::twipsToPixels(clientTwips.width(), *this),
-                 platform::twipsToPixels(clientTwips.height(), *this));
+    platform::setFixedTwipsSize(*this, clientTwips.width(), clientTwips.height());
 }
 
 void ExchangeDialog::done(int result)

@@ -79,8 +79,7 @@ void AxisDialog::buildControls()
 {
     setWindowTitle(setup_.caption);
     setFont(platform::arialFont(9));
-    setFixedSize(platform::twipsToPixels(setup_.clientTwips.width(), *this),
-                 platform::twipsToPixels(setup_.clientTwips.height(), *this));
+    platform::setFixedTwipsSize(*this, setup_.clientTwips.width(), setup_.clientTwips.height());
 
     auto* fraREITER = new QGroupBox(this);
     fraREITER->setObjectName(QStringLiteral("fraREITER"));

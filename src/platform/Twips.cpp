@@ -23,4 +23,9 @@ void setTwipsGeometry(QWidget& widget, const QRectF& twips)
                        twipsToPixels(twips.width(), widget), twipsToPixels(twips.height(), widget));
 }
 
+void setFixedTwipsSize(QWidget& widget, double width, double height)
+{
+    widget.setFixedSize(twipsToPixels(width, widget), twipsToPixels(height, widget));
+}
+
 } // namespace platform

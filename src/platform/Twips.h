@@ -13,5 +13,7 @@ int twipsToPixels(double twips, const QWidget& widget);
 double pixelsToTwips(int pixels, const QWidget& widget);
 // Places the widget at a rectangle given in twips of its parent.
 void setTwipsGeometry(QWidget& widget, const QRectF& twips);
+// Gives a window a fixed client size in twips.
+void setFixedTwipsSize(QWidget& widget, double width, double height);
 
 } // namespace platform

@@ -57,7 +57,7 @@ frmANZEIGEN::frmANZEIGEN(QWidget* owner, const QMdiArea& pages) : QDialog(owner)
     setWindowTitle(QStringLiteral("Anzeigen"));
     setModal(false);
     setFont(arialFont(11.25));
-    setFixedSize(twipsToPixels(clientWidth, *this), twipsToPixels(clientHeight, *this));
+    setFixedTwipsSize(*this, clientWidth, clientHeight);
 
     lblSEITEN_[0] =
         label(this, QStringLiteral("lblSEITEN"), QStringLiteral("Vorhandene Seiten:"), QRectF(240, 300, 1905, 255));

@@ -42,7 +42,7 @@ frmAUSWAHL::frmAUSWAHL(QWidget* owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Auswahl"));
     setModal(true);
     setFont(platform::arialFont(11.25));
-    setFixedSize(twipsToPixels(clientWidth, *this), twipsToPixels(clientHeight, *this));
+    setFixedTwipsSize(*this, clientWidth, clientHeight);
 
     lstKEN_ = new QListWidget(this);
     lstKEN_->setObjectName(QStringLiteral("lstKEN"));

@@ -32,7 +32,7 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     setObjectName(QStringLiteral("frmINFO"));
     setModal(true);
     setFont(platform::arialFont(8.25));
-    setFixedSize(twipsToPixels(8955, *this), twipsToPixels(7290, *this));
+    platform::setFixedTwipsSize(*this, 8955, 7290);
     const auto at = [this](QWidget* w, int left, int top) { w->move(twipsToPixels(left, *this), twipsToPixels(top, *this)); };
 
     for (int i = 0; i < 8; ++i) {

@@ -69,7 +69,7 @@ frmKONTEXT::frmKONTEXT() : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt:
 
 void frmKONTEXT::buildControls()
 {
-    setFixedSize(platform::twipsToPixels(3885, *this), platform::twipsToPixels(3780, *this));
+    platform::setFixedTwipsSize(*this, 3885, 3780);
     fraSKALEN_ = new QGroupBox(this);
     QFont bold = fraSKALEN_->font();
     bold.setBold(true);
