@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 
+#include <stdexcept>
+
 #include "platform/Environment.h"
 #include "platform/ScreenSurface.h"
 #include "support/TestApplication.h"
@@ -106,6 +108,22 @@ public:
 NoPauses noPauses;
 
 } // namespace
+
+void execute(sqlite3* db, const QString& sql)
+{
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+Statement prepare(sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    return {statement, sqlite3_finalize};
+}
 
 bool noBoxes(benchmark::State& state, const CountingDialogs& dialogs)
 {

@@ -8,6 +8,7 @@
 #include <QSizeF>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
 
 namespace bench {
 
@@ -21,6 +22,11 @@ public:
 
     int shown = 0;
 };
+
+// The yardsticks' own calls on the engine; a failure ends the benchmark with the engine's reason.
+void execute(sqlite3* db, const QString& sql);
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+Statement prepare(sqlite3* db, const QString& sql);
 
 // False, with the run marked failed, when a box came up.
 bool noBoxes(benchmark::State& state, const CountingDialogs& dialogs);

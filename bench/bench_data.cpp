@@ -65,19 +65,9 @@ void bindReading(sqlite3_stmt* stmt, int parameter, int column, int i)
 
 sqlite3* db() { return workspace->cnnX().handle(); }
 
-void run(const char* sql)
-{
-    if (sqlite3_exec(db(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db()));
-}
+void run(const char* sql) { bench::execute(db(), QString::fromLatin1(sql)); }
 
-sqlite3_stmt* prepare(const QString& sql)
-{
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db(), sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db()));
-    return stmt;
-}
+bench::Statement prepare(const QString& sql) { return bench::prepare(db(), sql); }
 
 void step(sqlite3_stmt* stmt)
 {
@@ -101,24 +91,21 @@ void storeSameShape()
         const QString& column = columns[c];
         run("SAVEPOINT column_pass");
         std::vector<sqlite3_int64> rowids;
-        sqlite3_stmt* select = prepare(
+        const bench::Statement select = prepare(
             QString("SELECT rowid,[%1],[ID],[I1] FROM [E2] WHERE [ID] = %2 ORDER BY [I1]").arg(column).arg(recordId));
-        while (sqlite3_step(select) == SQLITE_ROW)
-            rowids.push_back(sqlite3_column_int64(select, 0));
-        sqlite3_finalize(select);
-        sqlite3_stmt* update = prepare(QString("UPDATE [E2] SET [%1]=?,[ID]=? WHERE rowid=?").arg(column));
-        sqlite3_stmt* insert = prepare(QString("INSERT INTO [E2] ([%1],[ID]) VALUES (?,?)").arg(column));
+        while (sqlite3_step(select.get()) == SQLITE_ROW)
+            rowids.push_back(sqlite3_column_int64(select.get(), 0));
+        const bench::Statement update = prepare(QString("UPDATE [E2] SET [%1]=?,[ID]=? WHERE rowid=?").arg(column));
+        const bench::Statement insert = prepare(QString("INSERT INTO [E2] ([%1],[ID]) VALUES (?,?)").arg(column));
         for (int i = 0; i < readingCount; ++i) {
             const bool existing = i < static_cast<int>(rowids.size());
-            sqlite3_stmt* stmt = existing ? update : insert;
+            sqlite3_stmt* stmt = existing ? update.get() : insert.get();
             bindReading(stmt, 1, c, i);
             sqlite3_bind_int(stmt, 2, recordId);
             if (existing)
                 sqlite3_bind_int64(stmt, 3, rowids[i]);
             step(stmt);
         }
-        sqlite3_finalize(update);
-        sqlite3_finalize(insert);
         run("RELEASE column_pass");
     }
 }
@@ -151,15 +138,14 @@ void BM_Store_SqliteOneInsertPass(benchmark::State& state)
     for (auto _ : state) {
         clearReadings(state);
         run("SAVEPOINT insert_pass");
-        sqlite3_stmt* insert = prepare("INSERT INTO [E2] ([ID],[I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3]) "
+        const bench::Statement insert = prepare("INSERT INTO [E2] ([ID],[I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3]) "
                                        "VALUES (?,?,?,?,?,?,?,?,?)");
         for (int i = 0; i < readingCount; ++i) {
-            sqlite3_bind_int(insert, 1, recordId);
+            sqlite3_bind_int(insert.get(), 1, recordId);
             for (int c = 0; c < columns.size(); ++c)
-                bindReading(insert, c + 2, c, i);
-            step(insert);
+                bindReading(insert.get(), c + 2, c, i);
+            step(insert.get());
         }
-        sqlite3_finalize(insert);
         run("RELEASE insert_pass");
     }
 }
@@ -192,13 +178,12 @@ void BM_Read_SqliteSameShape(benchmark::State& state)
     for (auto _ : state) {
         std::vector<QString> cells(static_cast<std::size_t>(readingCount) * columns.size());
         for (int c = 0; c < columns.size(); ++c) {
-            sqlite3_stmt* select = prepare(
+            const bench::Statement select = prepare(
                 QString("SELECT [%1],[ID],[I1] FROM [E2] WHERE [ID] = %2 ORDER BY [I1]").arg(columns[c]).arg(recordId));
-            for (std::size_t r = 0; sqlite3_step(select) == SQLITE_ROW; ++r)
+            for (std::size_t r = 0; sqlite3_step(select.get()) == SQLITE_ROW; ++r)
                 cells[r * columns.size() + c] = QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), sqlite3_column_bytes(select, 0));
-            sqlite3_finalize(select);
-        }
+                    reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)), sqlite3_column_bytes(select.get(), 0));
+            }
         benchmark::DoNotOptimize(cells.data());
     }
 }
@@ -209,14 +194,13 @@ void BM_Read_SqliteOneSelect(benchmark::State& state)
     for (auto _ : state) {
         std::vector<QString> cells;
         cells.reserve(static_cast<std::size_t>(readingCount) * columns.size());
-        sqlite3_stmt* select = prepare(QString("SELECT [I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3] FROM [E2] "
+        const bench::Statement select = prepare(QString("SELECT [I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3] FROM [E2] "
                                                "WHERE [ID] = %1 ORDER BY [I1]")
                                            .arg(recordId));
-        while (sqlite3_step(select) == SQLITE_ROW)
+        while (sqlite3_step(select.get()) == SQLITE_ROW)
             for (int c = 0; c < columns.size(); ++c)
-                cells.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, c)),
-                                                  sqlite3_column_bytes(select, c)));
-        sqlite3_finalize(select);
+                cells.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), c)),
+                                                  sqlite3_column_bytes(select.get(), c)));
         benchmark::DoNotOptimize(cells.data());
     }
 }

@@ -29,16 +29,10 @@ bench::CountingDialogs* boxes = nullptr;
 FakeWorkspace* workspace = nullptr;
 platform::Connection* target = nullptr;
 
-void run(sqlite3* db, const QString& sql)
-{
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 // The working copy: records 1 to 100, each with its readings, results, stages and two figures.
 void fillWorkingCopy(platform::Connection& db)
 {
-    run(db.handle(), "BEGIN");
+    bench::execute(db.handle(), "BEGIN");
     for (int id = 1; id <= recordCount; ++id) {
         TestRecord record;
         record.id = id;
@@ -48,9 +42,9 @@ void fillWorkingCopy(platform::Connection& db)
             record.readings.emplace_back(0.001F * static_cast<float>(i), 0.5F * static_cast<float>(i % 10),
                                          1.0F + 0.01F * static_cast<float>(i), 2.0F, 3.0F);
         insertTestRecord(db, record);
-        run(db.handle(), QStringLiteral("INSERT INTO [A1] VALUES (%1, 0, 45.5, 30.5, 90.25, 60, 1.98, 0.5)").arg(id));
+        bench::execute(db.handle(), QStringLiteral("INSERT INTO [A1] VALUES (%1, 0, 45.5, 30.5, 90.25, 60, 1.98, 0.5)").arg(id));
         for (int stage = 0; stage < stagesPerRecord; ++stage)
-            run(db.handle(),
+            bench::execute(db.handle(),
                 QStringLiteral("INSERT INTO [A2] VALUES (%1, %2, %2, %3, %4, %5, -0.01)")
                     .arg(id)
                     .arg(stage)
@@ -58,20 +52,20 @@ void fillWorkingCopy(platform::Connection& db)
                     .arg(0.01 * stage)
                     .arg(0.1 * stage));
         for (int figure : {11, 12})
-            run(db.handle(),
+            bench::execute(db.handle(),
                 QStringLiteral("INSERT INTO [G0] VALUES (%1, %2, 1, -1, 20, 10, 15, 25, 0, 0.5, 0, 5, "
                                "2, 3, 1.5, 0)")
                     .arg(id)
                     .arg(figure));
     }
-    run(db.handle(), "COMMIT");
+    bench::execute(db.handle(), "COMMIT");
 }
 
 void emptyTarget(benchmark::State& state)
 {
     state.PauseTiming();
     for (const char* table : tables)
-        run(target->handle(), QStringLiteral("DELETE FROM [%1]").arg(table));
+        bench::execute(target->handle(), QStringLiteral("DELETE FROM [%1]").arg(table));
     state.ResumeTiming();
 }
 
@@ -90,40 +84,27 @@ void BM_Copy100Records_frmEXPIMP(benchmark::State& state)
     state.counters["boxes"] = boxes->shown;
 }
 
-struct Statement {
-    Statement(sqlite3* db, const QString& sql)
-    {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* stmt = nullptr;
-};
-
 // Each table's rows of a record read with one prepared SELECT and written with one prepared
 // INSERT, the id replaced; a savepoint per record.
 void BM_Copy100Records_SqlitePrepared(benchmark::State& state)
 {
     sqlite3* from = workspace->cnnX().handle();
     sqlite3* to = target->handle();
-    std::vector<std::unique_ptr<Statement>> selects;
-    std::vector<std::unique_ptr<Statement>> inserts;
+    std::vector<bench::Statement> selects;
+    std::vector<bench::Statement> inserts;
     for (const char* table : tables) {
-        selects.push_back(
-            std::make_unique<Statement>(from, QStringLiteral("SELECT * FROM [%1] WHERE [ID]=?").arg(table)));
-        const int columns = sqlite3_column_count(selects.back()->stmt);
-        inserts.push_back(std::make_unique<Statement>(
+        selects.push_back(bench::prepare(from, QStringLiteral("SELECT * FROM [%1] WHERE [ID]=?").arg(table)));
+        const int columns = sqlite3_column_count(selects.back().get());
+        inserts.push_back(bench::prepare(
             to, QStringLiteral("INSERT INTO [%1] VALUES (%2)").arg(table, QStringList(columns, "?").join(','))));
     }
     for (auto _ : state) {
         emptyTarget(state);
         for (int id = 1; id <= recordCount; ++id) {
-            run(to, "SAVEPOINT record");
+            bench::execute(to, "SAVEPOINT record");
             for (std::size_t t = 0; t < selects.size(); ++t) {
-                sqlite3_stmt* select = selects[t]->stmt;
-                sqlite3_stmt* insert = inserts[t]->stmt;
+                sqlite3_stmt* select = selects[t].get();
+                sqlite3_stmt* insert = inserts[t].get();
                 sqlite3_bind_int(select, 1, id);
                 while (sqlite3_step(select) == SQLITE_ROW) {
                     sqlite3_bind_int(insert, 1, id);
@@ -135,7 +116,7 @@ void BM_Copy100Records_SqlitePrepared(benchmark::State& state)
                 }
                 sqlite3_reset(select);
             }
-            run(to, "RELEASE record");
+            bench::execute(to, "RELEASE record");
         }
     }
 }

@@ -12,9 +12,7 @@
 #include "support/FakeWorkspace.h"
 
 #include <benchmark/benchmark.h>
-#include <memory>
 #include <sqlite3.h>
-#include <stdexcept>
 
 namespace {
 
@@ -27,15 +25,8 @@ FakeWorkspace* workspace = nullptr;
 bench::CountingDialogs* dialogs = nullptr;
 std::vector<Operation> pageOperations;
 
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-Statement prepare(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    return {statement, sqlite3_finalize};
-}
+using bench::prepare;
+using bench::Statement;
 
 // The statement's one value for the bound keys; 0 for no row.
 double valueOf(sqlite3_stmt* statement, int id, int stage = -1)
