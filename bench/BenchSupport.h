@@ -4,8 +4,8 @@
 #include "platform/RecordingSurface.h"
 
 #include <QApplication>
-#include <benchmark/benchmark.h>
 #include <QSizeF>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>

@@ -138,8 +138,9 @@ void BM_Store_SqliteOneInsertPass(benchmark::State& state)
     for (auto _ : state) {
         clearReadings(state);
         run("SAVEPOINT insert_pass");
-        const bench::Statement insert = prepare("INSERT INTO [E2] ([ID],[I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3]) "
-                                       "VALUES (?,?,?,?,?,?,?,?,?)");
+        const bench::Statement insert =
+            prepare("INSERT INTO [E2] ([ID],[I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3]) "
+                    "VALUES (?,?,?,?,?,?,?,?,?)");
         for (int i = 0; i < readingCount; ++i) {
             sqlite3_bind_int(insert.get(), 1, recordId);
             for (int c = 0; c < columns.size(); ++c)
@@ -181,9 +182,10 @@ void BM_Read_SqliteSameShape(benchmark::State& state)
             const bench::Statement select = prepare(
                 QString("SELECT [%1],[ID],[I1] FROM [E2] WHERE [ID] = %2 ORDER BY [I1]").arg(columns[c]).arg(recordId));
             for (std::size_t r = 0; sqlite3_step(select.get()) == SQLITE_ROW; ++r)
-                cells[r * columns.size() + c] = QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)), sqlite3_column_bytes(select.get(), 0));
-            }
+                cells[r * columns.size() + c] =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)),
+                                      sqlite3_column_bytes(select.get(), 0));
+        }
         benchmark::DoNotOptimize(cells.data());
     }
 }
@@ -194,9 +196,10 @@ void BM_Read_SqliteOneSelect(benchmark::State& state)
     for (auto _ : state) {
         std::vector<QString> cells;
         cells.reserve(static_cast<std::size_t>(readingCount) * columns.size());
-        const bench::Statement select = prepare(QString("SELECT [I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3] FROM [E2] "
-                                               "WHERE [ID] = %1 ORDER BY [I1]")
-                                           .arg(recordId));
+        const bench::Statement select =
+            prepare(QString("SELECT [I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3] FROM [E2] "
+                            "WHERE [ID] = %1 ORDER BY [I1]")
+                        .arg(recordId));
         while (sqlite3_step(select.get()) == SQLITE_ROW)
             for (int c = 0; c < columns.size(); ++c)
                 cells.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), c)),
