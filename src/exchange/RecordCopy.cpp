@@ -115,11 +115,13 @@ QString identifierOf(platform::Connection& db, int32_t id)
     return platform::toText(record.Fields(0).value());
 }
 
-bool identifierExists(platform::Connection& db, const QString& KEN)
+std::optional<int32_t> recordNamed(platform::Connection& db, const QString& KEN)
 {
     platform::Recordset same(
         QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]=%1 AND [ID]<>0").arg(platform::sqlQuote(KEN)), db);
-    return !same.eof();
+    if (same.eof())
+        return std::nullopt;
+    return platform::toInt32(same.Fields(QStringLiteral("ID")).value());
 }
 
 } // namespace exchange

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -16,9 +17,9 @@ namespace exchange {
 // The identifier (KEN) of a record; err::NoCurrentRecord when the record is gone.
 QString identifierOf(platform::Connection& db, int32_t id);
 
-// Whether the database holds a test record with this identifier, compared as the database
-// compares identifiers. The multiple-evaluation record (id 0) is no test record.
-bool identifierExists(platform::Connection& db, const QString& KEN);
+// The id of the database's test record with this identifier, compared as the database compares
+// identifiers; none when there is none. The multiple-evaluation record (id 0) is no test record.
+std::optional<int32_t> recordNamed(platform::Connection& db, const QString& KEN);
 
 // Writes records of the source into the target, each row of the record tables under the new id,
 // every value into the column of its name, converted as the target declares it and otherwise

@@ -81,7 +81,7 @@ Next copyRecord(Connection& source, int32_t oldId, Connection& target, exchange:
     {
         const platform::BusyCursor busy;
         KEN = exchange::identifierOf(source, oldId);
-        if (!exchange::identifierExists(target, KEN)) {
+        if (!exchange::recordNamed(target, KEN)) {
             platform::Transaction record(target);
             copier.copy(oldId, exchange::nextRecordId(target, exchange::projectRecordTables));
             record.commit();

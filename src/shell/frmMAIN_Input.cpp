@@ -2,6 +2,7 @@
 // discarded (panel 9).
 #include "shell/frmMAIN.h"
 
+#include "exchange/RecordCopy.h"
 #include "exchange/RecordTables.h"
 #include "loadtest/mdiEINGABE.h"
 #include "platform/BusyCursor.h"
@@ -22,20 +23,6 @@ namespace {
 
 constexpr int storePanel = 8;
 constexpr int discardPanel = 9;
-
-// The stored record that already has this identifier; the multiple evaluation's row is no
-// user's record, so a record named as it is gets its own id.
-std::optional<int32_t> recordNamed(Connection& connection, const QString& identifier)
-{
-    Recordset found(QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]=") + sqlQuote(identifier)
-                        + QStringLiteral(" AND [ID]<>0"),
-                    connection);
-    std::optional<int32_t> id;
-    if (!found.eof())
-        id = toInt32(found.Fields(QStringLiteral("ID")).value());
-    found.Close();
-    return id;
-}
 
 } // namespace
 
@@ -94,7 +81,7 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
         return;
     const QString identifier = form.txtKEN().text();
     std::optional<int32_t> existing;
-    trap.step([&] { existing = recordNamed(*cnnX_, identifier); });
+    trap.step([&] { existing = exchange::recordNamed(*cnnX_, identifier); });
     int32_t id = 0;
     if (existing) {
         Answer answer = Answer::No;
