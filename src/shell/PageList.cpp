@@ -27,6 +27,13 @@ QWidget* loadedWindow(const QMdiArea& area, const QString& name)
     return nullptr;
 }
 
+void closeWindow(QMdiArea& area, QWidget* window)
+{
+    window->hide();
+    area.removeSubWindow(window);
+    window->deleteLater();
+}
+
 int pageNumber(const std::vector<QWidget*>& pages, const QWidget* window)
 {
     const auto found = std::find(pages.begin(), pages.end(), window);

@@ -16,6 +16,10 @@ std::vector<QWidget*> loadedResultPages(const QMdiArea& area);
 // The loaded child window of that name; null when there is none.
 QWidget* loadedWindow(const QMdiArea& area, const QString& name);
 
+// Takes a child window out of the area and deletes it once the events under way are handled: a
+// key on the window itself may have started the command that closes it.
+void closeWindow(QMdiArea& area, QWidget* window);
+
 // The 1-based number of the window among the pages; 0 when it is none of them (the start page).
 int pageNumber(const std::vector<QWidget*>& pages, const QWidget* window);
 

@@ -10,6 +10,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
 #include "platform/Recordset.h"
+#include "shell/PageList.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 
@@ -42,8 +43,7 @@ void frmMAIN::showInputForm()
         try {
             form->Form_Load();
         } catch (...) {
-            mdiArea_->removeSubWindow(window);
-            window->deleteLater();
+            shell::closeWindow(*mdiArea_, window);
             throw;
         }
         inputForm_ = form;
@@ -59,9 +59,7 @@ void frmMAIN::unloadInputForm()
         return;
     QWidget* window = inputForm_->parentWidget();
     inputForm_ = nullptr;
-    window->hide();
-    mdiArea_->removeSubWindow(window);
-    window->deleteLater();
+    shell::closeWindow(*mdiArea_, window);
 }
 
 void frmMAIN::setInputPanelsVisible(bool visible)

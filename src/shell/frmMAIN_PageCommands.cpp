@@ -48,7 +48,7 @@ private:
 void frmMAIN::showPage(const QString& name)
 {
     QWidget& page = existing(shell::loadedWindow(*mdiArea_, name));
-    // A page shown before keeps the size the user gave it.
+    // A page loaded hidden is shown; any page that becomes the active child is maximized.
     auto* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget());
     if (frame->isHidden())
         frame->showMaximized();
@@ -104,11 +104,7 @@ void frmMAIN::closePages(ErrorTrap& trap)
         trap.step([&] {
             if (window->widget() && window->widget()->objectName() == startPageName)
                 return;
-            // A key on the page itself may have started the command: the page goes once that
-            // key's handler has returned.
-            window->hide();
-            mdiArea_->removeSubWindow(window);
-            window->deleteLater();
+            shell::closeWindow(*mdiArea_, window);
         });
     }
     trap.step([this] { setPagePanelsVisible(false); });
