@@ -3,12 +3,12 @@
 // engine refreshing that grid.
 
 #include "BenchSupport.h"
+#include "WorkspaceBench.h"
 #include "data/clsDATEN.h"
 #include "grid/clsFLX.h"
 #include "loadtest/ReadingsGridLayout.h"
 #include "loadtest/mdiEINGABE.h"
 #include "platform/FlexGrid.h"
-#include "platform/MessageBox.h"
 #include "support/FakeWorkspace.h"
 #include "support/TestRecords.h"
 
@@ -112,14 +112,9 @@ BENCHMARK(readAndRefresh)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const auto app = bench::startApplication(argc, argv);
-    FakeWorkspace workspace;
-    bench::CountingDialogs counting;
-    platform::setDialogService(&counting);
-    dialogs = &counting;
-    insertTestRecord(workspace.cnnX(), longRecord());
+    bench::WorkspaceBench bench(argc, argv);
+    dialogs = &bench.dialogs();
+    insertTestRecord(bench.workspace().cnnX(), longRecord());
 
-    bench::runBenchmarks(argc, argv);
-    platform::setDialogService(nullptr);
-    return 0;
+    return bench.run(argc, argv);
 }
