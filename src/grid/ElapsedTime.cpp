@@ -56,13 +56,6 @@ ReadingMoment readingMoment(const ReadingTime& reading, bool hasDateColumn, bool
             hasTimeColumn ? platform::parseDateText(reading.time) : std::nullopt};
 }
 
-std::optional<float> elapsedValue(const ReadingTime& reference, const ReadingTime& reading, bool hasDateColumn,
-                                  bool hasTimeColumn)
-{
-    return elapsedValue(readingMoment(reference, hasDateColumn, hasTimeColumn),
-                        readingMoment(reading, hasDateColumn, hasTimeColumn), hasTimeColumn);
-}
-
 std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingMoment& reading, bool hasTimeColumn)
 {
     if (reading.blank)

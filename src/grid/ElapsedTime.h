@@ -31,11 +31,8 @@ ReadingMoment readingMoment(const ReadingTime& reading, bool hasDateColumn, bool
 // The elapsed-time value of `reading` measured from `reference`: minutes when the grid has a
 // time column, days when it has a date column only. None when the cell keeps its text: the
 // reading has neither a date nor a time, or both dates are usable but a time is not (the day
-// count is no minute value).
-std::optional<float> elapsedValue(const ReadingTime& reference, const ReadingTime& reading, bool hasDateColumn,
-                                  bool hasTimeColumn);
-// The same for moments already read, so a grid reads each row once though it serves as the
-// reference of the rows below.
+// count is no minute value). Moments are read once per row, since a row serves as the reference
+// of the rows below.
 std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingMoment& reading, bool hasTimeColumn);
 
 // The row a reading is measured from. Rule -1: the row above; 0: row 1; n > 0: the nearest row

@@ -76,7 +76,9 @@ TEST(ElapsedValue, MinutesWithAClockDaysWithDatesOnlyAndNothingWhereTheCellKeeps
         {"dates usable, reference time empty", {"12.03.03", ""}, {"13.03.03", "10:00:00"}, true, true, std::nullopt},
     };
     for (const ElapsedCase& c : cases) {
-        const std::optional<float> value = grid::elapsedValue(c.reference, c.reading, c.hasDate, c.hasTime);
+        const std::optional<float> value =
+            grid::elapsedValue(grid::readingMoment(c.reference, c.hasDate, c.hasTime),
+                               grid::readingMoment(c.reading, c.hasDate, c.hasTime), c.hasTime);
         ASSERT_EQ(value.has_value(), c.expected.has_value()) << c.name;
         if (value) {
             EXPECT_FLOAT_EQ(*value, *c.expected) << c.name;
