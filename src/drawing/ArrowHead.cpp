@@ -8,7 +8,7 @@ namespace drawing {
 
 std::optional<ArrowBarbs> arrowBarbs(float tailX, float tailY, float tipX, float tipY)
 {
-    constexpr float barbAngle = 15 * 0.0174532924f;
+    constexpr float barbAngle = 15 * kOneDegree;
     const float backwards = directionAngle(tipX, tipY, tailX, tailY);
     const float length = std::sqrt((tipX - tailX) * (tipX - tailX) + (tipY - tailY) * (tipY - tailY));
     if (length == 0)

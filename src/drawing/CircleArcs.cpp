@@ -12,7 +12,7 @@ namespace drawing {
 
 namespace {
 
-constexpr float kChordStep = 0.17453292f;
+constexpr float kChordStep = 10 * kOneDegree;
 
 // The circle's crossings with the line at `line` across the axis the centre's `across` lies on.
 std::optional<std::pair<float, float>> crossings(float along, float across, float radius, float line)
@@ -34,19 +34,10 @@ struct PageArc {
 
 PageArc requestedArc(float al1, float al2, int16_t ox, int16_t oy)
 {
-    PageArc arc;
-    if (ox == 1 && oy == 1)
-        arc = {kTwoPi - al1, kTwoPi - al2};
-    else if (ox == -1 && oy == 1)
-        arc = {kPi + al2, kPi + al1};
-    else if (ox == 1 && oy == -1)
-        arc = {al2, al1};
-    else
-        arc = {kPi - al1, kPi - al2};
-    for (float* end : {&arc.high, &arc.low})
-        if (*end > kTwoPi)
-            *end -= kTwoPi;
-    return arc;
+    // One axis mirrored turns the arc round: its ends change places.
+    const bool mirrored = ox * oy == -1;
+    return {belowFullTurn(pageAngle(ox, oy, mirrored ? al2 : al1)),
+            belowFullTurn(pageAngle(ox, oy, mirrored ? al1 : al2))};
 }
 
 // The crossings a border of the plot area contributes, in the order of the walk around it:

@@ -9,7 +9,7 @@ namespace drawing {
 
 namespace {
 
-constexpr float kQuarterPi = 0.7853982f;
+constexpr float kQuarterPi = kPi / 4;
 
 QPointF towards(QPointF from, float length, float angle)
 {

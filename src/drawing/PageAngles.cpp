@@ -10,7 +10,7 @@ float directionAngle(float x1, float y1, float x2, float y2)
     if (dx == 0 && dy == 0)
         return 0;
     if (dx == 0)
-        return dy > 0 ? 1.5707964f : 4.712389f;
+        return dy > 0 ? kPi / 2 : 3 * kPi / 2;
     if (dy == 0)
         return dx > 0 ? 0.0f : kPi;
     const float a = std::atan(dy / dx);

@@ -18,4 +18,7 @@ float directionAngle(float x1, float y1, float x2, float y2);
 // right; OY 1: y grows upwards).
 float pageAngle(int16_t ox, int16_t oy, float worldAngle);
 
+// An angle beyond a full turn brought back by one turn; others as they are.
+inline float belowFullTurn(float angle) { return angle > kTwoPi ? angle - kTwoPi : angle; }
+
 } // namespace drawing

@@ -1,5 +1,6 @@
 #include "drawing/SeriesLayout.h"
 
+#include "drawing/PageAngles.h"
 #include "platform/CheckedElement.h"
 
 #include <cmath>
@@ -150,7 +151,7 @@ int16_t segmentAngle(QPointF from, QPointF to)
     const float dy = float(from.y() - to.y());
     if (dx == 0)
         return 90;
-    const float degrees = float(std::atan(dy / dx)) / 0.0174532924f;
+    const float degrees = float(std::atan(dy / dx)) / kOneDegree;
     return int16_t(std::nearbyint(degrees));
 }
 

@@ -34,11 +34,10 @@ void clsGRAFIK::KREIS(float XM, float YM, float R, float AL1, float& AL2, int16_
         return;
 
     if (BOKREISP) {
-        const auto lowered = [](float angle) { return angle > kTwoPi ? angle - kTwoPi : angle; };
         std::vector<float> ends;
         if (!trap.run([&] {
-                ends = chordAngles(lowered(pageAngle(scale_.OX, scale_.OY, AL1)),
-                                   lowered(pageAngle(scale_.OX, scale_.OY, AL2)));
+                ends = chordAngles(belowFullTurn(pageAngle(scale_.OX, scale_.OY, AL1)),
+                                   belowFullTurn(pageAngle(scale_.OX, scale_.OY, AL2)));
             }))
             return;
         const auto point = [&](float angle) {
