@@ -5,7 +5,7 @@
 #include "pages/PageControls.h"
 #include "pages/PageKeys.h"
 #include "pages/PrintJob.h"
-#include "pages/single/frmKONTEXT.h"
+#include "pages/frmKONTEXT.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"

@@ -1,7 +1,7 @@
 #include "MultiplePageFixture.h"
 #include "PageActivationCheck.h"
 #include "drawing/ScrollBar.h"
-#include "pages/single/frmKONTEXT.h"
+#include "pages/frmKONTEXT.h"
 
 #include <QApplication>
 #include <QCheckBox>

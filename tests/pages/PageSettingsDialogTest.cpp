@@ -1,5 +1,5 @@
 #include "RecordingPage.h"
-#include "pages/single/frmKONTEXT.h"
+#include "pages/frmKONTEXT.h"
 #include "support/FakeWorkspace.h"
 #include "support/ScriptedDialogs.h"
 

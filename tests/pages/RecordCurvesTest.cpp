@@ -1,5 +1,5 @@
 #include "pages/multiple/RecordCurves.h"
-#include "pages/single/CurveStyles.h"
+#include "pages/CurveStyles.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "PageActivationCheck.h"
 #include "PageFixture.h"
 #include "drawing/ScrollBar.h"
-#include "pages/single/frmKONTEXT.h"
+#include "pages/frmKONTEXT.h"
 #include "pages/single/frmKONTEXT11.h"
 #include "pages/single/frmKONTEXT12.h"
 

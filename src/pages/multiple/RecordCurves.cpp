@@ -1,6 +1,6 @@
 #include "pages/multiple/RecordCurves.h"
 
-#include "pages/single/CurveStyles.h"
+#include "pages/CurveStyles.h"
 
 #include <algorithm>
 

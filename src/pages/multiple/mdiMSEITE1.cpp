@@ -6,8 +6,8 @@
 #include "drawing/clsGRAFIK.h"
 #include "drawing/clsTABELLE.h"
 #include "pages/PageControls.h"
-#include "pages/single/PageLayout.h"
-#include "pages/single/StageColumns.h"
+#include "pages/PageLayout.h"
+#include "pages/StageColumns.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
@@ -71,7 +71,7 @@ void mdiMSEITE1::placePictures()
 {
     // The multiple page lays its pictures out as the single page does: two diagrams one below
     // the other, the table beside them.
-    const pages::SinglePageLayout layout;
+    const pages::PageLayout layout;
     pages::placePicture(*picBILD110_, layout.picBILD11);
     pages::placePicture(*picBILD120_, layout.picBILD12);
     pages::placePicture(*picBILD130_, layout.picBILD13);

@@ -1,12 +1,12 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
+#include "pages/CurveStyles.h"
 #include "pages/DiagramAxes.h"
+#include "pages/PageLayout.h"
 #include "pages/ScaleTables.h"
 #include "pages/SettingsCommit.h"
 #include "pages/multiple/RecordCurves.h"
 #include "pages/multiple/mdiMSEITE1.h"
-#include "pages/single/CurveStyles.h"
-#include "pages/single/PageLayout.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
 
@@ -25,7 +25,7 @@ constexpr int16_t labelsOn = 1;
 
 void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
 {
-    const QRectF place = pages::SinglePageLayout().picBILD11;
+    const QRectF place = pages::PageLayout().picBILD11;
     const int16_t figure = 110;
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 110"));
@@ -111,7 +111,7 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
 
 void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
 {
-    const QRectF place = pages::SinglePageLayout().picBILD12;
+    const QRectF place = pages::PageLayout().picBILD12;
     const int16_t figure = 120;
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 120"));

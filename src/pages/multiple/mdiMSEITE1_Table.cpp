@@ -1,9 +1,9 @@
 #include "data/clsDATEN.h"
 #include "drawing/ScrollBar.h"
 #include "drawing/clsTABELLE.h"
+#include "pages/PageLayout.h"
 #include "pages/multiple/ResultsTable.h"
 #include "pages/multiple/mdiMSEITE1.h"
-#include "pages/single/PageLayout.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
 
@@ -11,7 +11,7 @@ using drawing::clsTABELLE;
 
 void mdiMSEITE1::BILD130(int16_t OBJ, float XDL, float YDO)
 {
-    const QRectF place = pages::SinglePageLayout().picBILD13;
+    const QRectF place = pages::PageLayout().picBILD13;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 130"));
     trap.guard([&] {
         if (OBJ == 0 || OBJ == 1) {

@@ -6,8 +6,8 @@
 #include "drawing/clsGRAFIK.h"
 #include "drawing/clsTABELLE.h"
 #include "pages/PageControls.h"
-#include "pages/single/PageLayout.h"
-#include "pages/single/StageColumns.h"
+#include "pages/PageLayout.h"
+#include "pages/StageColumns.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
@@ -73,7 +73,7 @@ void mdiSEITE1::Form_Load()
 
 void mdiSEITE1::placePictures()
 {
-    const pages::SinglePageLayout layout;
+    const pages::PageLayout layout;
     pages::placePicture(*picBILD11_, layout.picBILD11);
     pages::placePicture(*picBILD12_, layout.picBILD12);
     pages::placePicture(*picBILD13_, layout.picBILD13);

@@ -1,10 +1,10 @@
 #include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
+#include "pages/CurveStyles.h"
 #include "pages/DiagramAxes.h"
+#include "pages/PageLayout.h"
 #include "pages/ScaleTables.h"
 #include "pages/SettingsCommit.h"
-#include "pages/single/CurveStyles.h"
-#include "pages/single/PageLayout.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
@@ -53,7 +53,7 @@ void drawAxes(platform::ErrorTrap& trap, clsGRAFIK& g, bool recompute, const std
 
 void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
 {
-    const pages::SinglePageLayout layout;
+    const pages::PageLayout layout;
     const pages::StageArrays& stage = values_.stages;
     const bool recompute = values_.BONEU;
     const int16_t figure = 11;
@@ -113,7 +113,7 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
 
 void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
 {
-    const pages::SinglePageLayout layout;
+    const pages::PageLayout layout;
     const pages::StageArrays& stage = values_.stages;
     const bool recompute = values_.BONEU;
     const int16_t figure = 12;

@@ -2,9 +2,9 @@
 #include "drawing/ScrollBar.h"
 #include "drawing/clsGRAFIK.h"
 #include "drawing/clsTABELLE.h"
+#include "pages/PageLayout.h"
+#include "pages/StageColumns.h"
 #include "pages/single/GeneralDataLayout.h"
-#include "pages/single/PageLayout.h"
-#include "pages/single/StageColumns.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
@@ -29,7 +29,7 @@ clsTABELLE::Cells stageTableHeader()
 
 void mdiSEITE1::BILD13(int16_t OBJ, float XDL, float YDO)
 {
-    const pages::SinglePageLayout layout;
+    const pages::PageLayout layout;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Meßwerte"));
     trap.guard([&] {
         // Clearing the picture removes figure 14 as well; every caller draws it again after.
@@ -79,7 +79,7 @@ void mdiSEITE1::BILD13(int16_t OBJ, float XDL, float YDO)
 
 void mdiSEITE1::BILD14(int16_t OBJ, float XDL, float YDO)
 {
-    const pages::SinglePageLayout layout;
+    const pages::PageLayout layout;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Allgemeine Daten"));
     trap.guard([&] {
         trap.step([&] { figure14_ = std::make_unique<drawing::clsGRAFIK>(); });

@@ -1,4 +1,4 @@
-#include "pages/single/frmKONTEXT.h"
+#include "pages/frmKONTEXT.h"
 
 #include "pages/ResultPage.h"
 #include "platform/BusyCursor.h"

@@ -1,4 +1,4 @@
-#include "pages/single/CurveStyles.h"
+#include "pages/CurveStyles.h"
 
 #include <cmath>
 

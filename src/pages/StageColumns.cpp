@@ -1,4 +1,4 @@
-#include "pages/single/StageColumns.h"
+#include "pages/StageColumns.h"
 
 #include "data/clsDATEN.h"
 
