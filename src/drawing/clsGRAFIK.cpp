@@ -100,15 +100,13 @@ void clsGRAFIK::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTG
                                      bool KURSIV, int32_t FARBE)
 {
     platform::ErrorTrap trap(platform::vbFehlerPrefixNoBlank, QStringLiteral("Schrifteinstellungen"));
-    applyFontSettings(trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, SCHRIFTART,
-                      SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
+    applyFontSettings(trap, surface_, fonts_, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
 }
 
 void clsGRAFIK::LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int32_t FARBE)
 {
     platform::ErrorTrap trap(platform::vbFehlerPrefixNoColon, QStringLiteral("Linieneinstellungen"));
-    applyLineSettings(trap, [this]() -> platform::DrawingSurface& { return surface(); }, LINIENART, LINIENBREITE,
-                      pixelsPerMmX_, FARBE);
+    applyLineSettings(trap, surface_, LINIENART, LINIENBREITE, pixelsPerMmX_, FARBE);
 }
 
 bool clsGRAFIK::reportScaleFault(const QString& prefix, const QString& title, int number)

@@ -64,9 +64,7 @@ void clsKOPFFUSS::setRANDABSTAND(const QString& LAGE, float millimetres)
 void clsKOPFFUSS::SCHRIFTEINSTELLUNGEN(int16_t size, bool bold)
 {
     platform::ErrorTrap trap(platform::vbErrorPrefixNoBlank, QStringLiteral("Schrifteinstellungen"));
-    applyFontSettings(
-        trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, QString(), size, bold, false, false,
-        0);
+    applyFontSettings(trap, surface_, fonts_, QString(), size, bold, false, false, 0);
 }
 
 void clsKOPFFUSS::text(const QString& shown, float x, float y, int16_t arx, int16_t ary)

@@ -72,18 +72,14 @@ void clsTABELLE::setELSB(const std::vector<float>& widths)
 void clsTABELLE::LINIENEINSTELLUNGEN(int16_t LINIENART, float LINIENBREITE, int32_t FARBE)
 {
     platform::ErrorTrap trap(platform::vbErrorPrefixNoColon, QStringLiteral("Linieneinstellungen"));
-    applyLineSettings(
-        trap, [this]() -> platform::DrawingSurface& { return surface(); }, LINIENART, LINIENBREITE, pixelsPerUnitX_,
-        FARBE);
+    applyLineSettings(trap, surface_, LINIENART, LINIENBREITE, pixelsPerUnitX_, FARBE);
 }
 
 void clsTABELLE::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROESSE, bool FETT, bool UNTERSTRICHEN,
                                       bool KURSIV, int32_t FARBE)
 {
     platform::ErrorTrap trap(platform::vbErrorPrefixNoBlank, QStringLiteral("Schrifteinstellungen"));
-    applyFontSettings(
-        trap, [this]() -> platform::DrawingSurface& { return surface(); }, fonts_, SCHRIFTART, SCHRIFTGROESSE, FETT,
-        UNTERSTRICHEN, KURSIV, FARBE);
+    applyFontSettings(trap, surface_, fonts_, SCHRIFTART, SCHRIFTGROESSE, FETT, UNTERSTRICHEN, KURSIV, FARBE);
 }
 
 float clsTABELLE::columnLeft(int column) const
