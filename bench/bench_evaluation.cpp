@@ -1,12 +1,12 @@
 // Evaluating a long record (read, compute, write) against one plain SELECT of its readings.
 
 #include "BenchSupport.h"
-#include "WorkspaceBench.h"
 #include "LongRecord.h"
+#include "WorkspaceBench.h"
+#include "loadtest/clsBERECHNEN.h"
 #include "platform/Recordset.h"
 #include "support/FakeWorkspace.h"
 #include "support/StoredRecord.h"
-#include "loadtest/clsBERECHNEN.h"
 
 #include <benchmark/benchmark.h>
 

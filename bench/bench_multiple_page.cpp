@@ -4,9 +4,9 @@
 // plus a replay of the drawing operations the page makes onto a picture of the page's size.
 
 #include "BenchSupport.h"
-#include "WorkspaceBench.h"
 #include "MultipleRecords.h"
 #include "PageRecording.h"
+#include "WorkspaceBench.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/Connection.h"
 #include "support/FakeWorkspace.h"

@@ -3,9 +3,9 @@
 // against building it on screen.
 
 #include "BenchSupport.h"
-#include "WorkspaceBench.h"
 #include "EvaluatedRecords.h"
 #include "PageRecording.h"
+#include "WorkspaceBench.h"
 #include "pages/single/mdiSEITE1.h"
 #include "support/FakeWorkspace.h"
 #include "support/PdfPrinter.h"

@@ -39,10 +39,13 @@ void prepareWorkspace(const QTemporaryDir& dir)
     const QString root = dir.path();
     QDir().mkpath(root + QStringLiteral("/prog"));
     for (const char* file : {"SONDRU", "SONDRU.mdb"})
-        QFile::copy(binFolder() + u'/' + QString::fromLatin1(file), root + QStringLiteral("/prog/") + QString::fromLatin1(file));
+        QFile::copy(binFolder() + u'/' + QString::fromLatin1(file),
+                    root + QStringLiteral("/prog/") + QString::fromLatin1(file));
     QFile::copy(binFolder() + QStringLiteral("/TERRAVIO"), root + QStringLiteral("/TERRAVIO"));
-    QFile::setPermissions(root + QStringLiteral("/prog/SONDRU"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    runToEnd(root + QStringLiteral("/TERRAVIO"), {QStringLiteral("--demo")}, offscreen(root + QStringLiteral("/config")));
+    QFile::setPermissions(root + QStringLiteral("/prog/SONDRU"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    runToEnd(root + QStringLiteral("/TERRAVIO"), {QStringLiteral("--demo")},
+             offscreen(root + QStringLiteral("/config")));
 }
 
 // From the start of the process to the line it writes after its first paint; the time the
@@ -82,7 +85,12 @@ void BM_SondruAgainstYardstick(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SondruAgainstYardstick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SondruAgainstYardstick)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

@@ -36,10 +36,7 @@ using ConnectionHandle = std::unique_ptr<sqlite3, ConnectionCloser>;
 // once the file has been renamed into place there is nothing left to remove.
 class BuildingFile {
 public:
-    explicit BuildingFile(QString path)
-        : path_(std::move(path))
-    {
-    }
+    explicit BuildingFile(QString path) : path_(std::move(path)) { }
     BuildingFile(const BuildingFile&) = delete;
     BuildingFile& operator=(const BuildingFile&) = delete;
     ~BuildingFile()
@@ -53,17 +50,21 @@ private:
 };
 
 struct DatabaseFiles {
-    const char* fileName;  // the database file
-    const char* script;    // the resource holding its SQL
+    const char* fileName; // the database file
+    const char* script;   // the resource holding its SQL
 };
 
 DatabaseFiles filesOf(Database database)
 {
     switch (database) {
-    case Database::Project: return {"SONDRU.mdb", ":/schema/project.sql"};
-    case Database::Archive: return {"ARCHIV.mdb", ":/schema/archiv.sql"};
-    case Database::Presets: return {"VORGABE.mdb", ":/schema/vorgabe.sql"};
-    case Database::InformationSystem: return {"VALREG.mdb", ":/schema/valreg.sql"};
+    case Database::Project:
+        return {"SONDRU.mdb", ":/schema/project.sql"};
+    case Database::Archive:
+        return {"ARCHIV.mdb", ":/schema/archiv.sql"};
+    case Database::Presets:
+        return {"VORGABE.mdb", ":/schema/vorgabe.sql"};
+    case Database::InformationSystem:
+        return {"VALREG.mdb", ":/schema/valreg.sql"};
     }
     throw std::invalid_argument("unknown database kind");
 }
@@ -95,17 +96,15 @@ void runScript(const QString& filePath, const QString& script)
 
 } // namespace
 
-QString fileNameOf(Database database)
-{
-    return QString::fromLatin1(filesOf(database).fileName);
-}
+QString fileNameOf(Database database) { return QString::fromLatin1(filesOf(database).fileName); }
 
 QString sqlOf(Database database)
 {
     registerSchemaResources();
     QFile script(QString::fromLatin1(filesOf(database).script));
     if (!script.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("The schema script %1 is missing").arg(script.fileName()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("The schema script %1 is missing").arg(script.fileName()).toStdString());
     return QString::fromUtf8(script.readAll());
 }
 

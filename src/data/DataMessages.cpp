@@ -25,8 +25,8 @@ QString singleWriteFailed(const platform::Value& value, const QString& SPV, cons
 
 QString singleReadFailed(const platform::Value& value, const QString& SPV, const QString& table)
 {
-    return QStringLiteral("Wert ") + platform::textOrNothing(value) + QStringLiteral(" kann nicht aus der Spalte ") + SPV
-        + QStringLiteral(" der Tabelle ") + table + QStringLiteral(" eingelesen werden!");
+    return QStringLiteral("Wert ") + platform::textOrNothing(value) + QStringLiteral(" kann nicht aus der Spalte ")
+        + SPV + QStringLiteral(" der Tabelle ") + table + QStringLiteral(" eingelesen werden!");
 }
 
 QString arrayWriteFailed(const QString& SPV, const QString& table)

@@ -34,12 +34,14 @@ QString indexSql(const KeyContext& key, const Criteria& criteria)
     for (std::size_t i = 0; i + 1 < named; ++i)
         appendCondition(clause, bracketed(criteria[i].column) + u'=' + sqlLiteral(criteria[i].value.value()));
     if (!key.extraKeys[0].isEmpty()) {
-        appendCondition(clause, bracketed(key.extraKeys[0]) + QStringLiteral(" =")
-                                    + sqlLiteral(platform::Value::fromText(key.extraKeyValues[0])));
+        appendCondition(clause,
+                        bracketed(key.extraKeys[0]) + QStringLiteral(" =")
+                            + sqlLiteral(platform::Value::fromText(key.extraKeyValues[0])));
         for (std::size_t k = 1; k < key.extraKeys.size(); ++k)
             if (!key.extraKeys[k].isEmpty())
-                appendCondition(clause, bracketed(key.extraKeys[k]) + u'='
-                                            + sqlLiteral(platform::Value::fromText(key.extraKeyValues[k])));
+                appendCondition(clause,
+                                bracketed(key.extraKeys[k]) + u'='
+                                    + sqlLiteral(platform::Value::fromText(key.extraKeyValues[k])));
     }
     if (!key.ESPID.isEmpty())
         appendCondition(clause, bracketed(key.ESPID) + QStringLiteral(" = ") + QString::number(key.ESPIDW));

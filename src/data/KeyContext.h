@@ -14,8 +14,8 @@ struct KeyContext {
     QString ETABELLE = QStringLiteral("E1");
     QString ESPID = QStringLiteral("ID");
     int32_t ESPIDW = 0;
-    std::array<QString, 3> extraKeys;       // ESPK1 … ESPK3
-    std::array<QString, 3> extraKeyValues;  // ESPK1W … ESPK3W
+    std::array<QString, 3> extraKeys;      // ESPK1 … ESPK3
+    std::array<QString, 3> extraKeyValues; // ESPK1W … ESPK3W
 };
 
 // One criterion pair of a call: a column and an optional value.

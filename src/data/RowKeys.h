@@ -12,8 +12,8 @@ namespace data {
 // given with a value, and every named extra key with its value, an empty one included, so the
 // row is found again by the next selection of the same key.
 enum class IdColumn {
-    Always,        // an empty id column name fails the write
-    WhenNamed,     // an empty id column name leaves the id out
+    Always,    // an empty id column name fails the write
+    WhenNamed, // an empty id column name leaves the id out
 };
 
 using RowKeyFields = std::vector<std::pair<QString, platform::Value>>;

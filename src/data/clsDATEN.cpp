@@ -75,8 +75,8 @@ void clsDATEN::setEINFMDB(bool& BOINF, const QString& name)
 }
 
 data::Criteria clsDATEN::criteria(const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
-                            const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
-                            const QString& SPI4, const CriterionValue& SPI4W)
+                                  const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                                  const QString& SPI4, const CriterionValue& SPI4W)
 {
     return {data::Criterion{SPI1, SPI1W}, data::Criterion{SPI2, SPI2W}, data::Criterion{SPI3, SPI3W},
             data::Criterion{SPI4, SPI4W}};
@@ -97,9 +97,8 @@ std::unique_ptr<Recordset> clsDATEN::openSelection(const QString& SPV, const dat
 }
 
 std::unique_ptr<Recordset> clsDATEN::DT(const QString& SPV, const QString& SPI1, const CriterionValue& SPI1W,
-                                         const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
-                                         const CriterionValue& SPI3W, const QString& SPI4,
-                                         const CriterionValue& SPI4W)
+                                        const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                                        const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
 {
     return openSelection(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }

@@ -13,7 +13,8 @@ using platform::Value;
 namespace {
 
 // The write engine's values: every element tagged with the array's type.
-template <typename Element, typename Tag> std::vector<Value> valuesOf(const std::vector<Element>& elements, Tag tag)
+template <typename Element, typename Tag>
+std::vector<Value> valuesOf(const std::vector<Element>& elements, Tag tag)
 {
     std::vector<Value> values;
     values.reserve(elements.size());
@@ -23,7 +24,8 @@ template <typename Element, typename Tag> std::vector<Value> valuesOf(const std:
 }
 
 // Element n of an array reader's target, addressed only after the value converted.
-template <typename Element> void storeElement(std::vector<Element>& target, std::size_t n, const Element& converted)
+template <typename Element>
+void storeElement(std::vector<Element>& target, std::size_t n, const Element& converted)
 {
     if (n >= target.size())
         throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
@@ -72,8 +74,7 @@ bool clsDATEN::DVTBF(const QString& SPV, const std::vector<bool>& BO, const QStr
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return writeArray(SPV, valuesOf(BO, Value::fromBool),
-                      criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+    return writeArray(SPV, valuesOf(BO, Value::fromBool), criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
 }
 
 bool clsDATEN::DVTTF(const QString& SPV, const std::vector<QString>& TXT, const QString& SPI1,

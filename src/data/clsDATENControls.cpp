@@ -191,11 +191,10 @@ bool clsDATEN::DTFIL(const QString& SPV, QListWidget& lstX, const QString& SPI1,
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
-                      [&](const Value& v) {
-                          if (lstX.count() > 0)
-                              data::setListIndex(lstX, platform::toInt16(v));
-                      });
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W), [&](const Value& v) {
+        if (lstX.count() > 0)
+            data::setListIndex(lstX, platform::toInt16(v));
+    });
 }
 
 bool clsDATEN::DTFIS(const QString& SPV, QListWidget& lstX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -232,11 +231,10 @@ bool clsDATEN::DTFML(const QString& SPV, QComboBox& cboX, const QString& SPI1, c
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4, const CriterionValue& SPI4W)
 {
-    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W),
-                      [&](const Value& v) {
-                          if (cboX.count() > 0)
-                              data::setComboListIndex(cboX, platform::toInt16(v));
-                      });
+    return readSingle(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W), [&](const Value& v) {
+        if (cboX.count() > 0)
+            data::setComboListIndex(cboX, platform::toInt16(v));
+    });
 }
 
 bool clsDATEN::DTFMS(const QString& SPV, QComboBox& cboX, const QString& SPI1, const CriterionValue& SPI1W,
@@ -298,8 +296,8 @@ bool clsDATEN::DTFMM(const QString& SPV, QComboBox& cboX, const QString& SPI1, c
                      const QString& SPI4)
 {
     const QString sql = data::selectionSql(key_, SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
-    platform::ErrorTrap trap = platform::ErrorTrap::withFixedText(data::comboListReadFailed(SPV, key_.ETABELLE),
-                                                                  data::dataErrorTitle);
+    platform::ErrorTrap trap =
+        platform::ErrorTrap::withFixedText(data::comboListReadFailed(SPV, key_.ETABELLE), data::dataErrorTitle);
     platform::Recordset selection;
     return trap.guard([&] {
         trap.step([&] { selection.Open(sql, requireConnection()); });

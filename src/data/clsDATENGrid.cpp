@@ -44,8 +44,8 @@ private:
 } // namespace
 
 bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,
-                    const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
-                    const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
+                    const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                    const CriterionValue& SPI3W, const QString& SPI4)
 {
     const data::Criteria keyCriteria = criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {});
     const GridColumn gridColumn(SPNR);
@@ -87,15 +87,15 @@ bool clsDATEN::DFTF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
 }
 
 bool clsDATEN::DFTFM(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,
-                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
-                     const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
+                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                     const CriterionValue& SPI3W, const QString& SPI4)
 {
     return DFTF(SPV, msgFLX, SPNR, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
 }
 
 bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,
-                    const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
-                    const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4, int16_t ZNR)
+                    const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                    const CriterionValue& SPI3W, const QString& SPI4, int16_t ZNR)
 {
     platform::ErrorTrap trap(data::gridReadFailedPrefix(SPV, key_.ETABELLE, SPNR, msgFLX.Index()),
                              data::dataErrorTitle);
@@ -103,9 +103,7 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
     const GridColumn gridColumn(SPNR);
     std::unique_ptr<platform::Recordset> selection = std::make_unique<platform::Recordset>();
     return trap.guard([&] {
-        trap.step([&] {
-            selection = openSelection(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
-        });
+        trap.step([&] { selection = openSelection(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {})); });
         if (trap.test([&] { return selection->eof(); })) {
             trap.step([&] { msgFLX.setBackColor(msgFLX.BackColorFixed()); });
             trap.step([&] { msgFLX.setEnabled(false); });
@@ -137,8 +135,8 @@ bool clsDATEN::DTFF(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, c
 }
 
 bool clsDATEN::DTFFM(const QString& SPV, FlexGrid& msgFLX, const QString& SPNR, const QString& SPI1,
-                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
-                     const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
+                     const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                     const CriterionValue& SPI3W, const QString& SPI4)
 {
     return DTFF(SPV, msgFLX, SPNR, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, 0);
 }

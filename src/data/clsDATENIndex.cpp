@@ -45,8 +45,8 @@ void clsDATEN::indexRange(const QString& title, const IndexTargets& targets, con
 }
 
 void clsDATEN::INDEX(int16_t& MINI, int16_t& MAXI, int16_t& AN, const QString& SPI1, const CriterionValue& SPI1W,
-                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
-                     const CriterionValue& SPI3W, const QString& SPI4)
+                     const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                     const QString& SPI4)
 {
     const IndexTargets targets{[&](const Value& v) { MINI = platform::toInt16(v); },
                                [&](const Value& v) { MAXI = platform::toInt16(v); },
@@ -54,9 +54,9 @@ void clsDATEN::INDEX(int16_t& MINI, int16_t& MAXI, int16_t& AN, const QString& S
     indexRange(data::indexTitle, targets, SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4);
 }
 
-void clsDATEN::INDEXL(int32_t& MINI, int32_t& MAXI, int32_t& AN, const QString& SPI1,
-                      const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
-                      const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
+void clsDATEN::INDEXL(int32_t& MINI, int32_t& MAXI, int32_t& AN, const QString& SPI1, const CriterionValue& SPI1W,
+                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3,
+                      const CriterionValue& SPI3W, const QString& SPI4)
 {
     const IndexTargets targets{[&](const Value& v) { MINI = platform::toInt32(v); },
                                [&](const Value& v) { MAXI = platform::toInt32(v); },

@@ -17,8 +17,7 @@ namespace {
 
 // Fills the list from the selection's first column when it has rows; otherwise leaves it alone.
 template <typename Element>
-void fillList(platform::Recordset& selection, std::vector<Element>& list,
-              Element (*convert)(const Value&))
+void fillList(platform::Recordset& selection, std::vector<Element>& list, Element (*convert)(const Value&))
 {
     if (!selection.eof()) {
         selection.MoveLast();
@@ -76,14 +75,14 @@ bool clsDATEN::LOESCHEN(const QString& SPI1, const CriterionValue& SPI1W, const 
 
 bool clsDATEN::IDKRIT(std::vector<int32_t>& IDKR, const QString& SPF1, const CriterionValue& SPF1W, QString* SPO1,
                       const QString& SPF2, const CriterionValue& SPF2W, QString* SPO2, const QString& SPF3,
-                      const CriterionValue& SPF3W, QString* SPO3, const QString& SPF4,
-                      const CriterionValue& SPF4W, QString* SPO4)
+                      const CriterionValue& SPF3W, QString* SPO3, const QString& SPF4, const CriterionValue& SPF4W,
+                      QString* SPO4)
 {
     QString* comparisons[] = {SPO1, SPO2, SPO3, SPO4};
     data::SearchCriteria search{data::SearchCriterion{SPF1, SPF1W, SPO1 ? *SPO1 : QString()},
-                          data::SearchCriterion{SPF2, SPF2W, SPO2 ? *SPO2 : QString()},
-                          data::SearchCriterion{SPF3, SPF3W, SPO3 ? *SPO3 : QString()},
-                          data::SearchCriterion{SPF4, SPF4W, SPO4 ? *SPO4 : QString()}};
+                                data::SearchCriterion{SPF2, SPF2W, SPO2 ? *SPO2 : QString()},
+                                data::SearchCriterion{SPF3, SPF3W, SPO3 ? *SPO3 : QString()},
+                                data::SearchCriterion{SPF4, SPF4W, SPO4 ? *SPO4 : QString()}};
     data::normaliseComparisons(search);
     for (std::size_t i = 0; i < search.size(); ++i)
         if (comparisons[i])

@@ -193,7 +193,7 @@ AxisTicks AxisRange::fitLinear(const AxisRangeRequest& request, float& minimum, 
     result.labelDivisions = countOf((*candidates.labels)[range]);
     result.count = countOf((*candidates.ticks)[range]);
     if (result.count <= 0)
-        return result;   // no ticks rather than a division by zero
+        return result; // no ticks rather than a division by zero
     const float step = width / result.count;
     result.values.push_back(minimum);
     for (int k = 1; k <= result.count; ++k)
@@ -222,7 +222,7 @@ AxisTicks AxisRange::fitLogarithmic(const AxisRangeRequest& request, float& mini
     result.gridDivisions = countOf(candidates.grids->front());
     result.labelDivisions = countOf(candidates.labels->front());
     if (!(minimum > 0))
-        return result;   // a logarithm of zero or less has no ticks
+        return result; // a logarithm of zero or less has no ticks
 
     if (tickMode == 0)
         result.values = {LOG10(minimum)};

@@ -20,18 +20,18 @@ struct AxisCandidates {
 // logarithms. No ticks when the candidates are incomplete, the tick count is not positive or a
 // logarithmic axis starts at or below 0.
 struct AxisTicks {
-    std::vector<float> values;          // t(0) ... t(n)
-    int16_t count = 0;                  // n, the number of tick intervals
-    std::vector<float> gridPositions;   // g(0) ... g(c), logarithmic axis only
+    std::vector<float> values;        // t(0) ... t(n)
+    int16_t count = 0;                // n, the number of tick intervals
+    std::vector<float> gridPositions; // g(0) ... g(c), logarithmic axis only
     int16_t gridDivisions = 0;
     int16_t labelDivisions = 0;
 };
 
 struct AxisRangeRequest {
-    int16_t runMode = 0;          // 1 and -1 start from the data alone; 1 and 2 keep the snapped maximum
+    int16_t runMode = 0; // 1 and -1 start from the data alone; 1 and 2 keep the snapped maximum
     bool minimumFromData = false;
     bool maximumFromData = false;
-    int16_t kind = 0;             // 0 linear, 1 logarithmic
+    int16_t kind = 0; // 0 linear, 1 logarithmic
     const std::vector<float>* data = nullptr;
 };
 

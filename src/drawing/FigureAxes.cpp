@@ -29,10 +29,7 @@ float axisLine(int16_t code, float nearBorder, float farBorder, int outward)
 
 } // namespace
 
-QString FigureAxes::label(float value, const QString& pattern)
-{
-    return platform::format(double(value), pattern);
-}
+QString FigureAxes::label(float value, const QString& pattern) { return platform::format(double(value), pattern); }
 
 QString FigureAxes::logarithmicLabel(float position, const QString& pattern)
 {

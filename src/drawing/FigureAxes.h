@@ -13,7 +13,7 @@ struct AxisTicks;
 // the drawing area; texts are left out where they do not fit.
 class FigureAxes {
 public:
-    explicit FigureAxes(clsGRAFIK& figure) : figure_(figure) {}
+    explicit FigureAxes(clsGRAFIK& figure) : figure_(figure) { }
 
     void draw();
 
@@ -23,19 +23,19 @@ private:
     // designated initializers, so no value lands in the wrong field.
     struct Axis {
         bool vertical;
-        int16_t angle;              // of labels and title: 0 across the page, 90 reading upwards
+        int16_t angle; // of labels and title: 0 across the page, 90 reading upwards
         const AxisTicks& ticks;
         QString format;
         QString title;
-        int16_t kind;               // 1 logarithmic, otherwise linear
-        float line;                 // across position of the axis line
-        float direction;            // +1 or -1: the side ticks, labels and title go to
-        int16_t anchor;             // the labels' vertical alignment
-        float alongFrom;            // the plot range along the axis
+        int16_t kind;    // 1 logarithmic, otherwise linear
+        float line;      // across position of the axis line
+        float direction; // +1 or -1: the side ticks, labels and title go to
+        int16_t anchor;  // the labels' vertical alignment
+        float alongFrom; // the plot range along the axis
         float alongTo;
-        float acrossFrom;           // the plot range across it, spanned by grid lines
+        float acrossFrom; // the plot range across it, spanned by grid lines
         float acrossTo;
-        float middle;               // where the title stands along the axis
+        float middle; // where the title stands along the axis
     };
 
     Axis xAxis() const;

@@ -36,16 +36,16 @@ std::optional<float> FigureScale::pageY(float y) const
 
 std::optional<float> FigureScale::worldX(float xp, bool power) const
 {
-    double x = OX == 1 ? double(MX) * (double(xp) - EXDL - XOFF - RL) + XMIN
-                       : (double(EXDL) + XOFF + RL - xp) * MX + XMAX;
+    double x =
+        OX == 1 ? double(MX) * (double(xp) - EXDL - XOFF - RL) + XMIN : (double(EXDL) + XOFF + RL - xp) * MX + XMAX;
     x = float(x);
     return finite(power ? std::pow(10.0, x) : x);
 }
 
 std::optional<float> FigureScale::worldY(float yp, bool power) const
 {
-    double y = OY == 1 ? double(MY) * (double(RO) + EYDO + YOFF - yp) + YMAX
-                       : (double(yp) - EYDO - YOFF - RO) * MY + YMIN;
+    double y =
+        OY == 1 ? double(MY) * (double(RO) + EYDO + YOFF - yp) + YMAX : (double(yp) - EYDO - YOFF - RO) * MY + YMIN;
     y = float(y);
     return finite(power ? std::pow(10.0, y) : y);
 }

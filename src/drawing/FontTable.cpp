@@ -4,10 +4,7 @@
 
 namespace drawing {
 
-int16_t FontTable::smallSize(float size)
-{
-    return int16_t(std::nearbyint(double(size) / 1.175));
-}
+int16_t FontTable::smallSize(float size) { return int16_t(std::nearbyint(double(size) / 1.175)); }
 
 void FontTable::derive(const platform::SurfaceFont& textFont)
 {

@@ -19,8 +19,8 @@ Ordered ordered(float x1, float y1, float x2, float y2)
 
 bool plainlyOutside(const Ordered& s, const ClipRect& r)
 {
-    return (s.x1 < r.left && s.x2 < r.left) || (s.x1 > r.right && s.x2 > r.right)
-        || (s.y1 < r.top && s.y2 < r.top) || (s.y1 > r.bottom && s.y2 > r.bottom);
+    return (s.x1 < r.left && s.x2 < r.left) || (s.x1 > r.right && s.x2 > r.right) || (s.y1 < r.top && s.y2 < r.top)
+        || (s.y1 > r.bottom && s.y2 > r.bottom);
 }
 
 // One side of the parametric clip: narrows [enter, leave] to where p * t <= q holds.

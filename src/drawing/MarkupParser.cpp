@@ -10,7 +10,6 @@ namespace drawing {
 
 namespace {
 
-
 struct Style {
     int font;
     MarkupShift shift;
@@ -55,9 +54,9 @@ int readCount(const QString& countText, int& fault)
 QChar MarkupParser::ansiCharacter(int code)
 {
     // Windows-1252 differs from Latin-1 only between 0x80 and 0x9F; its gaps keep their code.
-    static const std::array<char16_t, 32> high{
-        u'€', 0x81, u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0x8D, u'Ž', 0x8F,
-        0x90, u'‘', u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0x9D, u'ž', u'Ÿ'};
+    static const std::array<char16_t, 32> high{u'€', 0x81, u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š',
+                                               u'‹', u'Œ', 0x8D, u'Ž', 0x8F, 0x90, u'‘', u'’', u'“', u'”', u'•',
+                                               u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0x9D, u'ž', u'Ÿ'};
     if (code >= 0x80 && code <= 0x9F)
         return QChar(high[code - 0x80]);
     return QChar(char16_t(code));
@@ -118,7 +117,7 @@ MarkupText MarkupParser::parse(const QString& text)
         afterPlain = false;
         const auto comma = text.indexOf(u',', open + 1);
         if (comma < 0)
-            break;   // a group without a comma ends the text quietly
+            break; // a group without a comma ends the text quietly
         const auto close = text.indexOf(u'}', open + 1);
         if (close < 0 || close < comma) {
             result.faultNumber = platform::err::InvalidProcedureCall;

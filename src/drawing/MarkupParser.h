@@ -10,10 +10,10 @@ enum class MarkupShift { None, GreekRaise, Subscript, Superscript, PointSymbol }
 
 // One segment of a mark-up text: the characters drawn together in one font.
 struct MarkupRun {
-    QString code;           // the group's code; empty for plain text
-    bool plain = false;     // text outside every group
-    QString text;           // the characters drawn (for "c" the one character of the code)
-    int font = 2;           // index into the font table, 0 to 5
+    QString code;       // the group's code; empty for plain text
+    bool plain = false; // text outside every group
+    QString text;       // the characters drawn (for "c" the one character of the code)
+    int font = 2;       // index into the font table, 0 to 5
     MarkupShift shift = MarkupShift::None;
 
     bool operator==(const MarkupRun&) const = default;
@@ -23,8 +23,8 @@ struct MarkupRun {
 // character counting; "c" inserts the character with code n.
 struct MarkupText {
     std::vector<MarkupRun> runs;
-    QString measuringText;   // the text without its groups, as wide as the drawing
-    int faultNumber = 0;     // run-time error raised by faulty mark-up after the runs; 0 when none
+    QString measuringText; // the text without its groups, as wide as the drawing
+    int faultNumber = 0;   // run-time error raised by faulty mark-up after the runs; 0 when none
 };
 
 class MarkupParser {

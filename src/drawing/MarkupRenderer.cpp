@@ -104,13 +104,16 @@ QPointF MarkupRenderer::anchor(float x, float y, QSizeF extent, int16_t arx, int
 float MarkupRenderer::offsetOf(const MarkupRun& run)
 {
     switch (run.shift) {
-    case MarkupShift::Superscript: return 0.25f * surface_.TextHeight(run.text);
-    case MarkupShift::Subscript: return -0.35f * surface_.TextHeight(run.text);
+    case MarkupShift::Superscript:
+        return 0.25f * surface_.TextHeight(run.text);
+    case MarkupShift::Subscript:
+        return -0.35f * surface_.TextHeight(run.text);
     case MarkupShift::PointSymbol:
         return options_.pointSymbols ? -0.5f * surface_.TextHeight(QStringLiteral("s")) : 0.0f;
     case MarkupShift::GreekRaise:
         return options_.raiseGreek ? 0.1f * surface_.TextHeight(QStringLiteral("g")) : 0.0f;
-    case MarkupShift::None: break;
+    case MarkupShift::None:
+        break;
     }
     return 0;
 }

@@ -10,16 +10,16 @@
 namespace platform {
 class DrawingSurface;
 class Value;
-}
+} // namespace platform
 
 namespace drawing {
 
 // The points in which the drawing classes' renderers differ.
 struct MarkupOptions {
-    bool pointSymbols = false;            // "s" groups draw point symbols (the figure engine)
-    bool raiseGreek = false;              // Greek segments stand a little higher (figures, tables)
-    bool shiftCodeCharacterOnPrinter = false;   // head and foot lines on the printer
-    bool nullIsEmpty = false;             // a database Null draws nothing (tables, grid captions)
+    bool pointSymbols = false;                // "s" groups draw point symbols (the figure engine)
+    bool raiseGreek = false;                  // Greek segments stand a little higher (figures, tables)
+    bool shiftCodeCharacterOnPrinter = false; // head and foot lines on the printer
+    bool nullIsEmpty = false;                 // a database Null draws nothing (tables, grid captions)
     QString errorPrefix;
     QString errorTitle;
 

@@ -34,8 +34,8 @@ int scaleFault(float scale) { return scale == 0 ? platform::err::DivisionByZero 
 // The candidates of a single range over a length: one tick interval, no grid lines, no labels.
 AxisCandidates oneRange(float length)
 {
-    return {std::vector<double>{0, length}, std::vector<double>{length}, std::vector<double>{1},
-            std::vector<double>{0}, std::vector<double>{0}};
+    return {std::vector<double>{0, length}, std::vector<double>{length}, std::vector<double>{1}, std::vector<double>{0},
+            std::vector<double>{0}};
 }
 
 } // namespace
@@ -231,9 +231,10 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, in
 
 bool clsGRAFIK::readRanges(FigureSettings& settings)
 {
-    return settings.readInteger(QStringLiteral("OX"), scale_.OX) && settings.readInteger(QStringLiteral("OY"), scale_.OY)
-        && settings.readSingle(QStringLiteral("RL"), scale_.RL) && settings.readSingle(QStringLiteral("RR"), scale_.RR)
-        && settings.readSingle(QStringLiteral("RO"), scale_.RO) && settings.readSingle(QStringLiteral("RU"), scale_.RU)
+    return settings.readInteger(QStringLiteral("OX"), scale_.OX)
+        && settings.readInteger(QStringLiteral("OY"), scale_.OY) && settings.readSingle(QStringLiteral("RL"), scale_.RL)
+        && settings.readSingle(QStringLiteral("RR"), scale_.RR) && settings.readSingle(QStringLiteral("RO"), scale_.RO)
+        && settings.readSingle(QStringLiteral("RU"), scale_.RU)
         && settings.readSingle(QStringLiteral("XMIN"), scale_.XMIN)
         && settings.readSingle(QStringLiteral("XMAX"), scale_.XMAX)
         && settings.readSingle(QStringLiteral("YMIN"), scale_.YMIN)
@@ -278,10 +279,10 @@ void clsGRAFIK::storeDerivedRanges(FigureSettings& settings)
 
 void clsGRAFIK::placeScrollBar(ScrollBar& bar, bool horizontal)
 {
-    const double available = horizontal ? scale_.ELX * 1.01 - scale_.RL - scale_.RR
-                                        : scale_.ELY * 1.01 - scale_.RO - scale_.RU;
-    const double needed = horizontal ? (double(scale_.XMAX) - scale_.XMIN) / scale_.MX
-                                     : (double(scale_.YMAX) - scale_.YMIN) / scale_.MY;
+    const double available =
+        horizontal ? scale_.ELX * 1.01 - scale_.RL - scale_.RR : scale_.ELY * 1.01 - scale_.RO - scale_.RU;
+    const double needed =
+        horizontal ? (double(scale_.XMAX) - scale_.XMIN) / scale_.MX : (double(scale_.YMAX) - scale_.YMIN) / scale_.MY;
     const double margins = horizontal ? double(scale_.RL) + scale_.RR : double(scale_.RO) + scale_.RU;
     float& offset = horizontal ? scale_.XOFF : scale_.YOFF;
     // The figure's bar always runs from 0 to 10000, whatever range it was given before.
@@ -301,10 +302,7 @@ void clsGRAFIK::placeScrollBar(ScrollBar& bar, bool horizontal)
     offset = bar.value() == 0 ? 0.0f : float(scrolled() * (available - needed - margins));
 }
 
-bool clsGRAFIK::scrollBarShown() const
-{
-    return (xBar_ && xBar_->shown()) || (yBar_ && yBar_->shown());
-}
+bool clsGRAFIK::scrollBarShown() const { return (xBar_ && xBar_->shown()) || (yBar_ && yBar_->shown()); }
 
 void clsGRAFIK::SKALEN(int16_t NR, const std::vector<float>* X, const std::vector<float>* Y)
 {

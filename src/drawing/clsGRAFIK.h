@@ -28,7 +28,7 @@ class clsGRAFIK {
 public:
     using CandidateList = std::optional<std::vector<double>>;
 
-    clsGRAFIK();   // takes the first active record of the working copy as EID
+    clsGRAFIK(); // takes the first active record of the working copy as EID
     ~clsGRAFIK();
     clsGRAFIK(const clsGRAFIK&) = delete;
     clsGRAFIK& operator=(const clsGRAFIK&) = delete;
@@ -49,9 +49,9 @@ public:
     float EYDO() const { return scale_.EYDO; }
     void setEYDO(float y) { scale_.EYDO = y; }
     float ELX() const { return scale_.ELX; }
-    void setELX(float width);    // also resets the x candidate lists to the one-range default
+    void setELX(float width); // also resets the x candidate lists to the one-range default
     float ELY() const { return scale_.ELY; }
-    void setELY(float height);   // likewise for y
+    void setELY(float height); // likewise for y
 
     int16_t EAXEX() const { return eaxex_; }
     void setEAXEX(int16_t position) { eaxex_ = position; }
@@ -83,7 +83,7 @@ public:
     const CandidateList& ELYIT() const { return yLists_.ticks; }
     void setELYIT(CandidateList list) { yLists_.ticks = std::move(list); }
     const CandidateList& ELXGIT() const { return xLists_.grids; }
-    void setELXGIT(const CandidateList& list);   // the label list follows the grid list
+    void setELXGIT(const CandidateList& list); // the label list follows the grid list
     const CandidateList& ELYGIT() const { return yLists_.grids; }
     void setELYGIT(const CandidateList& list);
     const CandidateList& ELXZL() const { return xLists_.labels; }
@@ -100,7 +100,7 @@ public:
     const QString& ESKZY() const { return eskzy_; }
     void setESKZY(const QString& pattern) { eskzy_ = pattern; }
     float EXYIT() const { return exyit_; }
-    void setEXYIT(float mode);   // whole numbers, halves to even
+    void setEXYIT(float mode); // whole numbers, halves to even
     int16_t EPTYP() const { return eptyp_; }
     void setEPTYP(int16_t form) { eptyp_ = form; }
 
@@ -208,7 +208,7 @@ private:
     float pixelsPerMmX_ = 0, pixelsPerMmY_ = 0;
     bool scaled_ = false;
     bool scaleFaultReported_ = false;
-    std::optional<int32_t> polylineColour_;   // of the latest series drawn in its symbol's colour
+    std::optional<int32_t> polylineColour_; // of the latest series drawn in its symbol's colour
 };
 
 } // namespace drawing

@@ -42,7 +42,7 @@ struct DemoTest {
     const char* comment;
     bool active;
     bool oneGauge;
-    double leverRatio;     // a1/a2, one gauge only
+    double leverRatio; // a1/a2, one gauge only
     const char* date;
 };
 
@@ -50,16 +50,17 @@ QString number(double value) { return QString::number(value, 'g', 7); }
 
 void insertTest(platform::Connection& project, const DemoTest& test)
 {
-    constexpr double readingFactor = 100;  // readings in 1/100 mm
-    project.Execute(QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[KOM],[AKT],[D],[M1],[A1A2],[UAB],[QV],[QEV11],[QEV12],"
-                                   "[QEV21],[QEV22],[UF]) VALUES (%1,%2,%3,%4,300,%5,%6,%7,0.01,0.15,0.35,0.15,0.35,%8)")
-                        .arg(test.id)
-                        .arg(platform::sqlQuote(QString::fromUtf8(test.identifier)),
-                             platform::sqlQuote(QString::fromUtf8(test.comment)))
-                        .arg(test.active ? 1 : 0)
-                        .arg(test.oneGauge ? 1 : 0)
-                        .arg(number(test.oneGauge ? test.leverRatio : 1.0), number(test.oneGauge ? 0.0 : 260.0),
-                             number(readingFactor)));
+    constexpr double readingFactor = 100; // readings in 1/100 mm
+    project.Execute(
+        QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[KOM],[AKT],[D],[M1],[A1A2],[UAB],[QV],[QEV11],[QEV12],"
+                       "[QEV21],[QEV22],[UF]) VALUES (%1,%2,%3,%4,300,%5,%6,%7,0.01,0.15,0.35,0.15,0.35,%8)")
+            .arg(test.id)
+            .arg(platform::sqlQuote(QString::fromUtf8(test.identifier)),
+                 platform::sqlQuote(QString::fromUtf8(test.comment)))
+            .arg(test.active ? 1 : 0)
+            .arg(test.oneGauge ? 1 : 0)
+            .arg(number(test.oneGauge ? test.leverRatio : 1.0), number(test.oneGauge ? 0.0 : 260.0),
+                 number(readingFactor)));
     QTime clock(9, 0, 0);
     int index = 0;
     for (const Stage& stage : loadStages()) {
@@ -67,10 +68,9 @@ void insertTest(platform::Connection& project, const DemoTest& test)
              {std::pair{0.0, stage.settlementAtStart}, std::pair{1.0, stage.settlementAfterOneMinute}}) {
             const double reading = settlement * readingFactor / (test.oneGauge ? test.leverRatio : 1.0);
             // The plate tilts a little: the three gauges read slightly apart.
-            const QString gauges = test.oneGauge ? QStringLiteral("%1,NULL,NULL").arg(number(reading))
-                                                 : QStringLiteral("%1,%2,%3")
-                                                       .arg(number(reading * 1.04), number(reading),
-                                                            number(reading * 0.97));
+            const QString gauges = test.oneGauge
+                ? QStringLiteral("%1,NULL,NULL").arg(number(reading))
+                : QStringLiteral("%1,%2,%3").arg(number(reading * 1.04), number(reading), number(reading * 0.97));
             project.Execute(QStringLiteral("INSERT INTO [E2] ([ID],[I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3]) "
                                            "VALUES (%1,%2,%3,%4,%5,%6,%7)")
                                 .arg(test.id)

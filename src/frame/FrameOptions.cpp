@@ -5,11 +5,10 @@
 
 QString FrameOptions::usage()
 {
-    return QStringLiteral(
-        "TERRAVIO [--database-folder DIR] [--projects-folder DIR] [--project NAME] [--editor NAME]\n"
-        "         [--program-folder DIR] [--demo] [--start] [--help]\n"
-        "Creates what is missing of the workspace, writes the user's ADMIN row and, with --start,\n"
-        "starts SONDRU. Without arguments it does nothing.");
+    return QStringLiteral("TERRAVIO [--database-folder DIR] [--projects-folder DIR] [--project NAME] [--editor NAME]\n"
+                          "         [--program-folder DIR] [--demo] [--start] [--help]\n"
+                          "Creates what is missing of the workspace, writes the user's ADMIN row and, with --start,\n"
+                          "starts SONDRU. Without arguments it does nothing.");
 }
 
 std::optional<FrameOptions> FrameOptions::parse(const QStringList& arguments, const QString& ownFolder)
@@ -47,9 +46,10 @@ std::optional<FrameOptions> FrameOptions::parse(const QStringList& arguments, co
             throw std::invalid_argument("unknown option " + option.toStdString());
     }
     if (!options.help && !isProjectName(options.project))
-        throw std::invalid_argument("\"" + options.project.toStdString() +
-                                    "\" is no project name: a project name is a folder name, neither \".\" nor \"..\", "
-                                    "not beginning with \"-\", without \"/\", \"\\\" or control characters");
+        throw std::invalid_argument(
+            "\"" + options.project.toStdString()
+            + "\" is no project name: a project name is a folder name, neither \".\" nor \"..\", "
+              "not beginning with \"-\", without \"/\", \"\\\" or control characters");
     return options;
 }
 

@@ -10,11 +10,11 @@ struct FrameOptions {
     QString databaseFolder;
     QString projectsFolder;
     QString project = QStringLiteral("PR0001.01");
-    QString editor;          // empty: the user's login
+    QString editor; // empty: the user's login
     QString programFolder;
-    bool start = false;      // start SONDRU once the workspace is written
-    bool demo = false;       // fill an empty project with two sample tests
-    bool help = false;       // print the usage and do nothing else
+    bool start = false; // start SONDRU once the workspace is written
+    bool demo = false;  // fill an empty project with two sample tests
+    bool help = false;  // print the usage and do nothing else
 
     // Nothing when the arguments ask for nothing (the call SONDRU makes at exit); throws
     // std::invalid_argument with a readable message for an unknown or incomplete option.

@@ -3,10 +3,10 @@
 #include "platform/Connection.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
+#include "platform/ProductNames.h"
 #include "platform/Recordset.h"
 #include "platform/Settings.h"
 #include "schema/DatabaseSchema.h"
-#include "platform/ProductNames.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -23,12 +23,16 @@ void makeFolder(const QString& path)
 
 } // namespace
 
-QString FrameSetup::projectDatabase() const { return product::projectDatabase(options_.projectsFolder, options_.project); }
+QString FrameSetup::projectDatabase() const
+{
+    return product::projectDatabase(options_.projectsFolder, options_.project);
+}
 
 void FrameSetup::prepare()
 {
     createDatabaseFolder();
-    platform::SaveSetting(product::settingsApplication, product::settingsSection, product::settingsKey, options_.databaseFolder);
+    platform::SaveSetting(product::settingsApplication, product::settingsSection, product::settingsKey,
+                          options_.databaseFolder);
     createProject();
 }
 

@@ -8,7 +8,7 @@
 // used as they are, never replaced. Failures are std::runtime_error with a readable message.
 class FrameSetup {
 public:
-    explicit FrameSetup(FrameOptions options) : options_(std::move(options)) {}
+    explicit FrameSetup(FrameOptions options) : options_(std::move(options)) { }
 
     void prepare();
     void writeAdministrationRow();

@@ -11,7 +11,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     try {
-        const auto options = FrameOptions::parse(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
+        const auto options =
+            FrameOptions::parse(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
         if (!options)
             return 0;
         if (options->help) {

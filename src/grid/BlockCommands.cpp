@@ -13,12 +13,9 @@ using platform::FlexGrid;
 
 namespace {
 
-constexpr double FillBandStart = 0.85;  // of the cell's width, from its left edge
+constexpr double FillBandStart = 0.85; // of the cell's width, from its left edge
 
-QClipboard& clipboard()
-{
-    return *QGuiApplication::clipboard();
-}
+QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
 
 } // namespace
 

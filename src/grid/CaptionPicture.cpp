@@ -83,7 +83,8 @@ void CaptionPicture::draw(const platform::FlexGrid& grid, const ColumnModel& mod
         const auto centre = float(left + grid.ColWidth(c) / 2.0);
         renderer.drawAligned(platform::element(model.captionLine1, c), centre, 0, Centred, Top);
         if (model.captionLine2)
-            renderer.drawAligned(platform::element(*model.captionLine2, c), centre, float(headerHeight / 2), Centred, Top);
+            renderer.drawAligned(platform::element(*model.captionLine2, c), centre, float(headerHeight / 2), Centred,
+                                 Top);
         left += grid.ColWidth(c);
         if (left > gridWidth)
             break;

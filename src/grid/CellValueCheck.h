@@ -10,7 +10,7 @@ namespace grid {
 struct CellCheck {
     bool wholeNumber = false;
     bool dateOrTime = false;
-    QString captionPrefix;  // names the column in the warning's title
+    QString captionPrefix; // names the column in the warning's title
 };
 
 // Index, value and combo columns are checked only when their lower limit lies below the upper

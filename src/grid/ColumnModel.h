@@ -35,13 +35,13 @@ struct ColumnModel {
 
     std::vector<double> widthsMm;
     QStringList captionLine1;
-    std::optional<QStringList> captionLine2;            // never set: a one-line header
+    std::optional<QStringList> captionLine2; // never set: a one-line header
     QStringList toolTips;
     std::vector<int16_t> kinds;
     std::vector<std::optional<QStringList>> comboItems; // none: never set for that column
     std::vector<std::optional<QString>> formats;        // none: the column has no format
     std::vector<int16_t> alignments;
-    std::vector<std::optional<float>> lowerLimits;      // none: missing, both limits count as 0
+    std::vector<std::optional<float>> lowerLimits; // none: missing, both limits count as 0
     std::vector<std::optional<float>> upperLimits;
     QStringList importKeys;
 
@@ -50,7 +50,7 @@ struct ColumnModel {
     std::array<int16_t, 3> indexStarts{};
     int16_t indexMaximum2 = 0;
     int16_t indexMaximum3 = 0;
-    std::array<int, 6> kindColumns{};                   // kinds 1 to 6: their column, or NoColumn
+    std::array<int, 6> kindColumns{}; // kinds 1 to 6: their column, or NoColumn
 
     bool appendOnEnter = false;
     int16_t referenceRowRule = 0;
@@ -62,7 +62,7 @@ struct ColumnModel {
     void noteKindOf(int col);
 
     int kindColumn(int16_t columnKind) const { return kindColumns[columnKind - 1]; }
-    int indexLevels() const;  // 0 to 3, counting only levels whose lower levels are present
+    int indexLevels() const; // 0 to 3, counting only levels whose lower levels are present
     // The limits a cell editor checks against; both 0 (no check) when either is missing.
     std::pair<float, float> limitsOf(int col) const;
 };

@@ -22,7 +22,7 @@ float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& d
 // A reading's date and time as read from its texts, for a grid with or without a date and a
 // time column; none where the grid lacks the column or the text is no date or time.
 struct ReadingMoment {
-    bool blank = true;  // neither a date nor a time text
+    bool blank = true; // neither a date nor a time text
     std::optional<platform::Value::DateTime> date;
     std::optional<platform::Value::DateTime> time;
 };

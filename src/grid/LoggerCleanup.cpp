@@ -39,7 +39,8 @@ QString withoutAffixes(const QString& cell, const QString& prefix, const QString
 std::optional<std::array<qsizetype, 3>> datePartsOf(const QString& pattern)
 {
     const qsizetype fourDigitYear = pattern.indexOf(u"JJJJ");
-    std::optional<std::array<qsizetype, 3>> parts = partsOf(pattern, {QStringLiteral("TT"), QStringLiteral("MM"), QStringLiteral("JJ")});
+    std::optional<std::array<qsizetype, 3>> parts =
+        partsOf(pattern, {QStringLiteral("TT"), QStringLiteral("MM"), QStringLiteral("JJ")});
     if (parts && fourDigitYear >= 0)
         (*parts)[2] = fourDigitYear + 2;
     return parts;

@@ -12,7 +12,7 @@ namespace grid {
 
 namespace {
 
-constexpr int LargestRecordNumber = 32767;  // records are counted in 16 bits
+constexpr int LargestRecordNumber = 32767; // records are counted in 16 bits
 
 QChar ansiCharacter(char byte)
 {
@@ -47,10 +47,7 @@ QList<QStringView> linesOf(QStringView text)
 }
 
 // A number the file writes as a line or the presets as a count; none when it is no number.
-std::optional<double> numberIn(QStringView text)
-{
-    return platform::parseNumber(text.toString().remove(u' '));
-}
+std::optional<double> numberIn(QStringView text) { return platform::parseNumber(text.toString().remove(u' ')); }
 
 // Reads one file; every step that ends the import returns false.
 class Reader {
@@ -64,9 +61,15 @@ public:
     {
         if (presets_.lineCount >= 1) {
             switch (presets_.layout()) {
-            case LoggerPresets::Layout::Lines: reading_.regularEnd = readLines(); break;
-            case LoggerPresets::Layout::SingleLine: reading_.regularEnd = readSingleLine(); break;
-            case LoggerPresets::Layout::Blocks: reading_.regularEnd = readBlocks(); break;
+            case LoggerPresets::Layout::Lines:
+                reading_.regularEnd = readLines();
+                break;
+            case LoggerPresets::Layout::SingleLine:
+                reading_.regularEnd = readSingleLine();
+                break;
+            case LoggerPresets::Layout::Blocks:
+                reading_.regularEnd = readBlocks();
+                break;
             }
         }
         return std::move(reading_);
@@ -75,7 +78,10 @@ public:
 private:
     enum class Cut { Whole, Damaged, Failed };
 
-    void write(int position, QStringView text) { reading_.values.push_back({row_, position, text.trimmed().toString()}); }
+    void write(int position, QStringView text)
+    {
+        reading_.values.push_back({row_, position, text.trimmed().toString()});
+    }
 
     bool nextRecordNumber()
     {
@@ -98,7 +104,8 @@ private:
         const int last = presets_.lineCount - 1;
         qsizetype start = 0;
         for (int p = 0; p < last; ++p) {
-            const Qt::CaseSensitivity sensitivity = p == 0 && firstSeparatorInAnyCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+            const Qt::CaseSensitivity sensitivity =
+                p == 0 && firstSeparatorInAnyCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
             const qsizetype end = record.indexOf(separator, start, sensitivity);
             if (end < 0)
                 return p == 0 && !firstSeparatorInAnyCase ? Cut::Failed : Cut::Damaged;
@@ -164,7 +171,7 @@ private:
             const qsizetype marker = line.indexOf(presets_.headerMarker);
             if (marker < 0)
                 return true;
-            start = marker + presets_.headerMarker.size() + 1;  // the character after the marker is skipped
+            start = marker + presets_.headerMarker.size() + 1; // the character after the marker is skipped
         }
         for (;;) {
             const qsizetype end = line.indexOf(separator, start + 1);
@@ -301,7 +308,7 @@ private:
     const LoggerPresets& presets_;
     const LoggerQuestion& goOn_;
     LoggerReading reading_;
-    qsizetype next_ = 0;  // the next line the block layout reads
+    qsizetype next_ = 0; // the next line the block layout reads
     bool failed_ = false;
     int row_ = 0;
     int record_ = 0;

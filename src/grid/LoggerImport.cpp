@@ -66,7 +66,8 @@ std::optional<LoggerPresets> readLoggerPresets(const QString& name)
         platform::Value position;
         platform::Value factor;
         QString format;
-        const bool channelRead = channels.DTVT(QStringLiteral("SPALTE"), channel.column, QStringLiteral("MNR"), channelNumber)
+        const bool channelRead =
+            channels.DTVT(QStringLiteral("SPALTE"), channel.column, QStringLiteral("MNR"), channelNumber)
             && channels.DTVV(QStringLiteral("POSITION"), position, QStringLiteral("MNR"), channelNumber)
             && channels.DTVT(QStringLiteral("PRAEFIX"), channel.prefix, QStringLiteral("MNR"), channelNumber)
             && channels.DTVT(QStringLiteral("SUFFIX"), channel.suffix, QStringLiteral("MNR"), channelNumber)
@@ -85,9 +86,7 @@ std::optional<LoggerPresets> readLoggerPresets(const QString& name)
 }
 
 LoggerImport::LoggerImport(platform::FlexGrid& grid, const ColumnModel& model, const LoggerPresets& presets)
-    : grid_(grid),
-      presets_(presets),
-      dateColumn_(model.kindColumn(kind::Date)),
+    : grid_(grid), presets_(presets), dateColumn_(model.kindColumn(kind::Date)),
       timeColumn_(model.kindColumn(kind::Time))
 {
     for (const LoggerChannel& channel : presets.channels) {
@@ -99,7 +98,7 @@ LoggerImport::LoggerImport(platform::FlexGrid& grid, const ColumnModel& model, c
     }
     const bool freshGrid = grid.Rows() == grid.FixedRows() + 1;
     if (presets.layout() == LoggerPresets::Layout::Blocks)
-        startRow_ = grid.Rows() - 1;  // a block overwrites the grid's final row
+        startRow_ = grid.Rows() - 1; // a block overwrites the grid's final row
     else
         startRow_ = freshGrid ? grid.FixedRows() : grid.Rows();
 }
@@ -157,22 +156,29 @@ void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 
 void LoggerImport::cleanUp()
 {
     const auto everyChannel = [](const LoggerChannel&, int) { return true; };
-    forChannelCells([](const LoggerChannel& channel, int) { return !channel.prefix.isEmpty() || !channel.suffix.isEmpty(); },
-                    [](const LoggerChannel& channel, const QString& cell) {
-                        return logger::withoutAffixes(cell, channel.prefix, channel.suffix);
-                    });
+    forChannelCells(
+        [](const LoggerChannel& channel, int) { return !channel.prefix.isEmpty() || !channel.suffix.isEmpty(); },
+        [](const LoggerChannel& channel, const QString& cell) {
+            return logger::withoutAffixes(cell, channel.prefix, channel.suffix);
+        });
     if (!presets_.datePattern.isEmpty())
-        rearrange(dateColumn_, logger::datePartsOf(presets_.datePattern), u'.',
-                  QStringLiteral("Es wurde für diese Konfiguration ein ungültiges Datumsformat im Menü Elektronikvorgaben eingegeben!"));
+        rearrange(
+            dateColumn_, logger::datePartsOf(presets_.datePattern), u'.',
+            QStringLiteral(
+                "Es wurde für diese Konfiguration ein ungültiges Datumsformat im Menü Elektronikvorgaben eingegeben!"));
     if (!presets_.timePattern.isEmpty())
-        rearrange(timeColumn_, logger::timePartsOf(presets_.timePattern), u':',
-                  QStringLiteral("Es wurde für diese Konfiguration ein ungültiges Zeitformat im Menü Elektronikvorgaben eingegeben!"));
-    forChannelCells(everyChannel, [](const LoggerChannel&, const QString& cell) { return logger::withLeadingZero(cell); });
+        rearrange(
+            timeColumn_, logger::timePartsOf(presets_.timePattern), u':',
+            QStringLiteral(
+                "Es wurde für diese Konfiguration ein ungültiges Zeitformat im Menü Elektronikvorgaben eingegeben!"));
+    forChannelCells(everyChannel,
+                    [](const LoggerChannel&, const QString& cell) { return logger::withLeadingZero(cell); });
     // The file may write its decimals either way; the grid holds them as the user writes them.
     forChannelCells([this](const LoggerChannel&, int col) { return col != dateColumn_ && col != timeColumn_; },
                     [](const LoggerChannel&, const QString& cell) { return logger::inUserNotation(cell); });
-    forChannelCells([](const LoggerChannel& channel, int) { return channel.factor != 1; },
-                    [](const LoggerChannel& channel, const QString& cell) { return logger::scaled(cell, channel.factor); });
+    forChannelCells(
+        [](const LoggerChannel& channel, int) { return channel.factor != 1; },
+        [](const LoggerChannel& channel, const QString& cell) { return logger::scaled(cell, channel.factor); });
 }
 
 } // namespace grid

@@ -39,11 +39,12 @@ private:
     // channel.
     void forChannelCells(const std::function<bool(const LoggerChannel&, int col)>& applies,
                          const std::function<QString(const LoggerChannel&, const QString& cell)>& change);
-    void rearrange(int col, const std::optional<std::array<qsizetype, 3>>& parts, QChar separator, const QString& refusal);
+    void rearrange(int col, const std::optional<std::array<qsizetype, 3>>& parts, QChar separator,
+                   const QString& refusal);
 
     platform::FlexGrid& grid_;
     const LoggerPresets& presets_;
-    std::vector<int> columns_;  // of each channel
+    std::vector<int> columns_; // of each channel
     int dateColumn_;
     int timeColumn_;
     int startRow_;

@@ -36,10 +36,7 @@ void setEditorText(QWidget* editor, const QString& text)
         comboBox->setEditText(text);
 }
 
-QChar typedCharacter(int16_t code)
-{
-    return QChar(static_cast<char16_t>(code));
-}
+QChar typedCharacter(int16_t code) { return QChar(static_cast<char16_t>(code)); }
 
 void takeLookOf(QWidget& editor, const FlexGrid& grid)
 {
@@ -115,7 +112,7 @@ void OverlayEditors::openTextBox(FlexGrid& grid, int16_t code, ErrorTrap& trap)
             if (code == 0) {
                 const QString text = grid.Text();
                 textBox_->setText(text);
-                textBox_->setSelection(int(text.size()), -int(text.size()));  // caret at 0, all selected
+                textBox_->setSelection(int(text.size()), -int(text.size())); // caret at 0, all selected
             } else {
                 textBox_->setText(typedCharacter(code));
                 textBox_->setCursorPosition(1);

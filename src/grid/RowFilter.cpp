@@ -21,7 +21,8 @@ std::optional<double> askNumber(const QString& prompt, int proposal, const QStri
                                 const std::function<bool(double)>& accepted)
 {
     for (;;) {
-        const std::optional<double> answer = platform::parseNumber(platform::inputBox(prompt, Title, QString::number(proposal)));
+        const std::optional<double> answer =
+            platform::parseNumber(platform::inputBox(prompt, Title, QString::number(proposal)));
         if (answer && accepted(*answer))
             return answer;
         if (platform::msgBox(refusal, platform::Buttons::OKCancel, platform::Icon::Exclamation, BoxTitle)
@@ -32,7 +33,7 @@ std::optional<double> askNumber(const QString& prompt, int proposal, const QStri
 
 double wholeNumber(double value)
 {
-    return std::nearbyint(value);  // halves to the even neighbour
+    return std::nearbyint(value); // halves to the even neighbour
 }
 
 } // namespace
@@ -53,14 +54,13 @@ std::vector<int> RowFilter::rowsToRemove() const
 
 std::optional<RowFilter> askRowFilter(int finalRow)
 {
-    const std::optional<double> first = askNumber(QStringLiteral("Erste Zeile: "), 1, BadFirstRow, [](double row) {
-        return wholeNumber(row) >= 1;
-    });
+    const std::optional<double> first =
+        askNumber(QStringLiteral("Erste Zeile: "), 1, BadFirstRow, [](double row) { return wholeNumber(row) >= 1; });
     if (!first)
         return std::nullopt;
-    const std::optional<double> last = askNumber(QStringLiteral("Letzte Zeile: "), finalRow, BadLastRow, [&](double row) {
-        return wholeNumber(row) >= wholeNumber(*first) && wholeNumber(row) <= finalRow;
-    });
+    const std::optional<double> last =
+        askNumber(QStringLiteral("Letzte Zeile: "), finalRow, BadLastRow,
+                  [&](double row) { return wholeNumber(row) >= wholeNumber(*first) && wholeNumber(row) <= finalRow; });
     if (!last)
         return std::nullopt;
     const int firstRow = int(wholeNumber(*first));

@@ -32,7 +32,7 @@ using platform::RuntimeError;
 namespace {
 
 constexpr double TwipsPerMm = platform::DrawingSurface::kTwipsPerMillimetre;
-constexpr double CaptionPictureInsetTwips = TwipsPerMm / 2;  // half a millimetre inside the grid's corner
+constexpr double CaptionPictureInsetTwips = TwipsPerMm / 2; // half a millimetre inside the grid's corner
 constexpr double DefaultWidthMm = 15;
 constexpr int16_t RowAbove = -1;
 constexpr int16_t EnterKey = 13;
@@ -49,10 +49,7 @@ ErrorTrap trapFor(const char* title, const QString& prefix = platform::vbErrorPr
 }
 
 // Rows of a grid sized by the index bounds, in the 16-bit arithmetic the bounds are given in.
-int16_t checked16(int value)
-{
-    return platform::toInt16(platform::Value::fromInt32(value));
-}
+int16_t checked16(int value) { return platform::toInt16(platform::Value::fromInt32(value)); }
 
 int twipsOf(double widthMm)
 {
@@ -71,10 +68,7 @@ Control& required(Control* control)
 
 } // namespace
 
-FlexGrid& clsFLX::grid() const
-{
-    return required(grid_.data());
-}
+FlexGrid& clsFLX::grid() const { return required(grid_.data()); }
 
 bool clsFLX::forEachColumn(ErrorTrap& trap, std::initializer_list<std::function<void(int col)>> steps)
 {
@@ -109,10 +103,7 @@ std::shared_ptr<clsFLX> clsFLX::EFLXK()
     return coupled_;
 }
 
-void clsFLX::setEFLXK(std::shared_ptr<clsFLX> coupled)
-{
-    coupled_ = std::move(coupled);
-}
+void clsFLX::setEFLXK(std::shared_ptr<clsFLX> coupled) { coupled_ = std::move(coupled); }
 
 void clsFLX::setETXT(QLineEdit* textBox)
 {
@@ -130,7 +121,8 @@ void clsFLX::setEPIC(platform::ScreenSurface* picture)
     trapFor("MSFlexGrid / PIC").run([&] {
         QWidget& placed = required(picture);
         const FlexGrid& g = grid();
-        placed.move(twipsToPixels(g.Left() + CaptionPictureInsetTwips, g), twipsToPixels(g.Top() + CaptionPictureInsetTwips, g));
+        placed.move(twipsToPixels(g.Left() + CaptionPictureInsetTwips, g),
+                    twipsToPixels(g.Top() + CaptionPictureInsetTwips, g));
     });
 }
 
@@ -142,10 +134,11 @@ void clsFLX::setELSB(const std::vector<double>& widthsMm)
     model_.widthsMm = widthsMm;
     if (!trap.run([&] { grid().setCols(static_cast<int>(widthsMm.size())); }))
         return;
-    const bool goOn = forEachColumn(trap, {
-        [&](int c) { grid_->setColWidth(c, twipsOf(element(model_.widthsMm, c))); },
-        [&](int c) { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
-    });
+    const bool goOn = forEachColumn(trap,
+                                    {
+                                        [&](int c) { grid_->setColWidth(c, twipsOf(element(model_.widthsMm, c))); },
+                                        [&](int c) { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
+                                    });
     if (!goOn || !trap.run([&] { model_.resetColumns(grid().Cols()); }))
         return;
     setELST1(model_.captionLine1);
@@ -162,15 +155,9 @@ void clsFLX::setELST1(const QStringList& captions)
     forEachColumn(trap, {[&](int c) { grid_->setTextMatrix(0, c, element(model_.captionLine1, c)); }});
 }
 
-void clsFLX::setELST2(const QStringList& captions)
-{
-    model_.captionLine2 = captions;
-}
+void clsFLX::setELST2(const QStringList& captions) { model_.captionLine2 = captions; }
 
-void clsFLX::setELSTTT(const QStringList& toolTips)
-{
-    model_.toolTips = toolTips;
-}
+void clsFLX::setELSTTT(const QStringList& toolTips) { model_.toolTips = toolTips; }
 
 void clsFLX::setELSTYP(const std::vector<int16_t>& kinds)
 {
@@ -181,16 +168,15 @@ void clsFLX::setELSTYP(const std::vector<int16_t>& kinds)
         return;
     const bool goOn = trap.run({
         [&] { grid().setFixedCols(model_.indexLevels()); },
-        [&] { model_.indexStarts = {0, 0, 0}; },
+        [&] {
+            model_.indexStarts = {0, 0, 0};
+        },
     });
     if (goOn)
-        setELINDEXMAX(int32_t{0});  // renumbers from 0 and keeps the maxima and the rows
+        setELINDEXMAX(int32_t{0}); // renumbers from 0 and keeps the maxima and the rows
 }
 
-std::optional<QStringList> clsFLX::ELCBO(int16_t INDEX) const
-{
-    return element(model_.comboItems, INDEX);
-}
+std::optional<QStringList> clsFLX::ELCBO(int16_t INDEX) const { return element(model_.comboItems, INDEX); }
 
 void clsFLX::setELCBO(int16_t INDEX, const QStringList& items)
 {
@@ -201,44 +187,36 @@ void clsFLX::setELCBO(int16_t INDEX, const QStringList& items)
     });
 }
 
-void clsFLX::setELFORMAT(const std::vector<std::optional<QString>>& formats)
-{
-    model_.formats = formats;
-}
+void clsFLX::setELFORMAT(const std::vector<std::optional<QString>>& formats) { model_.formats = formats; }
 
 void clsFLX::setELA(const std::vector<int16_t>& alignments)
 {
     ErrorTrap trap = trapFor("MSFlexGrid / LA ");
     model_.alignments = alignments;
-    forEachColumn(trap, {
-        [&](int c) { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
-        [&](int c) {
-            switch (element(model_.alignments, c)) {
-            case 0:
-                grid_->setColAlignment(c, FlexGrid::AlignLeftCenter);
-                break;
-            case 1:
-                grid_->setColAlignment(c, FlexGrid::AlignCenterCenter);
-                break;
-            case 2:
-                grid_->setColAlignment(c, FlexGrid::AlignRightCenter);
-                break;
-            default:
-                break;  // any other code leaves the column as it was
-            }
-        },
-    });
+    forEachColumn(trap,
+                  {
+                      [&](int c) { grid_->setFixedAlignment(c, FlexGrid::AlignCenterCenter); },
+                      [&](int c) {
+                          switch (element(model_.alignments, c)) {
+                          case 0:
+                              grid_->setColAlignment(c, FlexGrid::AlignLeftCenter);
+                              break;
+                          case 1:
+                              grid_->setColAlignment(c, FlexGrid::AlignCenterCenter);
+                              break;
+                          case 2:
+                              grid_->setColAlignment(c, FlexGrid::AlignRightCenter);
+                              break;
+                          default:
+                              break; // any other code leaves the column as it was
+                          }
+                      },
+                  });
 }
 
-void clsFLX::setELMIN(const std::vector<std::optional<float>>& limits)
-{
-    model_.lowerLimits = limits;
-}
+void clsFLX::setELMIN(const std::vector<std::optional<float>>& limits) { model_.lowerLimits = limits; }
 
-void clsFLX::setELMAX(const std::vector<std::optional<float>>& limits)
-{
-    model_.upperLimits = limits;
-}
+void clsFLX::setELMAX(const std::vector<std::optional<float>>& limits) { model_.upperLimits = limits; }
 
 void clsFLX::setELINDEXMIN(const grid::IndexSetting& starts)
 {
@@ -283,10 +261,7 @@ void clsFLX::setELINDEXMAX(const grid::IndexSetting& maxima)
         trap.run([&] { NUMMERIEREN(); });
 }
 
-void clsFLX::setELSELEK(const QStringList& keys)
-{
-    model_.importKeys = keys;
-}
+void clsFLX::setELSELEK(const QStringList& keys) { model_.importKeys = keys; }
 
 QString clsFLX::EMATRIX(int16_t SPALTENR, int16_t ZEILENR)
 {
@@ -302,15 +277,9 @@ void clsFLX::setEMATRIX(int16_t SPALTENR, int16_t ZEILENR, const std::vector<QSt
     trap.run([&] { grid().setTextMatrix(SPALTENR, ZEILENR, element(element(values, SPALTENR), ZEILENR)); });
 }
 
-void clsFLX::setEBOH(bool appendOnEnter)
-{
-    model_.appendOnEnter = appendOnEnter;
-}
+void clsFLX::setEBOH(bool appendOnEnter) { model_.appendOnEnter = appendOnEnter; }
 
-void clsFLX::setEDET(int16_t rule)
-{
-    model_.referenceRowRule = rule;
-}
+void clsFLX::setEDET(int16_t rule) { model_.referenceRowRule = rule; }
 
 // ---- running index and refresh --------------------------------------------------------------
 
@@ -344,7 +313,9 @@ void clsFLX::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int16_t SCHRIFTGROE
         grid_->setFont(font);
     };
     trap.run({
-        [&] { changeFont([&](QFont& f) { f.setFamily(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART); }); },
+        [&] {
+            changeFont([&](QFont& f) { f.setFamily(SCHRIFTART.isEmpty() ? QStringLiteral("Arial") : SCHRIFTART); });
+        },
         [&] { changeFont([&](QFont& f) { f.setPointSize(SCHRIFTGROESSE < 1 ? DefaultFontSize : SCHRIFTGROESSE); }); },
         [&] {
             changeFont([&](QFont& f) {
@@ -431,9 +402,9 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
     const auto momentAt = [&](int row) -> const grid::ReadingMoment& {
         std::optional<grid::ReadingMoment>& moment = moments[row];
         if (!moment)
-            moment = grid::readingMoment({hasDate ? g.TextMatrix(row, dateCol) : QString(),
-                                          hasTime ? g.TextMatrix(row, timeCol) : QString()},
-                                         hasDate, hasTime);
+            moment = grid::readingMoment(
+                {hasDate ? g.TextMatrix(row, dateCol) : QString(), hasTime ? g.TextMatrix(row, timeCol) : QString()},
+                hasDate, hasTime);
         return *moment;
     };
     const int16_t rule = model_.referenceRowRule;

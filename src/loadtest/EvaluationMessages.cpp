@@ -9,32 +9,27 @@ namespace {
 QString rangeText(const QString& head, float preset, const QString& headEnd, float minimum, float maximum)
 {
     return head + " (" + platform::singleText(preset) + ") liegt außerhalb des gültigen Bereiches" + headEnd + "\n"
-           + "Minimum: " + platform::singleText(minimum) + ", Maximum: " + platform::singleText(maximum) + "\n"
-           + "Ändern Sie bitte die Auswertevorgaben.";
+        + "Minimum: " + platform::singleText(minimum) + ", Maximum: " + platform::singleText(maximum) + "\n"
+        + "Ändern Sie bitte die Auswertevorgaben.";
 }
 
 } // namespace
 
-QString evaluationTitle()
-{
-    return QStringLiteral("Auswerten/Neuberechnen");
-}
+QString evaluationTitle() { return QStringLiteral("Auswerten/Neuberechnen"); }
 
-QString zeroReadingFactorMessage()
-{
-    return QStringLiteral("Umrechnungsfaktor für Meßwert ist 0!");
-}
+QString zeroReadingFactorMessage() { return QStringLiteral("Umrechnungsfaktor für Meßwert ist 0!"); }
 
 QString tooFewReadingsMessage(int stage, bool oneGauge)
 {
-    const QString start = oneGauge ? QStringLiteral("Innerhalb der Laststufe ") : QStringLiteral("Innerhalb einer Laststufe ");
+    const QString start =
+        oneGauge ? QStringLiteral("Innerhalb der Laststufe ") : QStringLiteral("Innerhalb einer Laststufe ");
     return start + QString::number(stage) + " sind zu wenig Messungen vorhanden.";
 }
 
 QString shortStageMessage(int stage, float elapsedMinutes)
 {
     return "Innerhalb der Laststufe " + QString::number(stage) + " dauerte der Meßzyklus anstatt 1 Minute nur "
-           + platform::singleText(elapsedMinutes) + " Minuten.";
+        + platform::singleText(elapsedMinutes) + " Minuten.";
 }
 
 QString rangeCheckMessage(RangeCheck check, const TestSetup& setup, const LoadRanges& ranges)

@@ -12,9 +12,19 @@ InputFormCaptions inputFormCaptions(int16_t SPRACHE)
 {
     if (SPRACHE == English)
         return {{"general data", "readings", "preset calculation"},
-                "File", "comment", "Insert row", "Remove row", "Copy", "Paste"};
+                "File",
+                "comment",
+                "Insert row",
+                "Remove row",
+                "Copy",
+                "Paste"};
     return {{"Allgemeine Daten", "Meßwerte", "Auswertevorgaben"},
-            "Datensatz", "Kommentar", "Zeile einfügen", "Zeile entfernen", "Kopieren", "Einfügen"};
+            "Datensatz",
+            "Kommentar",
+            "Zeile einfügen",
+            "Zeile entfernen",
+            "Kopieren",
+            "Einfügen"};
 }
 
 MissingIdentifierBox missingIdentifierBox(int16_t SPRACHE)
@@ -24,9 +34,6 @@ MissingIdentifierBox missingIdentifierBox(int16_t SPRACHE)
     return {"Datensatzkennzeichnung fehlt!", "Datenfehler"};
 }
 
-bool isBlankIdentifier(const QString& KEN)
-{
-    return KEN.trimmed().isEmpty();
-}
+bool isBlankIdentifier(const QString& KEN) { return KEN.trimmed().isEmpty(); }
 
 } // namespace loadtest

@@ -8,10 +8,10 @@ namespace loadtest {
 // The captions of the input form that follow the user's language: SPRACHE 1 English, any other
 // German. Every other caption of the form is German in both languages.
 struct InputFormCaptions {
-    QString tabs[3];     // general data, readings, evaluation presets
+    QString tabs[3]; // general data, readings, evaluation presets
     QString lblKEN;
     QString lblKOM;
-    QString cmdH;        // the grid's row and clipboard buttons
+    QString cmdH; // the grid's row and clipboard buttons
     QString cmdW;
     QString cmdK;
     QString cmdE;

@@ -14,7 +14,7 @@ struct LoadRanges {
     float ev1Maximum = 0;
     float ev2Minimum = 1e10f;
     float ev2Maximum = 0;
-    bool reloading = false;  // a stage of branch 2 exists
+    bool reloading = false; // a stage of branch 2 exists
 };
 
 // The four checks of the presets, in the order they are made.

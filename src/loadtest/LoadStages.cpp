@@ -1,8 +1,8 @@
 #include "loadtest/LoadStages.h"
 
-#include "platform/RuntimeError.h"
 #include "loadtest/Interpolation.h"
 #include "loadtest/RequireFinite.h"
+#include "platform/RuntimeError.h"
 
 #include <limits>
 
@@ -52,8 +52,8 @@ float settlementAtOneMinute(const TestSetup& setup, const std::vector<Reading>& 
         const float before = readings[i].DET;
         const float after = readings[i + 1].DET;
         if (before <= 1 && after >= 1) {
-            const float atOneMinute = LININT(before, after, 1, dialDifference(setup, readings, i),
-                                             dialDifference(setup, readings, i + 1));
+            const float atOneMinute =
+                LININT(before, after, 1, dialDifference(setup, readings, i), dialDifference(setup, readings, i + 1));
             return toMillimetres(setup, atOneMinute);
         }
     }

@@ -26,11 +26,11 @@ inline constexpr int16_t reloadingBranch = 2;
 
 // The result of one load stage, as A2 stores it.
 struct StageResult {
-    int16_t LST = 0;   // stage number
-    int16_t NRBE = 0;  // loading branch
-    float Q = 0;       // load, MN/m²
-    float S = 0;       // settlement at the end of the stage, mm
-    float KM = 0;      // creep: settlement one minute into the stage less that at its first reading, mm
+    int16_t LST = 0;  // stage number
+    int16_t NRBE = 0; // loading branch
+    float Q = 0;      // load, MN/m²
+    float S = 0;      // settlement at the end of the stage, mm
+    float KM = 0;     // creep: settlement one minute into the stage less that at its first reading, mm
 };
 
 // Why the stages cannot be evaluated: the first stage, in order, that fails its check.
@@ -38,11 +38,11 @@ struct StageProblem {
     enum class Kind { TooFewReadings, ShortStage };
     Kind kind = Kind::TooFewReadings;
     int16_t stage = 0;
-    float DET = 0;  // the final reading's elapsed time of a short stage
+    float DET = 0; // the final reading's elapsed time of a short stage
 };
 
 struct StageEvaluation {
-    std::vector<StageResult> stages;     // complete only when there is no problem
+    std::vector<StageResult> stages; // complete only when there is no problem
     std::optional<StageProblem> problem;
 };
 

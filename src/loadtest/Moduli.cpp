@@ -26,8 +26,8 @@ struct Modulus {
     float subgradeReaction = 0;
 };
 
-Modulus modulusBetween(const TestSetup& setup, const std::vector<StageResult>& stages, int16_t branch,
-                       float lowerLoad, float upperLoad)
+Modulus modulusBetween(const TestSetup& setup, const std::vector<StageResult>& stages, int16_t branch, float lowerLoad,
+                       float upperLoad)
 {
     // Two settlements within the single range can differ by more than it holds; an infinite
     // difference would otherwise pass for a modulus of 0.

@@ -9,11 +9,11 @@ namespace loadtest {
 
 // The moduli of a test, as A1 stores them; 0 where they could not be computed.
 struct Moduli {
-    float EV1 = 0;   // MN/m²
-    float KS1 = 0;   // MN/m³
-    float EV2 = 0;   // MN/m²
-    float KS2 = 0;   // MN/m³
-    float EV21 = 0;  // Ev2/Ev1
+    float EV1 = 0;  // MN/m²
+    float KS1 = 0;  // MN/m³
+    float EV2 = 0;  // MN/m²
+    float KS2 = 0;  // MN/m³
+    float EV21 = 0; // Ev2/Ev1
 };
 
 // Ev from 0.75 · D · Δq/Δs and ks from Δq/Δs, with the settlements at the preset loads

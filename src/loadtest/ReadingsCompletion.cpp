@@ -14,20 +14,11 @@ namespace {
 // A stage's first reading is taken a tenth of a minute after the stage began.
 constexpr float FirstElapsedMinutes = 0.1f;
 
-std::optional<double> numberIn(const QString& text)
-{
-    return platform::parseNumber(text);
-}
+std::optional<double> numberIn(const QString& text) { return platform::parseNumber(text); }
 
-bool isNumber(const QString& text)
-{
-    return numberIn(text).has_value();
-}
+bool isNumber(const QString& text) { return numberIn(text).has_value(); }
 
-bool isDateOrTime(const QString& text)
-{
-    return platform::parseDateText(text).has_value();
-}
+bool isDateOrTime(const QString& text) { return platform::parseDateText(text).has_value(); }
 
 // An elapsed time as the completion reads it back; one that is no number, or none a single
 // can hold, counts as no time at all.

@@ -8,9 +8,9 @@ namespace loadtest {
 // The texts of one reading as the readings grid holds them.
 struct ReadingTexts {
     QString date;
-    QString time;     // clock time
+    QString time; // clock time
     QString load;
-    QString elapsed;  // minutes
+    QString elapsed; // minutes
 };
 
 // Completes the readings after the zero reading (the first one), each from the one above it:

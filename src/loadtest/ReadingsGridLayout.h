@@ -11,13 +11,13 @@ namespace loadtest {
 // The columns of the readings grid; each stores into the E2 column of the same position in
 // readingColumnNames().
 namespace readingColumn {
-inline constexpr int Number = 0;   // running number of the reading, 0 the zero reading
+inline constexpr int Number = 0; // running number of the reading, 0 the zero reading
 inline constexpr int Date = 1;
-inline constexpr int Time = 2;     // clock time
+inline constexpr int Time = 2; // clock time
 inline constexpr int Load = 3;
-inline constexpr int Elapsed = 4;  // minutes since the final reading of the stage before
+inline constexpr int Elapsed = 4; // minutes since the final reading of the stage before
 inline constexpr int Gauge1 = 5;
-inline constexpr int Gauge2 = 6;   // gauges 2 and 3 only for three gauges
+inline constexpr int Gauge2 = 6; // gauges 2 and 3 only for three gauges
 inline constexpr int Gauge3 = 7;
 } // namespace readingColumn
 
@@ -27,8 +27,8 @@ const QStringList& readingColumnNames();
 // What the grid engine is told for one gauge count: one entry per column in every list.
 struct ReadingsGridLayout {
     std::vector<double> widthsMm;
-    QStringList captionLine1;  // with the caption mark-up
-    QStringList captionLine2;  // the units
+    QStringList captionLine1; // with the caption mark-up
+    QStringList captionLine2; // the units
     QStringList toolTips;
     std::vector<int16_t> kinds;
     std::vector<std::optional<QString>> formats;

@@ -2,6 +2,8 @@
 
 #include "data/DataObject.h"
 #include "data/clsDATEN.h"
+#include "loadtest/EvaluationMessages.h"
+#include "loadtest/PlateTilt.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
@@ -10,8 +12,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/Transaction.h"
 #include "platform/Workspace.h"
-#include "loadtest/EvaluationMessages.h"
-#include "loadtest/PlateTilt.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,10 +24,7 @@ using platform::Icon;
 
 namespace {
 
-void setProgress(int value)
-{
-    platform::workspace().setProgressValue(value);
-}
+void setProgress(int value) { platform::workspace().setProgressValue(value); }
 
 void warn(const QString& text)
 {
@@ -92,14 +89,10 @@ void clsBERECHNEN::bindTables()
 bool clsBERECHNEN::readSetup()
 {
     const bool read[] = {
-        tableE1_->DTVS(QStringLiteral("D"), setup_.D),
-        tableE1_->DTVB(QStringLiteral("M1"), setup_.M1),
-        tableE1_->DTVS(QStringLiteral("A1A2"), setup_.A1A2),
-        tableE1_->DTVS(QStringLiteral("UAB"), setup_.UAB),
-        tableE1_->DTVS(QStringLiteral("QEV11"), setup_.QEV11),
-        tableE1_->DTVS(QStringLiteral("QEV12"), setup_.QEV12),
-        tableE1_->DTVS(QStringLiteral("QEV21"), setup_.QEV21),
-        tableE1_->DTVS(QStringLiteral("QEV22"), setup_.QEV22),
+        tableE1_->DTVS(QStringLiteral("D"), setup_.D),         tableE1_->DTVB(QStringLiteral("M1"), setup_.M1),
+        tableE1_->DTVS(QStringLiteral("A1A2"), setup_.A1A2),   tableE1_->DTVS(QStringLiteral("UAB"), setup_.UAB),
+        tableE1_->DTVS(QStringLiteral("QEV11"), setup_.QEV11), tableE1_->DTVS(QStringLiteral("QEV12"), setup_.QEV12),
+        tableE1_->DTVS(QStringLiteral("QEV21"), setup_.QEV21), tableE1_->DTVS(QStringLiteral("QEV22"), setup_.QEV22),
         tableE1_->DTVS(QStringLiteral("UF"), setup_.UF),
     };
     return std::ranges::all_of(read, [](bool succeeded) { return succeeded; });
@@ -165,8 +158,8 @@ bool clsBERECHNEN::rangeChecksAccepted()
 {
     const loadtest::LoadRanges ranges = loadtest::findLoadRanges(stages_);
     for (const loadtest::RangeCheck check : loadtest::failedRangeChecks(setup_, ranges)) {
-        const Answer answer = platform::msgBox(loadtest::rangeCheckMessage(check, setup_, ranges),
-                                               Buttons::OKCancel, Icon::Exclamation, loadtest::evaluationTitle());
+        const Answer answer = platform::msgBox(loadtest::rangeCheckMessage(check, setup_, ranges), Buttons::OKCancel,
+                                               Icon::Exclamation, loadtest::evaluationTitle());
         if (answer == Answer::OK)
             return false;
     }
@@ -178,11 +171,9 @@ bool clsBERECHNEN::writeResults()
 {
     platform::Transaction transaction(connectionOf(*tableA1_));
     const bool recordWritten = tableA1_->DVTS(QStringLiteral("EV1"), moduli_.EV1)
-                               && tableA1_->DVTS(QStringLiteral("KS1"), moduli_.KS1)
-                               && tableA1_->DVTS(QStringLiteral("EV2"), moduli_.EV2)
-                               && tableA1_->DVTS(QStringLiteral("KS2"), moduli_.KS2)
-                               && tableA1_->DVTS(QStringLiteral("EV21"), moduli_.EV21)
-                               && tableA1_->DVTS(QStringLiteral("KMAX"), KMAX_);
+        && tableA1_->DVTS(QStringLiteral("KS1"), moduli_.KS1) && tableA1_->DVTS(QStringLiteral("EV2"), moduli_.EV2)
+        && tableA1_->DVTS(QStringLiteral("KS2"), moduli_.KS2) && tableA1_->DVTS(QStringLiteral("EV21"), moduli_.EV21)
+        && tableA1_->DVTS(QStringLiteral("KMAX"), KMAX_);
     if (!recordWritten)
         return false;
     setProgress(35);
@@ -202,16 +193,15 @@ bool clsBERECHNEN::writeStage(const StageResult& stage)
     const QString indexColumn = QStringLiteral("I1");
     const data::CriterionValue index(stage.LST);
     return tableA2_->DVTS(QStringLiteral("LST"), static_cast<float>(stage.LST), indexColumn, index)
-           && tableA2_->DVTS(QStringLiteral("NRBE"), static_cast<float>(stage.NRBE), indexColumn, index)
-           && tableA2_->DVTS(QStringLiteral("Q"), stage.Q, indexColumn, index)
-           && tableA2_->DVTS(QStringLiteral("S"), stage.S, indexColumn, index)
-           && tableA2_->DVTS(QStringLiteral("KM"), stage.KM, indexColumn, index);
+        && tableA2_->DVTS(QStringLiteral("NRBE"), static_cast<float>(stage.NRBE), indexColumn, index)
+        && tableA2_->DVTS(QStringLiteral("Q"), stage.Q, indexColumn, index)
+        && tableA2_->DVTS(QStringLiteral("S"), stage.S, indexColumn, index)
+        && tableA2_->DVTS(QStringLiteral("KM"), stage.KM, indexColumn, index);
 }
 
 // Stage rows of an earlier evaluation with more stages would otherwise still be shown.
 void clsBERECHNEN::removeStagesBeyond(std::size_t stageCount)
 {
-    connectionOf(*tableA2_).Execute(QStringLiteral("DELETE FROM [A2] WHERE [ID]=")
-                                    + QString::number(tableA2_->ESPIDW()) + QStringLiteral(" AND [I1]>=")
-                                    + QString::number(stageCount));
+    connectionOf(*tableA2_).Execute(QStringLiteral("DELETE FROM [A2] WHERE [ID]=") + QString::number(tableA2_->ESPIDW())
+                                    + QStringLiteral(" AND [I1]>=") + QString::number(stageCount));
 }

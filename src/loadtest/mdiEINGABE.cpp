@@ -27,7 +27,7 @@ constexpr double Margin = 240;
 constexpr double BoxHeight = 315;
 constexpr double LabelHeight = 300;
 constexpr double LabelWidth = 3100;
-constexpr double ValueLeft = 3300;  // number boxes of the general data, right of their labels
+constexpr double ValueLeft = 3300; // number boxes of the general data, right of their labels
 constexpr double ValueWidth = 1200;
 constexpr double UnitLeft = 4600;
 
@@ -95,7 +95,7 @@ mdiEINGABE::mdiEINGABE(QWidget* parent) : QWidget(parent)
     createGeneralDataTab(*SSTab_->widget(0));
     createReadingsTab(*SSTab_->widget(1));
     createPresetsTab(*SSTab_->widget(2));
-    setCaptions();  // German until the form loads
+    setCaptions(); // German until the form loads
     // Room for the header and the tabs with a margin, as the form was designed.
     resize(platform::twipsToPixels(TabWidth + 2 * Margin, *this),
            platform::twipsToPixels(1.5 * HeaderHeight + TabHeight + Margin, *this));

@@ -143,8 +143,8 @@ private:
     bool keyPressed(QWidget& control, const QKeyEvent& key);
     bool Form_KeyDown(QWidget& control, const QKeyEvent& key);
     void typeDecimalSeparator(QWidget& control);
-    int gridIndexOf(const QWidget& control) const;   // -1 when it is no grid of the form
-    int gridOfEditor(const QWidget& control) const;  // -1 when it is no cell editor
+    int gridIndexOf(const QWidget& control) const;  // -1 when it is no grid of the form
+    int gridOfEditor(const QWidget& control) const; // -1 when it is no cell editor
     bool identifierAccepted();
     void identifierLeftByMouse(QWidget* now);
 
@@ -176,7 +176,7 @@ private:
     // While the form stores or opens a record, the keys that start commands are not passed on.
     bool busy_ = false;
     bool validating_ = false;
-    bool leftByMouse_ = false;   // the identifier box lost the focus to a mouse press
-    bool refusedPress_ = false;  // that press was refused for a blank identifier and is on its way
-    const QWidget* swallowedPressOn_ = nullptr;  // the control whose refused press was kept from it
+    bool leftByMouse_ = false;                  // the identifier box lost the focus to a mouse press
+    bool refusedPress_ = false;                 // that press was refused for a blank identifier and is on its way
+    const QWidget* swallowedPressOn_ = nullptr; // the control whose refused press was kept from it
 };

@@ -25,8 +25,8 @@ constexpr int ReadingsTab = 1;
 // The date, clock time, load and elapsed time of data row `row`.
 loadtest::ReadingTexts readingAt(const FlexGrid& grid, int row)
 {
-    return {grid.TextMatrix(row, column::Date), grid.TextMatrix(row, column::Time),
-            grid.TextMatrix(row, column::Load), grid.TextMatrix(row, column::Elapsed)};
+    return {grid.TextMatrix(row, column::Date), grid.TextMatrix(row, column::Time), grid.TextMatrix(row, column::Load),
+            grid.TextMatrix(row, column::Elapsed)};
 }
 
 void setChangedText(FlexGrid& grid, int row, int col, const QString& text)
@@ -45,7 +45,8 @@ void mdiEINGABE::connectEvents()
         connect(grid, &FlexGrid::KeyPress, this,
                 [this, index](int keyAscii) { msgFLX_KeyPress(index, static_cast<int16_t>(keyAscii)); });
         connect(grid, &FlexGrid::Click, this, [this, index] { msgFLX_Click(index); });
-        connect(grid, &FlexGrid::MouseDown, this, [this, index](int, int, float x, float) { msgFLX_MouseDown(index, x); });
+        connect(grid, &FlexGrid::MouseDown, this,
+                [this, index](int, int, float x, float) { msgFLX_MouseDown(index, x); });
         connect(grid, &FlexGrid::MouseUp, this, [this, index](int, int, float, float) { msgFLX_MouseUp(index); });
         connect(grid, &FlexGrid::Scroll, this, [this, index] { msgFLX_Scroll(index); });
         connect(&cmdH(index), &QPushButton::clicked, this, [this, index] { cmdH_Click(index); });
@@ -76,10 +77,7 @@ void mdiEINGABE::connectEvents()
     qApp->installEventFilter(this);
 }
 
-void mdiEINGABE::msgFLX_DblClick(int index)
-{
-    FLX(index).BEARBEITEN(code::OpenOrCommit, 0);
-}
+void mdiEINGABE::msgFLX_DblClick(int index) { FLX(index).BEARBEITEN(code::OpenOrCommit, 0); }
 
 void mdiEINGABE::msgFLX_KeyPress(int index, int16_t keyAscii)
 {
@@ -94,15 +92,9 @@ void mdiEINGABE::msgFLX_Click(int index)
     MESSWERTEPRUEFEN(static_cast<int16_t>(SSTab_->currentIndex()));
 }
 
-void mdiEINGABE::msgFLX_MouseDown(int index, float x)
-{
-    FLX(index).BEARBEITEN(code::FillHandle, x);
-}
+void mdiEINGABE::msgFLX_MouseDown(int index, float x) { FLX(index).BEARBEITEN(code::FillHandle, x); }
 
-void mdiEINGABE::msgFLX_MouseUp(int index)
-{
-    FLX(index).EINFUEGEN(code::FillHandle);
-}
+void mdiEINGABE::msgFLX_MouseUp(int index) { FLX(index).EINFUEGEN(code::FillHandle); }
 
 void mdiEINGABE::msgFLX_Scroll(int index)
 {
@@ -138,15 +130,9 @@ void mdiEINGABE::cmdW_Click(int index)
     FLX(index).ZEILEENTFERNEN();
 }
 
-void mdiEINGABE::cmdK_Click(int index)
-{
-    FLX(index).BEARBEITEN(code::Clipboard, 0);
-}
+void mdiEINGABE::cmdK_Click(int index) { FLX(index).BEARBEITEN(code::Clipboard, 0); }
 
-void mdiEINGABE::cmdE_Click(int index)
-{
-    FLX(index).EINFUEGEN(code::Clipboard);
-}
+void mdiEINGABE::cmdE_Click(int index) { FLX(index).EINFUEGEN(code::Clipboard); }
 
 void mdiEINGABE::MESSWERTEPRUEFEN(int16_t tab)
 {

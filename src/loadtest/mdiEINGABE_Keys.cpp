@@ -30,8 +30,7 @@ std::optional<int16_t> typedCode(const QKeyEvent& key)
 
 bool isKeypadDecimal(const QKeyEvent& key)
 {
-    return key.modifiers().testFlag(Qt::KeypadModifier)
-        && (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
+    return key.modifiers().testFlag(Qt::KeypadModifier) && (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
 }
 
 } // namespace
@@ -74,7 +73,7 @@ bool mdiEINGABE::keyPressed(QWidget& control, const QKeyEvent& key)
     if (index < 0 || !typed)
         return false;
     editorKeyPress(index, *typed);
-    return *typed == code::Enter;  // Enter commits; the editor must not see it as well
+    return *typed == code::Enter; // Enter commits; the editor must not see it as well
 }
 
 bool mdiEINGABE::Form_KeyDown(QWidget& control, const QKeyEvent& key)

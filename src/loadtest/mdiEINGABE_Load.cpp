@@ -83,9 +83,9 @@ void mdiEINGABE::Form_Resize()
     const QWidget* frameWindow = parentWidget() ? parentWidget() : this;
     if (frameWindow->isMinimized() || isMinimized())
         return;
-    const loadtest::InputFormPlacement placement =
-        loadtest::placeInputForm(platform::pixelsToTwips(width(), *this), platform::pixelsToTwips(fraKEN_->height(), *this),
-                                 platform::pixelsToTwips(SSTab_->width(), *this));
+    const loadtest::InputFormPlacement placement = loadtest::placeInputForm(
+        platform::pixelsToTwips(width(), *this), platform::pixelsToTwips(fraKEN_->height(), *this),
+        platform::pixelsToTwips(SSTab_->width(), *this));
     SSTab_->move(platform::twipsToPixels(placement.tabLeft, *this), platform::twipsToPixels(placement.tabTop, *this));
     fraKEN_->move(platform::twipsToPixels(placement.headerLeft, *this),
                   platform::twipsToPixels(placement.headerTop, *this));

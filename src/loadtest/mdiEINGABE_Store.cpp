@@ -23,10 +23,7 @@ const QString storeTitle = QStringLiteral("OK");
 const QString openTitle = QStringLiteral("Datei/Öffnen");
 const QString sortColumn = QStringLiteral("I1");
 
-platform::ErrorTrap trapTitled(const QString& title)
-{
-    return platform::ErrorTrap(platform::vbFehlerPrefix, title);
-}
+platform::ErrorTrap trapTitled(const QString& title) { return platform::ErrorTrap(platform::vbFehlerPrefix, title); }
 
 // Runs the steps in order. A run-time error shows the procedure's box: OK goes on with the next
 // step, Cancel ends the procedure. False when a step or the user ended it.
@@ -48,12 +45,16 @@ void mdiEINGABE::addBoxAndReadingSteps(std::vector<Step>& steps, int32_t AKTID, 
                                        const GridTransfer& gridTransfer)
 {
     const std::pair<QString, QLineEdit*> numberBoxes[] = {
-        {QStringLiteral("A1A2"), txtA1A2_},   {QStringLiteral("UAB"), txtUAB_},     {QStringLiteral("QV"), txtQV_},
-        {QStringLiteral("QEV11"), txtQEV11_}, {QStringLiteral("QEV12"), txtQEV12_}, {QStringLiteral("QEV21"), txtQEV21_},
+        {QStringLiteral("A1A2"), txtA1A2_},   {QStringLiteral("UAB"), txtUAB_},
+        {QStringLiteral("QV"), txtQV_},       {QStringLiteral("QEV11"), txtQEV11_},
+        {QStringLiteral("QEV12"), txtQEV12_}, {QStringLiteral("QEV21"), txtQEV21_},
         {QStringLiteral("QEV22"), txtQEV22_}, {QStringLiteral("UF"), txtUF_}};
     for (const auto& [column, box] : numberBoxes)
         steps.push_back([boxTransfer, column, box] { return boxTransfer(column, *box); });
-    steps.push_back([this, AKTID] { E2_->setESPIDW(AKTID); return true; });
+    steps.push_back([this, AKTID] {
+        E2_->setESPIDW(AKTID);
+        return true;
+    });
     const QStringList& columns = loadtest::readingColumnNames();
     for (int c = 0; c < columns.size(); ++c)
         steps.push_back([this, gridTransfer, c, column = columns[c]] {
@@ -89,10 +90,13 @@ bool mdiEINGABE::OK(int32_t AKTID)
 std::vector<mdiEINGABE::Step> mdiEINGABE::storingSteps(int32_t AKTID)
 {
     std::vector<Step> steps{
-        [this, AKTID] { E1_->setESPIDW(AKTID); return true; },
+        [this, AKTID] {
+            E1_->setESPIDW(AKTID);
+            return true;
+        },
         [this] { return E1_->DFTT(QStringLiteral("KEN"), *txtKEN_); },
         [this] {
-            E1_->DFTT(QStringLiteral("KOM"), *txtKOM_);  // a comment refused does not stop the store
+            E1_->DFTT(QStringLiteral("KOM"), *txtKOM_); // a comment refused does not stop the store
             return true;
         },
         [this] { return E1_->DVTB(QStringLiteral("AKT"), true); },
@@ -119,10 +123,13 @@ void mdiEINGABE::OEFFNEN(int32_t AKTID)
 std::vector<mdiEINGABE::Step> mdiEINGABE::openingSteps(int32_t AKTID)
 {
     std::vector<Step> steps{
-        [this, AKTID] { E1_->setESPIDW(AKTID); return true; },
+        [this, AKTID] {
+            E1_->setESPIDW(AKTID);
+            return true;
+        },
         [this] { return E1_->DTFT(QStringLiteral("KEN"), *txtKEN_); },
         [this] {
-            E1_->DTFT(QStringLiteral("KOM"), *txtKOM_);  // a comment that cannot be read does not stop it
+            E1_->DTFT(QStringLiteral("KOM"), *txtKOM_); // a comment that cannot be read does not stop it
             return true;
         },
         [this] { return E1_->DTFM(QStringLiteral("D"), *cboD_); },
@@ -139,16 +146,19 @@ std::vector<mdiEINGABE::Step> mdiEINGABE::openingSteps(int32_t AKTID)
         [this](const QString& column, const QString& gridColumn) {
             return E2_->DTFF(column, msgFLX(0), gridColumn, sortColumn);
         });
-    steps.push_back([this] { FLX(0).AKTUALISIEREN(); return true; });
-    steps.push_back([this] { MESSUHRENFREIGABE(0); return true; });
+    steps.push_back([this] {
+        FLX(0).AKTUALISIEREN();
+        return true;
+    });
+    steps.push_back([this] {
+        MESSUHRENFREIGABE(0);
+        return true;
+    });
     return steps;
 }
 
 // The option's change lays out the grid for its gauge count before any reading arrives.
-void mdiEINGABE::selectGaugeOption(bool oneGauge)
-{
-    (oneGauge ? optM1_ : optM3_)->setChecked(true);
-}
+void mdiEINGABE::selectGaugeOption(bool oneGauge) { (oneGauge ? optM1_ : optM3_)->setChecked(true); }
 
 bool mdiEINGABE::readingColumnShown(int column) const
 {

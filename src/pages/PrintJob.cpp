@@ -42,14 +42,17 @@ void printResultPage(const QString& title, const std::function<bool(platform::Dr
     platform::ErrorTrap trap(platform::vbFehlerPrefix, title);
     if (!trap.run([&] { job.emplace(); }) || !job)
         return;
-    withSettingsInOneCommit(trap, [&] {
-        if (!sheet(job->surface()) || !trap.run([&] { job->EndDoc(); })) {
-            job->KillDoc();
-            return;
-        }
-        job.reset();
-        trap.guard([&] { redraw(trap); });
-    }, WithoutTransaction::RunAnyway);
+    withSettingsInOneCommit(
+        trap,
+        [&] {
+            if (!sheet(job->surface()) || !trap.run([&] { job->EndDoc(); })) {
+                job->KillDoc();
+                return;
+            }
+            job.reset();
+            trap.guard([&] { redraw(trap); });
+        },
+        WithoutTransaction::RunAnyway);
 }
 
 } // namespace pages

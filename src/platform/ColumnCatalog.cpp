@@ -36,7 +36,7 @@ ColumnInfo describeColumn(const QString& name, const QString& declared)
     return info;
 }
 
-ColumnCatalog::ColumnCatalog(sqlite3* db) : db_(db), generation_(++lastGeneration) {}
+ColumnCatalog::ColumnCatalog(sqlite3* db) : db_(db), generation_(++lastGeneration) { }
 
 void ColumnCatalog::forget()
 {

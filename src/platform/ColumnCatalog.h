@@ -13,9 +13,9 @@ namespace platform {
 // A column as the database declares it, mapped to the value kind the program reads and writes.
 struct ColumnInfo {
     QString name;
-    QString declared;          // as written in the schema, e.g. "VARCHAR(8)"
+    QString declared; // as written in the schema, e.g. "VARCHAR(8)"
     Value::Kind kind = Value::Kind::Text;
-    int maxLength = 0;         // text columns: the most characters stored, 0 = unlimited
+    int maxLength = 0; // text columns: the most characters stored, 0 = unlimited
 };
 
 // The one place where declared column types become value kinds.

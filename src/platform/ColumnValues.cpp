@@ -105,8 +105,8 @@ Value readColumnValue(sqlite3_stmt* stmt, int column, bool declared, Value::Kind
         return Value::null();
     if (!declared)
         return byStorageClass(stmt, column);
-    const bool numeric = sqlite3_column_type(stmt, column) == SQLITE_INTEGER
-        || sqlite3_column_type(stmt, column) == SQLITE_FLOAT;
+    const bool numeric =
+        sqlite3_column_type(stmt, column) == SQLITE_INTEGER || sqlite3_column_type(stmt, column) == SQLITE_FLOAT;
     switch (kind) {
     case Value::Kind::Boolean:
         return numeric ? Value::fromBool(sqlite3_column_double(stmt, column) != 0) : byStorageClass(stmt, column);

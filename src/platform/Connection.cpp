@@ -18,11 +18,12 @@ constexpr int busyTimeoutMs = 30'000;
 
 [[noreturn]] void failOpen(const QString& path, const QString& reason)
 {
-    throw RuntimeError(err::OpenFailed, QStringLiteral("The database file '%1' cannot be opened: %2").arg(path, reason));
+    throw RuntimeError(err::OpenFailed,
+                       QStringLiteral("The database file '%1' cannot be opened: %2").arg(path, reason));
 }
 
 struct Refusal {
-    int result;       // the engine's result code
+    int result; // the engine's result code
     QString reason;
 };
 

@@ -34,8 +34,8 @@ public:
     // Runs a statement that returns no rows. Values must already be quoted (see sqlQuote).
     void Execute(const QString& sql);
 
-    sqlite3* handle() const;          // throws err::ObjectNotSet when closed
-    ColumnCatalog& catalog() const;   // declared column types of this database's tables
+    sqlite3* handle() const;        // throws err::ObjectNotSet when closed
+    ColumnCatalog& catalog() const; // declared column types of this database's tables
     // The prepared statement for the text, kept for the next caller of the same text; check
     // ok() before use. Throws err::ObjectNotSet when closed.
     std::shared_ptr<SqlStatement> statement(const QString& sql);

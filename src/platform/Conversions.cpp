@@ -35,10 +35,7 @@ bool isDatePattern(const QString& pattern)
     return patterns.contains(pattern);
 }
 
-int significantDigitsOf(const Value& v)
-{
-    return v.kind() == Value::Kind::Single ? SingleDigits : DoubleDigits;
-}
+int significantDigitsOf(const Value& v) { return v.kind() == Value::Kind::Single ? SingleDigits : DoubleDigits; }
 
 QString unsupportedPattern(const Value& v)
 {
@@ -90,15 +87,9 @@ float toSingle(const Value& v)
     return static_cast<float>(d);
 }
 
-int16_t toInt16(const Value& v)
-{
-    return static_cast<int16_t>(roundedWithin(v, INT16_MIN, INT16_MAX));
-}
+int16_t toInt16(const Value& v) { return static_cast<int16_t>(roundedWithin(v, INT16_MIN, INT16_MAX)); }
 
-int32_t toInt32(const Value& v)
-{
-    return static_cast<int32_t>(roundedWithin(v, INT32_MIN, INT32_MAX));
-}
+int32_t toInt32(const Value& v) { return static_cast<int32_t>(roundedWithin(v, INT32_MIN, INT32_MAX)); }
 
 bool toBool(const Value& v)
 {
@@ -188,9 +179,6 @@ QString format(const Value& v, const QString& pattern)
     return unsupportedPattern(v);
 }
 
-QString format(double number, const QString& pattern)
-{
-    return format(Value::fromDouble(number), pattern);
-}
+QString format(double number, const QString& pattern) { return format(Value::fromDouble(number), pattern); }
 
 } // namespace platform

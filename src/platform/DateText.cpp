@@ -76,10 +76,7 @@ std::optional<Value::DateTime> timeOfDay(int hour, int minute, int second)
     return Value::DateTime{*time};
 }
 
-QString twoDigits(int n)
-{
-    return QString::number(n).rightJustified(2, QLatin1Char('0'));
-}
+QString twoDigits(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
 QString timeText(const DateTimeParts& p, QChar separator, bool withSeconds)
 {
@@ -119,10 +116,7 @@ int fixedDigits(QStringView text, qsizetype from, qsizetype count)
     return value;
 }
 
-int digitsValue(QStringView digits)
-{
-    return fixedDigits(digits, 0, digits.size());
-}
+int digitsValue(QStringView digits) { return fixedDigits(digits, 0, digits.size()); }
 
 int expandYear(QStringView digits)
 {
@@ -168,7 +162,8 @@ bool isDigitRun(QStringView text, int minLength, int maxLength)
 std::optional<Ymd> parseShortDate(QStringView text)
 {
     const Fields fields = fieldsOf(text, userLocale().dateSeparator);
-    if (fields.count != 3 || !std::all_of(fields.begin(), fields.end(), [](QStringView f) { return isDigitRun(f, 1, 4); }))
+    if (fields.count != 3
+        || !std::all_of(fields.begin(), fields.end(), [](QStringView f) { return isDigitRun(f, 1, 4); }))
         return std::nullopt;
     auto [day, month, year] = fields.first;
     switch (userLocale().dateOrder) {
@@ -226,7 +221,8 @@ std::optional<Value::DateTime> parseIsoDateTime(const QString& text)
     const auto timeAt = [&text](qsizetype at) -> std::optional<std::array<int, 3>> {
         if (text[at + 2] != u':' || text[at + 5] != u':')
             return std::nullopt;
-        const std::array<int, 3> t{fixedDigits(text, at, 2), fixedDigits(text, at + 3, 2), fixedDigits(text, at + 6, 2)};
+        const std::array<int, 3> t{fixedDigits(text, at, 2), fixedDigits(text, at + 3, 2),
+                                   fixedDigits(text, at + 6, 2)};
         if (t[0] < 0 || t[1] < 0 || t[2] < 0)
             return std::nullopt;
         return t;
@@ -252,15 +248,9 @@ std::optional<Value::DateTime> parseIsoDateTime(const QString& text)
     return validDateTime(year, month, day, time[0], time[1], time[2]);
 }
 
-QString isoDate(Value::DateTime d)
-{
-    return split(d).date.toString(QStringLiteral("yyyy-MM-dd"));
-}
+QString isoDate(Value::DateTime d) { return split(d).date.toString(QStringLiteral("yyyy-MM-dd")); }
 
-QString isoTime(Value::DateTime d)
-{
-    return timeText(split(d), QLatin1Char(':'), true);
-}
+QString isoTime(Value::DateTime d) { return timeText(split(d), QLatin1Char(':'), true); }
 
 QString localeDateTimeText(Value::DateTime d)
 {
@@ -305,8 +295,7 @@ QString formatDate(Value::DateTime d, const QString& pattern)
     if (pattern == QLatin1String("hh:mm"))
         return timeText(p, locale.timeSeparator, false);
     const QChar separator = pattern == QLatin1String("dd.mm.yy") ? QLatin1Char('.') : locale.dateSeparator;
-    return twoDigits(p.date.day()) + separator + twoDigits(p.date.month()) + separator
-        + twoDigits(p.date.year() % 100);
+    return twoDigits(p.date.day()) + separator + twoDigits(p.date.month()) + separator + twoDigits(p.date.year() % 100);
 }
 
 } // namespace platform

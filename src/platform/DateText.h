@@ -12,12 +12,12 @@ namespace platform {
 
 // Throws 13 for an impossible date or time.
 Value::DateTime makeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-std::optional<Value::DateTime> parseIsoDateTime(const QString& text);  // "2003-03-12", "14:05:30" or both
+std::optional<Value::DateTime> parseIsoDateTime(const QString& text); // "2003-03-12", "14:05:30" or both
 QString isoDate(Value::DateTime d);                                   // "2003-03-12"
 QString isoTime(Value::DateTime d);                                   // "14:05:30"
 
 bool isDayInRange(double wholeDays);
-Value::DateTime checkedSerial(double serial);  // throws 6 for a day out of range
+Value::DateTime checkedSerial(double serial); // throws 6 for a day out of range
 
 // The locale's short date and long time; a time of day alone on the origin day, no time at midnight.
 QString localeDateTimeText(Value::DateTime d);

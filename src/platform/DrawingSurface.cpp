@@ -32,12 +32,18 @@ QColor drawnColour(int32_t color)
 Qt::PenStyle penStyle(int16_t drawStyle)
 {
     switch (drawStyle) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case 5:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -153,8 +159,7 @@ QString DrawingSurface::shownText(const QString& text, const QString& fontName)
 
 QFont DrawingSurface::qtFont(const SurfaceFont& font)
 {
-    const bool standIn = font.name.isEmpty()
-        || font.name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+    const bool standIn = font.name.isEmpty() || font.name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
         || font.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0
         || font.name.compare(QLatin1String("Wingdings 3"), Qt::CaseInsensitive) == 0;
     QFont f(standIn ? QString::fromLatin1(kPlainFamily) : font.name);
@@ -199,13 +204,20 @@ QImage DrawingSurface::blankPicture(QSize pixels, int dpiX, int dpiY, int32_t co
 double DrawingSurface::unitsPerPixel(double twipsPerPixel) const
 {
     switch (scaleMode_) {
-    case Twips: return twipsPerPixel;
-    case Points: return twipsPerPixel / 20;
-    case Pixels: return 1.0;
-    case Inches: return twipsPerPixel / kTwipsPerInch;
-    case Millimetres: return twipsPerPixel / kTwipsPerMillimetre;
-    case Centimetres: return twipsPerPixel / (10 * kTwipsPerMillimetre);
-    default: return 1.0;
+    case Twips:
+        return twipsPerPixel;
+    case Points:
+        return twipsPerPixel / 20;
+    case Pixels:
+        return 1.0;
+    case Inches:
+        return twipsPerPixel / kTwipsPerInch;
+    case Millimetres:
+        return twipsPerPixel / kTwipsPerMillimetre;
+    case Centimetres:
+        return twipsPerPixel / (10 * kTwipsPerMillimetre);
+    default:
+        return 1.0;
     }
 }
 
@@ -374,10 +386,7 @@ float DrawingSurface::TextWidth(const QString& text)
     return float(measuredFont().advance(shownText(text, font_.name)) * unitsPerPixelX());
 }
 
-float DrawingSurface::TextHeight(const QString&)
-{
-    return float(measuredFont().metrics.height() * unitsPerPixelY());
-}
+float DrawingSurface::TextHeight(const QString&) { return float(measuredFont().metrics.height() * unitsPerPixelY()); }
 
 void DrawingSurface::drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,
                                      int escapement)

@@ -19,7 +19,7 @@ namespace platform {
 // A font as the drawing members hand it around: the standard font object of the original platform.
 struct SurfaceFont {
     QString name = QStringLiteral("Arial");
-    float size = 8;   // points
+    float size = 8; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -36,7 +36,13 @@ struct SurfaceFont {
 class DrawingSurface {
 public:
     enum ScaleUnit : int16_t {
-        UserScale = 0, Twips = 1, Points = 2, Pixels = 3, Inches = 5, Millimetres = 6, Centimetres = 7
+        UserScale = 0,
+        Twips = 1,
+        Points = 2,
+        Pixels = 3,
+        Inches = 5,
+        Millimetres = 6,
+        Centimetres = 7
     };
     enum class LineShape { Segment, Box, FilledBox };
     static constexpr double kTwipsPerMillimetre = 56.7;
@@ -48,7 +54,7 @@ public:
 
     // Scale. Setting a unit code puts the origin at the top-left corner; Scale() sets a user scale.
     int16_t ScaleMode() const { return scaleMode_; }
-    void setScaleMode(int16_t mode);   // codes 0 to 7 except 4; others raise 380
+    void setScaleMode(int16_t mode); // codes 0 to 7 except 4; others raise 380
     float ScaleLeft() const;
     float ScaleTop() const;
     float ScaleWidth() const;
@@ -74,13 +80,13 @@ public:
     void setBackColor(int32_t color) { backColor_ = color; }
     int32_t FillColor() const { return fillColor_; }
     void setFillColor(int32_t color) { fillColor_ = color; }
-    int16_t FillStyle() const { return fillStyle_; }         // 0 solid, 1 transparent
+    int16_t FillStyle() const { return fillStyle_; } // 0 solid, 1 transparent
     void setFillStyle(int16_t style) { fillStyle_ = style; }
-    int16_t DrawStyle() const { return drawStyle_; }         // 0 solid ... 6 inside solid
+    int16_t DrawStyle() const { return drawStyle_; } // 0 solid ... 6 inside solid
     void setDrawStyle(int16_t style) { drawStyle_ = style; }
-    int16_t DrawWidth() const { return drawWidth_; }         // whole device pixels, at least 1
+    int16_t DrawWidth() const { return drawWidth_; } // whole device pixels, at least 1
     void setDrawWidth(float width);
-    int16_t DrawMode() const { return drawMode_; }           // 13: the pen replaces what lies beneath
+    int16_t DrawMode() const { return drawMode_; } // 13: the pen replaces what lies beneath
     void setDrawMode(int16_t mode) { drawMode_ = mode; }
 
     float CurrentX() const { return currentX_; }
@@ -117,8 +123,8 @@ public:
     virtual QString Name() const = 0;
 
     // Scale units to device pixels and back (fractions kept).
-    double pixelsPerUnitX() const;   // negative where a user scale runs leftwards
-    double pixelsPerUnitY() const;   // negative where a user scale runs upwards
+    double pixelsPerUnitX() const; // negative where a user scale runs leftwards
+    double pixelsPerUnitY() const; // negative where a user scale runs upwards
     double toDeviceX(double x) const;
     double toDeviceY(double y) const;
     double fromDeviceX(double px) const;
@@ -128,12 +134,12 @@ public:
     static QString shownText(const QString& text, const QString& fontName);
 
 protected:
-    virtual QPainter& painter() = 0;      // active, identity transform, device pixels
+    virtual QPainter& painter() = 0; // active, identity transform, device pixels
     virtual QSize pixelSize() const = 0;
     virtual int dpiX() const = 0;
     virtual int dpiY() const = 0;
     virtual QPaintDevice& metricsDevice() = 0;
-    virtual void painted() {}             // the screen schedules a repaint
+    virtual void painted() { } // the screen schedules a repaint
     // 1440 / dpi on the screen; the printer keeps the millimetre of the paper exact instead.
     virtual double twipsPerPixelX() const { return kTwipsPerInch / dpiX(); }
     virtual double twipsPerPixelY() const { return kTwipsPerInch / dpiY(); }

@@ -11,9 +11,9 @@ namespace platform {
 class Environment {
 public:
     virtual ~Environment() = default;
-    virtual QString loginName() const;                  // empty when the system cannot tell
-    virtual QString programFolder() const;              // folder of the running executable
-    virtual bool startProgram(const QString& path, const QStringList& arguments);  // detached
+    virtual QString loginName() const;                                            // empty when the system cannot tell
+    virtual QString programFolder() const;                                        // folder of the running executable
+    virtual bool startProgram(const QString& path, const QStringList& arguments); // detached
     // Opens a document with the desktop's handler for its kind; false when none took it.
     virtual bool openDocument(const QString& path);
     // Holds the thread for the given time without letting events run, as the original's Sleep did.
@@ -21,7 +21,7 @@ public:
 };
 
 Environment& environment();
-void setEnvironment(Environment* environment);  // nullptr restores the machine's
+void setEnvironment(Environment* environment); // nullptr restores the machine's
 
 // The original platform's DoEvents: lets the event loop run pending events.
 void doEvents();

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int DefaultColumnTwips = 960;
 constexpr int AutomaticHeight = -1;
-constexpr int CellPadding = 2;          // pixels between a cell's border and its text
+constexpr int CellPadding = 2; // pixels between a cell's border and its text
 constexpr int GridLineColour = 0xC0C0C0;
 constexpr int FixedLineColour = 0x808080;
 constexpr int WorkspaceColour = 0x808080;
@@ -30,10 +30,7 @@ void require(bool valid)
         throw RuntimeError(err::InvalidPropertyValue);
 }
 
-bool isAlignmentCode(int code)
-{
-    return code >= 0 && code <= FlexGrid::AlignGeneral;
-}
+bool isAlignmentCode(int code) { return code >= 0 && code <= FlexGrid::AlignGeneral; }
 
 Qt::Alignment qtAlignment(int code)
 {
@@ -64,7 +61,7 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
 
 constexpr char16_t DeleteCharacter = 0x7F;
 constexpr char16_t FirstPrintable = 0x20;
-constexpr char16_t LargestCode = 0x7FFF;  // codes travel on as 16-bit signed numbers
+constexpr char16_t LargestCode = 0x7FFF; // codes travel on as 16-bit signed numbers
 
 // The character code a key types. Window systems attach different texts to the same key (Ctrl+C
 // as "\x03" or as "c", Delete as "\x7f" or nothing), so the code is taken from the key itself:
@@ -208,15 +205,9 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     requestRepaint();
 }
 
-QString FlexGrid::Text() const
-{
-    return cell(row_, col_);
-}
+QString FlexGrid::Text() const { return cell(row_, col_); }
 
-void FlexGrid::setText(const QString& text)
-{
-    setTextMatrix(row_, col_, text);
-}
+void FlexGrid::setText(const QString& text) { setTextMatrix(row_, col_, text); }
 
 QString FlexGrid::Clip() const
 {
@@ -303,10 +294,7 @@ void FlexGrid::setColSel(int col)
     requestRepaint();
 }
 
-int FlexGrid::TopRow() const
-{
-    return fixedRows_ + verticalScrollBar()->value();
-}
+int FlexGrid::TopRow() const { return fixedRows_ + verticalScrollBar()->value(); }
 
 void FlexGrid::setTopRow(int row)
 {
@@ -314,10 +302,7 @@ void FlexGrid::setTopRow(int row)
     verticalScrollBar()->setValue(row - fixedRows_);
 }
 
-int FlexGrid::LeftCol() const
-{
-    return fixedCols_ + horizontalScrollBar()->value();
-}
+int FlexGrid::LeftCol() const { return fixedCols_ + horizontalScrollBar()->value(); }
 
 void FlexGrid::setLeftCol(int col)
 {
@@ -341,10 +326,7 @@ void FlexGrid::setColWidth(int col, int twips)
     refreshCells();
 }
 
-int FlexGrid::defaultRowTwips() const
-{
-    return qRound(pixelsToTwips(fontMetrics().height() + 2 * CellPadding, *this));
-}
+int FlexGrid::defaultRowTwips() const { return qRound(pixelsToTwips(fontMetrics().height() + 2 * CellPadding, *this)); }
 
 int FlexGrid::RowHeight(int row) const
 {
@@ -433,57 +415,27 @@ QColor FlexGrid::colourOf(int32_t value) const
 
 // ---- twips ----------------------------------------------------------------------------------
 
-int FlexGrid::Left() const
-{
-    return qRound(pixelsToTwips(x(), *this));
-}
+int FlexGrid::Left() const { return qRound(pixelsToTwips(x(), *this)); }
 
-void FlexGrid::setLeft(int twips)
-{
-    move(twipsToPixels(twips, *this), y());
-}
+void FlexGrid::setLeft(int twips) { move(twipsToPixels(twips, *this), y()); }
 
-int FlexGrid::Top() const
-{
-    return qRound(pixelsToTwips(y(), *this));
-}
+int FlexGrid::Top() const { return qRound(pixelsToTwips(y(), *this)); }
 
-void FlexGrid::setTop(int twips)
-{
-    move(x(), twipsToPixels(twips, *this));
-}
+void FlexGrid::setTop(int twips) { move(x(), twipsToPixels(twips, *this)); }
 
-int FlexGrid::Width() const
-{
-    return qRound(pixelsToTwips(width(), *this));
-}
+int FlexGrid::Width() const { return qRound(pixelsToTwips(width(), *this)); }
 
-void FlexGrid::setWidth(int twips)
-{
-    resize(twipsToPixels(twips, *this), height());
-}
+void FlexGrid::setWidth(int twips) { resize(twipsToPixels(twips, *this), height()); }
 
-int FlexGrid::Height() const
-{
-    return qRound(pixelsToTwips(height(), *this));
-}
+int FlexGrid::Height() const { return qRound(pixelsToTwips(height(), *this)); }
 
-void FlexGrid::setHeight(int twips)
-{
-    resize(width(), twipsToPixels(twips, *this));
-}
+void FlexGrid::setHeight(int twips) { resize(width(), twipsToPixels(twips, *this)); }
 
 // ---- geometry in viewport pixels ------------------------------------------------------------
 
-int FlexGrid::colPixels(int col) const
-{
-    return twipsToPixels(colWidths_[col], *this);
-}
+int FlexGrid::colPixels(int col) const { return twipsToPixels(colWidths_[col], *this); }
 
-int FlexGrid::rowPixels(int row) const
-{
-    return twipsToPixels(RowHeight(row), *this);
-}
+int FlexGrid::rowPixels(int row) const { return twipsToPixels(RowHeight(row), *this); }
 
 int FlexGrid::fixedWidthPixels() const
 {
@@ -584,15 +536,9 @@ int FlexGrid::CellTop()
     return qRound(pixelsToTwips(viewport()->y() + rowY(row_), *this));
 }
 
-int FlexGrid::CellWidth() const
-{
-    return qRound(pixelsToTwips(colPixels(col_), *this));
-}
+int FlexGrid::CellWidth() const { return qRound(pixelsToTwips(colPixels(col_), *this)); }
 
-int FlexGrid::CellHeight() const
-{
-    return qRound(pixelsToTwips(rowPixels(row_), *this));
-}
+int FlexGrid::CellHeight() const { return qRound(pixelsToTwips(rowPixels(row_), *this)); }
 
 bool FlexGrid::ColIsVisible(int col) const
 {
@@ -635,7 +581,8 @@ void FlexGrid::updateScrollRanges()
     // Scrolled to the end, the last row and column are in view.
     verticalScrollBar()->setRange(0, rows_ > fixedRows_ ? firstRowShowing(rows_ - 1) - fixedRows_ : 0);
     horizontalScrollBar()->setRange(0, cols_ > fixedCols_ ? firstColShowing(cols_ - 1) - fixedCols_ : 0);
-    verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / std::max(1, twipsToPixels(defaultRowTwips(), *this))));
+    verticalScrollBar()->setPageStep(
+        std::max(1, viewport()->height() / std::max(1, twipsToPixels(defaultRowTwips(), *this))));
     horizontalScrollBar()->setPageStep(1);
 }
 
@@ -682,7 +629,8 @@ void FlexGrid::paintCell(QPainter& painter, int row, int col, const QRect& rect)
     const bool current = row == row_ && col == col_;
     const bool selected = !fixed && !current && row >= std::min(row_, rowSel_) && row <= std::max(row_, rowSel_)
         && col >= std::min(col_, colSel_) && col <= std::max(col_, colSel_);
-    painter.fillRect(rect, selected ? palette().color(QPalette::Highlight) : colourOf(fixed ? backColorFixed_ : backColor_));
+    painter.fillRect(rect,
+                     selected ? palette().color(QPalette::Highlight) : colourOf(fixed ? backColorFixed_ : backColor_));
     painter.setPen(colourOf(fixed ? FixedLineColour : GridLineColour));
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());

@@ -120,7 +120,6 @@ public:
     int Index() const { return index_; }
     void setIndex(int index) { index_ = index; }
 
-
 signals:
     void Click();
     void DblClick();
@@ -159,9 +158,9 @@ private:
     int colPixels(int col) const;
     int rowPixels(int row) const;
     int defaultRowTwips() const;
-    int colX(int col) const;   // left edge in viewport pixels
-    int rowY(int row) const;   // top edge in viewport pixels
-    std::vector<int> visibleRows() const;  // fixed ones first, then the scrolled ones in view
+    int colX(int col) const;              // left edge in viewport pixels
+    int rowY(int row) const;              // top edge in viewport pixels
+    std::vector<int> visibleRows() const; // fixed ones first, then the scrolled ones in view
     std::vector<int> visibleCols() const;
     int fixedWidthPixels() const;
     int fixedHeightPixels() const;
@@ -187,8 +186,8 @@ private:
     int rowSel_ = 1;
     int colSel_ = 1;
     std::vector<QString> cells_;
-    std::vector<int> colWidths_;    // twips
-    std::vector<int> rowHeights_;   // twips; Automatic follows the font
+    std::vector<int> colWidths_;  // twips
+    std::vector<int> rowHeights_; // twips; Automatic follows the font
     std::vector<int> colAlignments_;
     std::vector<int> fixedAlignments_;
     int32_t backColor_ = SystemWindowBackground;
@@ -196,7 +195,7 @@ private:
     int32_t foreColor_ = SystemWindowText;
     int mousePointer_ = DefaultPointer;
     int index_ = 0;
-    bool repaintPending_ = false;  // asked for and not yet painted
+    bool repaintPending_ = false; // asked for and not yet painted
     bool selecting_ = false;
     bool clickAfterDoubleClick_ = false;
 };

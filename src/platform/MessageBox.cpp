@@ -92,8 +92,8 @@ public:
 
     std::optional<int32_t> colour(const ColourRequest& request) override
     {
-        const QColor chosen = QColorDialog::getColor(toQColor(request.preset), QApplication::activeWindow(),
-                                                     request.title);
+        const QColor chosen =
+            QColorDialog::getColor(toQColor(request.preset), QApplication::activeWindow(), request.title);
         if (!chosen.isValid())
             return std::nullopt;
         return colourValue(chosen);
@@ -127,7 +127,8 @@ void setDialogService(DialogService* service) { current = service; }
 
 Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, int defaultButton)
 {
-    return dialogs().message({.text = text, .title = title, .buttons = buttons, .icon = icon, .defaultButton = defaultButton});
+    return dialogs().message(
+        {.text = text, .title = title, .buttons = buttons, .icon = icon, .defaultButton = defaultButton});
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText)

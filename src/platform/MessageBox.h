@@ -14,11 +14,11 @@ enum class Icon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Info
 enum class Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 struct MessageRequest {
-    QString text;   // line breaks are "\n"
+    QString text; // line breaks are "\n"
     QString title;
     Buttons buttons = Buttons::OKOnly;
     Icon icon = Icon::None;
-    int defaultButton = 1;  // 1 = first button, 2 = second, 3 = third
+    int defaultButton = 1; // 1 = first button, 2 = second, 3 = third
     // When set, the box also offers Help: it opens this file and leaves the question open.
     QString helpFile = {};
 };
@@ -31,20 +31,20 @@ struct InputRequest {
 
 struct ColourRequest {
     QString title;
-    int32_t preset = 0;  // red + 256 * green + 65536 * blue, as the drawing surfaces take colours
+    int32_t preset = 0; // red + 256 * green + 65536 * blue, as the drawing surfaces take colours
 };
 
 struct PrintRequest {
-    int minPage = 1;   // the range the dialog offers
+    int minPage = 1; // the range the dialog offers
     int maxPage = 1;
-    int fromPage = 0;  // the range it shows preset; 0 when no page is the active one
+    int fromPage = 0; // the range it shows preset; 0 when no page is the active one
     int toPage = 0;
 };
 
 struct PrintChoice {
     enum class Range { Cancelled, AllPages, FromTo };
     Range range = Range::Cancelled;
-    int fromPage = 0;  // the pages to print; for AllPages the whole range offered
+    int fromPage = 0; // the pages to print; for AllPages the whole range offered
     int toPage = 0;
 };
 
@@ -64,7 +64,7 @@ public:
 };
 
 DialogService& dialogs();
-void setDialogService(DialogService* service);  // nullptr restores the Qt boxes
+void setDialogService(DialogService* service); // nullptr restores the Qt boxes
 
 // Shortcuts for the common call.
 Answer msgBox(const QString& text, Buttons buttons = Buttons::OKOnly, Icon icon = Icon::None,

@@ -69,7 +69,7 @@ ParsedNumber parseStrict(const QString& input)
         if (takeDigits(text, pos, exponentDigits) == 0)
             return {};
         for (char c : exponentDigits)
-            if (exponent < 100000)  // far beyond any double; saturate instead of wrapping
+            if (exponent < 100000) // far beyond any double; saturate instead of wrapping
                 exponent = exponent * 10 + (c - '0');
         if (negativeExponent)
             exponent = -exponent;
@@ -105,9 +105,9 @@ struct DecimalDigits {
 
 DecimalDigits roundedDigits(double magnitude, int significant)
 {
-    char buffer[40];  // "1.50000000000000e-07" at most 17 significant digits
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), magnitude, std::chars_format::scientific,
-                                      significant - 1);
+    char buffer[40]; // "1.50000000000000e-07" at most 17 significant digits
+    const auto result =
+        std::to_chars(std::begin(buffer), std::end(buffer), magnitude, std::chars_format::scientific, significant - 1);
     const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = scientific.find('e');
     DecimalDigits rounded;
@@ -129,10 +129,7 @@ void requireFinite(double value)
 
 } // namespace
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 std::optional<double> parseNumber(const QString& text)
 {
@@ -189,7 +186,8 @@ QString generalNumberText(double value, int significant)
         put(QLatin1Char('E'));
         put(QLatin1Char(exponent < 0 ? '-' : '+'));
         char exponentDigits[8];
-        const char* exponentEnd = std::to_chars(std::begin(exponentDigits), std::end(exponentDigits), std::abs(exponent)).ptr;
+        const char* exponentEnd =
+            std::to_chars(std::begin(exponentDigits), std::end(exponentDigits), std::abs(exponent)).ptr;
         putZeros(2 - (exponentEnd - exponentDigits));
         putDigits(QLatin1String(exponentDigits, exponentEnd));
     } else if (exponent >= 0) {

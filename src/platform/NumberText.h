@@ -8,8 +8,8 @@
 // and writes them.
 namespace platform {
 
-inline constexpr int DoubleDigits = 15;  // significant digits a Double shows
-inline constexpr int SingleDigits = 7;   // significant digits a Single shows
+inline constexpr int DoubleDigits = 15; // significant digits a Double shows
+inline constexpr int SingleDigits = 7;  // significant digits a Single shows
 
 bool isAsciiDigit(QChar c);
 

@@ -10,10 +10,7 @@ namespace {
 constexpr int kPrinterError = 482;
 }
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer)
-{
-    printer_.setFullPage(true);
-}
+PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) { printer_.setFullPage(true); }
 
 PrinterSurface::~PrinterSurface() { EndDoc(); }
 

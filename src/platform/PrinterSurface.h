@@ -19,7 +19,7 @@ public:
     void NewPage();
     void EndDoc();
 
-    void Cls() override;   // the paper cannot be wiped: only the position goes home
+    void Cls() override; // the paper cannot be wiped: only the position goes home
     bool isPrinter() const override { return true; }
     QString Name() const override { return QStringLiteral("Printer"); }
 

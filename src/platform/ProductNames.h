@@ -36,8 +36,8 @@ inline QString userKey()
 // The query for the given columns of the user's row in the ADMIN table.
 inline QString administrationRowQuery(const QString& columns)
 {
-    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [ADMIN] WHERE [BENUTZER]=") +
-           platform::sqlQuote(userKey());
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [ADMIN] WHERE [BENUTZER]=")
+        + platform::sqlQuote(userKey());
 }
 
 } // namespace product

@@ -17,18 +17,18 @@ public:
     struct Operation {
         enum class Kind { Segment, Box, FilledBox, Circle, Arc, Dot, Text, RotatedText, Clear };
         Kind kind = Kind::Segment;
-        QPointF from;        // start, box corner, centre, dot, or text's top-left corner
-        QPointF to;          // end or opposite corner; for an arc its start and end angle
+        QPointF from; // start, box corner, centre, dot, or text's top-left corner
+        QPointF to;   // end or opposite corner; for an arc its start and end angle
         float radius = 0;
-        int32_t color = 0;   // the stroke or text colour
+        int32_t color = 0; // the stroke or text colour
         int16_t drawWidth = 1;
-        int16_t drawStyle = 0;   // 0 solid, 2 dotted ...
-        int16_t fillStyle = 1;   // 0 solid, 1 transparent: how boxes and circles were filled
+        int16_t drawStyle = 0; // 0 solid, 2 dotted ...
+        int16_t fillStyle = 1; // 0 solid, 1 transparent: how boxes and circles were filled
         int32_t fillColor = 0;
-        QString text;        // as given, before any Symbol mapping
+        QString text; // as given, before any Symbol mapping
         SurfaceFont font;
-        int escapement = 0;  // tenths of a degree, rotated text only
-        int cellHeight = 0;  // device pixels, rotated text only
+        int escapement = 0; // tenths of a degree, rotated text only
+        int cellHeight = 0; // device pixels, rotated text only
     };
 
     // A picture box of the given outer size in millimetres at the given density.

@@ -117,7 +117,8 @@ void Recordset::readRows(SqlStatement& stmt)
         row.values.reserve(columns_.size());
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             const Column& column = columns_[c];
-            row.values.push_back(readColumnValue(stmt.get(), static_cast<int>(c) + first, column.declared, column.kind));
+            row.values.push_back(
+                readColumnValue(stmt.get(), static_cast<int>(c) + first, column.declared, column.kind));
         }
         rows_.push_back(std::move(row));
     }
@@ -245,10 +246,7 @@ Field Recordset::Fields(int position)
     return Field(*this, position);
 }
 
-Recordset::Row& Recordset::currentRow()
-{
-    return const_cast<Row&>(std::as_const(*this).currentRow());
-}
+Recordset::Row& Recordset::currentRow() { return const_cast<Row&>(std::as_const(*this).currentRow()); }
 
 const Recordset::Row& Recordset::currentRow() const
 {
@@ -332,7 +330,8 @@ void Recordset::writeRow(Row& row)
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(bracket(table_), names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u','));
     else
-        sql = QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(bracket(table_), names.join(QStringLiteral("=?,")));
+        sql =
+            QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(bracket(table_), names.join(QStringLiteral("=?,")));
 
     const std::shared_ptr<SqlStatement> stmt = writeStatement(sql);
     int parameter = 1;

@@ -30,7 +30,7 @@ public:
 
 private:
     friend class Recordset;
-    Field(Recordset& set, int column) : set_(set), column_(column) {}
+    Field(Recordset& set, int column) : set_(set), column_(column) { }
     Recordset& set_;
     int column_;
 };
@@ -51,7 +51,7 @@ public:
     bool isOpen() const { return connection_ != nullptr; }
     const QString& Source() const { return sql_; }
 
-    bool eof() const;   // the platform's EOF (a macro name in C++)
+    bool eof() const; // the platform's EOF (a macro name in C++)
     void MoveFirst();
     void MoveNext();
     void MoveLast();
@@ -68,21 +68,21 @@ public:
 private:
     friend class Field;
     struct Column {
-        QString name;       // as the statement names it
-        QString origin;     // the base column, empty for an expression
-        bool declared;      // false: read by the stored value's own class
-        Value::Kind kind;   // the kind its declaration reads as
+        QString name;     // as the statement names it
+        QString origin;   // the base column, empty for an expression
+        bool declared;    // false: read by the stored value's own class
+        Value::Kind kind; // the kind its declaration reads as
     };
     // A column's declaration as its table declares it, looked up at the first write.
     struct Declaration {
         bool lookedUp = false;
-        std::optional<ColumnInfo> info;   // empty: no base column, so not writable
+        std::optional<ColumnInfo> info; // empty: no base column, so not writable
     };
     struct Row {
         long long rowid = 0;
         std::vector<Value> values;
-        std::vector<bool> dirty;   // by column; empty until a value is set
-        bool pendingInsert = false;   // added and not yet written
+        std::vector<bool> dirty;    // by column; empty until a value is set
+        bool pendingInsert = false; // added and not yet written
         bool deleted = false;
     };
 
@@ -101,14 +101,14 @@ private:
     std::shared_ptr<SqlStatement> writeStatement(const QString& sql);
 
     Connection* connection_ = nullptr;
-    unsigned long session_ = 0;   // the connection's session the rows were read in
+    unsigned long session_ = 0; // the connection's session the rows were read in
     QString sql_;
-    QString table_;   // the single table this set reads from, empty when not updatable
+    QString table_; // the single table this set reads from, empty when not updatable
     std::vector<Column> columns_;
     std::vector<Row> rows_;
     int position_ = 0;
     std::vector<Declaration> declarations_;
-    unsigned long long declarationsGeneration_ = 0;   // of the catalog they were taken from
+    unsigned long long declarationsGeneration_ = 0; // of the catalog they were taken from
 };
 
 } // namespace platform

@@ -24,8 +24,9 @@ QString errorText(int number)
         {err::InvalidUseOfNull, "Invalid use of Null"},
         {err::InvalidPropertyValue, "Invalid property value"},
         {err::ObjectDoesntSupport, "Object doesn't support this property or method"},
-        {err::NoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted. "
-                               "Requested operation requires a current record."},
+        {err::NoCurrentRecord,
+         "Either BOF or EOF is True, or the current record has been deleted. "
+         "Requested operation requires a current record."},
         {err::ItemNotFound, "Item cannot be found in the collection corresponding to the requested name or ordinal."},
         {err::NotUpdatable, "Current Recordset does not support updating."},
         {err::DataTooLong, "The field is too small to accept the amount of data you attempted to add."},
@@ -40,7 +41,7 @@ QString errorText(int number)
     return QStringLiteral("Application-defined or object-defined error");
 }
 
-RuntimeError::RuntimeError(int number) : RuntimeError(number, errorText(number)) {}
+RuntimeError::RuntimeError(int number) : RuntimeError(number, errorText(number)) { }
 
 RuntimeError::RuntimeError(int number, const QString& text)
     : std::runtime_error(text.toStdString()), number_(number), text_(text)

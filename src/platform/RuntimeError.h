@@ -16,19 +16,19 @@ inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
 inline constexpr int DiskFull = 61;
 inline constexpr int PermissionDenied = 70;
-inline constexpr int PathFileAccess = 75;  // no program took the file, or it could not be written
+inline constexpr int PathFileAccess = 75; // no program took the file, or it could not be written
 inline constexpr int PathNotFound = 76;
 inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidUseOfNull = 94;
 inline constexpr int InvalidPropertyValue = 380;
-inline constexpr int ObjectDoesntSupport = 438;  // no such property or method on the object
+inline constexpr int ObjectDoesntSupport = 438; // no such property or method on the object
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int ItemNotFound = 3265;
 inline constexpr int NotUpdatable = 3251;
 inline constexpr int DialogCancelled = 32755;
-inline constexpr int SqlRejected = -2147217900;  // the engine refused the statement
-inline constexpr int OpenFailed = -2147467259;   // the database file could not be opened
-inline constexpr int DataTooLong = -2147217887;  // a text longer than its column allows
+inline constexpr int SqlRejected = -2147217900; // the engine refused the statement
+inline constexpr int OpenFailed = -2147467259;  // the database file could not be opened
+inline constexpr int DataTooLong = -2147217887; // a text longer than its column allows
 inline constexpr int ObjectClosed = 3704;
 } // namespace err
 

@@ -7,10 +7,7 @@
 
 namespace platform {
 
-ScreenSurface::ScreenSurface(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ScreenSurface::ScreenSurface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 ScreenSurface::~ScreenSurface() { endPainting(painter_); }
 
@@ -43,7 +40,10 @@ void ScreenSurface::setTwipsSize(double width, double height)
 
 // The size as set holds as long as the widget keeps the pixels it was given for it.
 double ScreenSurface::Width() const { return size() == pixelsFor(twips_) ? twips_.width() : DrawingSurface::Width(); }
-double ScreenSurface::Height() const { return size() == pixelsFor(twips_) ? twips_.height() : DrawingSurface::Height(); }
+double ScreenSurface::Height() const
+{
+    return size() == pixelsFor(twips_) ? twips_.height() : DrawingSurface::Height();
+}
 
 void ScreenSurface::ensureImage()
 {

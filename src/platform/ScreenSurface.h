@@ -4,8 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 #include <QSizeF>
+#include <QWidget>
 #include <optional>
 
 namespace platform {
@@ -49,9 +49,9 @@ private:
 
     QImage image_;
     std::optional<QPainter> painter_;
-    QSizeF twips_;   // as set by the page
+    QSizeF twips_; // as set by the page
     mutable std::optional<QSize> density_;
-    int32_t clearedTo_ = 0xFFFFFF;   // the colour a picture made anew starts in
+    int32_t clearedTo_ = 0xFFFFFF; // the colour a picture made anew starts in
 };
 
 } // namespace platform

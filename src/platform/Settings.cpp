@@ -8,8 +8,7 @@ namespace {
 QString settingsKey(const QString& section, const QString& key) { return section + u'/' + key; }
 } // namespace
 
-QString GetSetting(const QString& application, const QString& section, const QString& key,
-                   const QString& defaultValue)
+QString GetSetting(const QString& application, const QString& section, const QString& key, const QString& defaultValue)
 {
     const QSettings store(QSettings::IniFormat, QSettings::UserScope, application, application);
     return store.value(settingsKey(section, key), defaultValue).toString();

@@ -26,11 +26,11 @@ public:
 
     // One column of the result as the engine describes it.
     struct ResultColumn {
-        QString name;           // as the statement names it
-        QString table;          // the base table, empty for an expression
-        QString origin;         // the base column, empty for an expression
-        bool declared;          // false: an expression, or a column declared without a type
-        QString declaredType;   // as the table declares it
+        QString name;         // as the statement names it
+        QString table;        // the base table, empty for an expression
+        QString origin;       // the base column, empty for an expression
+        bool declared;        // false: an expression, or a column declared without a type
+        QString declaredType; // as the table declares it
     };
     // The columns of the result, asked of the engine once for each time it prepared the
     // statement (it prepares a kept statement again after a change of the schema): a kept
@@ -46,7 +46,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     QString error_;
     mutable std::optional<std::vector<ResultColumn>> resultColumns_;
-    mutable int describedPreparation_ = 0;   // the engine's count of preparations when described
+    mutable int describedPreparation_ = 0; // the engine's count of preparations when described
 };
 
 // The statements of one connection by their text. Parsing a statement costs far more than running
@@ -56,7 +56,7 @@ private:
 // when its schema changes or it closes.
 class StatementCache {
 public:
-    explicit StatementCache(sqlite3* db) : db_(db) {}
+    explicit StatementCache(sqlite3* db) : db_(db) { }
 
     // The statement for the text, at its start; check ok() before use. Whoever binds values runs
     // the statement with run(), which unbinds them again. A statement still held by a caller is
@@ -69,7 +69,7 @@ private:
         QString sql;
         std::shared_ptr<SqlStatement> statement;
     };
-    using Entries = std::list<Entry>;   // the most recently used first
+    using Entries = std::list<Entry>; // the most recently used first
 
     sqlite3* db_;
     Entries entries_;

@@ -19,8 +19,7 @@ void run(Connection& connection, const QString& sql) { connection.acceptedStatem
 // A savepoint is named by its depth, so the same few texts serve every transaction: the names
 // need only tell apart the savepoints open at once, which the connection's list keeps in order.
 Transaction::Transaction(Connection& connection)
-    : connection_(connection), serial_(connection.lastSavepoint_ + 1),
-      outermost_(!connection.inTransaction()),
+    : connection_(connection), serial_(connection.lastSavepoint_ + 1), outermost_(!connection.inTransaction()),
       name_(QStringLiteral("sx_savepoint_%1").arg(outermost_ ? 1 : connection.savepoints_.size() + 1))
 {
     if (outermost_)

@@ -25,7 +25,7 @@ private:
     void end();
 
     Connection& connection_;
-    unsigned long serial_;   // never used again by the connection, also after it closed
+    unsigned long serial_; // never used again by the connection, also after it closed
     bool outermost_;
     QString name_;
 };

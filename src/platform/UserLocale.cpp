@@ -8,10 +8,7 @@ namespace platform {
 
 namespace {
 
-bool isPatternLetter(QChar c)
-{
-    return c.isLetter() || c == QLatin1Char('\'') || c.isSpace();
-}
+bool isPatternLetter(QChar c) { return c.isLetter() || c == QLatin1Char('\'') || c.isSpace(); }
 
 // The first character between two fields of a date or time pattern such as "dd.MM.yyyy" or "HH:mm".
 QChar firstSeparatorIn(const QString& pattern, QChar fallback)
@@ -66,21 +63,15 @@ UserLocale UserLocale::fromSystem()
     };
 }
 
-const UserLocale& userLocale()
-{
-    return current();
-}
+const UserLocale& userLocale() { return current(); }
 
-void setUserLocale(const UserLocale& locale)
-{
-    current() = locale;
-}
+void setUserLocale(const UserLocale& locale) { current() = locale; }
 
 QtTranslations::QtTranslations(const QLocale& locale)
 {
     loaded_ = translator_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-              QCoreApplication::installTranslator(&translator_);
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(&translator_);
 }
 
 QtTranslations::~QtTranslations()

@@ -13,14 +13,14 @@ namespace platform {
 struct UserLocale {
     enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
-    QString language;            // ISO 639 name, e.g. "de" or "en"
+    QString language; // ISO 639 name, e.g. "de" or "en"
     QChar decimalSeparator;
     QChar dateSeparator;
     QChar timeSeparator;
     DateOrder dateOrder = DateOrder::DayMonthYear;
 
-    static UserLocale german();   // de_DE: "1,5", "12.03.03", "14:05:30"
-    static UserLocale english();  // en_GB: "1.5", "12/03/03", "14:05:30"
+    static UserLocale german();  // de_DE: "1,5", "12.03.03", "14:05:30"
+    static UserLocale english(); // en_GB: "1.5", "12/03/03", "14:05:30"
     static UserLocale fromSystem();
 };
 

@@ -48,7 +48,7 @@ private:
         bool operator==(const NullTag&) const = default;
     };
     using Data = std::variant<std::monostate, NullTag, bool, int16_t, int32_t, float, double, DateTime, QString>;
-    explicit Value(Data d) : data_(std::move(d)) {}
+    explicit Value(Data d) : data_(std::move(d)) { }
     Data data_;
 };
 

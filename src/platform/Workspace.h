@@ -17,8 +17,8 @@ class Workspace {
 public:
     virtual ~Workspace() = default;
 
-    virtual Connection& cnnX() = 0;          // the working copy of the project database
-    virtual Connection* cnnX_V() = 0;        // the presets database; null in a development run
+    virtual Connection& cnnX() = 0;   // the working copy of the project database
+    virtual Connection* cnnX_V() = 0; // the presets database; null in a development run
 
     virtual QString BENUTZER() const = 0;
     virtual QString DATENBANKPFAD() const = 0;
@@ -26,7 +26,7 @@ public:
     virtual QString PROJEKT() const = 0;
     virtual QString PROJEKTSPFAD() const = 0;
     virtual QString BEARBEITER() const = 0;
-    virtual int16_t SPRACHE() const = 0;     // 1 English, 3 German
+    virtual int16_t SPRACHE() const = 0; // 1 English, 3 German
     virtual QString DEZIMALPUNKT() const = 0;
 
     virtual QString programFolder() const = 0;
@@ -56,7 +56,7 @@ public:
     virtual void mnuBEENDEN_Click() = 0;
 };
 
-Workspace& workspace();                       // throws err::ObjectNotSet when none is installed
+Workspace& workspace(); // throws err::ObjectNotSet when none is installed
 void setWorkspace(Workspace* workspace);
 
 // A program folder whose path holds "SOURCE" in any letter case marks a development run.

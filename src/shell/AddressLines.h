@@ -10,7 +10,7 @@ namespace shell {
 // their labels in the workspace's language.
 namespace AddressLines {
 
-QString postal(const clsADRESSE& address);  // postal code and city, street
+QString postal(const clsADRESSE& address); // postal code and city, street
 QString chair(const clsADRESSE& address);
 QString phone(const clsADRESSE& address);
 QString email(const clsADRESSE& address);

@@ -9,10 +9,10 @@ namespace shell {
 namespace {
 
 struct Entry {
-    int level;            // 1 menu bar, 2 entry, 3 entry of a submenu
+    int level; // 1 menu bar, 2 entry, 3 entry of a submenu
     const char* name;
-    const char* german;   // "-" is a separator
-    const char* english;  // nullptr: the German caption in both languages
+    const char* german;  // "-" is a separator
+    const char* english; // nullptr: the German caption in both languages
     bool enabled;
 };
 

@@ -14,7 +14,7 @@ class MainMenu {
 public:
     explicit MainMenu(QMenuBar& bar);
 
-    QAction& action(const QString& name) const;   // throws std::out_of_range for an unknown name
+    QAction& action(const QString& name) const; // throws std::out_of_range for an unknown name
     QString caption(const QString& name) const;
 
     // Puts the English captions on the entries that have one; the others keep their German caption.

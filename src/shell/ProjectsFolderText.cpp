@@ -10,7 +10,7 @@ QString projectsFolderPanelText(const QString& projectsFolder)
 {
     QString shown = projectsFolder;
     if (shown.size() > shownLength) {
-        qsizetype start = 1;  // the first cut drops one character, later cuts drop up to the next "/"
+        qsizetype start = 1; // the first cut drops one character, later cuts drop up to the next "/"
         while (shown.size() > shownLength) {
             shown = shown.mid(start);
             start = shown.indexOf(u'/', 2);

@@ -22,12 +22,12 @@ StartPageLayout StartPageLayout::compute(const Input& in)
 
     const double titleTop = (h - in.title.height()) / 2.75;
     out.title = QRectF((w - in.title.width()) / 2, titleTop, in.title.width(), in.title.height());
-    out.subtitle = QRectF((w - in.subtitle.width()) / 2, titleTop + 1.15 * in.subtitle.height(),
-                          in.subtitle.width(), in.subtitle.height());
+    out.subtitle = QRectF((w - in.subtitle.width()) / 2, titleTop + 1.15 * in.subtitle.height(), in.subtitle.width(),
+                          in.subtitle.height());
 
     out.photograph = QRectF(w - in.photograph.width() - marginToCorner,
-                            h - in.photograph.height() - marginToCorner + in.pageFontLineHeight,
-                            in.photograph.width(), in.photograph.height());
+                            h - in.photograph.height() - marginToCorner + in.pageFontLineHeight, in.photograph.width(),
+                            in.photograph.height());
 
     out.version = QRectF(leftMargin, h - marginToCorner, in.version.width(), in.version.height());
     out.progressBar = QRectF(leftMargin, out.version.top() - 3 * in.progressBarHeight, w / 4, in.progressBarHeight);

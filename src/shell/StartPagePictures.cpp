@@ -33,8 +33,8 @@ QPixmap plateLoadTest(QSize size)
     p.setRenderHint(QPainter::Antialiasing);
     // Drawn on a canvas of 378 x 321.
     p.scale(size.width() / 378.0, size.height() / 321.0);
-    p.fillRect(0, 0, 378, 200, QColor(190, 215, 235));                 // sky
-    p.fillRect(0, 200, 378, 121, QColor(150, 115, 75));                // ground
+    p.fillRect(0, 0, 378, 200, QColor(190, 215, 235));  // sky
+    p.fillRect(0, 200, 378, 121, QColor(150, 115, 75)); // ground
     // Loaded truck as the counterweight.
     p.fillRect(40, 40, 300, 70, QColor(220, 180, 40));
     p.fillRect(280, 20, 60, 90, QColor(200, 160, 30));

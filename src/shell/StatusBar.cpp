@@ -15,7 +15,7 @@ namespace {
 struct PanelDesign {
     const char* text;
     const char* toolTip;
-    int minimumTwips;  // command panels have this width fixed
+    int minimumTwips; // command panels have this width fixed
     Qt::Alignment alignment;
 };
 

@@ -16,7 +16,7 @@ public:
 
     explicit StatusBar(QWidget* parent = nullptr);
 
-    StatusPanel& panel(int index);  // 1 to 15
+    StatusPanel& panel(int index); // 1 to 15
 
     // The English texts and tool tips of the command panels; the German ones are the design values.
     void setEnglishTexts();

@@ -4,15 +4,21 @@
 
 namespace shell {
 
-StatusPanel::StatusPanel(int index, QWidget* parent) : QLabel(parent), index_(index) {}
+StatusPanel::StatusPanel(int index, QWidget* parent) : QLabel(parent), index_(index) { }
 
 void StatusPanel::setBevel(Bevel bevel)
 {
     bevel_ = bevel;
     switch (bevel) {
-    case Bevel::None: setFrameStyle(QFrame::NoFrame); break;
-    case Bevel::Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
-    case Bevel::Inset: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case Bevel::None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case Bevel::Raised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    case Bevel::Inset:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
     }
 }
 

@@ -8,9 +8,12 @@ namespace {
 QString byLanguage(const char* german, const char* english)
 {
     switch (platform::workspace().SPRACHE()) {
-    case 3: return QString::fromUtf8(german);
-    case 1: return QString::fromUtf8(english);
-    default: return {};
+    case 3:
+        return QString::fromUtf8(german);
+    case 1:
+        return QString::fromUtf8(english);
+    default:
+        return {};
     }
 }
 

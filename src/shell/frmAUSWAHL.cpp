@@ -65,10 +65,7 @@ frmAUSWAHL::frmAUSWAHL(QWidget* owner) : QDialog(owner)
     connect(cmdABBRECHEN_, &QPushButton::clicked, this, &frmAUSWAHL::cmdABBRECHEN_Click);
 }
 
-ErrorTrap frmAUSWAHL::errorTrap() const
-{
-    return ErrorTrap(vbErrorPrefix, windowTitle());
-}
+ErrorTrap frmAUSWAHL::errorTrap() const { return ErrorTrap(vbErrorPrefix, windowTitle()); }
 
 // Read at each use: the channel holds the mode for as long as the dialog is open.
 QString frmAUSWAHL::mode() const { return workspace().Tag(); }
@@ -109,10 +106,10 @@ std::vector<frmAUSWAHL::ListedRecord> frmAUSWAHL::listedRecords() const
     std::vector<ListedRecord> records;
     Recordset rows(listedRecordsSql, workspace().cnnX());
     for (; !rows.eof(); rows.MoveNext()) {
-        records.push_back(
-            {toInt32(rows.Fields(QStringLiteral("ID")).value()), toText(rows.Fields(QStringLiteral("KEN")).value()),
-             textOrNothing(rows.Fields(QStringLiteral("KOM")).value()),
-             isTrue(rows.Fields(QStringLiteral("AKT")).value())});
+        records.push_back({toInt32(rows.Fields(QStringLiteral("ID")).value()),
+                           toText(rows.Fields(QStringLiteral("KEN")).value()),
+                           textOrNothing(rows.Fields(QStringLiteral("KOM")).value()),
+                           isTrue(rows.Fields(QStringLiteral("AKT")).value())});
     }
     rows.Close();
     return records;

@@ -2,11 +2,11 @@
 
 #include "platform/ArialFont.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ProductNames.h"
 #include "platform/Twips.h"
 #include "platform/Workspace.h"
 #include "shell/AddressLines.h"
 #include "shell/FormLabels.h"
-#include "platform/ProductNames.h"
 #include "shell/StartPagePictures.h"
 #include "shell/clsADRESSE.h"
 #include "shell/mdiAUTOSTART.h"
@@ -33,7 +33,9 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     setModal(true);
     setFont(platform::arialFont(8.25));
     platform::setFixedTwipsSize(*this, 8955, 7290);
-    const auto at = [this](QWidget* w, int left, int top) { w->move(twipsToPixels(left, *this), twipsToPixels(top, *this)); };
+    const auto at = [this](QWidget* w, int left, int top) {
+        w->move(twipsToPixels(left, *this), twipsToPixels(top, *this));
+    };
 
     for (int i = 0; i < 8; ++i) {
         lblADRESSE_[i] = shell::textLabel(this, QStringLiteral("lblADRESSE_%1").arg(i),

@@ -70,7 +70,7 @@ public:
     void setDATENBANKPFAD(const QString& folder);
 
     // Commands of the File, Extras and ? menus.
-    bool mnuSPEICHERN_Click();   // true when the working copy reached the project database
+    bool mnuSPEICHERN_Click(); // true when the working copy reached the project database
     void mnuKOMPRIMIEREN_Click();
     void mnuSCHLIESSEN_Click();
     void mnuINFO_Click();
@@ -110,7 +110,7 @@ public:
     shell::MainMenu& menus() { return *menus_; }
     shell::StatusBar& stbMAIN() { return *stbMAIN_; }
     mdiAUTOSTART* startPage() { return startPage_; }
-    mdiEINGABE* inputForm() const;   // null while no input form is loaded
+    mdiEINGABE* inputForm() const; // null while no input form is loaded
     // Every command of the window runs through it (see CommandGuard.h).
     shell::CommandGuard& commands() { return commands_; }
 
@@ -122,42 +122,42 @@ private:
     // Connects the menu entry to its command through the guard.
     void connectCommand(const QString& entry, std::function<void()> command);
     void DATENSATZANZEIGE();
-    void setRecordMenusEnabled(bool enabled);   // File, Evaluate and Extras
+    void setRecordMenusEnabled(bool enabled); // File, Evaluate and Extras
     // Shows the selection dialog in the mode; true when the user confirmed it.
     bool chooseRecords(const QString& mode);
     // The one active record Open takes, chosen again after each warning; none when the user left.
     std::optional<int32_t> chooseRecordToOpen(platform::ErrorTrap& trap, const QString& title);
     // The input situation: the input form with its store and discard panels.
     void showInputForm();
-    mdiEINGABE& loadedInputForm() const;   // run-time error 91 while none is loaded
+    mdiEINGABE& loadedInputForm() const; // run-time error 91 while none is loaded
     void unloadInputForm();
     void setInputPanelsVisible(bool visible);
-    void storeInput(platform::ErrorTrap& trap, const QString& title);   // panel 8
-    void discardInput(platform::ErrorTrap& trap);                        // panel 9
+    void storeInput(platform::ErrorTrap& trap, const QString& title); // panel 8
+    void discardInput(platform::ErrorTrap& trap);                     // panel 9
     // The page situation: result pages built hidden, shown with the page command panels.
-    void loadSinglePage();   // builds the page on its first load only
-    void showPage(const QString& name);   // run-time error 91 when no page of that name is loaded
+    void loadSinglePage();              // builds the page on its first load only
+    void showPage(const QString& name); // run-time error 91 when no page of that name is loaded
     void setPagePanelsVisible(bool visible);
     // So long the completed bar stays, for the user to see that the page is done.
     static constexpr int completedBarMilliseconds = 1500;
     void completeProgress(platform::ErrorTrap& trap);
-    void printPages(platform::ErrorTrap& trap);   // panel 11
-    void closePages(platform::ErrorTrap& trap);   // panel 15
-    void showPageChoice();                                 // panel 10
-    void saveScreenPicture(platform::ErrorTrap& trap);        // panel 12
-    void sendPageToWordProcessor(platform::ErrorTrap& trap);  // panel 13
+    void printPages(platform::ErrorTrap& trap);              // panel 11
+    void closePages(platform::ErrorTrap& trap);              // panel 15
+    void showPageChoice();                                   // panel 10
+    void saveScreenPicture(platform::ErrorTrap& trap);       // panel 12
+    void sendPageToWordProcessor(platform::ErrorTrap& trap); // panel 13
     void askCommentWhenNew();
-    void loadMultiplePage();   // builds the page on its first load only
+    void loadMultiplePage(); // builds the page on its first load only
     void setEnglishTexts();
-    bool checkProjectFiles();                       // false: a check ended the program
+    bool checkProjectFiles(); // false: a check ended the program
     void fillInformationPanels();
-    bool prepareWorkingCopy(platform::ErrorTrap& trap);  // false: the user left the start-up
+    bool prepareWorkingCopy(platform::ErrorTrap& trap); // false: the user left the start-up
     bool leaveStartUp();
     void showStartPage();
     void unloadMainWindow(int16_t closeReason);
     void handBackAdministrationRow();
     void closeConnections();
-    void compactWorkingCopy();   // a failed reopening of the working copy is left to the caller
+    void compactWorkingCopy(); // a failed reopening of the working copy is left to the caller
     QString projectDatabase() const;
     QString text(const QString& german, const QString& english) const;
     void endWithMessage(const QString& german, const QString& english);
@@ -181,8 +181,8 @@ private:
     bool changed_ = false;
     QString tag_;
     bool restart_ = false;
-    bool workingCopyOfThisRun_ = false;   // the start-up made or accepted the working copy
-    bool keepWorkingCopy_ = false;        // the exit's save failed: the next start offers the copy
-    platform::fs::FolderHold workingCopyHold_;   // no other program deletes the copy this one uses
+    bool workingCopyOfThisRun_ = false;        // the start-up made or accepted the working copy
+    bool keepWorkingCopy_ = false;             // the exit's save failed: the next start offers the copy
+    platform::fs::FolderHold workingCopyHold_; // no other program deletes the copy this one uses
     bool ended_ = false;
 };

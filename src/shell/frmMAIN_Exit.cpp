@@ -8,6 +8,7 @@
 #include "platform/ExistingObject.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/ProductNames.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 #include "shell/DatabaseCompaction.h"
@@ -15,10 +16,9 @@
 #include "shell/DatabaseSize.h"
 #include "shell/HelpFile.h"
 #include "shell/MainMenu.h"
-#include "platform/ProductNames.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 
 using namespace platform;
@@ -28,7 +28,7 @@ using shell::replaceDatabase;
 
 namespace {
 
-constexpr qint64 compactionOfferAbove = 10;  // MB
+constexpr qint64 compactionOfferAbove = 10; // MB
 
 } // namespace
 
@@ -48,10 +48,10 @@ bool frmMAIN::mnuSPEICHERN_Click()
             if (size <= compactionOfferAbove)
                 return;
             const Answer answer = dialogs().message(
-                {.text = text(QStringLiteral("Datenbank hat ") + singleText(size) +
-                                  QStringLiteral(" MB erreicht! \nSoll die Datei komprimiert werden?"),
-                              QStringLiteral("Database reaches ") + singleText(size) +
-                                  QStringLiteral(" MB! \nDo you want to compact the file?")),
+                {.text = text(QStringLiteral("Datenbank hat ") + singleText(size)
+                                  + QStringLiteral(" MB erreicht! \nSoll die Datei komprimiert werden?"),
+                              QStringLiteral("Database reaches ") + singleText(size)
+                                  + QStringLiteral(" MB! \nDo you want to compact the file?")),
                  .title = title,
                  .buttons = Buttons::YesNo,
                  .icon = Icon::Question,
@@ -121,10 +121,10 @@ void frmMAIN::compactWorkingCopy()
             [&] { after = shell::sizeInMegabytes(fs::FileSize(workingCopy)); },
             [&] {
                 const QString percent = singleText(shell::compactionPercent(before, after));
-                msgBox(text(QStringLiteral("Datenbank wurde um ") + percent + QStringLiteral(" % auf ") +
-                                singleText(after) + QStringLiteral(" MB komprimiert !"),
-                            QStringLiteral("Database was compact about ") + percent + QStringLiteral(" % to ") +
-                                singleText(after) + QStringLiteral(" MB!")),
+                msgBox(text(QStringLiteral("Datenbank wurde um ") + percent + QStringLiteral(" % auf ")
+                                + singleText(after) + QStringLiteral(" MB komprimiert !"),
+                            QStringLiteral("Database was compact about ") + percent + QStringLiteral(" % to ")
+                                + singleText(after) + QStringLiteral(" MB!")),
                        Buttons::OKOnly, Icon::Information, title);
             },
         });
@@ -175,8 +175,8 @@ bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
             if ((closeReason != FormControlMenu && closeReason != FormCode) || !changed_)
                 return;
             const Answer answer =
-                msgBox(text(QStringLiteral("Sollen die Änderungen in Projekt ") + projekt_ +
-                                QStringLiteral(" gespeichert werden?"),
+                msgBox(text(QStringLiteral("Sollen die Änderungen in Projekt ") + projekt_
+                                + QStringLiteral(" gespeichert werden?"),
                             QStringLiteral("Do you want to save changes to project ") + projekt_ + u'?'),
                        Buttons::YesNoCancel, Icon::Question, menus_->caption(QStringLiteral("mnuBEENDEN")));
             if (answer == Answer::Cancel)

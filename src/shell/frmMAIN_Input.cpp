@@ -29,10 +29,7 @@ constexpr int discardPanel = 9;
 
 mdiEINGABE* frmMAIN::inputForm() const { return inputForm_; }
 
-mdiEINGABE& frmMAIN::loadedInputForm() const
-{
-    return existing(inputForm_.data());
-}
+mdiEINGABE& frmMAIN::loadedInputForm() const { return existing(inputForm_.data()); }
 
 // The first show loads the form; a form that fails to load is not left half built.
 void frmMAIN::showInputForm()

@@ -6,13 +6,13 @@
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/ProductNames.h"
 #include "platform/Recordset.h"
 #include "platform/Twips.h"
 #include "platform/UserLocale.h"
 #include "shell/DatabaseFiles.h"
 #include "shell/MainMenu.h"
 #include "shell/ProjectsFolderText.h"
-#include "platform/ProductNames.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "shell/mdiAUTOSTART.h"
@@ -60,16 +60,14 @@ bool frmMAIN::MDIForm_Load()
 
         Recordset admin;
         bool found = false;
-        if (!trap.run({[&] {
-                           admin.Open(product::administrationRowQuery(QStringLiteral("*")), *administration_);
-                       },
+        if (!trap.run({[&] { admin.Open(product::administrationRowQuery(QStringLiteral("*")), *administration_); },
                        [&] { found = !admin.eof(); }}))
             return leaveStartUp();
         if (!found) {
-            endWithMessage(QStringLiteral("Programm ") + product::programTitle +
-                               QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!"),
-                           QStringLiteral("Program ") + product::programTitle +
-                               QStringLiteral(" can used only via the frame program!"));
+            endWithMessage(QStringLiteral("Programm ") + product::programTitle
+                               + QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!"),
+                           QStringLiteral("Program ") + product::programTitle
+                               + QStringLiteral(" can used only via the frame program!"));
             return false;
         }
         if (!trap.run({[&] { admin.MoveFirst(); },
@@ -103,10 +101,10 @@ bool frmMAIN::checkProjectFiles()
         return false;
     }
     if (!fs::FileExists(programFolder() + u'/' + product::databaseFile)) {
-        endWithMessage(QStringLiteral("Die leere Datenbank ") + product::databaseFile +
-                           QStringLiteral(" existiert nicht!\nTerravio muß neu installiert werden!"),
-                       QStringLiteral("The empty database ") + product::databaseFile +
-                           QStringLiteral(" dosn't exist!\nTerravio has to be installed again!"));
+        endWithMessage(QStringLiteral("Die leere Datenbank ") + product::databaseFile
+                           + QStringLiteral(" existiert nicht!\nTerravio muß neu installiert werden!"),
+                       QStringLiteral("The empty database ") + product::databaseFile
+                           + QStringLiteral(" dosn't exist!\nTerravio has to be installed again!"));
         return false;
     }
     return true;

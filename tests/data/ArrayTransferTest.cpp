@@ -33,14 +33,17 @@ TEST_F(ArrayTransfer, ArrayWriteLeavesExactlyOneRowPerElement)
     struct Case {
         const char* name;
         QString before;
-        QStringList after;  // ID|I1|LST|Q of all rows
+        QStringList after; // ID|I1|LST|Q of all rows
     };
     const Case cases[] = {
         {"5 rows shrink to 3, the first in sort order keep their place",
-         "(5,4,1,0),(5,0,1,0),(5,3,1,0),(5,1,1,0),(5,2,1,0)", {"5|0|1|1", "5|1|1|2", "5|2|1|3"}},
-        {"1 row grows to 3; added rows carry id and LST, not the sort-only I1", "(5,0,1,0)",
+         "(5,4,1,0),(5,0,1,0),(5,3,1,0),(5,1,1,0),(5,2,1,0)",
+         {"5|0|1|1", "5|1|1|2", "5|2|1|3"}},
+        {"1 row grows to 3; added rows carry id and LST, not the sort-only I1",
+         "(5,0,1,0)",
          {"5|NULL|1|2", "5|NULL|1|3", "5|0|1|1"}},
-        {"other ids and other criterion values stay", "(6,0,1,9),(5,0,2,9)",
+        {"other ids and other criterion values stay",
+         "(6,0,1,9),(5,0,2,9)",
          {"5|NULL|1|1", "5|NULL|1|2", "5|NULL|1|3", "5|0|2|9", "6|0|1|9"}},
     };
     for (const Case& c : cases) {
@@ -87,8 +90,7 @@ TEST_F(ArrayTransfer, AWriteInsideACallersTransactionStandsOrFallsWithIt)
     {
         platform::Transaction all(ws.cnnX());
         EXPECT_TRUE(data.DVTSF("Q", {1, 2, 3}, "I1"));
-        expectBox("Werte können nicht in Spalte Q der Tabelle A2 gespeichert werden!", "Datenfehler",
-                  Buttons::OKOnly);
+        expectBox("Werte können nicht in Spalte Q der Tabelle A2 gespeichert werden!", "Datenfehler", Buttons::OKOnly);
         EXPECT_FALSE(data.DVTTF("Q", {"4", "abc"}, "I1"));
     }
     EXPECT_EQ(rows("SELECT [I1],[Q] FROM [A2]"), QStringList{"0|10"}) << "the caller rolled back both writes";
@@ -180,9 +182,9 @@ TEST_F(ArrayTransfer, ArrayReadOfAQueryThatCannotOpenReportsEveryStepUntilCancel
     std::vector<float> q(2, -1);
     expectBox(readFailure("NOSUCH", "A2", platform::err::SqlRejected, "no such column: NOSUCH"), "Datenfehler",
               Buttons::OKCancel);
-    const QString closed = readFailure("NOSUCH", "A2", platform::err::ObjectNotSet,
-                                       platform::errorText(platform::err::ObjectNotSet));
-    for (int box = 0; box < 6; ++box)  // the row test, the first row, then row after row
+    const QString closed =
+        readFailure("NOSUCH", "A2", platform::err::ObjectNotSet, platform::errorText(platform::err::ObjectNotSet));
+    for (int box = 0; box < 6; ++box) // the row test, the first row, then row after row
         expectBox(closed, "Datenfehler", Buttons::OKCancel);
     expectBox(closed, "Datenfehler", Buttons::OKCancel, Answer::Cancel);
     EXPECT_FALSE(data.DTVSF("NOSUCH", q));

@@ -119,8 +119,7 @@ TEST_F(ControlTransfer, AFailedWriteShowsTheValueAndReadingTheControlFailsToTheC
 
     QLineEdit text;
     text.setText("abc");
-    expectBox("Wert abc kann nicht in die Spalte D der Tabelle E1 gespeichert werden!", "Datenfehler",
-              Buttons::OKOnly);
+    expectBox("Wert abc kann nicht in die Spalte D der Tabelle E1 gespeichert werden!", "Datenfehler", Buttons::OKOnly);
     EXPECT_FALSE(data.DFTT("D", text));
 
     QLabel single("kein Feld");

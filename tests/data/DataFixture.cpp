@@ -2,7 +2,4 @@
 
 #include "support/TestRecords.h"
 
-QStringList DataFixture::rows(const QString& sql)
-{
-    return queryRows(ws.cnnX(), sql);
-}
+QStringList DataFixture::rows(const QString& sql) { return queryRows(ws.cnnX(), sql); }

@@ -80,8 +80,8 @@ TEST_F(Index, FailuresShowTheRuntimeErrorBoxTitledByMember)
     EXPECT_EQ(std::tuple(lowL, highL, countL), std::tuple(-1, -1, -1)) << "Cancel leaves at once";
 
     Value lowV = Value::fromText("old"), highV;
-    expectBox(platform::ErrorTrap::boxText("VB-Error: ", platform::err::SqlRejected, "no such column: NOSUCH"),
-              "Index", Buttons::OKCancel, Answer::Cancel);
+    expectBox(platform::ErrorTrap::boxText("VB-Error: ", platform::err::SqlRejected, "no such column: NOSUCH"), "Index",
+              Buttons::OKCancel, Answer::Cancel);
     data.INDEXV(lowV, highV, count, "NOSUCH");
     EXPECT_EQ(lowV, Value::fromText("old"));
 }
@@ -91,8 +91,8 @@ TEST_F(Index, AQueryTheEngineRefusesIsReportedForEachStep)
     clsDATEN data;
     data.setETABELLE("E2");
     int16_t low = -1, high = -1, count = -1;
-    const QString refused
-        = platform::ErrorTrap::boxText("VB-Error: ", platform::err::SqlRejected, "no such column: NOSUCH");
+    const QString refused =
+        platform::ErrorTrap::boxText("VB-Error: ", platform::err::SqlRejected, "no such column: NOSUCH");
     // The open fails; the row test fails and is taken as "no rows"; the zeros are set; closing
     // the set that never opened fails too.
     expectBox(refused, "Index", Buttons::OKCancel);

@@ -10,7 +10,7 @@ using platform::Buttons;
 
 namespace {
 
-class KeyContextTest : public DataFixture {};
+class KeyContextTest : public DataFixture { };
 
 } // namespace
 

@@ -22,7 +22,8 @@ protected:
         grid.setRows(4);
         for (int r = 1; r < 4; ++r)
             grid.setTextMatrix(r, 1, QString::number(r));
-        sqlite3_commit_hook(ws.cnnX().handle(), [](void*) { return 1; }, nullptr);
+        sqlite3_commit_hook(
+            ws.cnnX().handle(), [](void*) { return 1; }, nullptr);
     }
     void TearDown() override
     {
@@ -53,17 +54,20 @@ TEST_F(RefusedCommit, IsReportedAsAFailureAndNothingIsStored)
     const Case cases[] = {
         {"single value", [](clsDATEN& d, platform::FlexGrid&) { return d.DVTS("D", 450.0f); },
          "Wert 450 kann nicht in die Spalte D der Tabelle E1 gespeichert werden!", Buttons::OKOnly},
-        {"array", [](clsDATEN& d, platform::FlexGrid&) {
+        {"array",
+         [](clsDATEN& d, platform::FlexGrid&) {
              d.setETABELLE("E2");
              return d.DVTSF("Q", {1, 2, 3}, "I1");
          },
          "Werte können nicht in Spalte Q der Tabelle E2 gespeichert werden!", Buttons::OKOnly},
-        {"grid column", [](clsDATEN& d, platform::FlexGrid& g) {
+        {"grid column",
+         [](clsDATEN& d, platform::FlexGrid& g) {
              d.setETABELLE("E2");
              return d.DFTF("Q", g, "1", "I1");
          },
          refusal(gridPrefix), Buttons::OKCancel},
-        {"deletion", [](clsDATEN& d, platform::FlexGrid&) {
+        {"deletion",
+         [](clsDATEN& d, platform::FlexGrid&) {
              d.setETABELLE("E2");
              return d.LOESCHEN();
          },

@@ -53,8 +53,8 @@ TEST_F(VariableTransfer, SingleWriteIsAnUpsertOfExactlyOneRowPerKey)
 {
     struct Case {
         const char* name;
-        QStringList before;  // A2 rows (ID, I1, Q)
-        QStringList after;   // ID|I1|Q ordered by ID, I1, Q
+        QStringList before; // A2 rows (ID, I1, Q)
+        QStringList after;  // ID|I1|Q ordered by ID, I1, Q
     };
     const Case cases[] = {
         {"no row: one is added with id and criterion", {}, {"5|3|1,5"}},
@@ -214,7 +214,7 @@ TEST_F(VariableTransfer, ReadersConvertTheFirstRowsValue)
 
 TEST_F(VariableTransfer, NoRowAndNullGiveTheZeroOfEachType)
 {
-    for (const int32_t id : {5, 99}) {  // 5 holds Null in every column read, 99 has no row
+    for (const int32_t id : {5, 99}) { // 5 holds Null in every column read, 99 has no row
         clsDATEN data;
         data.setESPIDW(id);
         SCOPED_TRACE(id);

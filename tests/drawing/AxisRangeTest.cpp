@@ -17,11 +17,12 @@ namespace {
 AxisCandidates pageLists()
 {
     AxisCandidates c;
-    c.minima = std::vector<double>{0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 7, 8, 9,
-                                   10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100};
-    c.widths = std::vector<double>{0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 7, 8, 9,
-                                   10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100};
-    c.ticks = std::vector<double>{10, 10, 6, 8, 5, 6, 7, 8, 6, 10, 6, 10, 8, 6, 10, 6, 8, 10, 6, 10, 8, 6, 10, 6, 8, 8, 6, 10};
+    c.minima = std::vector<double>{0,  0.5, 1,  1.5, 2,  2.5, 3,  3.5, 4,  4.5, 5,  6,  7,  8,  9,
+                                   10, 15,  20, 25,  30, 35,  40, 45,  50, 60,  70, 80, 90, 100};
+    c.widths = std::vector<double>{0.5, 1,  1.5, 2,  2.5, 3,  3.5, 4,  4.5, 5,  6,  7,  8,  9,
+                                   10,  15, 20,  25, 30,  35, 40,  45, 50,  60, 70, 80, 90, 100};
+    c.ticks = std::vector<double>{10, 10, 6, 8,  5, 6,  7, 8, 6,  10, 6, 10, 8, 6,
+                                  10, 6,  8, 10, 6, 10, 8, 6, 10, 6,  8, 8,  6, 10};
     c.grids = std::vector<double>(30, 1);
     c.labels = std::vector<double>{5, 5, 3, 4, 5, 6, 7, 4, 3, 5, 3, 5, 4, 3, 5, 3, 4, 5, 3, 5, 4, 3, 5, 3, 4, 4, 3, 5};
     return c;
@@ -39,7 +40,7 @@ struct LinearCase {
 
 void PrintTo(const LinearCase& c, std::ostream* os) { *os << c.name; }
 
-class LinearAxisTest : public testing::TestWithParam<LinearCase> {};
+class LinearAxisTest : public testing::TestWithParam<LinearCase> { };
 
 TEST_P(LinearAxisTest, SnapsTheBoundsAndPicksTheRange)
 {
@@ -122,7 +123,9 @@ TEST(LinearAxisTicksTest, AnEmptyDataListForADataBoundIsASubscriptError)
 {
     const std::vector<float> none;
     float min = 0, max = 0;
-    EXPECT_EQ(errorNumberOf([&] { AxisRange::fit({-1, false, true, 0, &none}, min, max, pageLists()); }),
+    EXPECT_EQ(errorNumberOf([&] {
+                  AxisRange::fit({-1, false, true, 0, &none}, min, max, pageLists());
+              }),
               platform::err::SubscriptOutOfRange);
 }
 
@@ -146,14 +149,15 @@ struct LogCase {
 
 void PrintTo(const LogCase& c, std::ostream* os) { *os << c.name; }
 
-class LogarithmicAxisTest : public testing::TestWithParam<LogCase> {};
+class LogarithmicAxisTest : public testing::TestWithParam<LogCase> { };
 
 TEST_P(LogarithmicAxisTest, PlacesTicksAtDecadesOrMarks)
 {
     const LogCase& c = GetParam();
     const std::vector<float> data{0};
     float min = c.storedMin, max = c.storedMax;
-    const AxisTicks ticks = AxisRange::fit({0, false, false, 1, &data}, min, max, logLists(c.tickMode, c.grids, c.labels));
+    const AxisTicks ticks =
+        AxisRange::fit({0, false, false, 1, &data}, min, max, logLists(c.tickMode, c.grids, c.labels));
     ASSERT_EQ(ticks.values.size(), c.ticks.size());
     for (size_t i = 0; i < c.ticks.size(); ++i)
         EXPECT_NEAR(ticks.values[i], c.ticks[i], 1e-5) << i;
@@ -172,13 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"decades 1 to 1000", 1, 1, 1, 1, 1000, {0, 1, 2, 3, 3}, {0, 1, 2, 3, 3}},
         LogCase{"decades 0.1 to 100", 1, 1, 1, 0.1f, 100, {-1, 0, 1, 2, 2}, {-1, 0, 1, 2, 2}},
         LogCase{"single tick", 0, 0, 0, 10, 1000, {1}, {1}},
-        LogCase{"marks of one decade with decade grid", 10, 1, 1, 1, 10,
-                {0, l2, l3, l4, l5, l6, l7, l8, l9, 1}, {0, 1, 1}},
-        LogCase{"marks of two decades", 10, 10, 10, 1, 100,
-                {0, l2, l3, l4, l5, l6, l7, l8, l9, 1, 1, 1 + l2, 1 + l3, 1 + l4, 1 + l5, 1 + l6, 1 + l7, 1 + l8,
-                 1 + l9, 2},
-                {0, l2, l3, l4, l5, l6, l7, l8, l9, 1, 1, 1 + l2, 1 + l3, 1 + l4, 1 + l5, 1 + l6, 1 + l7, 1 + l8,
-                 1 + l9, 2}},
+        LogCase{
+            "marks of one decade with decade grid", 10, 1, 1, 1, 10, {0, l2, l3, l4, l5, l6, l7, l8, l9, 1}, {0, 1, 1}},
+        LogCase{"marks of two decades",
+                10,
+                10,
+                10,
+                1,
+                100,
+                {0, l2,     l3,     l4,     l5,     l6,     l7,     l8,     l9,     1,
+                 1, 1 + l2, 1 + l3, 1 + l4, 1 + l5, 1 + l6, 1 + l7, 1 + l8, 1 + l9, 2},
+                {0, l2,     l3,     l4,     l5,     l6,     l7,     l8,     l9,     1,
+                 1, 1 + l2, 1 + l3, 1 + l4, 1 + l5, 1 + l6, 1 + l7, 1 + l8, 1 + l9, 2}},
         LogCase{"unknown tick mode", 3, 1, 1, 1, 100, {}, {}}),
     CaseName());
 

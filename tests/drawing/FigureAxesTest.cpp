@@ -18,10 +18,10 @@ struct PlacementCase {
     bool yAxis;
     int16_t code, ox, oy;
     double labelDivisions;
-    float line;           // page position of the axis line across its direction
-    float side;           // +1: ticks, labels and title go down (x) or right (y); -1 up or left
-    float firstTick;      // page position of the tick of value 0 along the axis
-    float titleDistance;  // from the axis line
+    float line;          // page position of the axis line across its direction
+    float side;          // +1: ticks, labels and title go down (x) or right (y); -1 up or left
+    float firstTick;     // page position of the tick of value 0 along the axis
+    float titleDistance; // from the axis line
 };
 
 void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
@@ -37,7 +37,10 @@ protected:
         clsGRAFIK figure;
         figure.setEOBJEKT(&surface);
         useLists(figure, yAxis ? Axis::Y : Axis::X,
-                 {.minima = List{0, 10}, .widths = List{10}, .ticks = List{2}, .grids = List{1},
+                 {.minima = List{0, 10},
+                  .widths = List{10},
+                  .ticks = List{2},
+                  .grids = List{1},
                   .labels = List{labelDivisions}});
         if (yAxis) {
             figure.setEAXEX(0);
@@ -66,7 +69,7 @@ protected:
     }
 };
 
-class AxisPlacementTest : public FigureAxesTest, public testing::WithParamInterface<PlacementCase> {};
+class AxisPlacementTest : public FigureAxesTest, public testing::WithParamInterface<PlacementCase> { };
 
 TEST_P(AxisPlacementTest, LineTicksLabelsAndTitleGoToTheSideOfTheCode)
 {
@@ -75,7 +78,7 @@ TEST_P(AxisPlacementTest, LineTicksLabelsAndTitleGoToTheSideOfTheCode)
     const float height = surface.TextHeight("0");
 
     const auto lines = segments(c.yAxis);
-    ASSERT_EQ(lines.size(), 1u + 3 + 2);   // the axis line, three ticks, grid lines at 0 and 10
+    ASSERT_EQ(lines.size(), 1u + 3 + 2); // the axis line, three ticks, grid lines at 0 and 10
     // The axis line spans the plot range at its position.
     const double alongFrom = c.yAxis ? 15 : 20, alongTo = c.yAxis ? 60 : 125;
     EXPECT_NEAR(lines[0][0], alongFrom, 1e-3);
@@ -99,7 +102,7 @@ TEST_P(AxisPlacementTest, LineTicksLabelsAndTitleGoToTheSideOfTheCode)
         const auto& first = texts.front();
         EXPECT_EQ(first.text, "0");
         EXPECT_NEAR(nearEdge(first.from.x(), height), c.line + 2 * c.side, kPixel);
-        EXPECT_NEAR(first.from.y() - surface.TextWidth("0") / 2, c.firstTick, kPixel);   // centred, reading upwards
+        EXPECT_NEAR(first.from.y() - surface.TextWidth("0") / 2, c.firstTick, kPixel); // centred, reading upwards
         const auto& title = texts.back();
         EXPECT_EQ(title.text, "Setzung");
         EXPECT_NEAR(nearEdge(title.from.x(), height), c.line + c.titleDistance * c.side, kPixel);
@@ -122,23 +125,23 @@ TEST_P(AxisPlacementTest, LineTicksLabelsAndTitleGoToTheSideOfTheCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AxisPlacementTest,
-    testing::Values(
-        PlacementCase{"x at the bottom", false, 1, 1, 1, 2, 60, +1, 20, 6},
-        PlacementCase{"x at the bottom, y downwards", false, 1, 1, -1, 2, 60, +1, 20, 6},
-        PlacementCase{"x at the top", false, -1, 1, 1, 2, 15, -1, 20, 6},
-        PlacementCase{"x at the top, mirrored, labels at both ends", false, -1, -1, -1, 1, 15, -1, 125, 2},
-        PlacementCase{"x 3 mm below", false, 3, 1, 1, 2, 63, +1, 20, 6},
-        PlacementCase{"x 3 mm below, y downwards", false, 3, -1, -1, 2, 63, +1, 125, 6},
-        PlacementCase{"x 3 mm above", false, -3, 1, 1, 2, 12, -1, 20, 6},
-        PlacementCase{"x 3 mm above, y downwards", false, -3, 1, -1, 1, 12, -1, 20, 2},
-        PlacementCase{"y on the left", true, 1, 1, 1, 2, 20, -1, 60, 6},
-        PlacementCase{"y on the left, x mirrored", true, 1, -1, 1, 2, 20, -1, 60, 6},
-        PlacementCase{"y on the right", true, -1, 1, 1, 2, 125, +1, 60, 6},
-        PlacementCase{"y on the right, downwards, labels at both ends", true, -1, -1, -1, 1, 125, +1, 15, 2},
-        PlacementCase{"y 4 mm left", true, 4, 1, 1, 2, 16, -1, 60, 6},
-        PlacementCase{"y 4 mm left, x mirrored", true, 4, -1, -1, 2, 16, -1, 15, 6},
-        PlacementCase{"y 4 mm right", true, -4, 1, 1, 2, 129, +1, 60, 6},
-        PlacementCase{"y 4 mm right, x mirrored", true, -4, -1, 1, 1, 129, +1, 60, 2}));
+    testing::Values(PlacementCase{"x at the bottom", false, 1, 1, 1, 2, 60, +1, 20, 6},
+                    PlacementCase{"x at the bottom, y downwards", false, 1, 1, -1, 2, 60, +1, 20, 6},
+                    PlacementCase{"x at the top", false, -1, 1, 1, 2, 15, -1, 20, 6},
+                    PlacementCase{"x at the top, mirrored, labels at both ends", false, -1, -1, -1, 1, 15, -1, 125, 2},
+                    PlacementCase{"x 3 mm below", false, 3, 1, 1, 2, 63, +1, 20, 6},
+                    PlacementCase{"x 3 mm below, y downwards", false, 3, -1, -1, 2, 63, +1, 125, 6},
+                    PlacementCase{"x 3 mm above", false, -3, 1, 1, 2, 12, -1, 20, 6},
+                    PlacementCase{"x 3 mm above, y downwards", false, -3, 1, -1, 1, 12, -1, 20, 2},
+                    PlacementCase{"y on the left", true, 1, 1, 1, 2, 20, -1, 60, 6},
+                    PlacementCase{"y on the left, x mirrored", true, 1, -1, 1, 2, 20, -1, 60, 6},
+                    PlacementCase{"y on the right", true, -1, 1, 1, 2, 125, +1, 60, 6},
+                    PlacementCase{"y on the right, downwards, labels at both ends", true, -1, -1, -1, 1, 125, +1, 15,
+                                  2},
+                    PlacementCase{"y 4 mm left", true, 4, 1, 1, 2, 16, -1, 60, 6},
+                    PlacementCase{"y 4 mm left, x mirrored", true, 4, -1, -1, 2, 16, -1, 15, 6},
+                    PlacementCase{"y 4 mm right", true, -4, 1, 1, 2, 129, +1, 60, 6},
+                    PlacementCase{"y 4 mm right, x mirrored", true, -4, -1, 1, 1, 129, +1, 60, 2}));
 
 TEST_F(FigureAxesTest, TheAxisLineLiesAtItsWorldPosition)
 {

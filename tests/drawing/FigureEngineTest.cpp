@@ -13,7 +13,7 @@ using Kind = platform::RecordingSurface::Operation::Kind;
 
 namespace {
 
-class FigureEngineTest : public FigureFixture {};
+class FigureEngineTest : public FigureFixture { };
 
 TEST_F(FigureEngineTest, ANewFigureTakesTheActiveRecordAndTheDefaults)
 {
@@ -23,7 +23,7 @@ TEST_F(FigureEngineTest, ANewFigureTakesTheActiveRecordAndTheDefaults)
     }
     workspace.cnnX().Execute("INSERT INTO [E1] ([ID], [KEN], [AKT]) VALUES (40000, 'A1', 1)");
     clsGRAFIK figure;
-    EXPECT_EQ(figure.EID(), 40000);   // ids are 32 bits wide
+    EXPECT_EQ(figure.EID(), 40000); // ids are 32 bits wide
     EXPECT_EQ(figure.EIDOBJEKT(), 11);
     EXPECT_EQ(figure.EAXEX(), 1);
     EXPECT_EQ(figure.EAXEY(), 1);
@@ -44,7 +44,7 @@ TEST_F(FigureEngineTest, SettingTheWidthResetsTheCandidateLists)
     EXPECT_EQ(*figure.ELXIT(), (std::vector<double>{1}));
     EXPECT_EQ(*figure.ELXGIT(), (std::vector<double>{0}));
     EXPECT_EQ(*figure.ELXZL(), (std::vector<double>{0}));
-    EXPECT_EQ(figure.ELYMIN()->size(), 29u);   // y untouched
+    EXPECT_EQ(figure.ELYMIN()->size(), 29u); // y untouched
 
     figure.setELXGIT(std::vector<double>{1, 1, 2});
     EXPECT_EQ(*figure.ELXZL(), (std::vector<double>{1, 1, 2}));
@@ -78,7 +78,8 @@ TEST_F(FigureEngineTest, BindingAPictureBoxMeasuresItAndSetsTheDefaultFonts)
     EXPECT_EQ(box.FontName(), "Arial");
     EXPECT_EQ(box.FontSize(), 8);
     EXPECT_EQ(box.ForeColor(), 0);
-    const std::pair<const char*, float> expected[] = {{"Arial", 8}, {"Arial", 8}, {"Symbol", 8}, {"Arial", 7}, {"Symbol", 7}};
+    const std::pair<const char*, float> expected[] = {
+        {"Arial", 8}, {"Arial", 8}, {"Symbol", 8}, {"Arial", 7}, {"Symbol", 7}};
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(figure.fonts().font(i).name, expected[i - 1].first) << i;
         EXPECT_EQ(figure.fonts().font(i).size, expected[i - 1].second) << i;
@@ -109,7 +110,7 @@ struct FontCase {
 
 void PrintTo(const FontCase& c, std::ostream* os) { *os << "size " << c.size << " colour " << c.colour; }
 
-class FontSettingsTest : public FigureFixture, public testing::WithParamInterface<FontCase> {};
+class FontSettingsTest : public FigureFixture, public testing::WithParamInterface<FontCase> { };
 
 TEST_P(FontSettingsTest, SetsTheOutputFontAndDerivesTheOthers)
 {
@@ -232,8 +233,8 @@ TEST_F(FigureEngineTest, TurnedTextRunsUpwardsFromItsAnchor)
     ASSERT_EQ(turned.size(), 2u);
     EXPECT_EQ(turned[0].escapement, 900);
     EXPECT_EQ(turned[1].text, "m");
-    EXPECT_LT(turned[1].from.y(), turned[0].from.y());                 // further up the page
-    EXPECT_GT(turned[1].from.x(), turned[0].from.x() + 0.2);           // the subscript moved sideways
+    EXPECT_LT(turned[1].from.y(), turned[0].from.y());       // further up the page
+    EXPECT_GT(turned[1].from.x(), turned[0].from.x() + 0.2); // the subscript moved sideways
     EXPECT_EQ(surface.FontName(), "Arial");
     EXPECT_TRUE(drawn(Kind::Text).empty());
 }
@@ -292,7 +293,7 @@ TEST_F(FigureEngineTest, WorldPointsOnLogarithmicAxesGoThroughTheirLogarithms)
     figure.KOORDTRANSINV(xp, yp, x, y, 1, 1);
     EXPECT_NEAR(x, 100, 1e-3);
     EXPECT_NEAR(y, 1, 1e-5);
-    figure.KOORDTRANSINV(xp, yp, x, y, 0, 0);   // the logarithms themselves
+    figure.KOORDTRANSINV(xp, yp, x, y, 0, 0); // the logarithms themselves
     EXPECT_NEAR(x, 2, 1e-5);
     EXPECT_NEAR(y, 0, 1e-5);
 }
@@ -303,12 +304,12 @@ struct BoxCase {
     const char* prefix;
     int number;
     const char* title;
-    std::function<void(clsGRAFIK&, platform::DrawingSurface&)> act;   // gets the fixture's surface, not yet bound
+    std::function<void(clsGRAFIK&, platform::DrawingSurface&)> act; // gets the fixture's surface, not yet bound
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
-class ErrorBoxTest : public FigureFixture, public testing::WithParamInterface<BoxCase> {};
+class ErrorBoxTest : public FigureFixture, public testing::WithParamInterface<BoxCase> { };
 
 TEST_P(ErrorBoxTest, ShowsOneBoxWithTheMembersPrefixAndTitle)
 {
@@ -322,36 +323,37 @@ TEST_P(ErrorBoxTest, ShowsOneBoxWithTheMembersPrefixAndTitle)
 
 INSTANTIATE_TEST_SUITE_P(
     Members, ErrorBoxTest,
-    testing::Values(
-        BoxCase{"transformation before the scales", "VB-Fehler: ", platform::err::DivisionByZero,
-                "Koordinatentransformation",
-                [](clsGRAFIK& figure, platform::DrawingSurface&) {
-                    float x = 1, y = 1;
-                    figure.KOORDTRANS(x, y, x, y);
-                    EXPECT_EQ(x, 1);
-                    EXPECT_EQ(y, 1);
-                }},
-        BoxCase{"inverse beyond the single range", "VB-Fehler: ", platform::err::Overflow,
-                "Inverse Koordinatentransformation",
-                [](clsGRAFIK& figure, platform::DrawingSurface& surface) {
-                    figure.setEOBJEKT(&surface);
-                    figure.setEAXEX(0);
-                    figure.setEAXEY(0);
-                    figure.SKALEN(0);   // 145 mm for the range 0 ... 145
-                    float x = 7, y = 7;
-                    figure.KOORDTRANSINV(-1000, 20, x, y, 1, 0);   // x mirrored: 10 to the 1145
-                    EXPECT_EQ(x, 7);
-                    EXPECT_EQ(y, 7);   // Cancel leaves the other output too
-                }},
-        BoxCase{"font settings without an output object", "VB-Fehler:", platform::err::ObjectNotSet,
-                "Schrifteinstellungen",
-                [](clsGRAFIK& figure, platform::DrawingSurface&) {
-                    figure.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
-                }},
-        BoxCase{"line settings without an output object", "VB-Fehler ", platform::err::ObjectNotSet,
-                "Linieneinstellungen",
-                [](clsGRAFIK& figure, platform::DrawingSurface&) { figure.LINIENEINSTELLUNGEN(0, 0, 0); }},
-        BoxCase{"line without an output object", "VB-Fehler: \nFehlerNr. ", platform::err::ObjectNotSet, "LINIE",
-                [](clsGRAFIK& figure, platform::DrawingSurface&) { figure.LINIE(0, 0, 0, 0, std::nullopt, 1); }}));
+    testing::Values(BoxCase{"transformation before the scales", "VB-Fehler: ", platform::err::DivisionByZero,
+                            "Koordinatentransformation",
+                            [](clsGRAFIK& figure, platform::DrawingSurface&) {
+                                float x = 1, y = 1;
+                                figure.KOORDTRANS(x, y, x, y);
+                                EXPECT_EQ(x, 1);
+                                EXPECT_EQ(y, 1);
+                            }},
+                    BoxCase{"inverse beyond the single range", "VB-Fehler: ", platform::err::Overflow,
+                            "Inverse Koordinatentransformation",
+                            [](clsGRAFIK& figure, platform::DrawingSurface& surface) {
+                                figure.setEOBJEKT(&surface);
+                                figure.setEAXEX(0);
+                                figure.setEAXEY(0);
+                                figure.SKALEN(0); // 145 mm for the range 0 ... 145
+                                float x = 7, y = 7;
+                                figure.KOORDTRANSINV(-1000, 20, x, y, 1, 0); // x mirrored: 10 to the 1145
+                                EXPECT_EQ(x, 7);
+                                EXPECT_EQ(y, 7); // Cancel leaves the other output too
+                            }},
+                    BoxCase{"font settings without an output object", "VB-Fehler:", platform::err::ObjectNotSet,
+                            "Schrifteinstellungen",
+                            [](clsGRAFIK& figure, platform::DrawingSurface&) {
+                                figure.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0);
+                            }},
+                    BoxCase{"line settings without an output object", "VB-Fehler ", platform::err::ObjectNotSet,
+                            "Linieneinstellungen",
+                            [](clsGRAFIK& figure, platform::DrawingSurface&) { figure.LINIENEINSTELLUNGEN(0, 0, 0); }},
+                    BoxCase{"line without an output object", "VB-Fehler: \nFehlerNr. ", platform::err::ObjectNotSet,
+                            "LINIE", [](clsGRAFIK& figure, platform::DrawingSurface&) {
+                                figure.LINIE(0, 0, 0, 0, std::nullopt, 1);
+                            }}));
 
 } // namespace

@@ -4,13 +4,14 @@
 
 FigureFixture::FigureFixture() { surface.setScaleMode(platform::DrawingSurface::Millimetres); }
 
-void FigureFixture::storeSettings(int16_t ox, int16_t oy, float rl, float rr, float ro, float ru, float xmin, float xmax,
-                                  float ymin, float ymax, float mx, float my, float mymx)
+void FigureFixture::storeSettings(int16_t ox, int16_t oy, float rl, float rr, float ro, float ru, float xmin,
+                                  float xmax, float ymin, float ymax, float mx, float my, float mymx)
 {
     workspace.cnnX().Execute(QStringLiteral("DELETE FROM [G0]"));
     workspace.cnnX().Execute(
-        QStringLiteral("INSERT INTO [G0] ([ID], [IDOBJEKT], [OX], [OY], [RL], [RR], [RO], [RU], [XMIN], [XMAX], [YMIN], "
-                       "[YMAX], [MX], [MY], [MYMX]) VALUES (0, 11, %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13)")
+        QStringLiteral(
+            "INSERT INTO [G0] ([ID], [IDOBJEKT], [OX], [OY], [RL], [RR], [RO], [RU], [XMIN], [XMAX], [YMIN], "
+            "[YMAX], [MX], [MY], [MYMX]) VALUES (0, 11, %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13)")
             .arg(ox)
             .arg(oy)
             .arg(rl)
@@ -44,13 +45,15 @@ std::optional<double> FigureFixture::stored(const QString& column)
 
 void FigureFixture::usePageLists(drawing::clsGRAFIK& figure)
 {
-    const std::vector<double> minima{0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 7, 8, 9,
-                                     10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100};
-    const std::vector<double> widths{0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 7, 8, 9,
-                                     10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100};
-    const std::vector<double> ticks{10, 10, 6, 8, 5, 6, 7, 8, 6, 10, 6, 10, 8, 6, 10, 6, 8, 10, 6, 10, 8, 6, 10, 6, 8, 8, 6, 10};
+    const std::vector<double> minima{0,  0.5, 1,  1.5, 2,  2.5, 3,  3.5, 4,  4.5, 5,  6,  7,  8,  9,
+                                     10, 15,  20, 25,  30, 35,  40, 45,  50, 60,  70, 80, 90, 100};
+    const std::vector<double> widths{0.5, 1,  1.5, 2,  2.5, 3,  3.5, 4,  4.5, 5,  6,  7,  8,  9,
+                                     10,  15, 20,  25, 30,  35, 40,  45, 50,  60, 70, 80, 90, 100};
+    const std::vector<double> ticks{10, 10, 6, 8,  5, 6,  7, 8, 6,  10, 6, 10, 8, 6,
+                                    10, 6,  8, 10, 6, 10, 8, 6, 10, 6,  8, 8,  6, 10};
     const std::vector<double> grids(30, 1);
-    const std::vector<double> labels{5, 5, 3, 4, 5, 6, 7, 4, 3, 5, 3, 5, 4, 3, 5, 3, 4, 5, 3, 5, 4, 3, 5, 3, 4, 4, 3, 5};
+    const std::vector<double> labels{5, 5, 3, 4, 5, 6, 7, 4, 3, 5, 3, 5, 4, 3,
+                                     5, 3, 4, 5, 3, 5, 4, 3, 5, 3, 4, 4, 3, 5};
     const drawing::AxisCandidates page{minima, widths, ticks, grids, labels};
     useLists(figure, Axis::X, page);
     useLists(figure, Axis::Y, page);

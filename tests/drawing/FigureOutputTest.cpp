@@ -66,7 +66,8 @@ protected:
     {
         const int along0 = int(pixels(left + 20)), along1 = int(pixels(left + 130));
         for (const double y : {top + 11, top + 70})
-            EXPECT_NEAR(darkestLine(image, true, int(pixels(y)) - 3, int(pixels(y)) + 3, along0, along1), pixels(y), 1.0)
+            EXPECT_NEAR(darkestLine(image, true, int(pixels(y)) - 3, int(pixels(y)) + 3, along0, along1), pixels(y),
+                        1.0)
                 << "row at " << y << " mm";
         const int down0 = int(pixels(top + 20)), down1 = int(pixels(top + 60));
         for (const double x : {left + 11, left + 140})
@@ -153,7 +154,7 @@ TEST_F(FigureOutputTest, OnPaperTheAxesLieWhereTheMillimetresSay)
     printAndRun(dir, pdftoppm, {"-r", "96", "-png", "-singlefile"}, {dir.filePath("page")});
     const QImage page(dir.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(page.size(), QSize(1123, 794));   // A4 landscape
+    EXPECT_EQ(page.size(), QSize(1123, 794)); // A4 landscape
     expectAxesAt(page, 20, 30);
 }
 

@@ -37,9 +37,12 @@ struct TransformCase {
     float xp, yp;
 };
 
-void PrintTo(const TransformCase& c, std::ostream* os) { *os << "x " << c.x << " y " << c.y << " OX " << c.ox << " OY " << c.oy; }
+void PrintTo(const TransformCase& c, std::ostream* os)
+{
+    *os << "x " << c.x << " y " << c.y << " OX " << c.ox << " OY " << c.oy;
+}
 
-class TransformTest : public testing::TestWithParam<TransformCase> {};
+class TransformTest : public testing::TestWithParam<TransformCase> { };
 
 TEST_P(TransformTest, MapsWorldToPageAndBack)
 {
@@ -70,8 +73,8 @@ TEST(TransformTest, ScrollOffsetsShiftThePage)
 TEST(TransformTest, LogarithmicAxisReturnsThePowerOnRequest)
 {
     FigureScale s = figure(1, -1);
-    s.XMIN = 0;   // log10(1)
-    s.XMAX = 3;   // log10(1000)
+    s.XMIN = 0; // log10(1)
+    s.XMAX = 3; // log10(1000)
     s.MX = 3.0f / 100;
     const float xp = *s.pageX(2);
     EXPECT_NEAR(*s.worldX(xp, true), 100, 1e-3);
@@ -95,7 +98,7 @@ struct ScaleCase {
 
 void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "MX " << c.mx << " MY " << c.my << " MYMX " << c.mymx; }
 
-class MasstabTest : public testing::TestWithParam<ScaleCase> {};
+class MasstabTest : public testing::TestWithParam<ScaleCase> { };
 
 TEST_P(MasstabTest, FillsThePlotAreaAndCouplesTheScales)
 {
@@ -119,7 +122,8 @@ TEST_P(MasstabTest, FillsThePlotAreaAndCouplesTheScales)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MasstabTest,
-                         testing::Values(ScaleCase{0, 0, 0, 1.0f / 129, 3.2f / 64}, ScaleCase{0.01f, 0.05f, 1, 0.05f, 0.05f},
+                         testing::Values(ScaleCase{0, 0, 0, 1.0f / 129, 3.2f / 64},
+                                         ScaleCase{0.01f, 0.05f, 1, 0.05f, 0.05f},
                                          ScaleCase{0.05f, 0.01f, 1, 0.05f, 0.05f},
                                          ScaleCase{0.05f, 0.01f, 2, 0.05f, 0.1f}));
 
@@ -146,7 +150,7 @@ struct ClipCase {
 
 void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
-class ClipSegmentTest : public testing::TestWithParam<ClipCase> {};
+class ClipSegmentTest : public testing::TestWithParam<ClipCase> { };
 
 TEST_P(ClipSegmentTest, DrawsOnlyThePartInside)
 {
@@ -163,21 +167,20 @@ TEST_P(ClipSegmentTest, DrawsOnlyThePartInside)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClipSegmentTest,
-    testing::Values(ClipCase{"inside", plot, {50, 50}, {60, 60}, QPointF(50, 50), QPointF(60, 60)},
-                    ClipCase{"from the left", plot, {0, 40}, {50, 40}, QPointF(21, 40), QPointF(50, 40)},
-                    ClipCase{"vertical through, ends exchanged", plot, {50, 0}, {50, 200}, QPointF(50, 95), QPointF(50, 31)},
-                    ClipCase{"diagonal through", plot, {0, 0}, {126, 126}, QPointF(31, 31), QPointF(95, 95)},
-                    ClipCase{"given right to left", plot, {60, 60}, {0, 60}, QPointF(21, 60), QPointF(60, 60)},
-                    ClipCase{"both above", plot, {0, 20}, {30, 0}, std::nullopt, std::nullopt},
-                    ClipCase{"passing the corner outside", plot, {2.9, 34.4}, {58.2, 1.7}, std::nullopt, std::nullopt},
-                    ClipCase{"from the lower-left corner out at the top", plot, {21, 95}, {40, 0}, QPointF(21, 95),
-                             QPointF(33.8, 31)},
-                    ClipCase{"ending on the lower-right corner", plot, {0, 0}, {105, 95}, QPointF(34.263, 31),
-                             QPointF(105, 95)},
-                    ClipCase{"touching a corner only", plot, {0, 52}, {21, 31}, QPointF(21, 31), QPointF(21, 31)},
-                    ClipCase{"drawing area", drawingArea, {0, 40}, {200, 40}, QPointF(10, 40), QPointF(110, 40)},
-                    ClipCase{"drawing area diagonal", drawingArea, {0, 0}, {126, 126}, QPointF(20, 20),
-                             QPointF(100, 100)}),
+    testing::Values(
+        ClipCase{"inside", plot, {50, 50}, {60, 60}, QPointF(50, 50), QPointF(60, 60)},
+        ClipCase{"from the left", plot, {0, 40}, {50, 40}, QPointF(21, 40), QPointF(50, 40)},
+        ClipCase{"vertical through, ends exchanged", plot, {50, 0}, {50, 200}, QPointF(50, 95), QPointF(50, 31)},
+        ClipCase{"diagonal through", plot, {0, 0}, {126, 126}, QPointF(31, 31), QPointF(95, 95)},
+        ClipCase{"given right to left", plot, {60, 60}, {0, 60}, QPointF(21, 60), QPointF(60, 60)},
+        ClipCase{"both above", plot, {0, 20}, {30, 0}, std::nullopt, std::nullopt},
+        ClipCase{"passing the corner outside", plot, {2.9, 34.4}, {58.2, 1.7}, std::nullopt, std::nullopt},
+        ClipCase{
+            "from the lower-left corner out at the top", plot, {21, 95}, {40, 0}, QPointF(21, 95), QPointF(33.8, 31)},
+        ClipCase{"ending on the lower-right corner", plot, {0, 0}, {105, 95}, QPointF(34.263, 31), QPointF(105, 95)},
+        ClipCase{"touching a corner only", plot, {0, 52}, {21, 31}, QPointF(21, 31), QPointF(21, 31)},
+        ClipCase{"drawing area", drawingArea, {0, 40}, {200, 40}, QPointF(10, 40), QPointF(110, 40)},
+        ClipCase{"drawing area diagonal", drawingArea, {0, 0}, {126, 126}, QPointF(20, 20), QPointF(100, 100)}),
     CaseName());
 
 TEST(ClipBoxTest, LimitsAFilledBoxToTheRectangle)

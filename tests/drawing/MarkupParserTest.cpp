@@ -25,7 +25,7 @@ struct ParseCase {
 
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
-class MarkupParseTest : public testing::TestWithParam<ParseCase> {};
+class MarkupParseTest : public testing::TestWithParam<ParseCase> { };
 
 TEST_P(MarkupParseTest, TakesTheTextApartIntoStyledRuns)
 {
@@ -55,26 +55,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "Verhältnis E{t,2}V2/E{t,2}V1",
                   {plain("Verhältnis E"), group("t", "V2", 4, sub), plain("/E"), group("t", "V1", 4, sub)},
                   "Verhältnis EV2/EV1"},
-        ParseCase{"greek inside a title", "Kriechmaß {g,1}Ds [mm]",
+        ParseCase{"greek inside a title",
+                  "Kriechmaß {g,1}Ds [mm]",
                   {plain("Kriechmaß "), group("g", "D", 3, MarkupShift::GreekRaise), plain("s [mm]")},
                   "Kriechmaß Ds [mm]"},
-        ParseCase{"small greek sub- and superscript", "a{gt,1}bc{gh,2}de",
-                  {plain("a"), group("gt", "b", 5, sub), plain("c"), group("gh", "de", 5, sup)}, "abcde"},
+        ParseCase{"small greek sub- and superscript",
+                  "a{gt,1}bc{gh,2}de",
+                  {plain("a"), group("gt", "b", 5, sub), plain("c"), group("gh", "de", 5, sup)},
+                  "abcde"},
         ParseCase{"superscript longer than the text", "x{h,9}ab", {plain("x"), group("h", "ab", 4, sup)}, "xab"},
         ParseCase{"group ending the text", "ab{h,2}", {plain("ab"), group("h", "", 4, sup)}, "ab"},
-        ParseCase{"count takes spaces and braces", "a{t,4} {}bc", {plain("a"), group("t", " {}b", 4, sub), plain("c")},
+        ParseCase{"count takes spaces and braces",
+                  "a{t,4} {}bc",
+                  {plain("a"), group("t", " {}b", 4, sub), plain("c")},
                   "a bc"},
-        ParseCase{"character code consumes nothing", "a{c,176}b",
-                  {plain("a"), group("c", QString(QChar(0xB0)), 2, MarkupShift::None), plain("b")}, "ab"},
-        ParseCase{"ANSI code of the euro sign", "{c,128}", {group("c", QString(QChar(0x20AC)), 2, MarkupShift::None)}, ""},
-        ParseCase{"empty code then plain then superscript", "{,1}abc{h,1}2",
-                  {group("", "a", 2, MarkupShift::None), plain("bc"), group("h", "2", 4, sup)}, "abc2"},
-        ParseCase{"point symbol keeps the previous font", "E{t,1}V{s,1}4x",
+        ParseCase{"character code consumes nothing",
+                  "a{c,176}b",
+                  {plain("a"), group("c", QString(QChar(0xB0)), 2, MarkupShift::None), plain("b")},
+                  "ab"},
+        ParseCase{
+            "ANSI code of the euro sign", "{c,128}", {group("c", QString(QChar(0x20AC)), 2, MarkupShift::None)}, ""},
+        ParseCase{"empty code then plain then superscript",
+                  "{,1}abc{h,1}2",
+                  {group("", "a", 2, MarkupShift::None), plain("bc"), group("h", "2", 4, sup)},
+                  "abc2"},
+        ParseCase{"point symbol keeps the previous font",
+                  "E{t,1}V{s,1}4x",
                   {plain("E"), group("t", "V", 4, sub), group("s", "4", 4, MarkupShift::PointSymbol), plain("x")},
                   "EV4x"},
         ParseCase{"point symbol first uses font 0", "{s,1}4", {group("s", "4", 0, MarkupShift::PointSymbol)}, "4"},
-        ParseCase{"unknown code keeps the previous font", "{g,1}a{q,1}b",
-                  {group("g", "a", 3, MarkupShift::GreekRaise), group("q", "b", 3, MarkupShift::None)}, "ab"},
+        ParseCase{"unknown code keeps the previous font",
+                  "{g,1}a{q,1}b",
+                  {group("g", "a", 3, MarkupShift::GreekRaise), group("q", "b", 3, MarkupShift::None)},
+                  "ab"},
         ParseCase{"closing brace outside a group is text", "a}b", {plain("a}b")}, "a}b"},
         ParseCase{"text ending in an opening brace", "ab{", {plain("ab")}, "ab{"},
         ParseCase{"group without a comma ends quietly", "ab{h1}cd", {plain("ab")}, "abcd"},
@@ -85,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"closing brace missing", "ab{h,1", {plain("ab")}, "ab{h,1", 5},
         ParseCase{"closing brace before the comma", "ab{h}1,x", {plain("ab")}, "ab1,x", 5},
         ParseCase{"nested group", "{h,{t,1}}ab", {}, "}ab", 13},
-        ParseCase{"character code beyond 255", "a{c,300}", {plain("a")}, "a", 5},
-        ParseCase{"empty text", "", {}, ""}),
+        ParseCase{"character code beyond 255", "a{c,300}", {plain("a")}, "a", 5}, ParseCase{"empty text", "", {}, ""}),
     CaseName());
 
 struct PowerCase {
@@ -96,7 +108,7 @@ struct PowerCase {
 
 void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.text.toStdString(); }
 
-class PowerOfTenTest : public testing::TestWithParam<PowerCase> {};
+class PowerOfTenTest : public testing::TestWithParam<PowerCase> { };
 
 TEST_P(PowerOfTenTest, RewritesOnlyNumbersInENotation)
 {

@@ -63,7 +63,7 @@ TEST_F(MarkupRendererTest, CentresOnTheMeasuringTextAndLowersTheSubscript)
     EXPECT_EQ(drawn[1].font.size, 7);
     EXPECT_NEAR(drawn[1].from.x(), drawn[0].from.x() + extentIn(2, "E").width(), 1e-4);
     EXPECT_NEAR(drawn[1].from.y(), 20 + 0.35 * extentIn(4, "V1").height(), 1e-4);
-    EXPECT_EQ(surface.Font(), platform::SurfaceFont{});   // font 0 is back
+    EXPECT_EQ(surface.Font(), platform::SurfaceFont{}); // font 0 is back
 }
 
 TEST_F(MarkupRendererTest, GreekIsRaisedOnlyWhereTheFormSaysSo)
@@ -116,7 +116,7 @@ struct SymbolCase {
 
 void PrintTo(const SymbolCase& c, std::ostream* os) { *os << c.text.toStdString(); }
 
-class PointSymbolTest : public MarkupRendererTest, public testing::WithParamInterface<SymbolCase> {};
+class PointSymbolTest : public MarkupRendererTest, public testing::WithParamInterface<SymbolCase> { };
 
 TEST_P(PointSymbolTest, DrawsTheShapeOfItsNumber)
 {
@@ -175,8 +175,8 @@ TEST_F(MarkupRendererTest, FaultyMarkupShowsOneBoxAfterWhatCouldBeDrawn)
 {
     dialogs.expectMessage("VB-Error: 5\nInvalid procedure call or argument", "MSFlexGrid / Text",
                           platform::Buttons::OKCancel, platform::Answer::OK);
-    MarkupRenderer(surface, fonts, MarkupOptions::gridCaption()).drawAligned(QStringLiteral("ab{h,-3}cd{t,1}e"), 10, 10,
-                                                                              0, 0);
+    MarkupRenderer(surface, fonts, MarkupOptions::gridCaption())
+        .drawAligned(QStringLiteral("ab{h,-3}cd{t,1}e"), 10, 10, 0, 0);
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0].text, "ab");
 }

@@ -52,11 +52,11 @@ TEST_F(ScaleDriverTest, AMissingRowReadsAsZerosAndTheScalesAreStored)
     EXPECT_FLOAT_EQ(s.MY, 1);
     EXPECT_EQ(stored("MX"), 1.0);
     EXPECT_EQ(stored("MY"), 1.0);
-    EXPECT_EQ(stored("XMAX"), std::nullopt);   // not taken from data, not written
+    EXPECT_EQ(stored("XMAX"), std::nullopt); // not taken from data, not written
     float xp = 0, yp = 0, x = 0, y = 0;
     figure.KOORDTRANS(x, y, xp, yp);
-    EXPECT_FLOAT_EQ(xp, 145);   // x mirrored
-    EXPECT_FLOAT_EQ(yp, 0);     // y downwards
+    EXPECT_FLOAT_EQ(xp, 145); // x mirrored
+    EXPECT_FLOAT_EQ(yp, 0);   // y downwards
 }
 
 TEST_F(ScaleDriverTest, TheWorkedExampleOfTheSingleTestPage)
@@ -84,13 +84,13 @@ TEST_F(ScaleDriverTest, TheWorkedExampleOfTheSingleTestPage)
 
     // 11 ticks pointing up from the axis on top, the frame's grid lines at 0 and 1.
     EXPECT_EQ(linesOf(true, 1.5), 11u);
-    EXPECT_EQ(linesOf(true, 59), 3u);   // two grid lines and the y axis
-    EXPECT_EQ(texts(), (std::vector<QString>{"0,0", "0,2", "0,4", "0,6", "0,8", "1,0", "Last q", "m", " [MN/m", "2",
-                                              "]"}));
+    EXPECT_EQ(linesOf(true, 59), 3u); // two grid lines and the y axis
+    EXPECT_EQ(texts(),
+              (std::vector<QString>{"0,0", "0,2", "0,4", "0,6", "0,8", "1,0", "Last q", "m", " [MN/m", "2", "]"}));
     const auto labels = drawn(Kind::Text);
     const float height = surface.TextHeight("0");
-    EXPECT_NEAR(labels[0].from.y(), 11 - 2 - height, 1e-3);   // bottom 2 mm above the axis
-    EXPECT_NEAR(labels[6].from.y(), 11 - 6 - height, 1e-3);   // the title 6 mm above it
+    EXPECT_NEAR(labels[0].from.y(), 11 - 2 - height, 1e-3); // bottom 2 mm above the axis
+    EXPECT_NEAR(labels[6].from.y(), 11 - 6 - height, 1e-3); // the title 6 mm above it
     // Every y tick labelled, turned, left of the axis.
     const auto turned = drawn(Kind::RotatedText);
     std::vector<QString> yLabels;
@@ -151,7 +151,7 @@ TEST_F(ScaleDriverTest, EqualScalesDeriveTheUpperBoundOfY)
     figure.setEAXEY(0);
     figure.SKALEN(0);
     EXPECT_FLOAT_EQ(figure.scaleValues().XMAX, 1);
-    EXPECT_FLOAT_EQ(figure.scaleValues().YMAX, 0.5f);   // 64 / 129 snapped to the narrowest range
+    EXPECT_FLOAT_EQ(figure.scaleValues().YMAX, 0.5f); // 64 / 129 snapped to the narrowest range
     EXPECT_TRUE(surface.operations().empty());
 }
 
@@ -188,9 +188,12 @@ struct DivisionCase {
     float titleDistance;
 };
 
-void PrintTo(const DivisionCase& c, std::ostream* os) { *os << c.grids << " grid and " << c.labels << " label divisions"; }
+void PrintTo(const DivisionCase& c, std::ostream* os)
+{
+    *os << c.grids << " grid and " << c.labels << " label divisions";
+}
 
-class AxisDivisionTest : public ScaleDriverTest, public testing::WithParamInterface<DivisionCase> {};
+class AxisDivisionTest : public ScaleDriverTest, public testing::WithParamInterface<DivisionCase> { };
 
 TEST_P(AxisDivisionTest, GridLinesAndLabelsAtRunningSumsRoundedToEven)
 {
@@ -199,7 +202,10 @@ TEST_P(AxisDivisionTest, GridLinesAndLabelsAtRunningSumsRoundedToEven)
     figure.setEOBJEKT(&surface);
     figure.setEAXEY(0);
     useLists(figure, Axis::X,
-             {.minima = List{0, 10}, .widths = List{10}, .ticks = List{10}, .grids = List{GetParam().grids},
+             {.minima = List{0, 10},
+              .widths = List{10},
+              .ticks = List{10},
+              .grids = List{GetParam().grids},
               .labels = List{GetParam().labels}});
     figure.setETEXTX("Titel");
     figure.SKALEN(0);
@@ -282,8 +288,8 @@ TEST_F(ScaleDriverTest, AScrolledFigureGetsABarAndNoAxes)
 TEST_F(ScaleDriverTest, AFailedReadEndsWithTheDataLayersMessageOnly)
 {
     workspace.cnnX().Execute(QStringLiteral("DROP TABLE [G0]"));
-    dialogs.expectMessage(data::singleReadFailed(platform::Value(), "OX", "G0"),
-                          data::dataErrorTitle, Buttons::OKOnly, Answer::OK);
+    dialogs.expectMessage(data::singleReadFailed(platform::Value(), "OX", "G0"), data::dataErrorTitle, Buttons::OKOnly,
+                          Answer::OK);
     clsGRAFIK figure;
     figure.setEOBJEKT(&surface);
     figure.SKALEN(0);
@@ -328,7 +334,7 @@ TEST_F(ScaleDriverTest, AZeroScaleIsReportedOnceAndDrawsNothing)
     EXPECT_TRUE(surface.operations().empty());
     float x = 1, y = 1, xp = -7, yp = -7;
     figure.KOORDTRANS(x, y, xp, yp);
-    EXPECT_EQ(xp, -7);        // left unchanged, no further box
+    EXPECT_EQ(xp, -7); // left unchanged, no further box
     EXPECT_NE(yp, -7);
     QString text = "P";
     figure.TEXT(1, 1, text, 1, 0, 0, 0);
@@ -354,7 +360,7 @@ TEST_F(ScaleDriverTest, ATickCountOfZeroDrawsTheAxisWithoutTicks)
     useLists(figure, Axis::X,
              {.minima = List{0, 10}, .widths = List{10}, .ticks = List{0}, .grids = List{2}, .labels = {}});
     figure.SKALEN(0);
-    EXPECT_EQ(drawn(Kind::Segment).size(), 1u);   // the axis line alone
+    EXPECT_EQ(drawn(Kind::Segment).size(), 1u); // the axis line alone
     EXPECT_TRUE(drawn(Kind::Text).empty());
 }
 
@@ -365,12 +371,12 @@ TEST_F(ScaleDriverTest, MissingCandidateListsDrawNoTicks)
     figure.setEOBJEKT(&surface);
     figure.setELXDIFF(std::nullopt);
     figure.setELYMIN(std::nullopt);
-    figure.setEXYIT(1);   // an equal-scale run on y, which has no lists
+    figure.setEXYIT(1); // an equal-scale run on y, which has no lists
     figure.SKALEN(0);
     EXPECT_TRUE(figure.isScaled());
     EXPECT_TRUE(figure.xTicks().values.empty());
     EXPECT_TRUE(figure.yTicks().values.empty());
-    EXPECT_EQ(drawn(Kind::Segment).size(), 2u);   // the two axis lines
+    EXPECT_EQ(drawn(Kind::Segment).size(), 2u); // the two axis lines
 }
 
 TEST_F(ScaleDriverTest, ALogarithmicAxisFromZeroDrawsNoTicks)

@@ -42,7 +42,7 @@ TEST(DrawingSurfaceTest, AUserScaleMapsItsCornersOntoTheSurface)
     EXPECT_NEAR(surface.toDeviceY(0), surface.toDeviceY(100) + surface.toDeviceY(0), 1e-9);
     surface.setScaleMode(DrawingSurface::Pixels);
     surface.setScaleMode(DrawingSurface::UserScale);
-    EXPECT_FLOAT_EQ(surface.ScaleLeft(), 0);   // the pixel scale became the user scale
+    EXPECT_FLOAT_EQ(surface.ScaleLeft(), 0); // the pixel scale became the user scale
 }
 
 TEST(DrawingSurfaceTest, RefusesUnknownScaleCodesAndEmptyScales)
@@ -61,7 +61,7 @@ struct ShownCase {
 
 void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.text.toStdString() << " in " << c.font.toStdString(); }
 
-class ShownTextTest : public testing::TestWithParam<ShownCase> {};
+class ShownTextTest : public testing::TestWithParam<ShownCase> { };
 
 TEST_P(ShownTextTest, SymbolLettersShowGreek)
 {
@@ -206,7 +206,7 @@ struct SizeCase {
 
 void PrintTo(const SizeCase& c, std::ostream* os) { *os << "size " << c.size; }
 
-class SmallFontTest : public testing::TestWithParam<SizeCase> {};
+class SmallFontTest : public testing::TestWithParam<SizeCase> { };
 
 TEST_P(SmallFontTest, DividesBy1175AndRoundsHalvesToEven)
 {
@@ -246,7 +246,7 @@ struct CellCase {
 
 void PrintTo(const CellCase& c, std::ostream* os) { *os << "size " << c.size << " at " << c.dpi << " dpi"; }
 
-class RotatedCellTest : public testing::TestWithParam<CellCase> {};
+class RotatedCellTest : public testing::TestWithParam<CellCase> { };
 
 TEST_P(RotatedCellTest, WholePointPixelsWidenedBy1175)
 {

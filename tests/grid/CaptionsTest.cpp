@@ -107,7 +107,7 @@ struct TwoLineCase {
 
 void PrintTo(const TwoLineCase& c, std::ostream* out) { *out << c.name; }
 
-class TwoLineCaptionsTest : public CaptionsTest, public ::testing::WithParamInterface<TwoLineCase> {};
+class TwoLineCaptionsTest : public CaptionsTest, public ::testing::WithParamInterface<TwoLineCase> { };
 
 const TwoLineCase twoLineCases[] = {
     {"German", GermanLine1, GermanLine2},
@@ -166,7 +166,7 @@ struct FontCase {
 
 void PrintTo(const FontCase& c, std::ostream* out) { *out << c.name; }
 
-class FontSettingsTest : public CaptionsTest, public ::testing::WithParamInterface<FontCase> {};
+class FontSettingsTest : public CaptionsTest, public ::testing::WithParamInterface<FontCase> { };
 
 const FontCase fontCases[] = {
     {"TheDefaults", "", 0, false, false, false, 0, "Arial", 11, 9, 0},
@@ -214,7 +214,7 @@ struct WidthCase {
     std::string name;
     int columns;
     int rows;
-    double lessThanTheGrid;  // 0: as wide as the columns
+    double lessThanTheGrid; // 0: as wide as the columns
 };
 
 void PrintTo(const WidthCase& c, std::ostream* out) { *out << c.name; }

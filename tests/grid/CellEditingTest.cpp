@@ -148,15 +148,9 @@ TEST_F(CellEditingTest, EnterCommitsTheCheckedAndFormattedText)
         const char* cell;
     };
     const std::vector<Case> cases{
-        {LoadCol, "abc", "abc"},
-        {GaugeCol, " 5 ", " 5 "},
-        {GaugeCol, "10", "10"},
-        {IndexCol, "42", "42"},
-        {DateCol, "1.2.2003", "01.02.03"},
-        {TimeCol, "9:05", "09:05:00"},
-        {ElapsedCol, "1,5", "1,50"},
-        {ElapsedCol, "abc", "abc"},
-        {ComboCol, "20", "20"},
+        {LoadCol, "abc", "abc"},     {GaugeCol, " 5 ", " 5 "},          {GaugeCol, "10", "10"},
+        {IndexCol, "42", "42"},      {DateCol, "1.2.2003", "01.02.03"}, {TimeCol, "9:05", "09:05:00"},
+        {ElapsedCol, "1,5", "1,50"}, {ElapsedCol, "abc", "abc"},        {ComboCol, "20", "20"},
     };
     for (const Case& c : cases) {
         enter(2, c.col, c.typed);
@@ -221,7 +215,8 @@ TEST_F(CellEditingTest, ANumberBeyondSinglePrecisionIsReportedAndNeverStored)
         form.grid.setTextMatrix(1, GaugeCol, "3");
         {
             ScriptedDialogs dialogs;
-            dialogs.expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / Einfügen", Buttons::OKCancel, answer);
+            dialogs.expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / Einfügen", Buttons::OKCancel,
+                                  answer);
             enter(1, GaugeCol, "1E40");
         }
         EXPECT_TRUE(textBoxOpen());
@@ -380,7 +375,8 @@ TEST_F(CellEditingTest, AComboColumnWithoutItemsIsReportedAndStillEditable)
     form.engine.setELSB({15, 15});
     form.engine.setELSTYP({0, 7});
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(errorBox(platform::err::TypeMismatch), "MSFlexGrid / Bearbeiten", Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(errorBox(platform::err::TypeMismatch), "MSFlexGrid / Bearbeiten", Buttons::OKCancel,
+                          Answer::OK);
     form.grid.setRow(1);
     form.grid.setCol(1);
     QTest::keyClick(&form.grid, '9');

@@ -127,8 +127,7 @@ TEST(CellCheckFor, ChoosesTheCheckByKindAndLimits)
 TEST(WERTPRUEFEN, ShowsTheWarningTitledAfterTheColumn)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(NotANumber, "MSFlexGrid / Spalte Meßuhr 1", platform::Buttons::OKOnly,
-                          platform::Answer::OK);
+    dialogs.expectMessage(NotANumber, "MSFlexGrid / Spalte Meßuhr 1", platform::Buttons::OKOnly, platform::Answer::OK);
     QString text = " abc ";
     EXPECT_FALSE(grid::WERTPRUEFEN(text, 0, 10, false, false, "Spalte Meßuhr 1"));
     EXPECT_EQ(text, "abc");

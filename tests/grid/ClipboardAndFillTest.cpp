@@ -115,20 +115,35 @@ struct PasteCase {
     Cell from;
     Cell to;
     QString clipboard;
-    std::vector<std::pair<Cell, QString>> written;  // every other cell keeps its text
+    std::vector<std::pair<Cell, QString>> written; // every other cell keeps its text
 };
 
 void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
 
-class PasteTest : public BlockTest, public ::testing::WithParamInterface<PasteCase> {};
+class PasteTest : public BlockTest, public ::testing::WithParamInterface<PasteCase> { };
 
 const PasteCase pasteCases[] = {
-    {"ABlockOfTheSelectionsSize", {2, 3}, {3, 4}, "7\t8\r9\t10", {{{2, 3}, "7"}, {{2, 4}, "8"}, {{3, 3}, "9"}, {{3, 4}, "10"}}},
-    {"ALargerBlockIsCutToTheSelection", {2, 3}, {3, 4}, "1\t2\t3\r4\t5\t6\r7\t8\t9",
+    {"ABlockOfTheSelectionsSize",
+     {2, 3},
+     {3, 4},
+     "7\t8\r9\t10",
+     {{{2, 3}, "7"}, {{2, 4}, "8"}, {{3, 3}, "9"}, {{3, 4}, "10"}}},
+    {"ALargerBlockIsCutToTheSelection",
+     {2, 3},
+     {3, 4},
+     "1\t2\t3\r4\t5\t6\r7\t8\t9",
      {{{2, 3}, "1"}, {{2, 4}, "2"}, {{3, 3}, "4"}, {{3, 4}, "5"}}},
     {"ASmallerBlockFillsTheSelectionFromItsTopLeft", {2, 3}, {4, 5}, "1\t2", {{{2, 3}, "1"}, {{2, 4}, "2"}}},
-    {"ASelectionDraggedUpwardsTakesTheBlockFromItsTopLeft", {5, 2}, {4, 1}, "x\ty\rz", {{{4, 1}, "x"}, {{4, 2}, "y"}, {{5, 1}, "z"}}},
-    {"LinesEndedByAnotherProgram", {1, 1}, {2, 2}, "1,5\t2\r\n3\t4\r\n", {{{1, 1}, "1,5"}, {{1, 2}, "2"}, {{2, 1}, "3"}, {{2, 2}, "4"}}},
+    {"ASelectionDraggedUpwardsTakesTheBlockFromItsTopLeft",
+     {5, 2},
+     {4, 1},
+     "x\ty\rz",
+     {{{4, 1}, "x"}, {{4, 2}, "y"}, {{5, 1}, "z"}}},
+    {"LinesEndedByAnotherProgram",
+     {1, 1},
+     {2, 2},
+     "1,5\t2\r\n3\t4\r\n",
+     {{{1, 1}, "1,5"}, {{1, 2}, "2"}, {{2, 1}, "3"}, {{2, 2}, "4"}}},
     {"TextsThatAreNoNumbers", {6, 5}, {6, 5}, " abc ", {{{6, 5}, " abc "}}},
 };
 
@@ -172,14 +187,12 @@ struct PointerCase {
 
 void PrintTo(const PointerCase& c, std::ostream* out) { *out << c.name; }
 
-class FillPointerTest : public ::testing::TestWithParam<PointerCase> {};
+class FillPointerTest : public ::testing::TestWithParam<PointerCase> { };
 
 // A current cell whose left edge is at 1000 twips and which is 1000 twips wide.
 const PointerCase pointerCases[] = {
-    {"JustRightOfTheBandsStart", 1851, FlexGrid::CrossPointer},
-    {"OnTheBandsStart", 1850, FlexGrid::DefaultPointer},
-    {"JustLeftOfTheRightEdge", 1999.5f, FlexGrid::CrossPointer},
-    {"OnTheRightEdge", 2000, FlexGrid::DefaultPointer},
+    {"JustRightOfTheBandsStart", 1851, FlexGrid::CrossPointer},  {"OnTheBandsStart", 1850, FlexGrid::DefaultPointer},
+    {"JustLeftOfTheRightEdge", 1999.5f, FlexGrid::CrossPointer}, {"OnTheRightEdge", 2000, FlexGrid::DefaultPointer},
     {"InTheMiddleOfTheCell", 500, FlexGrid::DefaultPointer},
 };
 
@@ -212,19 +225,16 @@ namespace {
 struct FillCase {
     std::string name;
     Cell to;
-    Cell filledTo;  // the block from the anchor (3, 3) to here holds the anchor's text
+    Cell filledTo; // the block from the anchor (3, 3) to here holds the anchor's text
 };
 
 void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
 
-class FillTest : public BlockTest, public ::testing::WithParamInterface<FillCase> {};
+class FillTest : public BlockTest, public ::testing::WithParamInterface<FillCase> { };
 
 const FillCase fillCases[] = {
-    {"DownOneColumn", {6, 3}, {6, 3}},
-    {"DownAndRight", {5, 4}, {5, 4}},
-    {"Upwards", {1, 3}, {3, 3}},
-    {"Leftwards", {3, 1}, {3, 3}},
-    {"UpAndRight", {2, 5}, {3, 3}},
+    {"DownOneColumn", {6, 3}, {6, 3}}, {"DownAndRight", {5, 4}, {5, 4}}, {"Upwards", {1, 3}, {3, 3}},
+    {"Leftwards", {3, 1}, {3, 3}},     {"UpAndRight", {2, 5}, {3, 3}},
 };
 
 } // namespace

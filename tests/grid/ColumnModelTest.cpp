@@ -70,8 +70,8 @@ TEST_F(ColumnModelTest, NewWidthsResetEveryListButCaptionLine2AndImportKeys)
     form.engine.setEBOH(false);
     form.engine.setELSB({15, 15, 15, 15, 15});
     EXPECT_EQ(form.grid.Cols(), 5);
-    EXPECT_EQ(form.engine.ELSTTT(), QStringList({"SpaltenNr.1", "SpaltenNr.2", "SpaltenNr.3", "SpaltenNr.4",
-                                                 "SpaltenNr.5"}));
+    EXPECT_EQ(form.engine.ELSTTT(),
+              QStringList({"SpaltenNr.1", "SpaltenNr.2", "SpaltenNr.3", "SpaltenNr.4", "SpaltenNr.5"}));
     EXPECT_EQ(form.engine.ELMIN(), std::vector<std::optional<float>>(5, 0.0f));
     EXPECT_EQ(form.engine.ELST1().size(), 5);
     EXPECT_EQ(form.engine.ELSTYP().size(), 5u);
@@ -223,8 +223,8 @@ TEST_F(ColumnModelTest, EMATRIXAddressesRowFirst)
 TEST_F(ColumnModelTest, AShortListIsReportedPerColumnAndTheRestIsSet)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(errorBox(platform::err::SubscriptOutOfRange), "MSFlexGrid / LST1", Buttons::OKCancel,
-                          Answer::OK)
+    dialogs
+        .expectMessage(errorBox(platform::err::SubscriptOutOfRange), "MSFlexGrid / LST1", Buttons::OKCancel, Answer::OK)
         .expectMessage(errorBox(platform::err::SubscriptOutOfRange), "MSFlexGrid / LST1", Buttons::OKCancel,
                        Answer::OK);
     form.grid.setTextMatrix(0, 5, "old");
@@ -284,8 +284,9 @@ TEST(ColumnModelBinding, APictureBeforeTheGridIsReportedAndAGridAfterwardsPlaces
 TEST(ColumnModelBinding, AnUnboundEngineReportsInsteadOfFailing)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(errorBox(platform::err::ObjectNotSet), "MSFlexGrid / Aktulisieren", Buttons::OKCancel,
-                          Answer::Cancel)
+    dialogs
+        .expectMessage(errorBox(platform::err::ObjectNotSet), "MSFlexGrid / Aktulisieren", Buttons::OKCancel,
+                       Answer::Cancel)
         .expectMessage(errorBox(platform::err::ObjectNotSet), "MSFlexGrid / Bearbeiten", Buttons::OKCancel,
                        Answer::Cancel)
         .expectMessage(errorBox(platform::err::ObjectNotSet), "MSFlexGrid / LSB", Buttons::OKCancel, Answer::Cancel);
@@ -316,12 +317,13 @@ TEST(ColumnModelBinding, EveryCommandOfAnUnboundEngineIsBoxedUnderItsTitle)
         {[](clsFLX& e) { e.ZEILEEINFUEGEN(); }, "VB-Error: ", "MSFlexGrid / Zeile einfügen"},
         {[](clsFLX& e) { e.ZEILEENTFERNEN(); }, "VB-Error: ", "MSFlexGrid / Zeile eintfernen"},
         {[](clsFLX& e) { e.TOOLTIP(0, 0); }, "VB-Error: ", "MSFlexGrid / ToolTip"},
-        {[](clsFLX& e) { e.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0); }, "VB-Error:",
-         "MSFlexGrid / Schrifteinstellungen"},
+        {[](clsFLX& e) { e.SCHRIFTEINSTELLUNGEN("", 0, false, false, false, 0); },
+         "VB-Error:", "MSFlexGrid / Schrifteinstellungen"},
     };
     for (const Case& c : cases) {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(errorBox(platform::err::ObjectNotSet, c.prefix), c.title, Buttons::OKCancel, Answer::Cancel);
+        dialogs.expectMessage(errorBox(platform::err::ObjectNotSet, c.prefix), c.title, Buttons::OKCancel,
+                              Answer::Cancel);
         clsFLX engine;
         c.call(engine);
         EXPECT_TRUE(dialogs.allAnswered()) << c.title.toStdString();

@@ -97,8 +97,7 @@ TEST(ReferenceRow, FollowsTheRule)
         int expected;
     };
     const std::vector<Case> cases{
-        {5, -1, 4}, {2, -1, 1}, {5, 0, 1}, {3, 0, 1},
-        {2, 3, 1}, {3, 3, 2}, {4, 3, 2}, {5, 3, 2},
+        {5, -1, 4}, {2, -1, 1}, {5, 0, 1}, {3, 0, 1}, {2, 3, 1}, {3, 3, 2}, {4, 3, 2}, {5, 3, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(grid::referenceRow(c.row, c.rule, keyText), c.expected) << "row " << c.row << " rule " << c.rule;

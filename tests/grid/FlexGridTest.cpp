@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using platform::twipsToPixels;
 
@@ -96,7 +96,12 @@ TEST_F(FlexGridTest, RefusesInvalidSettingsAndCellsOutsideTheGrid)
     };
     const std::vector<Case> cases{
         {"no rows", [&] { grid.setRows(0); }, platform::err::InvalidPropertyValue},
-        {"fewer rows than fixed", [&] { grid.setFixedRows(2); grid.setRows(1); }, platform::err::InvalidPropertyValue},
+        {"fewer rows than fixed",
+         [&] {
+             grid.setFixedRows(2);
+             grid.setRows(1);
+         },
+         platform::err::InvalidPropertyValue},
         {"no columns", [&] { grid.setCols(0); }, platform::err::InvalidPropertyValue},
         {"fixed beyond the grid", [&] { grid.setFixedCols(5); }, platform::err::InvalidPropertyValue},
         {"row beyond the grid", [&] { grid.setRow(5); }, platform::err::InvalidPropertyValue},
@@ -142,7 +147,7 @@ TEST_F(FlexGridTest, RemoveItemNeverTakesTheGridBelowItsFixedRows)
     grid.RemoveItem(2);
     EXPECT_EQ(errorNumberOf([&] { grid.RemoveItem(1); }), platform::err::InvalidPropertyValue);
     EXPECT_EQ(grid.Rows(), 2);
-    grid.viewport()->repaint();  // paints every fixed row
+    grid.viewport()->repaint(); // paints every fixed row
 }
 
 TEST_F(FlexGridTest, ClipReadsTheSelectedBlockWhicheverWayItWasDragged)
@@ -238,7 +243,8 @@ TEST_F(FlexGridTest, FixedCellsArePaintedInTheFixedColourAndDataCellsInTheCellCo
     // Just inside the cell's top-left corner: clear of its text and of the grid lines.
     const auto colourAt = [&](int row, int col) {
         const QPoint corner = centreOf(row, col)
-            - QPoint(twipsToPixels(grid.CellWidth(), grid) / 2, twipsToPixels(grid.CellHeight(), grid) / 2) + QPoint(1, 1);
+            - QPoint(twipsToPixels(grid.CellWidth(), grid) / 2, twipsToPixels(grid.CellHeight(), grid) / 2)
+            + QPoint(1, 1);
         return picture.pixelColor(corner * picture.devicePixelRatio());
     };
     EXPECT_EQ(colourAt(0, 2), QColor(Qt::blue)) << "header row";
@@ -254,12 +260,9 @@ TEST_F(FlexGridTest, ArrowKeysMoveTheCurrentCellWithinTheDataCells)
         int row, col, rowSel, colSel;
     };
     const std::vector<Case> cases{
-        {Qt::Key_Down, Qt::NoModifier, 3, 2, 3, 2},
-        {Qt::Key_Right, Qt::NoModifier, 2, 3, 2, 3},
-        {Qt::Key_Up, Qt::NoModifier, 1, 2, 1, 2},
-        {Qt::Key_Left, Qt::NoModifier, 2, 1, 2, 1},
-        {Qt::Key_Down, Qt::ShiftModifier, 2, 2, 3, 2},
-        {Qt::Key_Left, Qt::ShiftModifier, 2, 2, 2, 1},
+        {Qt::Key_Down, Qt::NoModifier, 3, 2, 3, 2},    {Qt::Key_Right, Qt::NoModifier, 2, 3, 2, 3},
+        {Qt::Key_Up, Qt::NoModifier, 1, 2, 1, 2},      {Qt::Key_Left, Qt::NoModifier, 2, 1, 2, 1},
+        {Qt::Key_Down, Qt::ShiftModifier, 2, 2, 3, 2}, {Qt::Key_Left, Qt::ShiftModifier, 2, 2, 2, 1},
     };
     for (const Case& c : cases) {
         grid.setRow(2);

@@ -64,5 +64,5 @@ bool GridForm::eventFilter(QObject* watched, QEvent* event)
         return false;
     const int16_t code = static_cast<int16_t>(text.front().unicode());
     engine.EINFUEGEN(code);
-    return code == 13;  // Enter belongs to the commit, not to the editor
+    return code == 13; // Enter belongs to the commit, not to the editor
 }

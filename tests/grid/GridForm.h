@@ -29,7 +29,7 @@ public:
     void layOut(const std::vector<int16_t>& kinds);
     // The grid rectangle of a cell in the form's pixels.
     QRect cellRect(int row, int col);
-    QPoint cellCentre(int row, int col);  // in the grid viewport's pixels
+    QPoint cellCentre(int row, int col); // in the grid viewport's pixels
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

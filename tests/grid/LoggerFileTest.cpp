@@ -69,11 +69,19 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
-class LoggerFileRead : public ::testing::TestWithParam<ReadCase> {};
+class LoggerFileRead : public ::testing::TestWithParam<ReadCase> { };
 
 const ReadCase readCases[] = {
-    {"LinesEndedByCrLf", lineLayout(3), "1; 2 ;3\r\n4;5;6\r\n", {"0:0=1", "0:1=2", "0:2=3", "1:0=4", "1:1=5", "1:2=6"}, true},
-    {"LinesEndedByLfOrCrAlone", lineLayout(2), "1;2\n3;4\r5;6", {"0:0=1", "0:1=2", "1:0=3", "1:1=4", "2:0=5", "2:1=6"}, true},
+    {"LinesEndedByCrLf",
+     lineLayout(3),
+     "1; 2 ;3\r\n4;5;6\r\n",
+     {"0:0=1", "0:1=2", "0:2=3", "1:0=4", "1:1=5", "1:2=6"},
+     true},
+    {"LinesEndedByLfOrCrAlone",
+     lineLayout(2),
+     "1;2\n3;4\r5;6",
+     {"0:0=1", "0:1=2", "1:0=3", "1:1=4", "2:0=5", "2:1=6"},
+     true},
     {"TheFinalFieldRunsToTheLinesEnd", lineLayout(2), "1; 2;3 \r\n", {"0:0=1", "0:1=2;3"}, true},
     {"WindowsCharacters", lineLayout(2), "\xb5m;23\xb0\r\n", {"0:0=\u00b5m", "0:1=23\u00b0"}, true},
     {"HeaderLinesCounted", lineLayout(2, "2"), "Logger\r\nKanal;Wert\r\n1;2\r\n", {"0:0=1", "0:1=2"}, true},
@@ -84,17 +92,30 @@ const ReadCase readCases[] = {
     {"ALineWithoutSeparator", lineLayout(2), "1;2\r\n\r\n3;4\r\n", {"0:0=1", "0:1=2"}, false},
     {"NoFieldCount", lineLayout(0), "1;2\r\n", {}, false},
     {"ARecordPerFieldWhenThereIsOneField", lineLayout(1), "1;2\r\n3\r\n", {"0:0=1;2", "1:0=3"}, true},
-    {"SingleLineRecordsUpToTheLastSeparator", singleLineLayout(2), "1x2|3x4|5x6", {"0:0=1", "0:1=2", "1:0=3", "1:1=4"}, true},
+    {"SingleLineRecordsUpToTheLastSeparator",
+     singleLineLayout(2),
+     "1x2|3x4|5x6",
+     {"0:0=1", "0:1=2", "1:0=3", "1:1=4"},
+     true},
     {"SingleLineFirstSeparatorInAnyCase", singleLineLayout(2), "1X2|", {"0:0=1", "0:1=2"}, true},
     {"SingleLineHeaderRecordsCounted", singleLineLayout(2, "1"), "kopf|1x2|", {"0:0=1", "0:1=2"}, true},
-    {"SingleLineMarkerAndTheCharacterAfterIt", singleLineLayout(2, {}, "DATEN"), "DATEN:1x2|3x4|", {"0:0=1", "0:1=2", "1:0=3", "1:1=4"}, true},
+    {"SingleLineMarkerAndTheCharacterAfterIt",
+     singleLineLayout(2, {}, "DATEN"),
+     "DATEN:1x2|3x4|",
+     {"0:0=1", "0:1=2", "1:0=3", "1:1=4"},
+     true},
     {"SingleLineOnlyTheFirstLineCounts", singleLineLayout(2), "1x2|\r\n3x4|", {"0:0=1", "0:1=2"}, true},
-    {"BlocksAfterAHeaderBlock", blockLayout(4, "1"), "3\n0\nk\nk\n3\n1\na\nb\n3\n2\nc\nd\n",
-     {"0:0=3", "0:1=1", "0:2=a", "0:3=b", "1:0=3", "1:1=2", "1:2=c", "1:3=d"}, true},
-    {"BlocksAfterAMarker", blockLayout(3, {}, "START"), "2\n0\nSTART\n2\n1\na\n",
-     {"0:0=2", "0:1=1", "0:2=a"}, true},
-    {"AMarkerInsideABlock", blockLayout(3, {}, "START"), "2\nSTART\nx\n2\n1\na\n",
-     {"0:2=x", "1:0=2", "1:1=1", "1:2=a"}, true},
+    {"BlocksAfterAHeaderBlock",
+     blockLayout(4, "1"),
+     "3\n0\nk\nk\n3\n1\na\nb\n3\n2\nc\nd\n",
+     {"0:0=3", "0:1=1", "0:2=a", "0:3=b", "1:0=3", "1:1=2", "1:2=c", "1:3=d"},
+     true},
+    {"BlocksAfterAMarker", blockLayout(3, {}, "START"), "2\n0\nSTART\n2\n1\na\n", {"0:0=2", "0:1=1", "0:2=a"}, true},
+    {"AMarkerInsideABlock",
+     blockLayout(3, {}, "START"),
+     "2\nSTART\nx\n2\n1\na\n",
+     {"0:2=x", "1:0=2", "1:1=1", "1:2=a"},
+     true},
     {"ABlockCountThatIsNoNumber", blockLayout(3), "2\n0\na\nzwei\n", {"0:0=2", "0:1=0", "0:2=a"}, false},
     {"AFileEndingInsideABlock", blockLayout(3), "2\n0\na\n2\n1\n", {"0:0=2", "0:1=0", "0:2=a", "1:0=2", "1:1=1"}, true},
 };
@@ -120,25 +141,39 @@ struct DamageCase {
     LoggerPresets presets;
     QByteArray file;
     QString message;
-    QStringList valuesAfterOK;   // the answer OK goes on; Cancel ends the reading with false
+    QStringList valuesAfterOK; // the answer OK goes on; Cancel ends the reading with false
 };
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
-class LoggerFileDamage : public ::testing::TestWithParam<DamageCase> {};
+class LoggerFileDamage : public ::testing::TestWithParam<DamageCase> { };
 
 const DamageCase damageCases[] = {
-    {"ALineShortOfAField", lineLayout(3), "1;2;3\r\n4;5\r\n7;8;9\r\n", "ZyklusNr. 1 ist beschädigt!",
+    {"ALineShortOfAField",
+     lineLayout(3),
+     "1;2;3\r\n4;5\r\n7;8;9\r\n",
+     "ZyklusNr. 1 ist beschädigt!",
      {"0:0=1", "0:1=2", "0:2=3", "1:0=4", "1:0=7", "1:1=8", "1:2=9"}},
-    {"ARecordShortOfAField", singleLineLayout(3, "1"), "k|1x2x3|4x5|7x8x9|", "ZyklusNr. 2 ist beschädigt!",
+    {"ARecordShortOfAField",
+     singleLineLayout(3, "1"),
+     "k|1x2x3|4x5|7x8x9|",
+     "ZyklusNr. 2 ist beschädigt!",
      {"0:0=1", "0:1=2", "0:2=3", "1:0=4", "1:0=7", "1:1=8", "1:2=9"}},
-    {"MissingCycles", blockLayout(5, "1"), "4\n0\nk\nk\nk\n4\n1\na\nb\nc\n4\n2\nd\ne\nf\n4\n5\ng\nh\ni\n",
+    {"MissingCycles",
+     blockLayout(5, "1"),
+     "4\n0\nk\nk\nk\n4\n1\na\nb\nc\n4\n2\nd\ne\nf\n4\n5\ng\nh\ni\n",
      "Es fehlen ein oder mehrere Zyklen nach ZyklusNr. 2 !",
      {"0:0=4", "0:1=1", "0:2=a", "0:3=b", "0:4=c", "1:0=4", "1:1=2", "1:2=d", "1:3=e", "1:4=f", "2:0=4", "2:1=5",
       "2:2=g", "2:3=h", "2:4=i"}},
-    {"TheFirstBlockDamaged", blockLayout(3), "5\n0\n9\n2\n1\nb\n", "Elektronikvorgaben passen nicht zur Struktur der Elektronikdatei!",
+    {"TheFirstBlockDamaged",
+     blockLayout(3),
+     "5\n0\n9\n2\n1\nb\n",
+     "Elektronikvorgaben passen nicht zur Struktur der Elektronikdatei!",
      {"0:0=2", "0:1=1", "0:2=b"}},
-    {"ALaterBlockDamaged", blockLayout(3), "2\n0\na\n2\n1\n7\n8\n2\n2\nc\n", "ZyklusNr. 1 der Elektronikdatei ist beschädigt!",
+    {"ALaterBlockDamaged",
+     blockLayout(3),
+     "2\n0\na\n2\n1\n7\n8\n2\n2\nc\n",
+     "ZyklusNr. 1 der Elektronikdatei ist beschädigt!",
      {"0:0=2", "0:1=0", "0:2=a", "1:0=2", "1:1=1", "1:2=7", "1:0=2", "1:1=2", "1:2=c"}},
 };
 
@@ -178,9 +213,10 @@ TEST(LoggerFileFuzz, AnyBytesEndTheReadingWithValuesInsideTheRecords)
     QRandomGenerator random(20030312);
     const QByteArray alphabet = "0123456789;x|X,. -\t\r\nabcDATEN\xe4\xff";
     const QByteArray sample = "4\n1\n12;3,5;10:00:00\n2\n0,25x1|3x4|DATEN:\n";
-    const std::vector<LoggerPresets> layouts{lineLayout(3), lineLayout(2, "1"), lineLayout(3, {}, "DATEN"),
-                                             singleLineLayout(2), singleLineLayout(3, "2"), singleLineLayout(2, {}, "DATEN"),
-                                             blockLayout(5), blockLayout(3, "1"), blockLayout(4, {}, "DATEN")};
+    const std::vector<LoggerPresets> layouts{
+        lineLayout(3),       lineLayout(2, "1"),       lineLayout(3, {}, "DATEN"),
+        singleLineLayout(2), singleLineLayout(3, "2"), singleLineLayout(2, {}, "DATEN"),
+        blockLayout(5),      blockLayout(3, "1"),      blockLayout(4, {}, "DATEN")};
     for (int round = 0; round < 3000; ++round) {
         QByteArray file;
         const int lines = int(random.bounded(12));

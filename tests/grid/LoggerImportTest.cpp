@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         platform::Connection& presets = *workspace.cnnX_V();
-        presets.Execute("INSERT INTO SONDRU_VE1 VALUES (1, 'Zeilen', 4, 'JJJJ-MM-TT', 'hh:mm:ss', '1', NULL, '<TAB>', NULL)");
+        presets.Execute(
+            "INSERT INTO SONDRU_VE1 VALUES (1, 'Zeilen', 4, 'JJJJ-MM-TT', 'hh:mm:ss', '1', NULL, '<TAB>', NULL)");
         presets.Execute("INSERT INTO SONDRU_VE1 VALUES (2, 'Einzeile', 3, NULL, NULL, '1', NULL, ';', '<BLANK>')");
         presets.Execute("INSERT INTO SONDRU_VE1 VALUES (3, 'Bloecke', 5, NULL, NULL, NULL, 'START', NULL, NULL)");
         presets.Execute("INSERT INTO SONDRU_VE1 VALUES (4, 'Ohne Zeilen', 0, NULL, NULL, NULL, NULL, ';', NULL)");
@@ -92,8 +93,9 @@ TEST_F(LoggerImportTest, TheLineLayoutFillsAFreshGridFromItsFirstRowAndCleansThe
 {
     ScriptedDialogs dialogs;
     EXPECT_TRUE(form.engine.IMPORTIEREN("Zeilen", fixture("lines.txt")));
-    EXPECT_EQ(rows(), Rows({"0|12.03.03|10:00:00|0,05|0|1,234", "1|12.03.03|10:00:30|0,10|0,5|1,5",
-                                   "2|13.03.03|09:15:00|-0,25|1394,5|2"}));
+    EXPECT_EQ(rows(),
+              Rows({"0|12.03.03|10:00:00|0,05|0|1,234", "1|12.03.03|10:00:30|0,10|0,5|1,5",
+                    "2|13.03.03|09:15:00|-0,25|1394,5|2"}));
 }
 
 TEST_F(LoggerImportTest, TheSingleLineLayoutAppendsItsRecordsToTheReadings)
@@ -108,9 +110,11 @@ TEST_F(LoggerImportTest, TheBlockLayoutOverwritesTheFinalRowAndSaysWhichCyclesAr
 {
     withReadings(2);
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("Es fehlen ein oder mehrere Zyklen nach ZyklusNr. 2 !", BoxTitle, Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage("Es fehlen ein oder mehrere Zyklen nach ZyklusNr. 2 !", BoxTitle, Buttons::OKCancel,
+                          Answer::OK);
     EXPECT_TRUE(form.engine.IMPORTIEREN("Bloecke", fixture("blocks.txt")));
-    EXPECT_EQ(rows(), Rows({"0|||1|0|", "1||10:00:00|0,05|0|100", "2||10:00:30|0,10|0,5|200", "3||10:02:00|0,20|1,5|400"}));
+    EXPECT_EQ(rows(),
+              Rows({"0|||1|0|", "1||10:00:00|0,05|0|100", "2||10:00:30|0,10|0,5|200", "3||10:02:00|0,20|1,5|400"}));
     EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
 }
 
@@ -125,7 +129,8 @@ TEST_F(LoggerImportTest, CancelAtAMessageKeepsTheRowsReadBeforeAndAnswersFalse)
 
 TEST_F(LoggerImportTest, ATruncatedLineIsSaidAndOKReadsTheNextLineIntoItsRow)
 {
-    const QString file = written("truncated.txt", "kopf\r\n2003-03-12\t10:00:00\r\n2003-03-12\t10:00:30\tq=1\t2000mm\r\n");
+    const QString file =
+        written("truncated.txt", "kopf\r\n2003-03-12\t10:00:00\r\n2003-03-12\t10:00:30\tq=1\t2000mm\r\n");
     ScriptedDialogs dialogs;
     dialogs.expectMessage("ZyklusNr. 0 ist beschädigt!", BoxTitle, Buttons::OKCancel, Answer::OK);
     EXPECT_TRUE(form.engine.IMPORTIEREN("Zeilen", file));
@@ -148,12 +153,12 @@ namespace {
 struct RefusedCase {
     std::string name;
     QString configuration;
-    QByteArray file;  // empty: the file is missing
+    QByteArray file; // empty: the file is missing
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 
-class RefusedImportTest : public LoggerImportTest, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedImportTest : public LoggerImportTest, public ::testing::WithParamInterface<RefusedCase> { };
 
 const RefusedCase refusedCases[] = {
     {"AnUnknownConfiguration", "Unbekannt", "1;2\r\n"},
@@ -214,10 +219,12 @@ TEST_F(LoggerImportTest, ADatePatternWithoutAYearIsSaidAndTheDatesStayAsRead)
     workspace.cnnX_V()->Execute("UPDATE SONDRU_VE1 SET DATUM='TT.MM', UHRZEIT='mm:ss' WHERE IDK=1");
     ScriptedDialogs dialogs;
     dialogs
-        .expectMessage("Es wurde für diese Konfiguration ein ungültiges Datumsformat im Menü Elektronikvorgaben eingegeben!",
-                       BoxTitle, Buttons::OKOnly, Answer::OK)
-        .expectMessage("Es wurde für diese Konfiguration ein ungültiges Zeitformat im Menü Elektronikvorgaben eingegeben!",
-                       BoxTitle, Buttons::OKOnly, Answer::OK);
+        .expectMessage(
+            "Es wurde für diese Konfiguration ein ungültiges Datumsformat im Menü Elektronikvorgaben eingegeben!",
+            BoxTitle, Buttons::OKOnly, Answer::OK)
+        .expectMessage(
+            "Es wurde für diese Konfiguration ein ungültiges Zeitformat im Menü Elektronikvorgaben eingegeben!",
+            BoxTitle, Buttons::OKOnly, Answer::OK);
     EXPECT_TRUE(form.engine.IMPORTIEREN("Zeilen", fixture("lines.txt")));
     EXPECT_EQ(form.grid.TextMatrix(1, 1), "2003-03-12");
     EXPECT_EQ(form.grid.TextMatrix(1, 2), "10:00:00");

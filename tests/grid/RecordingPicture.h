@@ -12,9 +12,9 @@ class RecordingPicture : public platform::ScreenSurface {
 public:
     struct PrintedText {
         QString text;
-        QPointF at;   // top-left corner
+        QPointF at; // top-left corner
         platform::SurfaceFont font;
-        float width;  // in its font
+        float width; // in its font
     };
 
     using ScreenSurface::ScreenSurface;

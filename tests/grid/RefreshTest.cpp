@@ -66,7 +66,7 @@ TEST_F(RefreshTest, NumbersTheDataRowsOverOneTwoOrThreeLevels)
         std::vector<int16_t> kinds;
         grid::IndexSetting starts;
         grid::IndexSetting maxima;
-        int sizedRows;  // the data rows the maxima make room for
+        int sizedRows; // the data rows the maxima make room for
         std::vector<QStringList> rows;
     };
     // Each grid gets one row more than the maxima size it for, so the deepest level wraps once.
@@ -186,8 +186,8 @@ TEST_F(RefreshTest, WithoutAFormatTheElapsedTimeIsThePlainNumber)
 TEST_F(RefreshTest, AnElapsedColumnWithoutAClockIsReportedOnce)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(errorBox(platform::err::SubscriptOutOfRange), "MSFlexGrid / Aktulisieren",
-                          Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(errorBox(platform::err::SubscriptOutOfRange), "MSFlexGrid / Aktulisieren", Buttons::OKCancel,
+                          Answer::OK);
     form.layOut({1, 0, 6});
     form.grid.setRows(4);
     form.engine.AKTUALISIEREN();
@@ -198,10 +198,8 @@ TEST_F(RefreshTest, AnElapsedColumnWithoutAClockIsReportedOnce)
 TEST_F(RefreshTest, AnIndexOverflowGoesToTheCallersBox)
 {
     ScriptedDialogs dialogs;
-    dialogs
-        .expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / LINDEXMIN", Buttons::OKCancel, Answer::OK)
-        .expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / Aktulisieren", Buttons::OKCancel,
-                       Answer::OK);
+    dialogs.expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / LINDEXMIN", Buttons::OKCancel, Answer::OK)
+        .expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / Aktulisieren", Buttons::OKCancel, Answer::OK);
     fill({{{"", "", "0,1", ""}}, {{"", "", "0,2", ""}}});
     form.engine.setELINDEXMIN(int16_t{32767});
     form.engine.AKTUALISIEREN();

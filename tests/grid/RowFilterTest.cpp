@@ -60,12 +60,12 @@ protected:
 struct FilterCase {
     std::string name;
     QString first, last, count;
-    QStringList kept;  // the rows' first numbers, in order
+    QStringList kept; // the rows' first numbers, in order
 };
 
 void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 
-class KeptRowsTest : public RowFilterTest, public ::testing::WithParamInterface<FilterCase> {};
+class KeptRowsTest : public RowFilterTest, public ::testing::WithParamInterface<FilterCase> { };
 
 const FilterCase filterCases[] = {
     {"FirstToTenthToFive", "1", "10", "5", {"2", "4", "6", "8", "10", "11", "12"}},
@@ -95,23 +95,19 @@ namespace {
 
 struct RefusalCase {
     std::string name;
-    QStringList answers;  // the input boxes answered before the refusal
+    QStringList answers; // the input boxes answered before the refusal
     QString refusal;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
-class RefusalTest : public RowFilterTest, public ::testing::WithParamInterface<RefusalCase> {};
+class RefusalTest : public RowFilterTest, public ::testing::WithParamInterface<RefusalCase> { };
 
 const RefusalCase refusalCases[] = {
-    {"LettersAsFirstRow", {"abc"}, BadFirstRow},
-    {"CancelledFirstRow", {""}, BadFirstRow},
-    {"TheHeaderRowAsFirstRow", {"0"}, BadFirstRow},
-    {"LastRowBeyondTheGrid", {"1", "13"}, BadLastRow},
-    {"LastRowBeforeTheFirst", {"5", "4"}, BadLastRow},
-    {"NoCount", {"1", "10", "x"}, BadLastRow},
-    {"CountZero", {"1", "10", "0"}, BadLastRow},
-    {"NegativeCount", {"1", "10", "-3"}, BadLastRow},
+    {"LettersAsFirstRow", {"abc"}, BadFirstRow},       {"CancelledFirstRow", {""}, BadFirstRow},
+    {"TheHeaderRowAsFirstRow", {"0"}, BadFirstRow},    {"LastRowBeyondTheGrid", {"1", "13"}, BadLastRow},
+    {"LastRowBeforeTheFirst", {"5", "4"}, BadLastRow}, {"NoCount", {"1", "10", "x"}, BadLastRow},
+    {"CountZero", {"1", "10", "0"}, BadLastRow},       {"NegativeCount", {"1", "10", "-3"}, BadLastRow},
     {"CountNotWhole", {"1", "10", "2,5"}, BadLastRow},
 };
 

@@ -15,10 +15,10 @@ struct IndexCase {
     std::array<int16_t, 3> starts;
     int16_t maximum2;
     int16_t maximum3;
-    std::vector<std::vector<int16_t>> rows;  // the used levels of each row
+    std::vector<std::vector<int16_t>> rows; // the used levels of each row
 };
 
-class RunningIndexCases : public ::testing::TestWithParam<IndexCase> {};
+class RunningIndexCases : public ::testing::TestWithParam<IndexCase> { };
 
 } // namespace
 
@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"OneLevelFromZeroIgnoresMaxima", 1, {0, 5, 5}, 0, 0, {{0}, {1}, {2}}},
         IndexCase{"TwoLevels", 2, {1, 1, 0}, 3, 0, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}},
         IndexCase{"TwoLevelsMaximumBelowStart", 2, {1, 1, 0}, 0, 0, {{2, 1}, {3, 1}, {4, 1}}},
-        IndexCase{"ThreeLevels", 3, {1, 1, 1}, 2, 2,
-                  {{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 2, 2}, {2, 1, 1}, {2, 1, 2}}},
+        IndexCase{
+            "ThreeLevels", 3, {1, 1, 1}, 2, 2, {{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 2, 2}, {2, 1, 1}, {2, 1, 2}}},
         IndexCase{"NegativeStarts", 2, {-2, -1, 0}, 0, 0, {{-2, -1}, {-2, 0}, {-1, -1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

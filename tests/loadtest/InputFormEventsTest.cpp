@@ -37,8 +37,8 @@ protected:
 
     void expectMissingElapsedTime(const QString& number, Answer answer)
     {
-        dialogs.expectMessage("Zeitdifferenz von Messung Nr. " + number + " muß > 0 sein!", "SONDRU",
-                              Buttons::OKCancel, answer);
+        dialogs.expectMessage("Zeitdifferenz von Messung Nr. " + number + " muß > 0 sein!", "SONDRU", Buttons::OKCancel,
+                              answer);
     }
 };
 
@@ -47,14 +47,14 @@ protected:
 struct KeypadCase {
     std::string name;
     bool english;
-    Qt::Key keypadKey;  // what the keyboard layout puts on the key
+    Qt::Key keypadKey; // what the keyboard layout puts on the key
     bool inGrid;
     QString expected;
 };
 
 void PrintTo(const KeypadCase& c, std::ostream* out) { *out << c.name; }
 
-class KeypadDecimal : public InputFormEvents, public ::testing::WithParamInterface<KeypadCase> {};
+class KeypadDecimal : public InputFormEvents, public ::testing::WithParamInterface<KeypadCase> { };
 
 TEST_P(KeypadDecimal, TypesTheUsersDecimalSeparator)
 {
@@ -80,13 +80,12 @@ TEST_P(KeypadDecimal, TypesTheUsersDecimalSeparator)
     EXPECT_EQ(QApplication::focusWidget(), &target);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeypadDecimal,
-    ::testing::Values(KeypadCase{"German text box", false, Qt::Key_Period, false, "1,5"},
-                      KeypadCase{"English text box", true, Qt::Key_Comma, false, "1.5"},
-                      KeypadCase{"German grid editor", false, Qt::Key_Period, true, "1,50"},
-                      KeypadCase{"English grid editor", true, Qt::Key_Comma, true, "1.50"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, KeypadDecimal,
+                         ::testing::Values(KeypadCase{"German text box", false, Qt::Key_Period, false, "1,5"},
+                                           KeypadCase{"English text box", true, Qt::Key_Comma, false, "1.5"},
+                                           KeypadCase{"German grid editor", false, Qt::Key_Period, true, "1,50"},
+                                           KeypadCase{"English grid editor", true, Qt::Key_Comma, true, "1.50"}),
+                         CaseName());
 
 TEST_F(InputFormEvents, TheKeypadDecimalKeyOnTheGridOpensTheEditorWithTheSeparator)
 {
@@ -273,13 +272,13 @@ TEST_F(InputFormEvents, ReadingsWithoutClockTimesCountTheMinutesOfTheirStage)
 
 struct MissingTimeCase {
     std::string name;
-    QString pastedTime;  // into the reading's clock-time cell
+    QString pastedTime; // into the reading's clock-time cell
     int editorCol;
 };
 
 void PrintTo(const MissingTimeCase& c, std::ostream* out) { *out << c.name; }
 
-class MissingElapsedTime : public InputFormEvents, public ::testing::WithParamInterface<MissingTimeCase> {};
+class MissingElapsedTime : public InputFormEvents, public ::testing::WithParamInterface<MissingTimeCase> { };
 
 TEST_P(MissingElapsedTime, OKOpensTheEditorWhereTheTimeBelongs)
 {

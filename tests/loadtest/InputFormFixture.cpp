@@ -114,9 +114,11 @@ QRect InputFormFixture::cellInViewport(int row, int col) const
 {
     grid().setRow(row);
     grid().setCol(col);
-    const QPoint topLeft(platform::twipsToPixels(grid().CellLeft(), grid()), platform::twipsToPixels(grid().CellTop(), grid()));
+    const QPoint topLeft(platform::twipsToPixels(grid().CellLeft(), grid()),
+                         platform::twipsToPixels(grid().CellTop(), grid()));
     return QRect(topLeft - grid().viewport()->pos(),
-                 QSize(platform::twipsToPixels(grid().CellWidth(), grid()), platform::twipsToPixels(grid().CellHeight(), grid())));
+                 QSize(platform::twipsToPixels(grid().CellWidth(), grid()),
+                       platform::twipsToPixels(grid().CellHeight(), grid())));
 }
 
 QStringList InputFormFixture::columnTexts(int col) const

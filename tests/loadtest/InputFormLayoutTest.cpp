@@ -50,8 +50,8 @@ TEST_F(InputFormLoad, ANewFormWaitsForTheGaugeCountBeforeItsReadings)
     EXPECT_EQ(form->cboD().count(), 3);
     EXPECT_EQ(form->cboD().itemText(2), "762");
     EXPECT_EQ(form->txtUF().text(), "100");
-    for (QLineEdit* box : {&form->txtKOM(), &form->txtQV(), &form->txtA1A2(), &form->txtUAB(),
-                           &form->txtQEV11(), &form->txtQEV12(), &form->txtQEV21(), &form->txtQEV22()})
+    for (QLineEdit* box : {&form->txtKOM(), &form->txtQV(), &form->txtA1A2(), &form->txtUAB(), &form->txtQEV11(),
+                           &form->txtQEV12(), &form->txtQEV21(), &form->txtQEV22()})
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
     EXPECT_EQ(grid().Rows(), 2);
     typeIdentifier("ABCDEFGHI");
@@ -92,7 +92,7 @@ struct GaugeLayoutCase {
 
 void PrintTo(const GaugeLayoutCase& c, std::ostream* out) { *out << c.name; }
 
-class GaugeLayout : public InputFormFixture, public ::testing::WithParamInterface<GaugeLayoutCase> {};
+class GaugeLayout : public InputFormFixture, public ::testing::WithParamInterface<GaugeLayoutCase> { };
 
 TEST_P(GaugeLayout, TheGaugeOptionLaysOutTheReadingsGridAndEnablesItsFields)
 {
@@ -179,7 +179,8 @@ TEST_F(InputFormLoad, ResizingCentresTheTabsUnlessTheFormIsMinimised)
     window->showNormal();
     window->resize(1000, 750);
     const int expectedLeft = platform::twipsToPixels(
-        (platform::pixelsToTwips(form->width(), *form) - platform::pixelsToTwips(form->SSTab().width(), *form)) / 2, *form);
+        (platform::pixelsToTwips(form->width(), *form) - platform::pixelsToTwips(form->SSTab().width(), *form)) / 2,
+        *form);
     EXPECT_EQ(form->SSTab().x(), expectedLeft);
     EXPECT_EQ(form->fraKEN().x(), expectedLeft);
     EXPECT_LT(form->fraKEN().y(), form->SSTab().y());

@@ -21,13 +21,14 @@ protected:
     QStringList e1Row(int id) { return queryRows(ws.cnnX(), QStringLiteral("SELECT * FROM E1 WHERE ID=%1").arg(id)); }
     QStringList e2Rows(int id)
     {
-        return queryRows(ws.cnnX(),
-                         QStringLiteral("SELECT I1, DATUM, UHRZEIT, Q, DET, S1, S2, S3 FROM E2 WHERE ID=%1 ORDER BY I1")
-                             .arg(id));
+        return queryRows(
+            ws.cnnX(),
+            QStringLiteral("SELECT I1, DATUM, UHRZEIT, Q, DET, S1, S2, S3 FROM E2 WHERE ID=%1 ORDER BY I1").arg(id));
     }
     QStringList everyRow()
     {
-        return queryRows(ws.cnnX(), "SELECT * FROM E1 ORDER BY ID") + queryRows(ws.cnnX(), "SELECT * FROM E2 ORDER BY ID, I1");
+        return queryRows(ws.cnnX(), "SELECT * FROM E1 ORDER BY ID")
+            + queryRows(ws.cnnX(), "SELECT * FROM E2 ORDER BY ID, I1");
     }
 
     QStringList gridTexts() const
@@ -40,8 +41,8 @@ protected:
 
     QStringList boxTexts() const
     {
-        return {form->txtKEN().text(),  form->txtKOM().text(),   form->cboD().currentText(), form->txtQV().text(),
-                form->txtUF().text(),   form->txtA1A2().text(),  form->txtUAB().text(),      form->txtQEV11().text(),
+        return {form->txtKEN().text(),   form->txtKOM().text(),   form->cboD().currentText(), form->txtQV().text(),
+                form->txtUF().text(),    form->txtA1A2().text(),  form->txtUAB().text(),      form->txtQEV11().text(),
                 form->txtQEV12().text(), form->txtQEV21().text(), form->txtQEV22().text()};
     }
 
@@ -69,14 +70,16 @@ TEST_F(InputFormStore, ATestTypedByKeyboardIsStoredInRunningOrderAndOpensAsTyped
     typeThreeGaugeTest();
     const QStringList typedBoxes = boxTexts();
     const QStringList typedGrid = gridTexts();
-    EXPECT_EQ(typedBoxes, QStringList({"P 17", "Feld 3", "600", "0,01", "100", "", "450", "0,08", "0,16", "0,08", "0,16"}));
+    EXPECT_EQ(typedBoxes,
+              QStringList({"P 17", "Feld 3", "600", "0,01", "100", "", "450", "0,08", "0,16", "0,08", "0,16"}));
     EXPECT_EQ(columnTexts(4), QStringList({"0", "0,50", "1,50"}));
 
     ASSERT_TRUE(form->OK(7));
     EXPECT_EQ(e1Row(7), QStringList({"7|P 17|Feld 3|Wahr|600|Falsch|NULL|450|0,01|0,08|0,16|0,08|0,16|100"}));
-    EXPECT_EQ(e2Rows(7), QStringList({"0|12.03.2003|10:00:00|0,01|0|1000|2000|3000",
-                                      "1|12.03.2003|10:00:30|0,01|0,5|1000,5|2001|3001,25",
-                                      "2|12.03.2003|10:02:00|0,08|1,5|1010|2010|3010"}));
+    EXPECT_EQ(e2Rows(7),
+              QStringList({"0|12.03.2003|10:00:00|0,01|0|1000|2000|3000",
+                           "1|12.03.2003|10:00:30|0,01|0,5|1000,5|2001|3001,25",
+                           "2|12.03.2003|10:02:00|0,08|1,5|1010|2010|3010"}));
 
     loadForm();
     typeIdentifier("X");
@@ -141,7 +144,7 @@ struct BlankIdentifierCase {
 
 void PrintTo(const BlankIdentifierCase& c, std::ostream* out) { *out << c.name; }
 
-class BlankIdentifier : public InputFormStore, public ::testing::WithParamInterface<BlankIdentifierCase> {};
+class BlankIdentifier : public InputFormStore, public ::testing::WithParamInterface<BlankIdentifierCase> { };
 
 TEST_P(BlankIdentifier, StoresNothingAndSaysSo)
 {
@@ -154,18 +157,19 @@ TEST_P(BlankIdentifier, StoresNothingAndSaysSo)
     EXPECT_EQ(dialogs.shown().back().icon, platform::Icon::Exclamation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BlankIdentifier,
-    ::testing::Values(BlankIdentifierCase{"German", 3, "Datensatzkennzeichnung fehlt!", "Datenfehler"},
-                      BlankIdentifierCase{"English", 1, "File name is missing!", "Data error"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, BlankIdentifier,
+                         ::testing::Values(BlankIdentifierCase{"German", 3, "Datensatzkennzeichnung fehlt!",
+                                                               "Datenfehler"},
+                                           BlankIdentifierCase{"English", 1, "File name is missing!", "Data error"}),
+                         CaseName());
 
 TEST_F(InputFormStore, AStoreThatCannotBeginShowsItsErrorBoxAndReportsFailure)
 {
     typeIdentifier("P1");
     ws.cnnX().Close();
-    dialogs.expectMessage(platform::ErrorTrap::boxText("VB-Fehler: ", platform::err::ObjectNotSet, platform::errorText(platform::err::ObjectNotSet)), "OK",
-                          Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(platform::ErrorTrap::boxText("VB-Fehler: ", platform::err::ObjectNotSet,
+                                                       platform::errorText(platform::err::ObjectNotSet)),
+                          "OK", Buttons::OKCancel, Answer::OK);
     EXPECT_FALSE(form->OK(1));
 }
 
@@ -186,8 +190,8 @@ TEST_F(InputFormStore, ACellEditorWhoseTextIsRefusedStopsTheStore)
     chooseGauges(1);
     goToCell(1, 1);
     typed("abc");
-    dialogs.expectMessage("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!", "MSFlexGrid / Datumsspalte Datum",
-                          Buttons::OKOnly, Answer::OK);
+    dialogs.expectMessage("Eingegeber Wert ist kein gültiges Datums- oder Zeitformat!",
+                          "MSFlexGrid / Datumsspalte Datum", Buttons::OKOnly, Answer::OK);
     EXPECT_FALSE(form->OK(1));
     EXPECT_TRUE(cellEditorOpen());
     EXPECT_EQ(everyRow(), QStringList());

@@ -1,7 +1,7 @@
 #include "loadtest/LoadRanges.h"
 
-#include "support/CaseName.h"
 #include "StageBuilder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@ using loadtest::RangeCheck;
 using loadtest::StageResult;
 using loadtest::TestSetup;
 
-const std::vector<StageResult> withReloading{
-    stageOf(0, 0.01f), stageOf(0, 0.08f),  stageOf(0, 0.16f), stageOf(0, 0.25f), stageOf(1, 0.125f),
-    stageOf(1, 0.01f), stageOf(2, 0.08f),  stageOf(2, 0.2f),  stageOf(2, 0.16f)};
+const std::vector<StageResult> withReloading{stageOf(0, 0.01f), stageOf(0, 0.08f),  stageOf(0, 0.16f),
+                                             stageOf(0, 0.25f), stageOf(1, 0.125f), stageOf(1, 0.01f),
+                                             stageOf(2, 0.08f), stageOf(2, 0.2f),   stageOf(2, 0.16f)};
 
 TEST(LoadRanges, FirstLoadingAndReloadingGiveTheirLowestAndHighestLoads)
 {
@@ -49,7 +49,7 @@ struct CheckCase {
     std::vector<RangeCheck> failed;
 };
 
-class RangeChecks : public ::testing::TestWithParam<CheckCase> {};
+class RangeChecks : public ::testing::TestWithParam<CheckCase> { };
 
 TEST_P(RangeChecks, CompareEachPresetWithItsOwnEndOnly)
 {
@@ -65,17 +65,22 @@ TEST_P(RangeChecks, CompareEachPresetWithItsOwnEndOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RangeChecks,
-    ::testing::Values(
-        CheckCase{"inside", 0.08f, 0.16f, 0.08f, 0.16f, true, {}},
-        CheckCase{"on_the_ends", 0.01f, 0.25f, 0.08f, 0.2f, true, {}},
-        CheckCase{"ev1_q1_below", 0.005f, 0.16f, 0.08f, 0.16f, true, {RangeCheck::Ev1Lower}},
-        CheckCase{"ev1_q2_above", 0.08f, 0.3f, 0.08f, 0.16f, true, {RangeCheck::Ev1Upper}},
-        CheckCase{"ev2_q1_below", 0.08f, 0.16f, 0.05f, 0.16f, true, {RangeCheck::Ev2Lower}},
-        CheckCase{"ev2_q2_above", 0.08f, 0.16f, 0.08f, 0.25f, true, {RangeCheck::Ev2Upper}},
-        CheckCase{"all_four_in_order", 0.0f, 0.3f, 0.0f, 0.3f, true,
-                  {RangeCheck::Ev1Lower, RangeCheck::Ev1Upper, RangeCheck::Ev2Lower, RangeCheck::Ev2Upper}},
-        CheckCase{"ev2_unchecked_without_reloading", 0.08f, 0.16f, 0.0f, 0.3f, false, {}},
-        CheckCase{"q1_above_the_maximum_is_not_checked", 0.3f, 0.16f, 0.3f, 0.16f, true, {}}),
+    ::testing::Values(CheckCase{"inside", 0.08f, 0.16f, 0.08f, 0.16f, true, {}},
+                      CheckCase{"on_the_ends", 0.01f, 0.25f, 0.08f, 0.2f, true, {}},
+                      CheckCase{"ev1_q1_below", 0.005f, 0.16f, 0.08f, 0.16f, true, {RangeCheck::Ev1Lower}},
+                      CheckCase{"ev1_q2_above", 0.08f, 0.3f, 0.08f, 0.16f, true, {RangeCheck::Ev1Upper}},
+                      CheckCase{"ev2_q1_below", 0.08f, 0.16f, 0.05f, 0.16f, true, {RangeCheck::Ev2Lower}},
+                      CheckCase{"ev2_q2_above", 0.08f, 0.16f, 0.08f, 0.25f, true, {RangeCheck::Ev2Upper}},
+                      CheckCase{
+                          "all_four_in_order",
+                          0.0f,
+                          0.3f,
+                          0.0f,
+                          0.3f,
+                          true,
+                          {RangeCheck::Ev1Lower, RangeCheck::Ev1Upper, RangeCheck::Ev2Lower, RangeCheck::Ev2Upper}},
+                      CheckCase{"ev2_unchecked_without_reloading", 0.08f, 0.16f, 0.0f, 0.3f, false, {}},
+                      CheckCase{"q1_above_the_maximum_is_not_checked", 0.3f, 0.16f, 0.3f, 0.16f, true, {}}),
     CaseName());
 
 } // namespace

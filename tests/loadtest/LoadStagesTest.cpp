@@ -42,10 +42,7 @@ TestSetup threeGauges(float UF)
 }
 
 // Settlements are single-precision results of several steps; the hand values are exact.
-void expectSettlement(float actual, double expected)
-{
-    EXPECT_NEAR(actual, expected, 2e-6) << "expected " << expected;
-}
+void expectSettlement(float actual, double expected) { EXPECT_NEAR(actual, expected, 2e-6) << "expected " << expected; }
 
 TEST(LoadStages, StagesMarksAndBranchesFollowTheLoad)
 {
@@ -79,14 +76,14 @@ TEST(LoadStages, OneGaugeOnALeverArm)
 {
     // UF 100 dial units per mm, lever ratio 1.5: s = (S1 − 1000) / 100 · 1.5.
     const std::vector<Reading> readings{
-        {0.01f, 0.0f, 1000},  // zero reading
-        {0.01f, 1.0f, 1010},  // s 0.15
-        {0.01f, 2.0f, 1012},  // s 0.18, end of stage 0
-        {0.08f, 0.5f, 1050},  // s 0.75
-        {0.08f, 1.5f, 1070},  // s 1.05
-        {0.08f, 2.0f, 1072},  // s 1.08, end of stage 1
-        {0.16f, 0.5f, 1100},  // s 1.50
-        {0.16f, 2.0f, 1130},  // s 1.95, end of stage 2
+        {0.01f, 0.0f, 1000}, // zero reading
+        {0.01f, 1.0f, 1010}, // s 0.15
+        {0.01f, 2.0f, 1012}, // s 0.18, end of stage 0
+        {0.08f, 0.5f, 1050}, // s 0.75
+        {0.08f, 1.5f, 1070}, // s 1.05
+        {0.08f, 2.0f, 1072}, // s 1.08, end of stage 1
+        {0.16f, 0.5f, 1100}, // s 1.50
+        {0.16f, 2.0f, 1130}, // s 1.95, end of stage 2
     };
     const auto result = loadtest::evaluateStages(oneGauge(100, 1.5f), readings);
     ASSERT_FALSE(result.problem);
@@ -112,12 +109,12 @@ TEST(LoadStages, OneGaugeOnALeverArm)
 TEST(LoadStages, ThreeGaugesTakeTheMeanOfTheirDifferences)
 {
     const std::vector<Reading> readings{
-        {0.01f, 0.00f, 10, 20, 30},  // zero reading
-        {0.01f, 1.00f, 13, 23, 36},  // differences 3, 3, 6: mean 4 → 0.04 mm
-        {0.01f, 2.00f, 16, 20, 33},  // 6, 0, 3: mean 3 → 0.03 mm
-        {0.08f, 0.25f, 40, 50, 60},  // 30, 30, 30 → 0.30 mm
-        {0.08f, 1.25f, 50, 56, 68},  // 40, 36, 38: mean 38 → 0.38 mm
-        {0.08f, 3.00f, 55, 62, 70},  // 45, 42, 40: mean 42.333 → 0.42333 mm
+        {0.01f, 0.00f, 10, 20, 30}, // zero reading
+        {0.01f, 1.00f, 13, 23, 36}, // differences 3, 3, 6: mean 4 → 0.04 mm
+        {0.01f, 2.00f, 16, 20, 33}, // 6, 0, 3: mean 3 → 0.03 mm
+        {0.08f, 0.25f, 40, 50, 60}, // 30, 30, 30 → 0.30 mm
+        {0.08f, 1.25f, 50, 56, 68}, // 40, 36, 38: mean 38 → 0.38 mm
+        {0.08f, 3.00f, 55, 62, 70}, // 45, 42, 40: mean 42.333 → 0.42333 mm
     };
     const auto result = loadtest::evaluateStages(threeGauges(100), readings);
     ASSERT_FALSE(result.problem);
@@ -131,11 +128,11 @@ TEST(LoadStages, ThreeGaugesTakeTheMeanOfTheirDifferences)
 
 struct CreepCase {
     const char* name;
-    std::vector<std::pair<float, float>> stageOne;  // DET and S1 of the readings of stage 1
-    double creep;                                   // mm, with UF 100 and lever ratio 1
+    std::vector<std::pair<float, float>> stageOne; // DET and S1 of the readings of stage 1
+    double creep;                                  // mm, with UF 100 and lever ratio 1
 };
 
-class Creep : public ::testing::TestWithParam<CreepCase> {};
+class Creep : public ::testing::TestWithParam<CreepCase> { };
 
 TEST_P(Creep, IsTheSettlementAtOneMinuteLessThatAtTheFirstReading)
 {
@@ -158,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         CreepCase{"every_reading_after_one_minute", {{2.0f, 10}, {3.0f, 20}}, -0.10},
         // The first two readings both at the mark: the first gives its own settlement.
         CreepCase{"two_readings_exactly_at_one_minute", {{1.0f, 10}, {1.0f, 14}, {2.0f, 20}}, 0.0},
-        CreepCase{"a_second_reading_at_one_minute_is_not_used", {{0.5f, 6}, {1.0f, 10}, {1.0f, 14}, {2.0f, 20}},
-                  0.04}),
+        CreepCase{"a_second_reading_at_one_minute_is_not_used", {{0.5f, 6}, {1.0f, 10}, {1.0f, 14}, {2.0f, 20}}, 0.04}),
     CaseName());
 
 TEST(LoadStages, AStageZeroOfTwoReadingsCountsFromItsFinalReading)
@@ -179,7 +175,7 @@ struct ProblemCase {
     float det;
 };
 
-class StageProblems : public ::testing::TestWithParam<ProblemCase> {};
+class StageProblems : public ::testing::TestWithParam<ProblemCase> { };
 
 TEST_P(StageProblems, StopTheEvaluationAtTheFirstStageThatFails)
 {
@@ -198,25 +194,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProblemCase{"no_readings", {}, Kind::TooFewReadings, 0, 0},
         ProblemCase{"one_single_reading", {{0.1f, 0, 0}}, Kind::TooFewReadings, 0, 0},
-        ProblemCase{"zero_reading_alone_in_its_stage", {{0.0f, 0, 0}, {0.1f, 1, 5}, {0.1f, 2, 6}},
-                    Kind::TooFewReadings, 0, 0},
+        ProblemCase{
+            "zero_reading_alone_in_its_stage", {{0.0f, 0, 0}, {0.1f, 1, 5}, {0.1f, 2, 6}}, Kind::TooFewReadings, 0, 0},
         ProblemCase{"one_reading_in_stage_1",
                     {{0.1f, 0, 0}, {0.1f, 1, 5}, {0.2f, 2, 6}, {0.3f, 1, 7}, {0.3f, 2, 8}},
-                    Kind::TooFewReadings, 1, 0},
+                    Kind::TooFewReadings,
+                    1,
+                    0},
         ProblemCase{"stage_1_ends_before_one_minute",
-                    {{0.1f, 0, 0}, {0.1f, 1, 5}, {0.2f, 0.5f, 6}, {0.2f, 0.9f, 7}}, Kind::ShortStage, 1, 0.9f},
-        ProblemCase{"stage_0_ends_before_one_minute", {{0.1f, 0, 0}, {0.1f, 0.5f, 5}, {0.2f, 1, 6}, {0.2f, 2, 7}},
-                    Kind::ShortStage, 0, 0.5f},
+                    {{0.1f, 0, 0}, {0.1f, 1, 5}, {0.2f, 0.5f, 6}, {0.2f, 0.9f, 7}},
+                    Kind::ShortStage,
+                    1,
+                    0.9f},
+        ProblemCase{"stage_0_ends_before_one_minute",
+                    {{0.1f, 0, 0}, {0.1f, 0.5f, 5}, {0.2f, 1, 6}, {0.2f, 2, 7}},
+                    Kind::ShortStage,
+                    0,
+                    0.5f},
         ProblemCase{"the_earlier_stage_is_reported_first",
                     {{0.1f, 0, 0}, {0.1f, 1, 5}, {0.2f, 2, 6}, {0.3f, 0.5f, 7}, {0.3f, 0.6f, 8}},
-                    Kind::TooFewReadings, 1, 0}),
+                    Kind::TooFewReadings,
+                    1,
+                    0}),
     CaseName());
 
 TEST(LoadStages, ASettlementBeyondTheSingleRangeIsAnOverflow)
 {
     const std::vector<Reading> readings{{0.1f, 0, 0}, {0.1f, 1, 3e38f}};
-    EXPECT_EQ(errorNumberOf([&] { loadtest::evaluateStages(oneGauge(1e-3f, 1), readings); }),
-              platform::err::Overflow);
+    EXPECT_EQ(errorNumberOf([&] { loadtest::evaluateStages(oneGauge(1e-3f, 1), readings); }), platform::err::Overflow);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "loadtest/Moduli.h"
 
+#include "StageBuilder.h"
 #include "platform/RuntimeError.h"
 #include "support/CaseName.h"
 #include "support/ErrorNumber.h"
-#include "StageBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,9 @@ using loadtest::StageResult;
 using loadtest::TestSetup;
 
 // First loading 0.01 … 0.25 MN/m² settling 0 … 1.6 mm, unloading, reloading 0.08 … 0.25.
-const std::vector<StageResult> stages{
-    stageOf(0, 0.01f, 0.0f),   stageOf(0, 0.08f, 0.5f), stageOf(0, 0.16f, 1.0f), stageOf(0, 0.25f, 1.6f),
-    stageOf(1, 0.125f, 1.4f),  stageOf(1, 0.01f, 0.9f), stageOf(2, 0.08f, 1.0f), stageOf(2, 0.16f, 1.2f),
-    stageOf(2, 0.25f, 1.5f)};
+const std::vector<StageResult> stages{stageOf(0, 0.01f, 0.0f), stageOf(0, 0.08f, 0.5f),  stageOf(0, 0.16f, 1.0f),
+                                      stageOf(0, 0.25f, 1.6f), stageOf(1, 0.125f, 1.4f), stageOf(1, 0.01f, 0.9f),
+                                      stageOf(2, 0.08f, 1.0f), stageOf(2, 0.16f, 1.2f),  stageOf(2, 0.25f, 1.5f)};
 
 TestSetup presets(float QEV11, float QEV12, float QEV21, float QEV22)
 {
@@ -37,13 +36,15 @@ struct ModuliCase {
     double EV1, KS1, EV2, KS2, EV21;
 };
 
-class ModuliCases : public ::testing::TestWithParam<ModuliCase> {};
+class ModuliCases : public ::testing::TestWithParam<ModuliCase> { };
 
 TEST_P(ModuliCases, FollowFromTheSettlementsAtThePresetLoads)
 {
     const ModuliCase& c = GetParam();
     const Moduli moduli = loadtest::computeModuli(c.setup, c.stages);
-    const auto near = [](float actual, double expected) { EXPECT_NEAR(actual, expected, 1e-6 * (1 + std::abs(expected))); };
+    const auto near = [](float actual, double expected) {
+        EXPECT_NEAR(actual, expected, 1e-6 * (1 + std::abs(expected)));
+    };
     near(moduli.EV1, c.EV1);
     near(moduli.KS1, c.KS1);
     near(moduli.EV2, c.EV2);
@@ -71,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                    225 * 0.11 / 1.2, 0.11 / 1.2 * 1000, 225 * 0.11 / 1.2 / 36},
         ModuliCase{"equal_presets_give_no_modulus", presets(0.08f, 0.08f, 0.08f, 0.16f), stages, 0, 0, 90, 400, 0},
         // Below the first stage no interval holds q1: s(q1) = 0, Δs = 1.0.
-        ModuliCase{"q1_below_the_first_stage", presets(0.005f, 0.16f, 0, 0), firstLoadingOnly, 225 * 0.155,
-                   155, 0, 0, 0}),
+        ModuliCase{"q1_below_the_first_stage", presets(0.005f, 0.16f, 0, 0), firstLoadingOnly, 225 * 0.155, 155, 0, 0,
+                   0}),
     CaseName());
 
 struct OverflowCase {
@@ -81,7 +82,7 @@ struct OverflowCase {
     TestSetup setup;
 };
 
-class ModuliOverflow : public ::testing::TestWithParam<OverflowCase> {};
+class ModuliOverflow : public ::testing::TestWithParam<OverflowCase> { };
 
 TEST_P(ModuliOverflow, IsReportedInsteadOfStored)
 {

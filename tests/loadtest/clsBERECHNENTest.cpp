@@ -56,14 +56,13 @@ TestSetup threeGauges()
 
 // One gauge, 100 units per mm, lever ratio 1.5: s = (S1 − 1000) · 0.015 mm.
 // Stages 0.01 → 0.08 → 0.16 (first loading), 0.08 → 0.01 (unloading), 0.08 → 0.16 (reloading).
-const std::vector<Reading> leverArmReadings{
-    {0.01f, 0, 1000},    {0.01f, 1, 1000},                      // stage 0: s 0
-    {0.08f, 0.5f, 1010}, {0.08f, 1.5f, 1030},                   // stage 1: s 0.15 → 0.45
-    {0.16f, 0.5f, 1050}, {0.16f, 2, 1070},                      // stage 2: s 0.75 → 1.05
-    {0.08f, 1, 1060},    {0.08f, 2, 1060},                      // stage 3: 0.90
-    {0.01f, 1, 1040},    {0.01f, 2, 1040},                      // stage 4: 0.60
-    {0.08f, 1, 1050},    {0.08f, 2, 1050},                      // stage 5: 0.75
-    {0.16f, 1, 1064},    {0.16f, 2, 1064}};                     // stage 6: 0.96
+const std::vector<Reading> leverArmReadings{{0.01f, 0, 1000},    {0.01f, 1, 1000},    // stage 0: s 0
+                                            {0.08f, 0.5f, 1010}, {0.08f, 1.5f, 1030}, // stage 1: s 0.15 → 0.45
+                                            {0.16f, 0.5f, 1050}, {0.16f, 2, 1070},    // stage 2: s 0.75 → 1.05
+                                            {0.08f, 1, 1060},    {0.08f, 2, 1060},    // stage 3: 0.90
+                                            {0.01f, 1, 1040},    {0.01f, 2, 1040},    // stage 4: 0.60
+                                            {0.08f, 1, 1050},    {0.08f, 2, 1050},    // stage 5: 0.75
+                                            {0.16f, 1, 1064},    {0.16f, 2, 1064}};   // stage 6: 0.96
 
 const std::vector<Reading> firstLoadingOnly(leverArmReadings.begin(), leverArmReadings.begin() + 6);
 
@@ -99,8 +98,9 @@ protected:
         storeRecord(db(), 1, setup, readings);
         db().Execute("UPDATE A1 SET EV1=1, KS1=2, EV2=3, KS2=4, EV21=5, KMAX=6 WHERE ID=1");
         for (int st = 0; st < earlierStageCount; ++st)
-            db().Execute(QStringLiteral("INSERT INTO A2 (ID, I1, LST, NRBE, Q, S, KM) VALUES (1, %1, %1, 0, 0.5, %1, 0)")
-                             .arg(st));
+            db().Execute(
+                QStringLiteral("INSERT INTO A2 (ID, I1, LST, NRBE, Q, S, KM) VALUES (1, %1, %1, 0, 0.5, %1, 0)")
+                    .arg(st));
     }
 
     // A stopped evaluation writes nothing, and removes nothing either.
@@ -144,10 +144,10 @@ TEST_F(Evaluation, OneGaugeOnALeverArm)
     // Creep of stage 1: at one minute 30 − 20 · 0.5 / 1 = 20 units = 0.30 mm, less 0.15.
     // Stage 2: 70 − 20 · 1 / 1.5 = 56.67 units = 0.85 mm, less 0.75. Later stages start at
     // one minute: creep 0.
-    const std::vector<StoredStage> expected{
-        {0, 0, 0, 0.01, 0.00, 0.00}, {1, 1, 0, 0.08, 0.45, 0.15}, {2, 2, 0, 0.16, 1.05, 0.10},
-        {3, 3, 1, 0.08, 0.90, 0.00}, {4, 4, 1, 0.01, 0.60, 0.00}, {5, 5, 2, 0.08, 0.75, 0.00},
-        {6, 6, 2, 0.16, 0.96, 0.00}};
+    const std::vector<StoredStage> expected{{0, 0, 0, 0.01, 0.00, 0.00}, {1, 1, 0, 0.08, 0.45, 0.15},
+                                            {2, 2, 0, 0.16, 1.05, 0.10}, {3, 3, 1, 0.08, 0.90, 0.00},
+                                            {4, 4, 1, 0.01, 0.60, 0.00}, {5, 5, 2, 0.08, 0.75, 0.00},
+                                            {6, 6, 2, 0.16, 0.96, 0.00}};
     const std::vector<StoredStage> stages = storedStages(db(), 1);
     ASSERT_EQ(stages.size(), expected.size());
     for (std::size_t st = 0; st < stages.size(); ++st) {
@@ -171,10 +171,10 @@ TEST_F(Evaluation, ThreeGaugesGiveTheLargestTilt)
 {
     const TestSetup setup = threeGauges();
     const std::vector<Reading> readings{
-        {0.01f, 0, 100, 200, 300},    {0.01f, 1, 100, 200, 300},     // s 0
-        {0.08f, 0.5f, 110, 210, 310}, {0.08f, 2, 120, 220, 350},     // mean 10 → 0.10; 30 → 0.30
-        {0.16f, 0.5f, 150, 250, 1350},                               // gauge 3 is 1000 units ahead
-        {0.16f, 2, 160, 260, 460}};                                  // mean 93.33 → 0.9333
+        {0.01f, 0, 100, 200, 300},     {0.01f, 1, 100, 200, 300}, // s 0
+        {0.08f, 0.5f, 110, 210, 310},  {0.08f, 2, 120, 220, 350}, // mean 10 → 0.10; 30 → 0.30
+        {0.16f, 0.5f, 150, 250, 1350},                            // gauge 3 is 1000 units ahead
+        {0.16f, 2, 160, 260, 460}};                               // mean 93.33 → 0.9333
     storeRecord(db(), 1, setup, readings);
     ASSERT_TRUE(evaluate());
 
@@ -190,9 +190,9 @@ TEST_F(Evaluation, ThreeGaugesGiveTheLargestTilt)
 TEST_F(Evaluation, AnEmptyCellOfAThreeGaugeRecordReadsAsZero)
 {
     const std::vector<Reading> readings{
-        {0.01f, 0, 100, 200, 300},    {0.01f, 1, 100, 200, 300},     // s 0
-        {0.08f, 0.5f, 130, 230, 330}, {0.08f, 2, 160, 260, 360},     // mean 30 → 0.30; S3 left empty below
-        {0.16f, 0.5f, 190, 290, 390}, {0.16f, 2, 220, 320, 420}};    // mean 90 → 0.90; 120 → 1.20
+        {0.01f, 0, 100, 200, 300},    {0.01f, 1, 100, 200, 300},  // s 0
+        {0.08f, 0.5f, 130, 230, 330}, {0.08f, 2, 160, 260, 360},  // mean 30 → 0.30; S3 left empty below
+        {0.16f, 0.5f, 190, 290, 390}, {0.16f, 2, 220, 320, 420}}; // mean 90 → 0.90; 120 → 1.20
     storeRecord(db(), 1, threeGauges(), readings);
     db().Execute("UPDATE E2 SET S3=NULL WHERE ID=1 AND I1=3");
     ASSERT_TRUE(evaluate());
@@ -235,7 +235,7 @@ TEST_F(Evaluation, TwoReadingsExactlyAtOneMinuteGiveTheirOwnSettlementWithoutABo
     ASSERT_TRUE(evaluate());
     const std::vector<StoredStage> stages = storedStages(db(), 1);
     ASSERT_EQ(stages.size(), 3u);
-    EXPECT_NEAR(stages[1].KM, 0.0, 1e-7);  // 0.15 at one minute less 0.15 at the first reading
+    EXPECT_NEAR(stages[1].KM, 0.0, 1e-7); // 0.15 at one minute less 0.15 at the first reading
 }
 
 TEST_F(Evaluation, ReEvaluatingWithFewerStagesLeavesNoStaleStageRows)
@@ -261,7 +261,7 @@ TEST_F(Evaluation, ARefusedWriteLeavesTheEarlierResults)
     const auto before = storedResults(db(), 1);
     const auto stagesBefore = storedStages(db(), 1);
 
-    db().Execute("UPDATE E2 SET S1=1080 WHERE ID=1 AND I1=5");  // a new settlement for stage 2
+    db().Execute("UPDATE E2 SET S1=1080 WHERE ID=1 AND I1=5"); // a new settlement for stage 2
     db().Execute("CREATE TRIGGER refuse_stage_3 BEFORE UPDATE ON A2 WHEN NEW.I1=3 "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     dialogs.expectMessage("Wert 3 kann nicht in die Spalte LST der Tabelle A2 gespeichert werden!", "Datenfehler",
@@ -282,8 +282,9 @@ TEST_F(Evaluation, ARefusedReadOfTheSetUpStopsAfterEveryValueIsRead)
     storeWithEarlierResults(leverArm(), leverArmReadings);
     db().Execute("ALTER TABLE E1 DROP COLUMN UAB");
     db().Execute("ALTER TABLE E1 DROP COLUMN QEV22");
-    dialogs.expectMessage("Wert  kann nicht aus der Spalte UAB der Tabelle E1 eingelesen werden!", "Datenfehler",
-                          Buttons::OKOnly, Answer::OK)
+    dialogs
+        .expectMessage("Wert  kann nicht aus der Spalte UAB der Tabelle E1 eingelesen werden!", "Datenfehler",
+                       Buttons::OKOnly, Answer::OK)
         .expectMessage("Wert  kann nicht aus der Spalte QEV22 der Tabelle E1 eingelesen werden!", "Datenfehler",
                        Buttons::OKOnly, Answer::OK);
     EXPECT_FALSE(evaluate());
@@ -293,11 +294,11 @@ TEST_F(Evaluation, ARefusedReadOfTheSetUpStopsAfterEveryValueIsRead)
 struct OverflowCase {
     const char* name;
     float UF;
-    const char* change;  // applied to the stored record, if any
+    const char* change; // applied to the stored record, if any
 };
 
 class EvaluationOverflow : public Evaluation,
-                           public ::testing::WithParamInterface<std::tuple<OverflowCase, Answer>> {};
+                           public ::testing::WithParamInterface<std::tuple<OverflowCase, Answer>> { };
 
 TEST_P(EvaluationOverflow, IsReportedAndNothingIsStoredWhateverTheAnswer)
 {
@@ -314,20 +315,20 @@ TEST_P(EvaluationOverflow, IsReportedAndNothingIsStoredWhateverTheAnswer)
     EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EvaluationOverflow,
-    ::testing::Combine(::testing::Values(
-                           // Settlements of 30 units / 1e-37 · 1.5 lie beyond the single range.
-                           OverflowCase{"settlement", 1e-37f, nullptr},
-                           OverflowCase{"stored_reading", 100, "UPDATE E2 SET S1=1e39 WHERE ID=1 AND I1=3"},
-                           OverflowCase{"stored_preset", 100, "UPDATE E1 SET D=1e39 WHERE ID=1"}),
-                       ::testing::Values(Answer::OK, Answer::Cancel)),
-    CaseAndAnswerName());
+INSTANTIATE_TEST_SUITE_P(Cases, EvaluationOverflow,
+                         ::testing::Combine(::testing::Values(
+                                                // Settlements of 30 units / 1e-37 · 1.5 lie beyond the single range.
+                                                OverflowCase{"settlement", 1e-37f, nullptr},
+                                                OverflowCase{"stored_reading", 100,
+                                                             "UPDATE E2 SET S1=1e39 WHERE ID=1 AND I1=3"},
+                                                OverflowCase{"stored_preset", 100, "UPDATE E1 SET D=1e39 WHERE ID=1"}),
+                                            ::testing::Values(Answer::OK, Answer::Cancel)),
+                         CaseAndAnswerName());
 
 TEST_F(Evaluation, AMissingReadingNumberReadsAsLoadZero)
 {
     storeWithEarlierResults(leverArm(), firstLoadingOnly);
-    db().Execute("DELETE FROM E2 WHERE ID=1 AND I1=3");  // stage 1 keeps reading 2 only
+    db().Execute("DELETE FROM E2 WHERE ID=1 AND I1=3"); // stage 1 keeps reading 2 only
     dialogs.expectMessage("Innerhalb der Laststufe 1 sind zu wenig Messungen vorhanden.", title, Buttons::OKOnly,
                           Answer::OK);
     EXPECT_FALSE(evaluate());
@@ -342,7 +343,7 @@ struct StopCase {
     Buttons buttons;
 };
 
-class EvaluationStops : public Evaluation, public ::testing::WithParamInterface<StopCase> {};
+class EvaluationStops : public Evaluation, public ::testing::WithParamInterface<StopCase> { };
 
 TEST_P(EvaluationStops, WithAClearMessageAndNothingWritten)
 {
@@ -364,37 +365,39 @@ TestSetup withoutFactor()
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EvaluationStops,
-    ::testing::Values(
-        StopCase{"too_few_readings_one_gauge",
-                 leverArm(),
-                 {{0.01f, 0, 0}, {0.01f, 1, 0}, {0.08f, 2, 5}, {0.16f, 1, 9}, {0.16f, 2, 9}},
-                 "Innerhalb der Laststufe 1 sind zu wenig Messungen vorhanden.",
-                 Buttons::OKOnly},
-        StopCase{"too_few_readings_three_gauges",
-                 threeGauges(),
-                 {{0.01f, 0, 0}, {0.01f, 1, 0}, {0.08f, 2, 5}, {0.16f, 1, 9}, {0.16f, 2, 9}},
-                 "Innerhalb einer Laststufe 1 sind zu wenig Messungen vorhanden.",
-                 Buttons::OKOnly},
-        StopCase{"stage_shorter_than_a_minute",
-                 leverArm(),
-                 {{0.01f, 0, 0}, {0.01f, 1, 0}, {0.08f, 0.5f, 5}, {0.08f, 0.9f, 6}},
-                 "Innerhalb der Laststufe 1 dauerte der Meßzyklus anstatt 1 Minute nur 0,9 Minuten.",
-                 Buttons::OKOnly},
-        StopCase{"no_readings", leverArm(), {}, "Innerhalb der Laststufe 0 sind zu wenig Messungen vorhanden.",
-                 Buttons::OKOnly},
-        StopCase{"one_single_reading",
-                 leverArm(),
-                 {{0.01f, 0, 0}},
-                 "Innerhalb der Laststufe 0 sind zu wenig Messungen vorhanden.",
-                 Buttons::OKOnly},
-        StopCase{"reading_factor_0", withoutFactor(), firstLoadingOnly, "Umrechnungsfaktor für Meßwert ist 0!",
-                 Buttons::OKOnly},
-        StopCase{"loads_that_never_rise",
-                 leverArm(),
-                 {{0.5f, 0, 0}, {0.5f, 1, 10}, {0.3f, 1, 8}, {0.3f, 2, 8}},
-                 "Der Wert q1 für die Auswertung von EV1 (0,08) liegt außerhalb des gültigen Bereiches:\n"
-                 "Minimum: 0,5, Maximum: 0\nÄndern Sie bitte die Auswertevorgaben.",
-                 Buttons::OKCancel}),
+    ::testing::Values(StopCase{"too_few_readings_one_gauge",
+                               leverArm(),
+                               {{0.01f, 0, 0}, {0.01f, 1, 0}, {0.08f, 2, 5}, {0.16f, 1, 9}, {0.16f, 2, 9}},
+                               "Innerhalb der Laststufe 1 sind zu wenig Messungen vorhanden.",
+                               Buttons::OKOnly},
+                      StopCase{"too_few_readings_three_gauges",
+                               threeGauges(),
+                               {{0.01f, 0, 0}, {0.01f, 1, 0}, {0.08f, 2, 5}, {0.16f, 1, 9}, {0.16f, 2, 9}},
+                               "Innerhalb einer Laststufe 1 sind zu wenig Messungen vorhanden.",
+                               Buttons::OKOnly},
+                      StopCase{"stage_shorter_than_a_minute",
+                               leverArm(),
+                               {{0.01f, 0, 0}, {0.01f, 1, 0}, {0.08f, 0.5f, 5}, {0.08f, 0.9f, 6}},
+                               "Innerhalb der Laststufe 1 dauerte der Meßzyklus anstatt 1 Minute nur 0,9 Minuten.",
+                               Buttons::OKOnly},
+                      StopCase{"no_readings",
+                               leverArm(),
+                               {},
+                               "Innerhalb der Laststufe 0 sind zu wenig Messungen vorhanden.",
+                               Buttons::OKOnly},
+                      StopCase{"one_single_reading",
+                               leverArm(),
+                               {{0.01f, 0, 0}},
+                               "Innerhalb der Laststufe 0 sind zu wenig Messungen vorhanden.",
+                               Buttons::OKOnly},
+                      StopCase{"reading_factor_0", withoutFactor(), firstLoadingOnly,
+                               "Umrechnungsfaktor für Meßwert ist 0!", Buttons::OKOnly},
+                      StopCase{"loads_that_never_rise",
+                               leverArm(),
+                               {{0.5f, 0, 0}, {0.5f, 1, 10}, {0.3f, 1, 8}, {0.3f, 2, 8}},
+                               "Der Wert q1 für die Auswertung von EV1 (0,08) liegt außerhalb des gültigen Bereiches:\n"
+                               "Minimum: 0,5, Maximum: 0\nÄndern Sie bitte die Auswertevorgaben.",
+                               Buttons::OKCancel}),
     CaseName());
 
 struct RangeCase {
@@ -404,7 +407,7 @@ struct RangeCase {
     QString message;
 };
 
-class RangeCheckAnswer : public Evaluation, public ::testing::WithParamInterface<std::tuple<RangeCase, Answer>> {};
+class RangeCheckAnswer : public Evaluation, public ::testing::WithParamInterface<std::tuple<RangeCase, Answer>> { };
 
 TEST_P(RangeCheckAnswer, OkStopsAndCancelGoesOn)
 {
@@ -430,16 +433,20 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             RangeCase{"ev1_q1", &TestSetup::QEV11, 0.005f,
                       QString("Der Wert q1 für die Auswertung von EV1 (0,005) liegt außerhalb des gültigen Bereiches:\n"
-                              "Minimum: 0,01, Maximum: 0,16") + rangeEnd},
+                              "Minimum: 0,01, Maximum: 0,16")
+                          + rangeEnd},
             RangeCase{"ev1_q2", &TestSetup::QEV12, 0.2f,
                       QString("Der Wert q2 für die Auswertung von EV1 (0,2) liegt außerhalb des gültigen Bereiches.\n"
-                              "Minimum: 0,01, Maximum: 0,16") + rangeEnd},
+                              "Minimum: 0,01, Maximum: 0,16")
+                          + rangeEnd},
             RangeCase{"ev2_q1", &TestSetup::QEV21, 0.05f,
                       QString("Der Wert q1 für die Auswertung von EV2 (0,05) liegt außerhalb des gültigen Bereiches.\n"
-                              "Minimum: 0,08, Maximum: 0,16") + rangeEnd},
+                              "Minimum: 0,08, Maximum: 0,16")
+                          + rangeEnd},
             RangeCase{"ev2_q2", &TestSetup::QEV22, 0.2f,
                       QString("Der Wert q2 für die Auswertung von EV2 (0,2) liegt außerhalb des gültigen Bereiches.\n"
-                              "Minimum: 0,08, Maximum: 0,16") + rangeEnd}),
+                              "Minimum: 0,08, Maximum: 0,16")
+                          + rangeEnd}),
         ::testing::Values(Answer::OK, Answer::Cancel)),
     CaseAndAnswerName());
 

@@ -3,7 +3,6 @@
 #include "platform/MessageBox.h"
 #include "support/ErrorNumber.h"
 
-
 namespace {
 
 using SinglePageBuild = PageFixture;

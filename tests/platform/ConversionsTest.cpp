@@ -26,10 +26,7 @@ Value date(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0)
     return Value::fromDate(makeDateTime(y, m, d, hh, mm, ss));
 }
 
-Value text(const char* t)
-{
-    return Value::fromText(QString::fromUtf8(t));
-}
+Value text(const char* t) { return Value::fromText(QString::fromUtf8(t)); }
 
 // ---- parseNumber ----------------------------------------------------------------------------
 
@@ -50,22 +47,37 @@ void expectParses(const std::vector<ParseCase>& cases)
 }
 
 // Text that no locale accepts as a number.
-const std::vector<ParseCase> refusedEverywhere{
-    {"", {}},       {"   ", {}},     {"+", {}},      {"-", {}},         {".", {}},       {",", {}},
-    {"1 000", {}},  {"--1", {}},     {"+-1", {}},    {"E5", {}},        {"1E", {}},      {"1E+", {}},
-    {"1E5,5", {}},  {"abc", {}},     {"1x", {}},     {"0x10", {}},      {"inf", {}},     {"nan", {}},
-    {"Infinity", {}}, {"1E400", {}}, {"-1E400", {}}, {"١", {}},  // an Arabic-Indic one is no ASCII digit
-};
+const std::vector<ParseCase>
+    refusedEverywhere{
+        {"", {}},         {"   ", {}},   {"+", {}},      {"-", {}},    {".", {}},   {",", {}},
+        {"1 000", {}},    {"--1", {}},   {"+-1", {}},    {"E5", {}},   {"1E", {}},  {"1E+", {}},
+        {"1E5,5", {}},    {"abc", {}},   {"1x", {}},     {"0x10", {}}, {"inf", {}}, {"nan", {}},
+        {"Infinity", {}}, {"1E400", {}}, {"-1E400", {}}, {"١", {}}, // an Arabic-Indic one is no ASCII digit
+    };
 
 TEST(ParseNumber, GermanUsesTheDecimalCommaAndNoGroupSeparators)
 {
     LocaleScope german(UserLocale::german());
     expectParses(refusedEverywhere);
     expectParses({
-        {"1,5", 1.5},        {" -1,5 ", -1.5},   {"+2", 2.0},        {"0", 0.0},         {"007", 7.0},
-        {",5", 0.5},         {"5,", 5.0},        {"1,5E3", 1500.0},  {"1e-3", 0.001},    {"1,5E+40", 1.5e40},
-        {"-2,25e-2", -0.0225}, {"\t3 ", 3.0},    {"1E-400", 0.0},  // below the smallest double: as good as 0
-        {"1.5", {}},         {"1.000,5", {}},    {"1,000", 1.0},     {"1,5,0", {}},      {"1,5 ,0", {}},
+        {"1,5", 1.5},
+        {" -1,5 ", -1.5},
+        {"+2", 2.0},
+        {"0", 0.0},
+        {"007", 7.0},
+        {",5", 0.5},
+        {"5,", 5.0},
+        {"1,5E3", 1500.0},
+        {"1e-3", 0.001},
+        {"1,5E+40", 1.5e40},
+        {"-2,25e-2", -0.0225},
+        {"\t3 ", 3.0},
+        {"1E-400", 0.0}, // below the smallest double: as good as 0
+        {"1.5", {}},
+        {"1.000,5", {}},
+        {"1,000", 1.0},
+        {"1,5,0", {}},
+        {"1,5 ,0", {}},
     });
 }
 
@@ -74,8 +86,14 @@ TEST(ParseNumber, EnglishUsesTheDecimalPointAndNoGroupSeparators)
     LocaleScope english(UserLocale::english());
     expectParses(refusedEverywhere);
     expectParses({
-        {"1.5", 1.5},  {".5", 0.5},       {"-2.25E-2", -0.0225}, {"1E308", 1e308},
-        {"1,5", {}},   {"1,000.5", {}},   {"1.000", 1.0},        {"1.5.0", {}},
+        {"1.5", 1.5},
+        {".5", 0.5},
+        {"-2.25E-2", -0.0225},
+        {"1E308", 1e308},
+        {"1,5", {}},
+        {"1,000.5", {}},
+        {"1.000", 1.0},
+        {"1.5.0", {}},
     });
 }
 
@@ -83,7 +101,7 @@ TEST(ParseNumber, EnglishUsesTheDecimalPointAndNoGroupSeparators)
 
 struct NumberCase {
     Value input;
-    double expected;  // ignored when error is set
+    double expected; // ignored when error is set
     int error = 0;
 };
 
@@ -148,13 +166,20 @@ TEST(ToInt16, RoundsHalvesToEvenAndRefusesOverflow)
 {
     LocaleScope german(UserLocale::german());
     const std::vector<NumberCase> cases{
-        {Value::fromDouble(2.5), 2},          {Value::fromDouble(3.5), 4},
-        {Value::fromDouble(-2.5), -2},        {Value::fromDouble(-3.5), -4},
-        {Value::fromDouble(0.5), 0},          {Value::fromDouble(1.5), 2},
-        {Value::fromDouble(2.4999), 2},       {Value::fromSingle(2.5f), 2},
-        {text("2,5"), 2},                     {Value::fromBool(true), -1},
-        {Value(), 0},                         {Value::fromInt32(32767), 32767},
-        {Value::fromDouble(32767.4), 32767},  {Value::fromDouble(-32768), -32768},
+        {Value::fromDouble(2.5), 2},
+        {Value::fromDouble(3.5), 4},
+        {Value::fromDouble(-2.5), -2},
+        {Value::fromDouble(-3.5), -4},
+        {Value::fromDouble(0.5), 0},
+        {Value::fromDouble(1.5), 2},
+        {Value::fromDouble(2.4999), 2},
+        {Value::fromSingle(2.5f), 2},
+        {text("2,5"), 2},
+        {Value::fromBool(true), -1},
+        {Value(), 0},
+        {Value::fromInt32(32767), 32767},
+        {Value::fromDouble(32767.4), 32767},
+        {Value::fromDouble(-32768), -32768},
         {Value::fromDouble(-32768.5), -32768},
         {Value::fromDouble(32767.5), 0, err::Overflow},
         {Value::fromInt32(32768), 0, err::Overflow},
@@ -397,7 +422,7 @@ TEST(DateTime, ParsesTheIsoFormsOnly)
 
 struct DateCase {
     Value input;
-    std::optional<Value::DateTime> expected;  // nullopt: the error below
+    std::optional<Value::DateTime> expected; // nullopt: the error below
     int error = err::TypeMismatch;
 };
 
@@ -495,7 +520,7 @@ TEST(UserLocale, IsOneProcessWideSetting)
         EXPECT_EQ(platform::userLocale().decimalSeparator, QLatin1Char('.'));
         EXPECT_EQ(platform::toText(Value::fromDouble(0.5)), "0.5");
     }
-    EXPECT_EQ(platform::userLocale().language, "de");  // the test main's choice is back
+    EXPECT_EQ(platform::userLocale().language, "de"); // the test main's choice is back
 }
 
 } // namespace

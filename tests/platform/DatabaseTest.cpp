@@ -102,7 +102,7 @@ TEST_F(ProjectDatabase, ValuesAreConvertedToTheColumnTypeWhenAssigned)
         const char* column;
         Value input;
         UserLocale locale;
-        Value stored;   // ignored when error is set
+        Value stored; // ignored when error is set
         int error = 0;
     };
     const std::vector<Case> cases{
@@ -258,7 +258,8 @@ TEST_F(ProjectDatabase, DatesAndTimesAreStoredAsIsoText)
     rs.Fields("UHRZEIT") = Value::fromText(QStringLiteral("14:05:30"));
     rs.Update();
 
-    EXPECT_EQ(column(QStringLiteral("SELECT [DATUM] || ' ' || [UHRZEIT] FROM [E2]")), QStringList{"2003-03-12 14:05:30"});
+    EXPECT_EQ(column(QStringLiteral("SELECT [DATUM] || ' ' || [UHRZEIT] FROM [E2]")),
+              QStringList{"2003-03-12 14:05:30"});
     Recordset back("SELECT [DATUM],[UHRZEIT] FROM [E2]", db);
     EXPECT_EQ(back.Fields("DATUM").value(), Value::fromDate(makeDateTime(2003, 3, 12)));
     EXPECT_EQ(format(back.Fields("UHRZEIT").value(), QStringLiteral("hh:mm:ss")), QStringLiteral("14:05:30"));

@@ -9,8 +9,8 @@ using namespace platform;
 TEST(ErrorTrap, OkGoesOnWithTheNextStepAndCancelLeaves)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("VB-Error: 3021\n") + errorText(err::NoCurrentRecord), QStringLiteral("Öffnen"),
-                          Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(QStringLiteral("VB-Error: 3021\n") + errorText(err::NoCurrentRecord),
+                          QStringLiteral("Öffnen"), Buttons::OKCancel, Answer::OK);
     dialogs.expectMessage(QStringLiteral("VB-Error: 11\nDivision by zero"), QStringLiteral("Öffnen"), Buttons::OKCancel,
                           Answer::Cancel);
 
@@ -75,8 +75,8 @@ TEST(ErrorTrap, AFailedTestCountsAsPassedAndCancelInAHelperLeavesTheBody)
 TEST(ErrorTrap, CancelInAnInnerTrapLeavesOnlyTheInnerProcedure)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("VB-Fehler: 11\nDivision by zero"), QStringLiteral("innen"),
-                          Buttons::OKCancel, Answer::Cancel);
+    dialogs.expectMessage(QStringLiteral("VB-Fehler: 11\nDivision by zero"), QStringLiteral("innen"), Buttons::OKCancel,
+                          Answer::Cancel);
     ErrorTrap outer(vbErrorPrefix, QStringLiteral("außen"));
     bool innerFinished = true;
     bool outerWentOn = false;
@@ -115,8 +115,8 @@ TEST(ErrorTrap, AFixedTextIsShownWhateverFailed)
     ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("Liste kann nicht gelesen werden!"), QStringLiteral("Datenfehler"),
                           Buttons::OKCancel, Answer::OK);
-    ErrorTrap trap = ErrorTrap::withFixedText(QStringLiteral("Liste kann nicht gelesen werden!"),
-                                              QStringLiteral("Datenfehler"));
+    ErrorTrap trap =
+        ErrorTrap::withFixedText(QStringLiteral("Liste kann nicht gelesen werden!"), QStringLiteral("Datenfehler"));
     EXPECT_TRUE(trap.run([] { throw RuntimeError(err::TypeMismatch); }));
     EXPECT_EQ(dialogs.shown().at(0).icon, Icon::Exclamation);
 }

@@ -39,10 +39,7 @@ Value date(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0)
     return Value::fromDate(makeDateTime(y, m, d, hh, mm, ss));
 }
 
-Value text(const char* t)
-{
-    return Value::fromText(QString::fromUtf8(t));
-}
+Value text(const char* t) { return Value::fromText(QString::fromUtf8(t)); }
 
 // Halves round away from zero on the decimal digits the value shows (15 significant digits for
 // a Double, 7 for a Single), not on its binary value: 2.675 is stored as 2.67499999…
@@ -113,11 +110,11 @@ TEST(FormatValue, GermanNumberPatternsByKind)
         {text("1,5"), "0.00", "1,50"},
         {text(" -2,675 "), "#0.00", "-2,68"},
         {text("abc"), "0.00", "abc"},
-        {text("1.5"), "0.00", "1.5"},  // not a German number: left as it is
+        {text("1.5"), "0.00", "1.5"}, // not a German number: left as it is
         {text(""), "#0", ""},
         {text("1E40"), "#0", "10000000000000000000000000000000000000000"},
         {text("1,5E-40"), "0.00", "0,00"},
-        {Value::fromDouble(1.5), "", "1,5"},  // no pattern: the general text
+        {Value::fromDouble(1.5), "", "1,5"}, // no pattern: the general text
     });
 }
 

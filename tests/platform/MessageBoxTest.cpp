@@ -1,6 +1,6 @@
 // The boxes the user sees, shown for real and answered by clicking their buttons.
-#include "platform/Environment.h"
 #include "platform/MessageBox.h"
+#include "platform/Environment.h"
 #include "platform/UserLocale.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ public:
 struct ShownBox {
     bool hadHelp = false;
     bool openAfterHelp = false;
-    QStringList buttonTexts;   // without their access-key marks, sorted
+    QStringList buttonTexts; // without their access-key marks, sorted
 };
 
 // Shows the request in the real box; once it is up, clicks Help (when offered) and then No.
@@ -41,7 +41,7 @@ ShownBox showAndAnswerNo(const platform::MessageRequest& request, Answer& answer
     QTimer::singleShot(0, [&shown] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
-            return;  // nothing to answer: the test fails on the answer below
+            return; // nothing to answer: the test fails on the answer below
         for (QAbstractButton* button : box->buttons())
             shown.buttonTexts << button->text().remove(u'&');
         shown.buttonTexts.sort();
@@ -121,8 +121,8 @@ TEST(PrintDialog, OffersTheRangeWithAllPagesChosenAndAnswersTheChoice)
         bool printsToFile = false;
     } offer;
     whenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-        offer = {dialog.minPage(), dialog.maxPage(), dialog.fromPage(), dialog.toPage(), dialog.printRange(),
-                 dialog.testOption(QAbstractPrintDialog::PrintToFile)};
+        offer = {dialog.minPage(), dialog.maxPage(),    dialog.fromPage(),
+                 dialog.toPage(),  dialog.printRange(), dialog.testOption(QAbstractPrintDialog::PrintToFile)};
         dialog.accept();
     });
     const PrintChoice all = platform::dialogs().print(twoPages);
@@ -160,10 +160,12 @@ TEST(MessageBox, ButtonsSpeakTheLanguageOfTheTranslationsLoaded)
     {
         const platform::QtTranslations german(QLocale(QLocale::German, QLocale::Germany));
         ASSERT_TRUE(german.loaded()) << "Qt's translations are missing (Debian qt6-translations-l10n)";
-        EXPECT_EQ(showAndAnswerNo(question, answer).buttonTexts, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+        EXPECT_EQ(showAndAnswerNo(question, answer).buttonTexts,
+                  (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
         EXPECT_EQ(answer, Answer::No);
     }
-    EXPECT_EQ(showAndAnswerNo(question, answer).buttonTexts, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
+    EXPECT_EQ(showAndAnswerNo(question, answer).buttonTexts,
+              (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "ProjectDatabase.h"
 #include "platform/RowChangeWatch.h"
+#include "ProjectDatabase.h"
 #include "platform/Transaction.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <new>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 using namespace platform;

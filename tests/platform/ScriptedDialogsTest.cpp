@@ -1,5 +1,5 @@
-#include "platform/MessageBox.h"
 #include "support/ScriptedDialogs.h"
+#include "platform/MessageBox.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

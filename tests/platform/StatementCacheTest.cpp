@@ -14,7 +14,7 @@ namespace {
 
 // A connection keeps the statements it prepared for the next caller of the same text; these
 // tests hold it to reading and writing exactly what a freshly prepared statement would.
-class KeptStatements : public ProjectDatabase {};
+class KeptStatements : public ProjectDatabase { };
 
 TEST_F(KeptStatements, ATextAskedForAgainRunsAgainWithItsNewValues)
 {

@@ -1,6 +1,6 @@
+#include "support/TestRecords.h"
 #include "platform/Recordset.h"
 #include "support/FakeWorkspace.h"
-#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -58,8 +58,7 @@ private:
 
 class FreshDatabase {
 public:
-    explicit FreshDatabase(Database database)
-        : path_(folder_.filePath(schema::fileNameOf(database)))
+    explicit FreshDatabase(Database database) : path_(folder_.filePath(schema::fileNameOf(database)))
     {
         schema::createDatabase(path_, database);
     }
@@ -97,7 +96,11 @@ const std::vector<TableLayout>& allTables()
 {
     static const std::vector<TableLayout> tables{
         {Database::Project, "E1",
-         joined({{"ID", "INTEGER"}, {"KEN", "VARCHAR(8)"}, {"KOM", "VARCHAR(50)"}, {"AKT", "BOOLEAN"}, {"D", "SINGLE"},
+         joined({{"ID", "INTEGER"},
+                 {"KEN", "VARCHAR(8)"},
+                 {"KOM", "VARCHAR(50)"},
+                 {"AKT", "BOOLEAN"},
+                 {"D", "SINGLE"},
                  {"M1", "BOOLEAN"}},
                 singles({"A1A2", "UAB", "QV", "QEV11", "QEV12", "QEV21", "QEV22", "UF"}))},
         {Database::Project, "E2",
@@ -112,19 +115,42 @@ const std::vector<TableLayout>& allTables()
          joined({{"ID", "INTEGER"}, {"IDOBJEKT", "SMALLINT"}, {"OX", "SMALLINT"}, {"OY", "SMALLINT"}},
                 singles({"RL", "RR", "RO", "RU", "XMIN", "XMAX", "YMIN", "YMAX", "MX", "MY", "MYMX", "MSP"}))},
         {Database::Project, "M1", {{"IDM", "SMALLINT"}, {"KOM", "VARCHAR(255)"}, {"BESCHR", "SMALLINT"}}},
-        {Database::Archive, "ADMIN",
-         {{"BENUTZER", "VARCHAR(255)"}, {"PROG", "VARCHAR(255)"}, {"PROJEKTSPFAD", "VARCHAR(255)"},
-          {"PROJEKT", "VARCHAR(255)"}, {"BEARBEITER", "VARCHAR(255)"}}},
-        {Database::Presets, "SONDRU_VE1",
-         {{"IDK", "INTEGER"}, {"AKVK", "VARCHAR(50)"}, {"ZL", "SMALLINT"}, {"DATUM", "VARCHAR(50)"},
-          {"UHRZEIT", "VARCHAR(50)"}, {"KENZ1NR", "VARCHAR(50)"}, {"KENZ1KZ", "VARCHAR(50)"}, {"TZS", "VARCHAR(50)"},
+        {Database::Archive,
+         "ADMIN",
+         {{"BENUTZER", "VARCHAR(255)"},
+          {"PROG", "VARCHAR(255)"},
+          {"PROJEKTSPFAD", "VARCHAR(255)"},
+          {"PROJEKT", "VARCHAR(255)"},
+          {"BEARBEITER", "VARCHAR(255)"}}},
+        {Database::Presets,
+         "SONDRU_VE1",
+         {{"IDK", "INTEGER"},
+          {"AKVK", "VARCHAR(50)"},
+          {"ZL", "SMALLINT"},
+          {"DATUM", "VARCHAR(50)"},
+          {"UHRZEIT", "VARCHAR(50)"},
+          {"KENZ1NR", "VARCHAR(50)"},
+          {"KENZ1KZ", "VARCHAR(50)"},
+          {"TZS", "VARCHAR(50)"},
           {"TZZ", "VARCHAR(50)"}}},
-        {Database::Presets, "SONDRU_VE2",
-         {{"IDK", "INTEGER"}, {"MNR", "SMALLINT"}, {"SPALTE", "VARCHAR(50)"}, {"POSITION", "SMALLINT"},
-          {"PRAEFIX", "VARCHAR(50)"}, {"SUFFIX", "VARCHAR(50)"}, {"FAKTOR", "SINGLE"}, {"FORMAT", "VARCHAR(50)"}}},
-        {Database::InformationSystem, "E0",
-         {{"ID", "INTEGER"}, {"QART", "SMALLINT"}, {"PROJ", "VARCHAR(255)"}, {"QUELLE", "VARCHAR(50)"},
-          {"BEARBEITER", "VARCHAR(255)"}, {"DATUM", "VARCHAR(8)"}}},
+        {Database::Presets,
+         "SONDRU_VE2",
+         {{"IDK", "INTEGER"},
+          {"MNR", "SMALLINT"},
+          {"SPALTE", "VARCHAR(50)"},
+          {"POSITION", "SMALLINT"},
+          {"PRAEFIX", "VARCHAR(50)"},
+          {"SUFFIX", "VARCHAR(50)"},
+          {"FAKTOR", "SINGLE"},
+          {"FORMAT", "VARCHAR(50)"}}},
+        {Database::InformationSystem,
+         "E0",
+         {{"ID", "INTEGER"},
+          {"QART", "SMALLINT"},
+          {"PROJ", "VARCHAR(255)"},
+          {"QUELLE", "VARCHAR(50)"},
+          {"BEARBEITER", "VARCHAR(255)"},
+          {"DATUM", "VARCHAR(8)"}}},
         {Database::InformationSystem, "E1", {{"ID", "INTEGER"}, {"KEN", "VARCHAR(8)"}, {"KOM", "VARCHAR(50)"}}},
         {Database::InformationSystem, "E6", {{"ID", "INTEGER"}, {"EV1", "SINGLE"}, {"EV2", "SINGLE"}}},
     };
@@ -139,7 +165,7 @@ void PrintTo(const TableLayout& layout, std::ostream* out)
     *out << schema::fileNameOf(layout.database).toStdString() << ' ' << layout.table;
 }
 
-class TableLayoutTest : public testing::TestWithParam<TableLayout> {};
+class TableLayoutTest : public testing::TestWithParam<TableLayout> { };
 
 TEST_P(TableLayoutTest, ColumnsInOrderWithTheirTypesAndNoConstraints)
 {
@@ -195,7 +221,7 @@ void PrintTo(const ColumnRef& ref, std::ostream* out)
     *out << schema::fileNameOf(ref.database).toStdString() << ' ' << ref.table << '.' << ref.column;
 }
 
-class TextColumnTest : public testing::TestWithParam<ColumnRef> {};
+class TextColumnTest : public testing::TestWithParam<ColumnRef> { };
 
 TEST_P(TextColumnTest, DigitsStayText)
 {
@@ -216,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(TextColumns, TextColumnTest,
                                          ColumnRef{Database::Presets, "SONDRU_VE2", "SPALTE"},
                                          ColumnRef{Database::InformationSystem, "E0", "DATUM"}));
 
-class KeyColumnTest : public testing::TestWithParam<ColumnRef> {};
+class KeyColumnTest : public testing::TestWithParam<ColumnRef> { };
 
 TEST_P(KeyColumnTest, ComparesIgnoringLetterCase)
 {
@@ -227,8 +253,8 @@ TEST_P(KeyColumnTest, ComparesIgnoringLetterCase)
     inspector.execute("INSERT INTO " + ref.table + " (" + ref.column + ") VALUES ('ab2')");
 
     EXPECT_EQ(inspector.single("SELECT count(*) FROM " + ref.table + " WHERE " + ref.column + " = 'aB1'"), "1");
-    EXPECT_EQ(inspector.single("SELECT group_concat(" + ref.column + ") FROM (SELECT " + ref.column + " FROM " +
-                               ref.table + " ORDER BY " + ref.column + ")"),
+    EXPECT_EQ(inspector.single("SELECT group_concat(" + ref.column + ") FROM (SELECT " + ref.column + " FROM "
+                               + ref.table + " ORDER BY " + ref.column + ")"),
               "Ab1,ab2");
 }
 
@@ -251,7 +277,7 @@ void PrintTo(const IndexedKey& key, std::ostream* out)
         *out << ' ' << column;
 }
 
-class IndexedKeyTest : public testing::TestWithParam<IndexedKey> {};
+class IndexedKeyTest : public testing::TestWithParam<IndexedKey> { };
 
 TEST_P(IndexedKeyTest, IndexedAndAcceptsDuplicates)
 {

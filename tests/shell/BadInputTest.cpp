@@ -12,7 +12,7 @@
 using platform::Answer;
 using platform::Buttons;
 
-class BadInput : public ShellFixture {};
+class BadInput : public ShellFixture { };
 
 namespace {
 
@@ -26,13 +26,14 @@ TEST_F(BadInput, SettingsKeyPointingNowhereEndsWithTheFrameProgramMessage)
     main().setDATENBANKPFAD(nowhere);
     platform::Connection closed;
     platform::Recordset unopened;
-    dialogs.expectMessage(errorBox([&] { closed.Open(nowhere + QStringLiteral("/ARCHIV.mdb")); }), sondru,
-                          Buttons::OKCancel, Answer::OK)
+    dialogs
+        .expectMessage(errorBox([&] { closed.Open(nowhere + QStringLiteral("/ARCHIV.mdb")); }), sondru,
+                       Buttons::OKCancel, Answer::OK)
         .expectMessage(errorBox([&] { closed.Open(nowhere + QStringLiteral("/VORGABE.mdb")); }), sondru,
                        Buttons::OKCancel, Answer::OK)
-        .expectMessage(errorBox([&] { unopened.Open(QStringLiteral("SELECT * FROM [ADMIN] WHERE [BENUTZER]='TESTER'"),
-                                                    closed); }),
-                       sondru, Buttons::OKCancel, Answer::OK)
+        .expectMessage(
+            errorBox([&] { unopened.Open(QStringLiteral("SELECT * FROM [ADMIN] WHERE [BENUTZER]='TESTER'"), closed); }),
+            sondru, Buttons::OKCancel, Answer::OK)
         .expectMessage(errorBox([&] { (void)unopened.eof(); }), sondru, Buttons::OKCancel, Answer::OK)
         .expectMessage(frameMessage(), sondru, Buttons::OKOnly, Answer::OK);
     EXPECT_FALSE(start());
@@ -50,8 +51,8 @@ TEST_F(BadInput, ArchiveThatIsNoDatabaseEndsWithTheFrameProgramMessage)
     platform::Connection closed;
     platform::Recordset unopened;
     dialogs.expectMessage(errorBox([&] { closed.Open(archive); }), sondru, Buttons::OKCancel, Answer::OK)
-        .expectMessage(errorBox([&] { unopened.Open(QStringLiteral("SELECT 1"), closed); }), sondru,
-                       Buttons::OKCancel, Answer::OK)
+        .expectMessage(errorBox([&] { unopened.Open(QStringLiteral("SELECT 1"), closed); }), sondru, Buttons::OKCancel,
+                       Answer::OK)
         .expectMessage(errorBox([&] { (void)unopened.eof(); }), sondru, Buttons::OKCancel, Answer::OK)
         .expectMessage(frameMessage(), sondru, Buttons::OKOnly, Answer::OK);
     EXPECT_FALSE(start());
@@ -80,8 +81,9 @@ TEST_F(BadInput, BrokenProjectDatabaseIsReportedAndNothingIsDeleted)
 
         // Only a sound database is copied: the copy is refused, so there is no working copy to open.
         platform::Connection probe;
-        boxes.expectMessage(errorBox([&] { shell::copyDatabase(project, local.workingCopy()); }), sondru,
-                            Buttons::OKCancel, Answer::OK)
+        boxes
+            .expectMessage(errorBox([&] { shell::copyDatabase(project, local.workingCopy()); }), sondru,
+                           Buttons::OKCancel, Answer::OK)
             .expectMessage(errorBox([&] { probe.Open(local.workingCopy()); }), sondru, Buttons::OKCancel, Answer::OK)
             .expectMessage(errorBox([&] { platform::Recordset r(QStringLiteral("SELECT 1"), probe); }), sondru,
                            Buttons::OKCancel, Answer::OK);

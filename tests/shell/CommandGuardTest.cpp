@@ -80,7 +80,7 @@ TEST_F(CommandsWhileACommandRuns, MenuEntriesPanelsAndTheCloseBoxAreIgnored)
     EXPECT_TRUE(main().commands().run([&] {
         for (const char* entry : {"mnuSPEICHERN", "mnuKOMPRIMIEREN", "mnuSCHLIESSEN", "mnuBEENDEN", "mnuINFO"})
             trigger(entry);
-        main().mnuBEENDEN_Click();  // Alt+Q on the input form or a page
+        main().mnuBEENDEN_Click(); // Alt+Q on the input form or a page
         for (int panel = 1; panel <= shell::StatusBar::panelCount; ++panel)
             main().stbMAIN_PanelClick(panel);
         EXPECT_FALSE(main().close()) << "the close box";
@@ -97,7 +97,7 @@ TEST_F(CommandsWhileACommandRuns, SaveAndCompactionFromATransfersEventPumpLeaveT
 {
     struct Case {
         const char* name;
-        bool insideACommand;  // the transfer runs within a command of the main window
+        bool insideACommand; // the transfer runs within a command of the main window
     };
     const Case cases[] = {{"transfer on its own", false}, {"transfer within a command", true}};
     // Enough rows that the transfer lets pending events run at least once on its way.

@@ -61,14 +61,20 @@ TEST_F(Exit, EachWayOutAsksWhenChangedAndStartsTheFrameProgramAsItShould)
                                 c.answer);
         }
         switch (c.way) {
-        case Way::Close: window.mnuSCHLIESSEN_Click(); break;
-        case Way::Quit: window.mnuBEENDEN_Click(); break;
-        case Way::CloseBox: window.close(); break;
+        case Way::Close:
+            window.mnuSCHLIESSEN_Click();
+            break;
+        case Way::Quit:
+            window.mnuBEENDEN_Click();
+            break;
+        case Way::CloseBox:
+            window.close();
+            break;
         }
         EXPECT_EQ(window.hasEnded(), c.ended);
         EXPECT_EQ(window.isVisible(), !c.ended);
-        EXPECT_EQ(local.startedPrograms, c.frameStarted ? QStringList{local.root() + QStringLiteral("/TERRAVIO")}
-                                                        : QStringList{});
+        EXPECT_EQ(local.startedPrograms,
+                  c.frameStarted ? QStringList{local.root() + QStringLiteral("/TERRAVIO")} : QStringList{});
         EXPECT_EQ(recordsIn(local.projectDatabase()), c.saved ? 1 : 0);
         EXPECT_EQ(QFile::exists(local.workingCopy()), !c.ended);
         if (c.ended) {
@@ -111,7 +117,7 @@ TEST_F(Exit, ExitWhoseSaveFailedKeepsTheWorkingCopy)
 
 TEST_F(Exit, KeptInterruptedRunMakesQuitAsk)
 {
-    main().mnuBEENDEN_Click();   // a clean first run
+    main().mnuBEENDEN_Click(); // a clean first run
     ASSERT_FALSE(QFile::exists(files.workingCopy()));
     QFile::copy(files.projectDatabase(), files.workingCopy());
 

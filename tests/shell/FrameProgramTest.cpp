@@ -3,12 +3,12 @@
 #include "frame/DemoRecords.h"
 #include "frame/FrameOptions.h"
 #include "frame/FrameSetup.h"
+#include "loadtest/clsBERECHNEN.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
 #include "platform/Settings.h"
 #include "support/TempWorkspace.h"
-#include "loadtest/clsBERECHNEN.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,11 +27,11 @@ TEST(FrameOptions, ParsesTheCommandLine)
     EXPECT_TRUE(defaults->demo);
     EXPECT_FALSE(defaults->start);
 
-    const auto chosen = FrameOptions::parse({QStringLiteral("--database-folder"), QStringLiteral("/d"),
-                                             QStringLiteral("--projects-folder"), QStringLiteral("/p"),
-                                             QStringLiteral("--project"), QStringLiteral("O'Neil 1"),
-                                             QStringLiteral("--editor"), QStringLiteral("Erika"), QStringLiteral("--start")},
-                                            QStringLiteral("/opt/t"));
+    const auto chosen = FrameOptions::parse(
+        {QStringLiteral("--database-folder"), QStringLiteral("/d"), QStringLiteral("--projects-folder"),
+         QStringLiteral("/p"), QStringLiteral("--project"), QStringLiteral("O'Neil 1"), QStringLiteral("--editor"),
+         QStringLiteral("Erika"), QStringLiteral("--start")},
+        QStringLiteral("/opt/t"));
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->databaseFolder, QStringLiteral("/d"));
     EXPECT_EQ(chosen->projectsFolder, QStringLiteral("/p"));
@@ -41,7 +41,8 @@ TEST(FrameOptions, ParsesTheCommandLine)
 
     for (const QStringList& bad : {QStringList{QStringLiteral("--project")}, QStringList{QStringLiteral("--bogus")},
                                    QStringList{QStringLiteral("--project"), QStringLiteral("a/b")}})
-        EXPECT_THROW(FrameOptions::parse(bad, QStringLiteral("/opt/t")), std::invalid_argument) << bad.join(u' ').toStdString();
+        EXPECT_THROW(FrameOptions::parse(bad, QStringLiteral("/opt/t")), std::invalid_argument)
+            << bad.join(u' ').toStdString();
 }
 
 TEST(FrameSetup, CreatesWhatIsMissingAndWritesTheUsersRow)
@@ -56,14 +57,15 @@ TEST(FrameSetup, CreatesWhatIsMissingAndWritesTheUsersRow)
     FrameSetup setup(options);
     setup.prepare();
     setup.writeAdministrationRow();
-    setup.writeAdministrationRow();   // a second hand-over rewrites the same row
+    setup.writeAdministrationRow(); // a second hand-over rewrites the same row
     setup.startProgram();
 
     for (const char* file : {"ARCHIV.mdb", "VORGABE.mdb", "VALREG.mdb"})
         EXPECT_TRUE(QFile::exists(options.databaseFolder + u'/' + QString::fromLatin1(file))) << file;
     EXPECT_TRUE(QFile::exists(setup.projectDatabase()));
-    EXPECT_EQ(platform::GetSetting(QStringLiteral("TERRAVIO"), QStringLiteral("Extras"), QStringLiteral("Datenbankpfad")),
-              options.databaseFolder);
+    EXPECT_EQ(
+        platform::GetSetting(QStringLiteral("TERRAVIO"), QStringLiteral("Extras"), QStringLiteral("Datenbankpfad")),
+        options.databaseFolder);
     platform::Connection archive;
     archive.Open(options.databaseFolder + QStringLiteral("/ARCHIV.mdb"));
     platform::Recordset row(QStringLiteral("SELECT * FROM [ADMIN]"), archive);
@@ -99,12 +101,13 @@ TEST(DemoRecords, FillsAnEmptyProjectOnceWithTwoTests)
     EXPECT_EQ(rowCount(db, QStringLiteral("SELECT [ID] FROM [E2] WHERE [ID]=2 AND [S2] IS NULL")), 30);
     // First loading reaches 0.5 MN/m² with rising readings; unloading goes back to 0.
     EXPECT_EQ(rowCount(db, QStringLiteral("SELECT [ID] FROM [E2] WHERE [Q]=0.5")), 4);
-    EXPECT_EQ(rowCount(db, QStringLiteral("SELECT a.[ID] FROM [E2] a JOIN [E2] b ON a.[ID]=b.[ID] AND b.[I1]=a.[I1]+2 "
-                                        "WHERE a.[I1]<12 AND b.[S1]<=a.[S1]")),
+    EXPECT_EQ(rowCount(db,
+                       QStringLiteral("SELECT a.[ID] FROM [E2] a JOIN [E2] b ON a.[ID]=b.[ID] AND b.[I1]=a.[I1]+2 "
+                                      "WHERE a.[I1]<12 AND b.[S1]<=a.[S1]")),
               0);
 }
 
-class DemoProject : public ShellFixture {};
+class DemoProject : public ShellFixture { };
 
 TEST_F(DemoProject, BothSampleTestsEvaluateWithoutAWarning)
 {

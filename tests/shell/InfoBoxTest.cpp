@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-class InfoBox : public ShellFixture {};
+class InfoBox : public ShellFixture { };
 
 TEST_F(InfoBox, ShowsTheAddressAndTheProgramInBothLanguages)
 {
@@ -75,8 +75,9 @@ TEST_F(InfoBox, StartPageHeaderShowsSevenOfTheAddressTexts)
     EXPECT_EQ(page.lblKOPF(0).text(), address.FIRMA1());
     EXPECT_EQ(page.lblKOPF(1).text(), address.PLZ() + QStringLiteral(", ") + address.STR());
     EXPECT_EQ(page.lblKOPF(2).text(), QStringLiteral("Vorsitzender: ") + address.VORSITZ());
-    EXPECT_EQ(page.lblKOPF(3).text(), QStringLiteral("Telefon: ") + address.TEL() + QStringLiteral(", E-Mail: ") +
-                                          address.EMAIL() + QStringLiteral(", Internet: ") + address.URL());
+    EXPECT_EQ(page.lblKOPF(3).text(),
+              QStringLiteral("Telefon: ") + address.TEL() + QStringLiteral(", E-Mail: ") + address.EMAIL()
+                  + QStringLiteral(", Internet: ") + address.URL());
     EXPECT_EQ(page.lblVERSION().text(), QStringLiteral("Version August 2002"));
     EXPECT_TRUE(page.lblUNTERTITEL().text().isEmpty());
 }

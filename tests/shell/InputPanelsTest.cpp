@@ -4,9 +4,9 @@
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
 #include "shell/MainMenu.h"
-#include "shell/mdiAUTOSTART.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
+#include "shell/mdiAUTOSTART.h"
 #include "support/CaseName.h"
 #include "support/LocaleScope.h"
 

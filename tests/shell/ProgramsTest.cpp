@@ -28,7 +28,7 @@ constexpr int longestRunMs = 60000;
 struct ProcessEnd {
     bool finished = false;
     int exitCode = -1;
-    QString output;   // standard output
+    QString output; // standard output
 };
 
 // Starts a program offscreen with its settings in the given folder.
@@ -72,8 +72,8 @@ void copyProgram(const QString& source, const QString& target)
 
 QString workingCopyBeside(const QString& programFolder)
 {
-    return QFileInfo(programFolder).path() + QStringLiteral("/BENUTZER/") +
-           platform::environment().loginName().toUpper() + QStringLiteral("/SONDRU.mdb");
+    return QFileInfo(programFolder).path() + QStringLiteral("/BENUTZER/")
+        + platform::environment().loginName().toUpper() + QStringLiteral("/SONDRU.mdb");
 }
 
 const QString sondruExecutable = QStringLiteral(SONDRU_EXECUTABLE);
@@ -86,7 +86,8 @@ TEST(Programs, FrameProgramWithoutArgumentsWritesAndStartsNothing)
 {
     QTemporaryDir dir;
     copyProgram(terravioExecutable, dir.path() + QStringLiteral("/TERRAVIO"));
-    const ProcessEnd run = runProgram(dir.path() + QStringLiteral("/TERRAVIO"), {}, dir.path() + QStringLiteral("/config"));
+    const ProcessEnd run =
+        runProgram(dir.path() + QStringLiteral("/TERRAVIO"), {}, dir.path() + QStringLiteral("/config"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("TERRAVIO")});
@@ -114,8 +115,9 @@ TEST(Programs, FrameProgramHandsItsProjectToSondru)
             runProgram(programFolder + QStringLiteral("/SONDRU"), {QStringLiteral("--quit-after-first-paint")}, config);
         ASSERT_TRUE(program.finished) << "SONDRU did not reach its start page";
         EXPECT_EQ(program.exitCode, 0);
-        EXPECT_EQ(firstValue(dir.path() + QStringLiteral("/db/ARCHIV.mdb"), QStringLiteral("SELECT [PROG] FROM [ADMIN]")),
-                  QStringLiteral("TERRAVIO"));
+        EXPECT_EQ(
+            firstValue(dir.path() + QStringLiteral("/db/ARCHIV.mdb"), QStringLiteral("SELECT [PROG] FROM [ADMIN]")),
+            QStringLiteral("TERRAVIO"));
         EXPECT_FALSE(QFile::exists(workingCopyBeside(programFolder)));
     }
     EXPECT_EQ(recordsIn(dir.path() + QStringLiteral("/projects/PR0001.01/SONDRU.mdb")), 2);
@@ -131,8 +133,9 @@ TEST(Programs, CopyInAFolderNamedLikeSourceIsADevelopmentRun)
     QDir().mkpath(root + QStringLiteral("/TE0000.00"));
     schema::createDatabase(root + QStringLiteral("/TE0000.00/SONDRU.mdb"), schema::Database::Project);
 
-    const ProcessEnd program = runProgram(programFolder + QStringLiteral("/SONDRU"), {QStringLiteral("--quit-after-first-paint")},
-                                   dir.path() + QStringLiteral("/config"));
+    const ProcessEnd program =
+        runProgram(programFolder + QStringLiteral("/SONDRU"), {QStringLiteral("--quit-after-first-paint")},
+                   dir.path() + QStringLiteral("/config"));
     ASSERT_TRUE(program.finished) << "SONDRU did not reach its start page";
     EXPECT_EQ(program.exitCode, 0);
     // It made its working copy from the development project and removed it at its end.
@@ -142,9 +145,15 @@ TEST(Programs, CopyInAFolderNamedLikeSourceIsADevelopmentRun)
 
 TEST(Programs, FrameProgramRefusesNamesThatAreNoProjectFolderAndWritesNothing)
 {
-    const QStringList names{QString(),           QStringLiteral("."),    QStringLiteral(".."),
-                            QStringLiteral("--start"), QStringLiteral("-x"), QStringLiteral("a/b"),
-                            QStringLiteral("a\\b"),    QStringLiteral("a\nb"), QStringLiteral("a\tb")};
+    const QStringList names{QString(),
+                            QStringLiteral("."),
+                            QStringLiteral(".."),
+                            QStringLiteral("--start"),
+                            QStringLiteral("-x"),
+                            QStringLiteral("a/b"),
+                            QStringLiteral("a\\b"),
+                            QStringLiteral("a\nb"),
+                            QStringLiteral("a\tb")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         QTemporaryDir dir;
@@ -166,8 +175,8 @@ TEST(Programs, FrameProgramHelpPrintsTheUsageOnly)
 {
     QTemporaryDir dir;
     copyProgram(terravioExecutable, dir.path() + QStringLiteral("/TERRAVIO"));
-    const ProcessEnd run =
-        runProgram(dir.path() + QStringLiteral("/TERRAVIO"), {QStringLiteral("--help")}, dir.path() + QStringLiteral("/config"));
+    const ProcessEnd run = runProgram(dir.path() + QStringLiteral("/TERRAVIO"), {QStringLiteral("--help")},
+                                      dir.path() + QStringLiteral("/config"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.output.startsWith(QStringLiteral("TERRAVIO [--database-folder DIR]"))) << run.output.toStdString();
@@ -176,7 +185,7 @@ TEST(Programs, FrameProgramHelpPrintsTheUsageOnly)
 
 // A second program started on the working copy a running one works on: whatever the user
 // answers, it can neither replace the copy nor delete it at its end, and the first one's data stays.
-class SecondProgram : public ShellFixture {};
+class SecondProgram : public ShellFixture { };
 
 TEST_F(SecondProgram, CannotReplaceOrDeleteTheWorkingCopyOfARunningOne)
 {
@@ -197,7 +206,8 @@ TEST_F(SecondProgram, CannotReplaceOrDeleteTheWorkingCopyOfARunningOne)
         const QString workingCopy = local.workingCopy();
 
         QProcess first;
-        startProgram(first, local.programFolderPath + QStringLiteral("/SONDRU"), {}, local.root() + QStringLiteral("/settings"));
+        startProgram(first, local.programFolderPath + QStringLiteral("/SONDRU"), {},
+                     local.root() + QStringLiteral("/settings"));
         // The copy appears in one step, by a rename, once the first program has started on it.
         QDeadlineTimer deadline(longestRunMs);
         while (!QFile::exists(workingCopy) && first.state() != QProcess::NotRunning && !deadline.hasExpired())
@@ -210,7 +220,8 @@ TEST_F(SecondProgram, CannotReplaceOrDeleteTheWorkingCopyOfARunningOne)
         if (answer == Answer::No)
             boxes.expectMessage(held, sondru, Buttons::OKCancel, Answer::OK);
         else
-            boxes.expectMessage(saveQuestion(local.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::No);
+            boxes.expectMessage(saveQuestion(local.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel,
+                                Answer::No);
         boxes.expectMessage(held, sondru, Buttons::OKCancel, Answer::OK);
         InstalledWindow second;
         ASSERT_TRUE(second.MDIForm_Load());

@@ -34,8 +34,8 @@ protected:
     QString compactionReport(float before)
     {
         const float after = sizeAfterCompaction();
-        return QStringLiteral("Datenbank wurde um ") + number(shell::compactionPercent(before, after), u',') +
-               QStringLiteral(" % auf ") + number(after, u',') + QStringLiteral(" MB komprimiert !");
+        return QStringLiteral("Datenbank wurde um ") + number(shell::compactionPercent(before, after), u',')
+            + QStringLiteral(" % auf ") + number(after, u',') + QStringLiteral(" MB komprimiert !");
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(SaveAndCompact, CompactionIsOfferedOnlyAbove10MB)
 TEST_F(SaveAndCompact, OfferHasHelpOnlyWhenTheProgramFolderHoldsTheHelpFile)
 {
     const struct {
-        const char* file;  // in the program folder; empty: none
+        const char* file; // in the program folder; empty: none
         bool offered;
     } cases[] = {{"", false}, {"SONDRU.hlp", true}, {"SONDRU.HLP", true}, {"SONDRU.doc", false}};
     for (const auto& c : cases) {
@@ -127,7 +127,9 @@ TEST_F(SaveAndCompact, CompactionReportsTheSavingAndReopensTheWorkingCopy)
     // Deleted rows leave free pages that compaction gives back.
     QString blob(200'000, u'x');
     for (int i = 0; i < 30; ++i)
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (%1,%2)").arg(i).arg(platform::sqlQuote(blob.left(30))));
+        main().cnnX().Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (%1,%2)")
+                                  .arg(i)
+                                  .arg(platform::sqlQuote(blob.left(30))));
     main().cnnX().Execute(QStringLiteral("CREATE TABLE [PADDING] ([X] TEXT)"));
     for (int i = 0; i < 30; ++i)
         main().cnnX().Execute(QStringLiteral("INSERT INTO [PADDING] VALUES (%1)").arg(platform::sqlQuote(blob)));
@@ -139,8 +141,7 @@ TEST_F(SaveAndCompact, CompactionReportsTheSavingAndReopensTheWorkingCopy)
     stale.close();
 
     EXPECT_GT(before, 5.0f);
-    dialogs.expectMessage(compactionReport(before),
-                          QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
+    dialogs.expectMessage(compactionReport(before), QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
     main().mnuKOMPRIMIEREN_Click();
     EXPECT_TRUE(main().cnnX().isOpen());
     EXPECT_FALSE(QFile::exists(stale.fileName()));
@@ -199,8 +200,9 @@ TEST_F(SaveAndCompact, FailedReopeningAfterCompactionIsReportedByTheCommandThatR
         const QString reopenFailure = errorBox([&] { platform::Connection().Open(workingCopy); });
 
         if (c.fromSave)
-            dialogs.expectMessage(QStringLiteral("Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"),
-                                  QStringLiteral("&Speichern"), Buttons::YesNo, Answer::Yes);
+            dialogs.expectMessage(
+                QStringLiteral("Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"),
+                QStringLiteral("&Speichern"), Buttons::YesNo, Answer::Yes);
         dialogs.expectMessage(compactionFailure, QStringLiteral("&Komprimieren"), Buttons::OKCancel, Answer::OK)
             .expectMessage(reopenFailure, QString::fromUtf8(c.reopenTitle), Buttons::OKCancel, Answer::OK);
         // Save goes on to its copy, which refuses a working copy that is no database.

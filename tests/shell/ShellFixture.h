@@ -6,15 +6,15 @@
 #include "support/TempWorkspace.h"
 #include "support/TestRecords.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 // Reads of the databases a run leaves behind.
 int rowCount(const QString& database, const QString& sql);
-QString firstValue(const QString& database, const QString& sql);  // empty when there is no row
-int recordsIn(const QString& database);                           // rows of E1
-QString integrity(const QString& database);                       // SQLite's integrity check: "ok" when sound
+QString firstValue(const QString& database, const QString& sql); // empty when there is no row
+int recordsIn(const QString& database);                          // rows of E1
+QString integrity(const QString& database);                      // SQLite's integrity check: "ok" when sound
 QString adminValue(const TempWorkspace& workspace, const QString& column);
 
 // A main window over a complete temporary workspace, with scripted message boxes; the window

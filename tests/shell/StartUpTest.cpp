@@ -26,7 +26,7 @@ platform::UserLocale localeOf(int sprache)
 
 } // namespace
 
-class StartUp : public ShellFixture {};
+class StartUp : public ShellFixture { };
 
 TEST_F(StartUp, NormalStartFillsTheWorkspaceAndThePanels)
 {
@@ -98,15 +98,21 @@ TEST_F(StartUp, MenusAndPanelsCarryTheirCaptionsInBothLanguages)
         const char* german;
         const char* english;
     } captions[] = {
-        {"mnuDATEI", "&Datei", "&File"},           {"mnuOEFFNEN", "&Öffnen", "&Open"},
+        {"mnuDATEI", "&Datei", "&File"},
+        {"mnuOEFFNEN", "&Öffnen", "&Open"},
         {"mnuEXPIMP", "&Export-Import", "&Export-Import"},
-        {"mnuSCHLIESSEN", "&Schließen", "&Done"},  {"mnuBEENDEN", "&Beenden", "&Quit"},
+        {"mnuSCHLIESSEN", "&Schließen", "&Done"},
+        {"mnuBEENDEN", "&Beenden", "&Quit"},
         {"mnuAUSWERTEN", "&Auswerten", "&Evaluate"},
         {"mnuNEUBERECHNEN", "&Neuberechnen", "Calculate &First"},
-        {"mnuEXTRAS", "E&xtras", "Tools"},         {"mnuWERKZEUGE", "&Werkzeuge", "Grafic Tools"},
-        {"mnuKREIS", "&Kreisbogen", "Circle"},     {"mnuKOMPRIMIEREN", "&Komprimieren", "Compact Database"},
-        {"mnuFRAGEZEICHEN", "&?", "&?"},           {"mnuHILFE", "&Hilfe", "Help"},
-        {"mnuHINWEISE", "Hin&weise", "Hin&weise"}, {"mnuINFO", "&Info", "&Info"},
+        {"mnuEXTRAS", "E&xtras", "Tools"},
+        {"mnuWERKZEUGE", "&Werkzeuge", "Grafic Tools"},
+        {"mnuKREIS", "&Kreisbogen", "Circle"},
+        {"mnuKOMPRIMIEREN", "&Komprimieren", "Compact Database"},
+        {"mnuFRAGEZEICHEN", "&?", "&?"},
+        {"mnuHILFE", "&Hilfe", "Help"},
+        {"mnuHINWEISE", "Hin&weise", "Hin&weise"},
+        {"mnuINFO", "&Info", "&Info"},
     };
     const struct {
         int index;
@@ -133,7 +139,8 @@ TEST_F(StartUp, MenusAndPanelsCarryTheirCaptionsInBothLanguages)
                       sprache == 1 ? c.english : c.german);
         for (const auto& p : panels) {
             EXPECT_EQ(window.stbMAIN().panel(p.index).text().toStdString(), sprache == 1 ? p.english : p.german);
-            EXPECT_EQ(window.stbMAIN().panel(p.index).toolTip().toStdString(), sprache == 1 ? p.englishTip : p.germanTip);
+            EXPECT_EQ(window.stbMAIN().panel(p.index).toolTip().toStdString(),
+                      sprache == 1 ? p.englishTip : p.germanTip);
         }
         EXPECT_FALSE(window.menus().action(QStringLiteral("mnuEINGABEGRAFIK")).isEnabled());
         EXPECT_FALSE(window.menus().action(QStringLiteral("mnuWERKZEUGE")).isEnabled());

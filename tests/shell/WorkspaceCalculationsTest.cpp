@@ -13,7 +13,7 @@ TEST(ProjectsFolderPanel, ShortensFromTheFrontAtFolderBoundaries)
     } cases[] = {
         {"C:/Projekte/Baustellen/2003", " ... /Baustellen/2003/"},
         {"C:/Projekte/Baus_2003", " ... :/Projekte/Baus_2003/"},
-        {"C:/Projekte/Baus_203", "C:/Projekte/Baus_203/"},      // exactly 20 characters
+        {"C:/Projekte/Baus_203", "C:/Projekte/Baus_203/"}, // exactly 20 characters
         {"/data", "/data/"},
         {"", "/"},
         {"/a/Ein_sehr_langer_Ordnername_2003", " ... a/Ein_sehr_langer_Ordnername_2003/"},
@@ -28,8 +28,8 @@ TEST(DatabaseSize, MegabytesAreDecimalWithOneDigitRoundedHalfToEven)
         qint64 bytes;
         float megabytes;
     } cases[] = {
-        {10'040'000, 10.0f}, {10'100'000, 10.1f}, {0, 0.0f}, {49'999, 0.0f}, {250'000, 0.2f}, {350'000, 0.4f},
-        {1'048'576, 1.0f},
+        {10'040'000, 10.0f}, {10'100'000, 10.1f}, {0, 0.0f},         {49'999, 0.0f},
+        {250'000, 0.2f},     {350'000, 0.4f},     {1'048'576, 1.0f},
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(shell::sizeInMegabytes(c.bytes), c.megabytes) << c.bytes;
@@ -47,7 +47,8 @@ TEST(DatabaseCompaction, TemporaryFileEndsAtTheFirstMdbOfThePath)
 {
     EXPECT_EQ(shell::compactionTempPath(QStringLiteral("/p/BENUTZER/TESTER/SONDRU.mdb")).toStdString(),
               "/p/BENUTZER/TESTER/SONDRUTEMP.mdb");
-    EXPECT_EQ(shell::compactionTempPath(QStringLiteral("/p/BENUTZER/A.MDB.X/SONDRU.mdb")).toStdString(), "/p/BENUTZER/ATEMP.mdb");
+    EXPECT_EQ(shell::compactionTempPath(QStringLiteral("/p/BENUTZER/A.MDB.X/SONDRU.mdb")).toStdString(),
+              "/p/BENUTZER/ATEMP.mdb");
 }
 
 TEST(StartPageLayout, PlacesTheControlsAgainstTheClientArea)

@@ -57,8 +57,8 @@ public:
     bool changedFlag = false;
     QString tag;
     QWidget* activeForm = nullptr;
-    std::array<bool, 16> panelShown{};   // by panel number; index 0 unused
-    QSizeF clientArea{297 * 56.7, 210 * 56.7};   // an A4 landscape sheet, in twips
+    std::array<bool, 16> panelShown{};         // by panel number; index 0 unused
+    QSizeF clientArea{297 * 56.7, 210 * 56.7}; // an A4 landscape sheet, in twips
     std::vector<int> clickedPanels;
     int quitCalls = 0;
 

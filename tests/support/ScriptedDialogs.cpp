@@ -23,10 +23,14 @@ QString printText(const platform::PrintRequest& request)
 const char* ScriptedDialogs::nameOf(Kind kind)
 {
     switch (kind) {
-    case Kind::Message: return "message box";
-    case Kind::Input: return "input box";
-    case Kind::Colour: return "colour dialog";
-    case Kind::Print: return "print dialog";
+    case Kind::Message:
+        return "message box";
+    case Kind::Input:
+        return "input box";
+    case Kind::Colour:
+        return "colour dialog";
+    case Kind::Print:
+        return "print dialog";
     }
     return "";
 }
@@ -37,12 +41,12 @@ ScriptedDialogs::~ScriptedDialogs()
 {
     platform::setDialogService(nullptr);
     for (const Step& step : script_)
-        ADD_FAILURE() << "expected " << nameOf(step.kind) << " never shown: \""
-                      << step.text.toStdString() << "\" titled \"" << step.title.toStdString() << '"';
+        ADD_FAILURE() << "expected " << nameOf(step.kind) << " never shown: \"" << step.text.toStdString()
+                      << "\" titled \"" << step.title.toStdString() << '"';
 }
 
-ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& text, const QString& title,
-                                                platform::Buttons buttons, Answer answer)
+ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& text, const QString& title, platform::Buttons buttons,
+                                                Answer answer)
 {
     script_.push_back({.kind = Kind::Message, .text = text, .title = title, .buttons = buttons, .answer = answer});
     return *this;
@@ -72,8 +76,8 @@ ScriptedDialogs& ScriptedDialogs::expectPrint(const platform::PrintRequest& offe
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::takeStep(Kind kind, const QString& text, const QString& title)
 {
     if (script_.empty() || script_.front().kind != kind) {
-        ADD_FAILURE() << "unexpected " << nameOf(kind) << ": \"" << text.toStdString()
-                      << "\" titled \"" << title.toStdString() << '"';
+        ADD_FAILURE() << "unexpected " << nameOf(kind) << ": \"" << text.toStdString() << "\" titled \""
+                      << title.toStdString() << '"';
         return std::nullopt;
     }
     const Step step = script_.front();
@@ -96,8 +100,8 @@ Answer ScriptedDialogs::message(const platform::MessageRequest& request)
     const std::optional<Step> step = takeStep(Kind::Message, request.text, request.title);
     if (!step)
         return Answer::Cancel;
-    EXPECT_EQ(static_cast<int>(request.buttons), static_cast<int>(step->buttons)) << "buttons of \""
-                                                                                   << step->text.toStdString() << '"';
+    EXPECT_EQ(static_cast<int>(request.buttons), static_cast<int>(step->buttons))
+        << "buttons of \"" << step->text.toStdString() << '"';
     return step->answer;
 }
 

@@ -47,7 +47,7 @@ private:
     enum class Kind { Message, Input, Colour, Print };
     struct Step {
         Kind kind;
-        QString text;  // the text, prompt or title; the print dialog's offer, written out
+        QString text; // the text, prompt or title; the print dialog's offer, written out
         QString title;
         platform::Buttons buttons = platform::Buttons::OKOnly;
         platform::Answer answer = platform::Answer::OK;

@@ -47,7 +47,7 @@ std::optional<StoredResults> storedResults(platform::Connection& connection, int
     platform::Recordset rows(QStringLiteral("SELECT * FROM A1 WHERE ID=%1").arg(id), connection);
     if (rows.eof())
         return std::nullopt;
-    return StoredResults{optionalNumber(rows, "EV1"),  optionalNumber(rows, "KS1"),  optionalNumber(rows, "EV2"),
+    return StoredResults{optionalNumber(rows, "EV1"), optionalNumber(rows, "KS1"),  optionalNumber(rows, "EV2"),
                          optionalNumber(rows, "KS2"), optionalNumber(rows, "EV21"), optionalNumber(rows, "KMAX")};
 }
 

@@ -15,7 +15,8 @@ QString installedSettingsFolder = QDir::homePath() + QStringLiteral("/.config");
 } // namespace
 
 TempWorkspace::TempWorkspace(const QString& project)
-    : project_(project), previousEnvironment_(&platform::environment()), previousSettingsFolder_(installedSettingsFolder)
+    : project_(project), previousEnvironment_(&platform::environment()),
+      previousSettingsFolder_(installedSettingsFolder)
 {
     programFolderPath = root() + QStringLiteral("/prog");
     QDir().mkpath(databaseFolder());

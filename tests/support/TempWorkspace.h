@@ -24,7 +24,7 @@ public:
     QString projectsFolder() const { return root() + QStringLiteral("/projects"); }
     QString projectFolder() const { return projectsFolder() + u'/' + project_; }
     QString projectDatabase() const { return projectFolder() + QStringLiteral("/SONDRU.mdb"); }
-    QString workingCopy() const;  // <root>/BENUTZER/<LOGIN>/SONDRU.mdb, not created here
+    QString workingCopy() const; // <root>/BENUTZER/<LOGIN>/SONDRU.mdb, not created here
     const QString& project() const { return project_; }
 
     // Environment
@@ -36,10 +36,10 @@ public:
 
     QString login = QStringLiteral("tester");
     QString programFolderPath;
-    QStringList startedPrograms;  // every program started, with its arguments joined by blanks
-    QStringList openedDocuments;  // every document handed to the desktop's handler
-    std::vector<int> pauses;      // every pause, in milliseconds
-    bool documentHandler = true;  // false: no program takes a document, none is recorded
+    QStringList startedPrograms; // every program started, with its arguments joined by blanks
+    QStringList openedDocuments; // every document handed to the desktop's handler
+    std::vector<int> pauses;     // every pause, in milliseconds
+    bool documentHandler = true; // false: no program takes a document, none is recorded
 
 private:
     QTemporaryDir dir_;

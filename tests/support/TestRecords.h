@@ -20,8 +20,8 @@ struct TestReading {
     float s1 = 0;
     float s2 = 0;
     float s3 = 0;
-    QString datum;    // "2003-03-12" or empty
-    QString uhrzeit;  // "14:05:30" or empty
+    QString datum;   // "2003-03-12" or empty
+    QString uhrzeit; // "14:05:30" or empty
 };
 
 // A plate load test with its set-up; the defaults are a three-gauge test on a 300 mm plate.

@@ -3,7 +3,6 @@
 #include "drawing/Statistics.h"
 #include "platform/Conversions.h"
 
-
 namespace pages {
 
 using platform::Value;
