@@ -3,6 +3,8 @@
 #include "data/SqlLiteral.h"
 #include "platform/Connection.h"
 
+#include <QStringList>
+
 namespace data {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "pages/ResultPage.h"
 #include "platform/ScreenSurface.h"
 
+#include <QEvent>
+
 #include <cstdint>
 #include <memory>
 #include <vector>

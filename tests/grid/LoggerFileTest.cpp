@@ -3,6 +3,7 @@
 #include "support/CaseName.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using grid::LoggerPresets;
