@@ -49,9 +49,10 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
     return l;
 }
 
-QListWidget* list(QWidget* parent, const QString& name, const QRectF& twips)
+template <typename List>
+List* list(QWidget* parent, const QString& name, const QRectF& twips)
 {
-    auto* l = new QListWidget(parent);
+    auto* l = new List(parent);
     l->setObjectName(name);
     l->setFont(platform::arialFont(8.25));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -83,7 +84,7 @@ void frmEXPINF::buildControls()
     lblAKTP1_ = label(fraPROJ_, QStringLiteral("lblAKTP1"), QStringLiteral("Datensätze"), QRectF(270, 420, 1575, 255));
     lblAKTP2_ = label(fraPROJ_, QStringLiteral("lblAKTP2"), QStringLiteral("des aktuellen Projektes"),
                       QRectF(270, 720, 2295, 255));
-    lstPROJ_ = list(fraPROJ_, QStringLiteral("lstPROJ"), QRectF(270, 1260, 2070, 3120));
+    lstPROJ_ = list<QListWidget>(fraPROJ_, QStringLiteral("lstPROJ"), QRectF(270, 1260, 2070, 3120));
 
     fraINF_ = frame(this, QStringLiteral("fraINF"), QRectF(3060, 240, 2730, 4695));
     lblAKTI1_ = label(fraINF_, QStringLiteral("lblAKTI1"), QStringLiteral("Datensätze"), QRectF(240, 330, 1335, 255));
@@ -91,7 +92,7 @@ void frmEXPINF::buildControls()
                       QRectF(240, 600, 2415, 255));
     lblAKTI3_ = label(fraINF_, QStringLiteral("lblAKTI3"), QStringLiteral("im Informationssystem"),
                       QRectF(240, 870, 2295, 255));
-    lstINF_ = list(fraINF_, QStringLiteral("lstINF"), QRectF(240, 1290, 2070, 3120));
+    lstINF_ = list<platform::ListBox>(fraINF_, QStringLiteral("lstINF"), QRectF(240, 1290, 2070, 3120));
 
     cmdUEBERNEHMEN_ = new QPushButton(QStringLiteral("Übernehmen"), this);
     cmdUEBERNEHMEN_->setObjectName(QStringLiteral("cmdUEBERNEHMEN"));
@@ -106,8 +107,7 @@ void frmEXPINF::buildControls()
     setTabOrder(lstPROJ_, lstINF_);
     setTabOrder(lstINF_, cmdUEBERNEHMEN_);
 
-    connect(lstINF_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { lstINF_Click(lstINF_->row(item)); });
+    connect(lstINF_, &platform::ListBox::Click, this, &frmEXPINF::lstINF_Click);
     connect(cmdUEBERNEHMEN_, &QPushButton::clicked, this, [this] { EXPORTIEREN(); });
     connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -215,10 +215,12 @@ bool frmEXPINF::fillList(clsDATEN& records, const std::vector<int32_t>& ids, QLi
     return true;
 }
 
-void frmEXPINF::lstINF_Click(int index)
+void frmEXPINF::lstINF_Click()
 {
+    const int index = lstINF_->currentRow();
     if (index == rememberedIndex_) {
-        lstINF_->clearSelection();
+        // No item is chosen, none is current: the keys start again from the top.
+        lstINF_->setCurrentRow(-1);
         rememberedIndex_ = -1;
     } else {
         rememberedIndex_ = index;

@@ -228,6 +228,35 @@ TEST_F(InformationSystem, MessagesBeforeTheExportWriteNothing)
     EXPECT_EQ(row(valreg, "E6", 4, {"EV1", "EV2"}), QStringList({"11,5", "22,5"}));
 }
 
+// A key that moves the selection is a click on the item it moves to, so a click on that item
+// clears the choice as a second click would.
+TEST_F(InformationSystem, KeysChooseAnInformationRecordAsClicksDo)
+{
+    addInformation(5, "PR0001.01", "NEW", "neu", 1, 2);
+    load();
+    chooseProjectRecord("P1");
+    QListWidget& list = dialog.lstINF();
+    ASSERT_EQ(itemTexts(list), QStringList({"OLD", "NEW"}));
+    const auto selectedRow = [&] {
+        return list.selectedItems().isEmpty() ? -1 : list.row(list.selectedItems().front());
+    };
+
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(&list, key);
+    ASSERT_EQ(selectedRow(), 0);
+    clickInformationItem(0);
+    EXPECT_EQ(selectedRow(), -1);
+    dialogs.expectMessage(newRecord, sondru, Buttons::YesNo, Answer::No);
+    dialog.cmdUEBERNEHMEN().click();
+
+    // With no item chosen the keys start again from the top.
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(selectedRow(), 0);
+    dialogs.expectMessage(overwrite, sondru, Buttons::YesNo, Answer::No);
+    dialog.cmdUEBERNEHMEN().click();
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
 TEST_F(InformationSystem, AFailedWriteLeavesNothingOfTheRecord)
 {
     valreg.Execute("CREATE TRIGGER refuse_moduli BEFORE INSERT ON [E6] BEGIN SELECT RAISE(ABORT, 'no moduli'); END");
