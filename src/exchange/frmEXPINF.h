@@ -46,6 +46,7 @@ private:
     bool fillList(clsDATEN& records, const std::vector<int32_t>& ids, QListWidget& list, BlankIdentifiers blanks);
     void EXPORTIEREN();
     void writeRecord(int32_t projectId, int32_t targetId, bool newRecord);
+    bool copyColumn(clsDATEN& project, const QString& column);
 
     QGroupBox* fraPROJ_;
     QLabel* lblAKTP1_;

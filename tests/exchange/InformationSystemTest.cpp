@@ -257,16 +257,18 @@ TEST_F(InformationSystem, KeysChooseAnInformationRecordAsClicksDo)
     EXPECT_TRUE(dialogs.allAnswered());
 }
 
-TEST_F(InformationSystem, AFailedWriteLeavesNothingOfTheRecord)
+// The data layer writes the record and reports the value it cannot store; the export stops there.
+TEST_F(InformationSystem, ARefusedValueShowsTheDataLayersBoxAndLeavesNothingOfTheRecord)
 {
-    valreg.Execute("CREATE TRIGGER refuse_moduli BEFORE INSERT ON [E6] BEGIN SELECT RAISE(ABORT, 'no moduli'); END");
+    valreg.Execute("CREATE TRIGGER refuse_moduli BEFORE INSERT ON [E6] WHEN NEW.[EV1] > 40 "
+                   "BEGIN SELECT RAISE(ABORT, 'no moduli'); END");
     load();
     chooseProjectRecord("P1");
     dialogs.expectMessage(newRecord, sondru, Buttons::YesNo, Answer::Yes);
-    dialogs.expectMessage(
-        platform::ErrorTrap::boxText(platform::vbErrorPrefix, platform::err::SqlRejected, "no moduli"), exportTitle,
-        Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(QStringLiteral("Wert 41 kann nicht in die Spalte EV1 der Tabelle E6 gespeichert werden!"),
+                          QStringLiteral("Datenfehler"), Buttons::OKOnly, Answer::OK);
     dialog.cmdUEBERNEHMEN().click();
+    EXPECT_TRUE(dialogs.allAnswered());
 
     for (const char* table : {"E0", "E1", "E6"})
         EXPECT_EQ(rowCount(valreg, QStringLiteral("SELECT * FROM [%1] WHERE [ID]=8").arg(table)), 0) << table;
