@@ -6,8 +6,6 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
-
 namespace platform {
 class ErrorTrap;
 }
@@ -25,19 +23,15 @@ public:
     PrintJob& operator=(const PrintJob&) = delete;
 
     platform::PrinterSurface& surface() { return *surface_; }
-    // The sheet goes to the printer.
-    void EndDoc();
-    // Abandons the job: nothing of the sheet is printed and no file of it remains.
-    void KillDoc();
 
 private:
-    QPrinter& printer_;
     std::unique_ptr<platform::PrinterSurface> surface_;
 };
 
 // DRUCKEN of a result page: one job whose sheet `sheet` draws (false when the user left it in
 // an error box), then the page redrawn on screen by `redraw`. Failures show the box titled
-// `title`; Cancel there abandons the job and leaves the screen as it was before printing.
+// `title`, a printer that cannot start or end the sheet among them; OK there goes on with the
+// next step, Cancel abandons the job and leaves the screen as it was before printing.
 void printResultPage(const QString& title, const std::function<bool(platform::DrawingSurface& paper)>& sheet,
                      const std::function<void(platform::ErrorTrap& trap)>& redraw);
 
