@@ -13,6 +13,9 @@
 namespace platform {
 class ErrorTrap;
 }
+namespace schema {
+enum class Database;
+}
 namespace shell {
 class MainMenu;
 class StatusBar;
@@ -151,7 +154,10 @@ private:
     void setEnglishTexts();
     bool checkProjectFiles(); // false: a check ended the program
     void fillInformationPanels();
+    // False, after its message, when a file is there that cannot serve as the database: the start ends.
+    bool databaseServes(const QString& path, schema::Database database);
     bool prepareWorkingCopy(platform::ErrorTrap& trap); // false: the user left the start-up
+    void setDamagedWorkingCopyAside();
     bool leaveStartUp();
     void showStartPage();
     void unloadMainWindow(int16_t closeReason);
@@ -160,7 +166,7 @@ private:
     void compactWorkingCopy(); // a failed reopening of the working copy is left to the caller
     QString projectDatabase() const;
     QString text(const QString& german, const QString& english) const;
-    void endWithMessage(const QString& german, const QString& english);
+    void warn(const QString& german, const QString& english); // in the user's language, titled SONDRU
 
     shell::CommandGuard commands_;
     std::unique_ptr<shell::MainMenu> menus_;

@@ -64,6 +64,8 @@ bool frmMAIN::mnuSPEICHERN_Click()
             // Without a project there is no folder to save into, only the projects' parent or the root.
             if (projektspfad_.isEmpty() || projekt_.isEmpty())
                 throw RuntimeError(err::PathNotFound);
+            // A Save killed while copying leaves its temporary copy beside the project database.
+            fs::DeleteAbandonedCopies(projectDatabase());
             copyDatabase(XMDBPFAD(), projectDatabase());
             copied = true;
         },

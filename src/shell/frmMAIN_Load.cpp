@@ -8,22 +8,45 @@
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
 #include "platform/Recordset.h"
+#include "platform/SoundDatabase.h"
 #include "platform/Twips.h"
 #include "platform/UserLocale.h"
-#include "shell/DatabaseFiles.h"
+#include "schema/DatabaseSchema.h"
 #include "shell/MainMenu.h"
 #include "shell/ProjectsFolderText.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "shell/mdiAUTOSTART.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 using namespace platform;
 
 namespace {
+
 const QString developmentProject = QStringLiteral("TE0000.00");
+
+struct Message {
+    QString german;
+    QString english;
+};
+
+Message unusableDatabaseMessage(const QString& path, schema::Database database)
+{
+    if (database == schema::Database::Project)
+        return {QStringLiteral("Die Projektdatenbank ") + path
+                    + QStringLiteral(" ist beschädigt oder keine Datenbank von ") + product::programTitle + u'!',
+                QStringLiteral("The project database ") + path + QStringLiteral(" is damaged or not a database of ")
+                    + product::programTitle + u'!'};
+    const bool archive = database == schema::Database::Archive;
+    return {(archive ? QStringLiteral("Die Verwaltungsdatenbank ") : QStringLiteral("Die Vorgabedatenbank ")) + path
+                + QStringLiteral(" ist beschädigt oder keine Datenbank von Terravio!"),
+            (archive ? QStringLiteral("The administration database ") : QStringLiteral("The presets database ")) + path
+                + QStringLiteral(" is damaged or not a database of Terravio!")};
+}
+
 } // namespace
 
 bool frmMAIN::MDIForm_Load()
@@ -38,6 +61,18 @@ bool frmMAIN::MDIForm_Load()
         return leaveStartUp();
     if (sprache_ == 1 && !trap.run([this] { setEnglishTexts(); }))
         return leaveStartUp();
+    // Before anything is read or written: two programs on one working copy would each take the
+    // other's data for an interrupted run, and replace or delete it.
+    bool alone = true;
+    if (!trap.run([this, &alone] { alone = workingCopyHold_.hold(fs::GetParentFolderName(XMDBPFAD())); }))
+        return leaveStartUp();
+    if (!alone) {
+        warn(QStringLiteral("Programm ") + product::programTitle + QStringLiteral(" läuft bereits für Benutzer ")
+                 + BENUTZER() + QStringLiteral("!\nEin zweiter Start ist nicht möglich."),
+             QStringLiteral("Program ") + product::programTitle + QStringLiteral(" is already running for user ")
+                 + BENUTZER() + QStringLiteral("!\nIt cannot be started a second time."));
+        return false;
+    }
 
     if (isDevelopmentRun()) {
         if (!trap.run({[this] { projektspfad_ = fs::GetParentFolderName(programFolder()); },
@@ -45,6 +80,9 @@ bool frmMAIN::MDIForm_Load()
             return leaveStartUp();
     } else {
         const QString folder = DATENBANKPFAD();
+        if (!databaseServes(folder + QStringLiteral("/ARCHIV.mdb"), schema::Database::Archive)
+            || !databaseServes(DATENBANKPFAD() + QStringLiteral("/VORGABE.mdb"), schema::Database::Presets))
+            return false;
         if (!trap.run({[&] {
                            administration_ = std::make_unique<Connection>();
                            administration_->Open(folder + QStringLiteral("/ARCHIV.mdb"));
@@ -64,10 +102,10 @@ bool frmMAIN::MDIForm_Load()
                        [&] { found = !admin.eof(); }}))
             return leaveStartUp();
         if (!found) {
-            endWithMessage(QStringLiteral("Programm ") + product::programTitle
-                               + QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!"),
-                           QStringLiteral("Program ") + product::programTitle
-                               + QStringLiteral(" can used only via the frame program!"));
+            warn(QStringLiteral("Programm ") + product::programTitle
+                     + QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!"),
+                 QStringLiteral("Program ") + product::programTitle
+                     + QStringLiteral(" can used only via the frame program!"));
             return false;
         }
         if (!trap.run({[&] { admin.MoveFirst(); },
@@ -84,6 +122,8 @@ bool frmMAIN::MDIForm_Load()
 
     if (!trap.run([this] { fillInformationPanels(); }))
         return leaveStartUp();
+    if (!databaseServes(projectDatabase(), schema::Database::Project))
+        return false;
     if (!prepareWorkingCopy(trap))
         return leaveStartUp();
     if (!trap.run({[this] { cnnX_->Open(XMDBPFAD()); }, [this] { DATENSATZANZEIGE(); }}))
@@ -96,21 +136,31 @@ bool frmMAIN::MDIForm_Load()
 bool frmMAIN::checkProjectFiles()
 {
     if (!fs::FolderExists(projektspfad_ + u'/' + projekt_)) {
-        endWithMessage(QStringLiteral("Projektsverzeichnis ") + projekt_ + QStringLiteral(" existiert nicht!"),
-                       QStringLiteral("Project directory ") + projekt_ + QStringLiteral(" dosn't exist!"));
+        warn(QStringLiteral("Projektsverzeichnis ") + projekt_ + QStringLiteral(" existiert nicht!"),
+             QStringLiteral("Project directory ") + projekt_ + QStringLiteral(" dosn't exist!"));
         return false;
     }
     if (!fs::FileExists(programFolder() + u'/' + product::databaseFile)) {
-        endWithMessage(QStringLiteral("Die leere Datenbank ") + product::databaseFile
-                           + QStringLiteral(" existiert nicht!\nTerravio muß neu installiert werden!"),
-                       QStringLiteral("The empty database ") + product::databaseFile
-                           + QStringLiteral(" dosn't exist!\nTerravio has to be installed again!"));
+        warn(QStringLiteral("Die leere Datenbank ") + product::databaseFile
+                 + QStringLiteral(" existiert nicht!\nTerravio muß neu installiert werden!"),
+             QStringLiteral("The empty database ") + product::databaseFile
+                 + QStringLiteral(" dosn't exist!\nTerravio has to be installed again!"));
         return false;
     }
     return true;
 }
 
-void frmMAIN::endWithMessage(const QString& german, const QString& english)
+bool frmMAIN::databaseServes(const QString& path, schema::Database database)
+{
+    // A missing file is met where it is opened or copied.
+    if (!QFileInfo::exists(path) || isSoundDatabase(path, schema::tablesOf(database)))
+        return true;
+    const auto [german, english] = unusableDatabaseMessage(path, database);
+    warn(german, english);
+    return false;
+}
+
+void frmMAIN::warn(const QString& german, const QString& english)
 {
     msgBox(text(german, english), Buttons::OKOnly, Icon::Exclamation, product::programTitle);
 }
@@ -123,33 +173,6 @@ void frmMAIN::fillInformationPanels()
     stbMAIN_->panel(2).setToolTip(bearbeiter_);
     stbMAIN_->panel(4).setText(product::programTitle);
     stbMAIN_->panel(4).setToolTip(product::productName);
-}
-
-bool frmMAIN::prepareWorkingCopy(ErrorTrap& trap)
-{
-    // Held before the look, so that another program started on the same copy cannot replace or
-    // delete it while this one works on it.
-    // A failing look for a working copy counts as finding one: the user decides.
-    bool interrupted = true;
-    if (!trap.run({[this] { workingCopyHold_.hold(fs::GetParentFolderName(XMDBPFAD())); },
-                   [&] { interrupted = fs::FileExists(XMDBPFAD()); }}))
-        return false;
-    bool kept = false;
-    if (interrupted) {
-        const Answer answer =
-            msgBox(text(QStringLiteral("Programm wurde während der Ausführung unterbrochen!\n"
-                                       "Soll die bis zum Abbruch vorhandenen Daten gepeichert werden?"),
-                        QStringLiteral("Program was interuped during the execution!\n"
-                                       "Do you want to save the changes till the interuption?")),
-                   Buttons::YesNo, Icon::Question, product::programTitle);
-        kept = answer == Answer::Yes;
-    }
-    if (!kept && !trap.run([this] { shell::copyDatabase(projectDatabase(), XMDBPFAD()); }))
-        return false;
-    // Kept data of an interrupted run has not reached the project database: quitting must ask.
-    changed_ = kept;
-    workingCopyOfThisRun_ = true;
-    return true;
 }
 
 bool frmMAIN::leaveStartUp()

@@ -17,15 +17,6 @@
 using platform::Answer;
 using platform::Buttons;
 
-namespace {
-
-platform::UserLocale localeOf(int sprache)
-{
-    return sprache == 1 ? platform::UserLocale::english() : platform::UserLocale::german();
-}
-
-} // namespace
-
 class StartUp : public ShellFixture { };
 
 TEST_F(StartUp, NormalStartFillsTheWorkspaceAndThePanels)
