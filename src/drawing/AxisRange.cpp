@@ -3,7 +3,9 @@
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace drawing {
 
@@ -57,6 +59,17 @@ bool snapDataBounds(const AxisRangeRequest& request, float& minimum, float& maxi
         }
     }
     return maximumCut;
+}
+
+// Whether a width is at most the candidate, give or take the rounding it went through: it is the
+// difference of two bounds held as singles, taken in single precision, or a candidate rounded to
+// a single. Each rounding moves a value by at most half a unit in its last place, so a range
+// stored from a fit is fitted to its own candidate again instead of the next wider one.
+bool withinRoundingOf(float width, double candidate, float minimum, float maximum)
+{
+    const double rounding = double(std::numeric_limits<float>::epsilon())
+        * (std::abs(double(minimum)) + std::abs(double(maximum)) + std::abs(candidate));
+    return width <= candidate + rounding;
 }
 
 bool complete(const AxisCandidates& c, size_t countsNeeded)
@@ -173,14 +186,14 @@ AxisTicks AxisRange::fitLinear(const AxisRangeRequest& request, float& minimum, 
     snapDataBounds(request, minimum, maximum, minima);
 
     float width = maximum - minimum;
-    if (width <= widths.front())
+    const auto within = [&](double candidate) { return withinRoundingOf(width, candidate, minimum, maximum); };
+    if (within(widths.front()))
         width = float(widths.front());
     if (width >= widths.back())
         width = float(widths.back());
-    // A width held as a single may lie just above its own candidate: the widest one then serves.
-    size_t range = widths.size() - 1;
+    size_t range = widths.size() - 1; // for a width that is not a number
     for (size_t i = 0; i < widths.size(); ++i) {
-        if (width <= widths[i]) {
+        if (within(widths[i])) {
             range = i;
             break;
         }

@@ -1,6 +1,10 @@
 #include "pages/ScaleTables.h"
 
+#include "drawing/AxisRange.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,37 @@ TEST(ScaleTables, CreepTableLabelsSpan035AtItsEndsOnly)
     EXPECT_DOUBLE_EQ(table.spans[6], 0.35);
     EXPECT_EQ(table.ticks[6], 7);
     EXPECT_EQ(table.labels[6], 1);
+}
+
+// A range fitted from the data is stored as singles; drawn again from the stored bounds, it
+// must come out the same, or every redraw and print would move the axis.
+void expectStoredRangesStayPut(const pages::ScaleTable& table)
+{
+    drawing::AxisCandidates candidates{table.minima, table.spans, table.ticks, table.grids, table.labels};
+    for (const double minimum : table.minima) {
+        for (const double span : table.spans) {
+            const std::vector<float> data{float(minimum), float(minimum + span)};
+            float fittedMin = 0, fittedMax = 0;
+            const drawing::AxisTicks fitted =
+                drawing::AxisRange::fit({-1, true, true, 0, &data}, fittedMin, fittedMax, candidates);
+            float storedMin = fittedMin, storedMax = fittedMax;
+            const drawing::AxisTicks refitted =
+                drawing::AxisRange::fit({0, false, false, 0, &data}, storedMin, storedMax, candidates);
+            SCOPED_TRACE(testing::Message() << "minimum " << minimum << ", span " << span);
+            EXPECT_EQ(storedMin, fittedMin);
+            EXPECT_EQ(storedMax, fittedMax);
+            EXPECT_EQ(refitted.values, fitted.values);
+            EXPECT_EQ(refitted.count, fitted.count);
+            EXPECT_EQ(refitted.gridDivisions, fitted.gridDivisions);
+            EXPECT_EQ(refitted.labelDivisions, fitted.labelDivisions);
+        }
+    }
+}
+
+TEST(ScaleTables, RangesFittedFromTheDataAreFittedToThemselvesAgain)
+{
+    expectStoredRangesStayPut(pages::loadSettlementScale());
+    expectStoredRangesStayPut(pages::creepScale());
 }
 
 } // namespace
