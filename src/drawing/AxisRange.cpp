@@ -61,17 +61,6 @@ bool snapDataBounds(const AxisRangeRequest& request, float& minimum, float& maxi
     return maximumCut;
 }
 
-// Whether a width is at most the candidate, give or take the rounding it went through: it is the
-// difference of two bounds held as singles, taken in single precision, or a candidate rounded to
-// a single. Each rounding moves a value by at most half a unit in its last place, so a range
-// stored from a fit is fitted to its own candidate again instead of the next wider one.
-bool withinRoundingOf(float width, double candidate, float minimum, float maximum)
-{
-    const double rounding = double(std::numeric_limits<float>::epsilon())
-        * (std::abs(double(minimum)) + std::abs(double(maximum)) + std::abs(candidate));
-    return width <= candidate + rounding;
-}
-
 bool complete(const AxisCandidates& c, size_t countsNeeded)
 {
     return c.minima && !c.minima->empty() && c.ticks && c.ticks->size() >= countsNeeded && c.grids
@@ -158,6 +147,14 @@ std::vector<float> decadeMarks(float minimum, float maximum)
 
 } // namespace
 
+bool AxisRange::countsAsWidth(float width, double candidate, float minimum, float maximum)
+{
+    // Each rounding moves a value by at most half a unit in its last place.
+    const double rounding = double(std::numeric_limits<float>::epsilon())
+        * (std::abs(double(minimum)) + std::abs(double(maximum)) + std::abs(candidate));
+    return std::abs(width - candidate) <= rounding;
+}
+
 float AxisRange::LOG10(double x)
 {
     if (x <= 0)
@@ -186,7 +183,9 @@ AxisTicks AxisRange::fitLinear(const AxisRangeRequest& request, float& minimum, 
     snapDataBounds(request, minimum, maximum, minima);
 
     float width = maximum - minimum;
-    const auto within = [&](double candidate) { return withinRoundingOf(width, candidate, minimum, maximum); };
+    const auto within = [&](double candidate) {
+        return width <= candidate || countsAsWidth(width, candidate, minimum, maximum);
+    };
     if (within(widths.front()))
         width = float(widths.front());
     if (width >= widths.back())

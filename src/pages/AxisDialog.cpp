@@ -122,7 +122,7 @@ void AxisDialog::Form_Load()
     fill(*cboXDIFF_, setup_.xTable->spans);
     fill(*cboYMIN_, setup_.yTable->minima);
     fill(*cboYDIFF_, setup_.yTable->spans);
-    const AxisChoice choice = choiceFor(storedRanges());
+    const AxisChoice choice = choiceFor(storedRanges(), setup_.xTable->spans, setup_.yTable->spans);
     preselect(*cboXDIFF_, choice.xSpan);
     preselect(*cboXMIN_, choice.xMinimum);
     preselect(*cboYDIFF_, choice.ySpan);
