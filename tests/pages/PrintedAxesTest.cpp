@@ -1,12 +1,19 @@
 #include "MultiplePageFixture.h"
 #include "pages/PageFrame.h"
+#include "pages/multiple/frmKONTEXT110.h"
+#include "pages/multiple/frmKONTEXT120.h"
+#include "pages/single/frmKONTEXT11.h"
+#include "pages/single/frmKONTEXT12.h"
 #include "support/CaseName.h"
+#include "support/FigureSettings.h"
 #include "support/PdfPrinter.h"
 
 #include <QImage>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,19 +78,51 @@ protected:
         EXPECT_TRUE(dialogs.shown().empty());
     }
 
+    // The page's pictures and the ranges stored for its diagrams.
+    std::pair<std::vector<QImage>, std::vector<std::optional<double>>>
+    shownAndStored(pages::PageFrame& page, int record, const std::vector<int>& figures)
+    {
+        std::pair<std::vector<QImage>, std::vector<std::optional<double>>> state;
+        for (platform::ScreenSurface* picture : page.visiblePictures())
+            state.first.push_back(picture->image());
+        for (const int figure : figures)
+            for (const char* column : {"XMIN", "XMAX", "YMIN", "YMAX"})
+                state.second.push_back(storedFigureSetting(workspace.cnnX(), record, figure, column));
+        return state;
+    }
+
+    // The page-settings dialog's OK with the settings as they are, and each axis dialog's OK
+    // without a change, draw the diagrams again as they were and keep their ranges.
+    template <class... AxisDialogs>
+    void expectUnchangedOKsKeepTheAxes(pages::PageFrame& page, int record, const std::vector<int>& figures)
+    {
+        const auto before = shownAndStored(page, record, figures);
+        page.KONTEXT(page.headAndFootShown(), page.numberingShown(), page.BackColor(),
+                     page.visiblePictures().front()->BackColor());
+        EXPECT_TRUE(shownAndStored(page, record, figures) == before) << "page settings";
+        const auto pressOK = [&]<class Dialog>(Dialog* = nullptr) {
+            Dialog dialog(nullptr);
+            dialog.cmdOK().click();
+            EXPECT_TRUE(shownAndStored(page, record, figures) == before) << dialog.windowTitle().toStdString();
+        };
+        (pressOK(static_cast<AxisDialogs*>(nullptr)), ...);
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+
     QTemporaryDir folder;
 };
 
-TEST_P(PrintedAxes, SinglePagePrintsTheAxesItShowsAndStoresNothingNew)
+TEST_P(PrintedAxes, SinglePageKeepsItsAxesThroughPrintAndUnchangedOKs)
 {
     mdiSEITE1& shown = loadPage(recordOf(GetParam()));
     expectPrintLeavesCopyAndScreen(shown);
     const auto [figure11, figure12] = printedLabels(shown, printedFigure110(), printedFigure120());
     EXPECT_EQ(figure11, GetParam().figure11);
     EXPECT_EQ(figure12, GetParam().figure12);
+    expectUnchangedOKsKeepTheAxes<frmKONTEXT11, frmKONTEXT12>(shown, 1, {11, 12});
 }
 
-TEST_P(PrintedAxes, MultiplePagePrintsTheAxesItShowsAndStoresNothingNew)
+TEST_P(PrintedAxes, MultiplePageKeepsItsAxesThroughPrintAndUnchangedOKs)
 {
     storeProject({recordOf(GetParam())});
     mdiMSEITE1& shown = loadMultiplePage();
@@ -91,6 +130,7 @@ TEST_P(PrintedAxes, MultiplePagePrintsTheAxesItShowsAndStoresNothingNew)
     const auto [figure110, figure120] = printedLabels(shown, printedFigure110(), printedFigure120());
     EXPECT_EQ(figure110, GetParam().figure110);
     EXPECT_EQ(figure120, GetParam().figure120);
+    expectUnchangedOKsKeepTheAxes<frmKONTEXT110, frmKONTEXT120>(shown, 0, {110, 120});
 }
 
 // Load axes 0 to 0.5 and 0 to 1, settlement axes 0 to 1.5, 3, 2.5 and 1 labelled as their
@@ -116,6 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
                  axes(load05, "-0,05 -0,04 -0,03 -0,02 -0,01 0,00"),
                  axes(load05, "0,0 0,5 1,0 1,5"),
                  axes(load05, "-0,05 -0,04 -0,03 -0,02 -0,01 0,00")},
+        // The single page's creep axis -0.5 to -0.4: its bounds as singles lie 0.09999999 apart.
+        AxesCase{"creep from -0.48 to -0.42",
+                 {{0, 0, 0, 0.1f, 0.5f, -0.42f}, {1, 1, 0, 0.2f, 1.0f, -0.48f}, {2, 2, 0, 0.3f, 1.5f, -0.45f}},
+                 axes(load05, "0,0 0,5 1,0 1,5"),
+                 axes(load05, "-0,50 -0,45 -0,40"),
+                 axes(load05, "0,0 0,5 1,0 1,5"),
+                 axes(load05, "-0,50 -0,40 -0,30 -0,20 -0,10 0,00")},
         AxesCase{"creep from -0.01 to 0.03",
                  {{0, 0, 0, 0.1f, 0.5f, -0.01f}, {1, 1, 0, 0.2f, 1.0f, 0.01f}, {2, 2, 0, 0.3f, 1.5f, 0.03f}},
                  axes(load05, "0,0 0,5 1,0 1,5"),
