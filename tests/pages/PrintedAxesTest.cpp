@@ -133,9 +133,13 @@ TEST_P(PrintedAxes, MultiplePageKeepsItsAxesThroughPrintAndUnchangedOKs)
     expectUnchangedOKsKeepTheAxes<frmKONTEXT110, frmKONTEXT120>(shown, 0, {110, 120});
 }
 
+// Loads up to 0.3, settlements up to 1.5 mm, no creep.
+const std::vector<StageRow> creepAllZero{{0, 0, 0, 0.1f, 0.5f, 0}, {1, 1, 0, 0.2f, 1.0f, 0}, {2, 2, 0, 0.3f, 1.5f, 0}};
+
 // Load axes 0 to 0.5 and 0 to 1, settlement axes 0 to 1.5, 3, 2.5 and 1 labelled as their
 // spans of the load-settlement table say; creep axes 0 to 0.05 (all zero), -0.05 to 0,
-// -0.05 to 0.05, -0.05 to 0.1 and 0 to 0.15 as those of the creep table say.
+// -0.5 to -0.4 and -0.5 to 0, -0.05 to 0.05, -0.05 to 0.1 and 0 to 0.15 as those of the
+// creep table say.
 const char* const load05 = "0,0 0,1 0,2 0,3 0,4 0,5";
 const char* const load1 = "0,0 0,2 0,4 0,6 0,8 1,0";
 
@@ -144,11 +148,8 @@ std::string axes(const char* load, const char* other) { return std::string(load)
 INSTANTIATE_TEST_SUITE_P(
     Records, PrintedAxes,
     testing::Values(
-        AxesCase{"all creep values 0",
-                 {{0, 0, 0, 0.1f, 0.5f, 0}, {1, 1, 0, 0.2f, 1.0f, 0}, {2, 2, 0, 0.3f, 1.5f, 0}},
-                 axes(load05, "0,0 0,5 1,0 1,5"),
-                 axes(load05, "0,00 0,01 0,02 0,03 0,04 0,05"),
-                 axes(load05, "0,0 0,5 1,0 1,5"),
+        AxesCase{"all creep values 0", creepAllZero, axes(load05, "0,0 0,5 1,0 1,5"),
+                 axes(load05, "0,00 0,01 0,02 0,03 0,04 0,05"), axes(load05, "0,0 0,5 1,0 1,5"),
                  axes(load05, "0,00 0,01 0,02 0,03 0,04 0,05")},
         AxesCase{"negative creep values",
                  {{0, 0, 0, 0.1f, 0.5f, -0.02f}, {1, 1, 0, 0.2f, 1.0f, -0.04f}, {2, 2, 0, 0.3f, 1.5f, -0.03f}},
@@ -192,5 +193,27 @@ INSTANTIATE_TEST_SUITE_P(
                  axes(load05, "0,0 0,2 0,4 0,6 0,8 1,0"),
                  axes(load05, "0,00 0,01 0,02 0,03 0,04 0,05")}),
     CaseName());
+
+// With every creep value 0 the creep axes take the narrowest span from 0: they run to 0.05.
+using AllCreepValuesZero = MultiplePageFixture;
+
+TEST_F(AllCreepValuesZero, TheCreepPlotStoresItsAxisFrom0To005)
+{
+    EvaluatedRecord record = sampleRecord();
+    record.stages = creepAllZero;
+    loadPage(record);
+    EXPECT_EQ(setting(12, "YMIN"), 0);
+    EXPECT_NEAR(setting(12, "YMAX").value_or(0), 0.05, 1e-6);
+}
+
+TEST_F(AllCreepValuesZero, TheOverlaidCreepCurvesStoreTheirAxisFrom0To005)
+{
+    EvaluatedRecord record = sampleRecord();
+    record.stages = creepAllZero;
+    storeProject({record});
+    loadMultiplePage();
+    EXPECT_EQ(multipleSetting(120, "YMIN"), 0);
+    EXPECT_NEAR(multipleSetting(120, "YMAX").value_or(0), 0.05, 1e-6);
+}
 
 } // namespace
