@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "platform/Environment.h"
+#include "platform/MessageBox.h"
+#include "platform/PrinterSurface.h"
 #include "platform/ScreenSurface.h"
 #include "support/TestApplication.h"
 
@@ -79,9 +81,10 @@ void replay(platform::DrawingSurface& surface, const platform::RecordingSurface:
 }
 
 std::vector<platform::RecordingSurface::Operation>
-recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw)
+recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw, SheetKind kind)
 {
-    platform::RecordingSurface sheet(297, 210, 96);
+    platform::RecordingSurface sheet(297, 210, kind.dpi);
+    sheet.standFor(kind.role);
     sheet.setScaleMode(platform::DrawingSurface::Millimetres);
     draw(sheet);
     return sheet.operations();
@@ -95,6 +98,15 @@ void replayOnPicture(const std::vector<platform::RecordingSurface::Operation>& o
     for (const platform::RecordingSurface::Operation& op : operations)
         replay(picture, op);
     benchmark::DoNotOptimize(picture.image().constBits());
+}
+
+void replayOnPrinter(const std::vector<platform::RecordingSurface::Operation>& operations)
+{
+    platform::PrinterSurface paper(platform::currentPrinter());
+    paper.setScaleMode(platform::DrawingSurface::Millimetres);
+    for (const platform::RecordingSurface::Operation& op : operations)
+        replay(paper, op);
+    paper.EndDoc();
 }
 
 namespace {

@@ -7,15 +7,15 @@
 
 namespace bench {
 
-// Everything a loaded page draws, gathered on one sheet: the page active while it loads, as the
-// main window would have it.
+// Everything a loaded page draws, gathered on one sheet of the kind: the page active while it
+// loads, as the main window would have it.
 template <class Page>
-std::vector<platform::RecordingSurface::Operation> recordedPage(FakeWorkspace& workspace)
+std::vector<platform::RecordingSurface::Operation> recordedPage(FakeWorkspace& workspace, SheetKind kind = {})
 {
     Page page;
     workspace.activeForm = &page;
     page.Form_Load();
-    auto operations = recordedSheet([&](platform::DrawingSurface& sheet) { page.printSheet(sheet); });
+    auto operations = recordedSheet([&](platform::DrawingSurface& sheet) { page.printSheet(sheet); }, kind);
     workspace.activeForm = nullptr;
     return operations;
 }

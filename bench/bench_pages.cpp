@@ -1,15 +1,19 @@
 // Building the single-test page for a record of 40 load stages against replaying the drawing
-// operations that page makes onto a picture of the page's size; printing it into a PDF file
-// against building it on screen.
+// operations that page makes onto a picture of the page's size; printing it (DRUCKEN) into a PDF
+// file against replaying the operations of its printed sheet into a PDF file of the same kind,
+// which embeds the same fonts. The goal for each is at most twice its yardstick.
 
 #include "BenchSupport.h"
 #include "EvaluatedRecords.h"
 #include "PageRecording.h"
 #include "WorkspaceBench.h"
 #include "pages/single/mdiSEITE1.h"
+#include "platform/MessageBox.h"
+#include "platform/RecordingSurface.h"
 #include "support/FakeWorkspace.h"
 #include "support/PdfPrinter.h"
 
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -20,6 +24,7 @@ using Operation = platform::RecordingSurface::Operation;
 FakeWorkspace* workspace = nullptr;
 bench::CountingDialogs* dialogs = nullptr;
 std::vector<Operation> pageOperations;
+std::vector<Operation> printedOperations;
 
 void buildPage(benchmark::State& state) { bench::buildPages<mdiSEITE1>(state, *workspace, *dialogs); }
 
@@ -29,10 +34,14 @@ void replayPageOperations(benchmark::State& state)
         bench::replayOnPicture(pageOperations, workspace->clientAreaTwips());
 }
 
+void replayPrintedSheet(benchmark::State& state)
+{
+    for (auto _ : state)
+        bench::replayOnPrinter(printedOperations);
+}
+
 void printPage(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    printToPdf(platform::currentPrinter(), folder.filePath(QStringLiteral("page.pdf")));
     mdiSEITE1 page;
     workspace->activeForm = &page;
     page.Form_Load();
@@ -46,6 +55,7 @@ void printPage(benchmark::State& state)
 
 BENCHMARK(buildPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(replayPageOperations)->Unit(benchmark::kMillisecond);
+BENCHMARK(replayPrintedSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(printPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -58,6 +68,12 @@ int main(int argc, char** argv)
     dialogs = &bench.dialogs();
     storeEvaluatedRecord(fake.cnnX(), recordWithStages(40));
     pageOperations = bench::recordedPage<mdiSEITE1>(fake);
+    // Both print into the same file, as one job after another does.
+    QTemporaryDir pdfFolder;
+    QPrinter& printer = platform::currentPrinter();
+    printToPdf(printer, pdfFolder.filePath(QStringLiteral("page.pdf")));
+    printedOperations =
+        bench::recordedPage<mdiSEITE1>(fake, {platform::RecordingSurface::Role::Printer, printer.resolution()});
 
     return bench.run(argc, argv);
 }

@@ -148,7 +148,7 @@ void AxisDialog::readStoredRanges()
 
 void AxisDialog::LISTENAUSWAHL()
 {
-    const AxisChoice choice = choiceFor(ranges_);
+    const AxisChoice choice = choiceFor(ranges_, setup_.xTable->spans, setup_.yTable->spans);
     preselect(*cboXDIFF_, choice.xSpan);
     preselect(*cboXMIN_, choice.xMinimum);
     preselect(*cboYDIFF_, choice.ySpan);
