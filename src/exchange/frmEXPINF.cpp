@@ -7,6 +7,7 @@
 #include "exchange/RecordTables.h"
 #include "platform/ArialFont.h"
 #include "platform/BusyCursor.h"
+#include "platform/CommandGuard.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
@@ -106,9 +107,11 @@ void frmEXPINF::buildControls()
     setTabOrder(lstPROJ_, lstINF_);
     setTabOrder(lstINF_, cmdUEBERNEHMEN_);
 
+    // Each reads or writes the information system: never inside an export that lets events run.
     connect(lstINF_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { lstINF_Click(lstINF_->row(item)); });
-    connect(cmdUEBERNEHMEN_, &QPushButton::clicked, this, [this] { EXPORTIEREN(); });
+            [this](QListWidgetItem* item) { platform::runUserEvent([&] { lstINF_Click(lstINF_->row(item)); }); });
+    connect(cmdUEBERNEHMEN_, &QPushButton::clicked, this,
+            [this] { platform::runUserEvent([this] { EXPORTIEREN(); }); });
     connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

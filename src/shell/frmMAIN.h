@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/CommandGuard.h"
 #include "platform/Connection.h"
 #include "platform/FileSystem.h"
 #include "platform/Workspace.h"
-#include "shell/CommandGuard.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -112,7 +112,7 @@ public:
     mdiAUTOSTART* startPage() { return startPage_; }
     mdiEINGABE* inputForm() const; // null while no input form is loaded
     // Every command of the window runs through it (see CommandGuard.h).
-    shell::CommandGuard& commands() { return commands_; }
+    platform::CommandGuard& commands() override { return commands_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -162,7 +162,7 @@ private:
     QString text(const QString& german, const QString& english) const;
     void endWithMessage(const QString& german, const QString& english);
 
-    shell::CommandGuard commands_;
+    platform::CommandGuard commands_;
     std::unique_ptr<shell::MainMenu> menus_;
     shell::StatusBar* stbMAIN_;
     QMdiArea* mdiArea_;
