@@ -1,4 +1,5 @@
 #include "app/FirstPaintQuit.h"
+#include "platform/Application.h"
 #include "platform/UserLocale.h"
 #include "platform/Workspace.h"
 #include "shell/frmMAIN.h"
@@ -10,7 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     // Numbers are formatted by the program's own locale-aware helpers, never by the C library.
     std::setlocale(LC_NUMERIC, "C");
     platform::setUserLocale(platform::UserLocale::fromSystem());

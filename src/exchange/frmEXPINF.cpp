@@ -6,6 +6,7 @@
 #include "exchange/RecordTables.h"
 #include "platform/ArialFont.h"
 #include "platform/BusyCursor.h"
+#include "platform/CommandGuard.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
@@ -106,8 +107,10 @@ void frmEXPINF::buildControls()
     setTabOrder(lstPROJ_, lstINF_);
     setTabOrder(lstINF_, cmdUEBERNEHMEN_);
 
-    connect(lstINF_, &platform::ListBox::Click, this, &frmEXPINF::lstINF_Click);
-    connect(cmdUEBERNEHMEN_, &QPushButton::clicked, this, [this] { EXPORTIEREN(); });
+    // Each reads or writes the information system: never inside an export that lets events run.
+    connect(lstINF_, &platform::ListBox::Click, this, [this] { platform::runUserEvent([this] { lstINF_Click(); }); });
+    connect(cmdUEBERNEHMEN_, &QPushButton::clicked, this,
+            [this] { platform::runUserEvent([this] { EXPORTIEREN(); }); });
     connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

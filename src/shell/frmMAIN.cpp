@@ -2,6 +2,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/Environment.h"
+#include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
 #include "platform/ProductNames.h"
 #include "platform/Recordset.h"
@@ -72,8 +73,14 @@ void frmMAIN::connectCommands()
 
 void frmMAIN::connectCommand(const QString& entry, std::function<void()> command)
 {
-    connect(&menus_->action(entry), &QAction::triggered, this,
-            [this, command = std::move(command)] { commands_.run(command); });
+    // What the command's own traps leave is shown in its box here, before it could end the program
+    // on its way out through the toolkit.
+    connect(&menus_->action(entry), &QAction::triggered, this, [this, entry, command = std::move(command)] {
+        commands_.run([&] {
+            platform::ErrorTrap(platform::vbErrorPrefix, menus_->caption(entry), platform::Buttons::OKOnly)
+                .run(command);
+        });
+    });
 }
 
 QString frmMAIN::BENUTZER() const { return product::userKey(); }

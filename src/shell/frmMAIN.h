@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/CommandGuard.h"
 #include "platform/Connection.h"
 #include "platform/FileSystem.h"
 #include "platform/Workspace.h"
-#include "shell/CommandGuard.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -115,7 +115,7 @@ public:
     mdiAUTOSTART* startPage() { return startPage_; }
     mdiEINGABE* inputForm() const; // null while no input form is loaded
     // Every command of the window runs through it (see CommandGuard.h).
-    shell::CommandGuard& commands() { return commands_; }
+    platform::CommandGuard& commands() override { return commands_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -168,7 +168,7 @@ private:
     QString text(const QString& german, const QString& english) const;
     void warn(const QString& german, const QString& english); // in the user's language, titled SONDRU
 
-    shell::CommandGuard commands_;
+    platform::CommandGuard commands_;
     std::unique_ptr<shell::MainMenu> menus_;
     shell::StatusBar* stbMAIN_;
     QMdiArea* mdiArea_;

@@ -5,6 +5,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
 #include "support/CaseName.h"
+#include "support/CommandEventPump.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -70,6 +71,27 @@ TEST_F(CopyRecords, ExportWritesEachSelectedRecordWholeUnderTheNextIds)
     // The source list keeps its items and its selection; the working copy is as it was.
     EXPECT_EQ(dialog.lstIMP().selectedItems().size(), 2);
     EXPECT_EQ(recordIds(current()), std::vector<int32_t>({1, 2, 7}));
+}
+
+TEST_F(CopyRecords, ButtonsPressedWhileACopyLetsEventsRunCopyNothing)
+{
+    // A copy lets events run after each row it writes; a second press there would start a copy
+    // inside the first, on the same transaction.
+    addFullRecord(current(), 2, "A1");
+    addFullRecord(other, 4, "X9");
+    openDialog();
+    selectRecords(dialog.lstIMP(), {"A1"});
+    selectRecords(dialog.lstEXP(), {"X9"});
+    deliverInsideACommandsEventPump(workspace.commands(), [&] {
+        dialog.cmdEXP().click();
+        dialog.cmdIMP().click();
+    });
+    EXPECT_EQ(recordIds(other), std::vector<int32_t>({4}));
+    EXPECT_EQ(recordIds(current()), std::vector<int32_t>({2}));
+
+    // Pressed while the dialog waits for the user, the same button copies.
+    dialog.cmdEXP().click();
+    EXPECT_EQ(recordIds(other), std::vector<int32_t>({4, 5}));
 }
 
 TEST_F(CopyRecords, ImportKeepsTheActiveFlagAndMarksTheAnswer)

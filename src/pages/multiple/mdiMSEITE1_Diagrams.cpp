@@ -45,7 +45,13 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
         int16_t labels = 0;
         trap.step([&] { m1_->DTVI(QStringLiteral("BESCHR"), labels); });
 
-        clsGRAFIK& g = platform::existing(figure110_);
+        // Without its object nothing of the figure can be drawn; the failure to make it was shown.
+
+        if (!figure110_)
+
+            return;
+
+        clsGRAFIK& g = *figure110_;
         pages::DiagramAxes axes;
         axes.record = multipleRecord;
         axes.figure = figure;
@@ -129,7 +135,13 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
                                      .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 5}, {"RU", 11}, {"YMIN", 0}},
                                      .everyDrawing = {{"XMIN", figure110XMIN_}, {"XMAX", figure110XMAX_}}});
 
-        clsGRAFIK& g = platform::existing(figure120_);
+        // Without its object nothing of the figure can be drawn; the failure to make it was shown.
+
+        if (!figure120_)
+
+            return;
+
+        clsGRAFIK& g = *figure120_;
         pages::DiagramAxes axes;
         axes.record = multipleRecord;
         axes.figure = figure;
