@@ -6,10 +6,6 @@
 
 namespace platform {
 
-namespace {
-constexpr int kPrinterError = 482;
-}
-
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) { printer_.setFullPage(true); }
 
 PrinterSurface::~PrinterSurface() { EndDoc(); }
@@ -17,7 +13,7 @@ PrinterSurface::~PrinterSurface() { EndDoc(); }
 QPainter& PrinterSurface::painter()
 {
     if (!painter_ && !beginPainting(painter_, printer_))
-        throw RuntimeError(kPrinterError, QStringLiteral("Printer error"));
+        throw RuntimeError(err::PrinterError);
     return *painter_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
+#include "platform/ErrorTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
@@ -24,8 +25,7 @@ void requireQuickCheck(Connection& database)
         findings << toText(check.Fields(0).value());
     if (findings != QStringList{QStringLiteral("ok")})
         throw RuntimeError(err::OpenFailed,
-                           QStringLiteral("The database file '%1' is damaged: %2")
-                               .arg(database.path(), findings.join(QStringLiteral("; "))));
+                           databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + database.path());
 }
 
 // Runs a replacement of target. Its journal is set aside first, so that a replacement that is

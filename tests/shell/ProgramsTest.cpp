@@ -215,7 +215,7 @@ TEST_F(SecondProgram, CannotReplaceOrDeleteTheWorkingCopyOfARunningOne)
         ASSERT_TRUE(QFile::exists(workingCopy))
             << "the first program did not come up: " << first.readAllStandardError().toStdString();
 
-        const QString held = QStringLiteral("VB-Error: 70\nPermission denied: ") + workingCopy;
+        const QString held = QStringLiteral("VB-Error: 70\nZugriff verweigert: ") + workingCopy;
         boxes.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, answer);
         if (answer == Answer::No)
             boxes.expectMessage(held, sondru, Buttons::OKCancel, Answer::OK);
