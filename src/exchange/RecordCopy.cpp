@@ -24,7 +24,7 @@ std::unique_ptr<SqlStatement> prepared(platform::Connection& db, const QString& 
 {
     auto statement = std::make_unique<SqlStatement>(db.handle(), sql);
     if (!statement->ok())
-        throw platform::RuntimeError(platform::err::SqlRejected, statement->error());
+        throw statement->refusal();
     return statement;
 }
 
@@ -78,7 +78,7 @@ struct RecordCopier::TableCopy {
             rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)));
         sqlite3_reset(stmt);
         if (rc != SQLITE_DONE)
-            throw platform::RuntimeError(platform::err::SqlRejected, reason);
+            throw platform::engineError(rc, reason);
         return rows;
     }
 

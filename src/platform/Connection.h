@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RuntimeError.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -56,9 +58,11 @@ private:
     unsigned long lastSavepoint_ = 0;
 };
 
-// The run-time error number for a statement the engine refused with the given result code:
-// err::DiskFull when the file could not grow, err::SqlRejected otherwise.
-int engineErrorNumber(int result);
+// The run-time error for a statement the engine refused with the given result code and reason:
+// err::DiskFull when the file could not grow; err::SqlRejected otherwise, described in the
+// program's language when the file is damaged, locked or read-only, and else by the engine's
+// reason, which names what the statement got wrong (a column, a table, a constraint).
+RuntimeError engineError(int result, const QString& reason);
 
 // A text value as an SQL literal: 'O''Neil'. Every value that enters an SQL text passes here.
 QString sqlQuote(const QString& text);

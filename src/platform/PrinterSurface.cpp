@@ -7,12 +7,6 @@
 
 namespace platform {
 
-namespace {
-constexpr int kPrinterError = 482;
-
-RuntimeError printerError() { return RuntimeError(kPrinterError, QStringLiteral("Printer error")); }
-} // namespace
-
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) { printer_.setFullPage(true); }
 
 PrinterSurface::~PrinterSurface() { endPainting(painter_); }
@@ -20,7 +14,7 @@ PrinterSurface::~PrinterSurface() { endPainting(painter_); }
 QPainter& PrinterSurface::painter()
 {
     if (!painter_ && !beginPainting(painter_, printer_))
-        throw printerError();
+        throw RuntimeError(err::PrinterError);
     return *painter_;
 }
 
@@ -37,7 +31,7 @@ void PrinterSurface::EndDoc()
     const bool made = painter_ && painter_->end();
     painter_.reset();
     if (!made)
-        throw printerError();
+        throw RuntimeError(err::PrinterError);
 }
 
 void PrinterSurface::KillDoc()

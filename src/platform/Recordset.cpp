@@ -2,6 +2,7 @@
 
 #include "platform/ColumnCatalog.h"
 #include "platform/ColumnValues.h"
+#include "platform/Connection.h"
 #include "platform/RuntimeError.h"
 #include "platform/SqlStatement.h"
 
@@ -125,7 +126,7 @@ void Recordset::readRows(SqlStatement& stmt)
     if (rc != SQLITE_DONE) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(db));
         Close();
-        throw RuntimeError(err::SqlRejected, reason);
+        throw engineError(rc, reason);
     }
     position_ = 0;
 }

@@ -17,12 +17,15 @@ constexpr std::size_t cacheCapacity = 256;
 
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : db_(db)
 {
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK) {
+    errorCode_ = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt_, nullptr);
+    if (errorCode_ != SQLITE_OK) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         error_ = QString::fromUtf8(sqlite3_errmsg(db));
     }
 }
+
+RuntimeError SqlStatement::refusal() const { return engineError(errorCode_, error_); }
 
 SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
 
@@ -51,7 +54,7 @@ void SqlStatement::run()
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     if (rc != SQLITE_DONE)
-        throw RuntimeError(engineErrorNumber(rc), reason);
+        throw engineError(rc, reason);
 }
 
 std::shared_ptr<SqlStatement> StatementCache::statement(const QString& sql)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RuntimeError.h"
+
 #include <QHash>
 #include <QString>
 #include <list>
@@ -21,7 +23,8 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
 
     bool ok() const { return stmt_ != nullptr; }
-    const QString& error() const { return error_; }
+    // The run-time error of a statement the engine refused to prepare (see engineError).
+    RuntimeError refusal() const;
     sqlite3_stmt* get() const { return stmt_; }
 
     // One column of the result as the engine describes it.
@@ -38,12 +41,13 @@ public:
     const std::vector<ResultColumn>& resultColumns() const;
 
     // Runs a statement that returns no rows and makes it ready for the next run;
-    // a refusal is err::SqlRejected.
+    // a refusal is the run-time error engineError gives for it.
     void run();
 
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    int errorCode_;
     QString error_;
     mutable std::optional<std::vector<ResultColumn>> resultColumns_;
     mutable int describedPreparation_ = 0; // the engine's count of preparations when described

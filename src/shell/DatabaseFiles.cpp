@@ -1,6 +1,7 @@
 #include "shell/DatabaseFiles.h"
 
 #include "platform/Connection.h"
+#include "platform/ErrorTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
 #include "platform/SoundDatabase.h"
@@ -21,11 +22,9 @@ namespace {
 
 void requireQuickCheck(Connection& database)
 {
-    const QStringList findings = damageFound(database);
-    if (!findings.isEmpty())
+    if (!damageFound(database).isEmpty())
         throw RuntimeError(err::OpenFailed,
-                           QStringLiteral("The database file '%1' is damaged: %2")
-                               .arg(database.path(), findings.join(QStringLiteral("; "))));
+                           databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + database.path());
 }
 
 // Runs a replacement of target. Its journal is set aside first, so that a replacement that is

@@ -9,12 +9,14 @@
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/MainMenu.h"
+#include "shell/ProgramIcon.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "shell/frmINFO.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +29,8 @@ using namespace platform;
 frmMAIN::frmMAIN() : cnnX_(std::make_unique<Connection>())
 {
     setObjectName(QStringLiteral("frmMAIN"));
+    // Every window of the program shows its icon, the forms of the MDI area included.
+    QApplication::setWindowIcon(shell::programIcon());
     setWindowTitle(QStringLiteral("Terravio"));
     menus_ = std::make_unique<shell::MainMenu>(*menuBar());
     stbMAIN_ = new shell::StatusBar(this);

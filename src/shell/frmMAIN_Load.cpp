@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/Recordset.h"
 #include "platform/SoundDatabase.h"
 #include "platform/Twips.h"
@@ -54,9 +55,8 @@ bool frmMAIN::MDIForm_Load()
     ErrorTrap trap(platform::vbErrorPrefix, product::programTitle);
 
     if (!trap.run([this] {
-            const UserLocale& locale = userLocale();
-            sprache_ = locale.language == QLatin1String("en") ? 1 : 3;
-            dezimalpunkt_ = QString(locale.decimalSeparator);
+            sprache_ = programLanguage() == Language::English ? 1 : 3;
+            dezimalpunkt_ = QString(userLocale().decimalSeparator);
         }))
         return leaveStartUp();
     if (sprache_ == 1 && !trap.run([this] { setEnglishTexts(); }))

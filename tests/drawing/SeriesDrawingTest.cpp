@@ -116,7 +116,7 @@ TEST_F(SeriesDrawingTest, ArrowHeadsSitOnTheTipAndAnArrowWithoutLengthDrawsNothi
 
 TEST_F(SeriesDrawingTest, AShortYListIsReportedAndTheSeriesGoesOn)
 {
-    dialogs.expectMessage("VB-Fehler: 9\nSubscript out of range", "Polygon", platform::Buttons::OKCancel,
+    dialogs.expectMessage("VB-Fehler: 9\nIndex außerhalb des gültigen Bereichs", "Polygon", platform::Buttons::OKCancel,
                           platform::Answer::OK);
     QString none;
     figure.POLYGON({10, 20, 30}, {10, 20}, 0, 0, 0, none, 0, 0, 0);

@@ -80,7 +80,7 @@ TEST_F(SettingsCommit, AClosedWorkingCopyIsReportedOrRunWithout)
 
     dialogs.expectMessage(
         platform::ErrorTrap::boxText(platform::vbFehlerPrefix, 91,
-                                     QStringLiteral("Object variable or With block variable not set")),
+                                     QStringLiteral("Objektvariable oder With-Blockvariable nicht festgelegt")),
         QStringLiteral("Test"), platform::Buttons::OKCancel, platform::Answer::Cancel);
     pages::withSettingsInOneCommit(trap, [&] { ++runs; });
     EXPECT_EQ(runs, 1);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -180,6 +181,42 @@ TEST(Programs, FrameProgramHelpPrintsTheUsageOnly)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.output.startsWith(QStringLiteral("TERRAVIO [--database-folder DIR]"))) << run.output.toStdString();
     EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("TERRAVIO")});
+}
+
+TEST(Programs, FrameProgramThatIsRefusedOrFailsLeavesNoFolderItCreated)
+{
+    const struct {
+        const char* name;
+        QStringList arguments;
+        bool withTemplate; // the program folder holds SONDRU's empty project database
+        int exitCode;
+    } cases[] = {
+        {"a refused project name", {QStringLiteral("--project"), QStringLiteral("a/b")}, true, 2},
+        {"no empty project database", {}, false, 1},
+        {"SONDRU that does not start", {QStringLiteral("--demo"), QStringLiteral("--start")}, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QTemporaryDir config;
+        copyProgram(terravioExecutable, dir.path() + QStringLiteral("/TERRAVIO"));
+        QDir().mkpath(dir.path() + QStringLiteral("/prog"));
+        if (c.withTemplate) {
+            ASSERT_TRUE(QFile::copy(projectTemplate, dir.path() + QStringLiteral("/prog/SONDRU.mdb")));
+        }
+        const QStringList folders{QStringLiteral("--database-folder"), dir.path() + QStringLiteral("/data/db"),
+                                  QStringLiteral("--projects-folder"), dir.path() + QStringLiteral("/projects")};
+        const ProcessEnd run =
+            runProgram(dir.path() + QStringLiteral("/TERRAVIO"), folders + c.arguments, config.path());
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(entriesOf(dir.path()), (QStringList{QStringLiteral("TERRAVIO"), QStringLiteral("prog")}));
+        EXPECT_EQ(entriesOf(dir.path() + QStringLiteral("/prog")),
+                  c.withTemplate ? QStringList{QStringLiteral("SONDRU.mdb")} : QStringList{});
+        const QSettings settings(config.path() + QStringLiteral("/TERRAVIO/TERRAVIO.ini"), QSettings::IniFormat);
+        EXPECT_EQ(settings.value(QStringLiteral("Extras/Datenbankpfad")).toString(), QString())
+            << "the settings point at no folder that is gone";
+    }
 }
 
 // A second program started for the user a running one works for: it says so and ends at once,

@@ -272,7 +272,7 @@ TEST_F(WorkingCopySafety, SaveWithoutAProjectWritesNothing)
     ASSERT_TRUE(start());
     ASSERT_TRUE(main().PROJEKT().isEmpty());
 
-    dialogs.expectMessage(QStringLiteral("VB-Error: 76\nPath not found"), QStringLiteral("&Speichern"),
+    dialogs.expectMessage(QStringLiteral("VB-Error: 76\nPfad nicht gefunden"), QStringLiteral("&Speichern"),
                           Buttons::OKCancel, Answer::OK);
     EXPECT_FALSE(main().mnuSPEICHERN_Click());
     const bool written = QFile::exists(rootDatabase);
