@@ -40,13 +40,17 @@ private:
 // so another recordset's updates of other columns of the same row survive.
 class Recordset {
 public:
+    // The parameters (? in the text) are bound by their own kinds (see SqlStatement::bind): a text
+    // asked for again with other values is the connection's kept statement.
+    using Parameters = std::vector<Value>;
+
     Recordset();
-    Recordset(const QString& sql, Connection& connection);
+    Recordset(const QString& sql, Connection& connection, const Parameters& parameters = {});
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
 
-    void Open(const QString& sql, Connection& connection);
+    void Open(const QString& sql, Connection& connection, const Parameters& parameters = {});
     void Close();
     bool isOpen() const { return connection_ != nullptr; }
     const QString& Source() const { return sql_; }
@@ -97,7 +101,7 @@ private:
     void skipDeleted();
     void writeCurrentRow();
     void writeRow(Row& row);
-    void readRows(SqlStatement& statement);
+    void readRows(SqlStatement& statement, const Parameters& parameters);
     std::shared_ptr<SqlStatement> writeStatement(const QString& sql);
 
     Connection* connection_ = nullptr;
