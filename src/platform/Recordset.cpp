@@ -6,6 +6,7 @@
 #include "platform/SqlStatement.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <sqlite3.h>
 #include <utility>
 
@@ -163,6 +164,7 @@ void Recordset::Close()
     position_ = 0;
     declarations_.clear();
     declarationsGeneration_ = 0;
+    writeTexts_.clear();
 }
 
 void Recordset::requireOpen() const
@@ -308,23 +310,18 @@ void Recordset::AddNew()
 
 void Recordset::Update() { writeRow(currentRow()); }
 
-void Recordset::writeRow(Row& row)
+// A long write sets the same columns in row after row: each shape's text is built once.
+QString Recordset::writeText(bool isNew, const std::vector<bool>& written)
 {
-    if (row.deleted)
-        return;
-    const bool isNew = row.pendingInsert;
+    for (const WriteText& known : writeTexts_)
+        if (known.isNew == isNew && known.written == written)
+            return known.sql;
     QStringList names;
-    std::vector<int> written;
     for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (c < row.dirty.size() && row.dirty[c]) {
+        if (written[c])
             names << sqlName(columns_[c].origin);
-            written.push_back(static_cast<int>(c));
-        }
-    if (!isNew && written.empty())
-        return;
-
     QString sql;
-    if (isNew && written.empty())
+    if (isNew && names.isEmpty())
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName(table_));
     else if (isNew)
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -332,11 +329,24 @@ void Recordset::writeRow(Row& row)
     else
         sql =
             QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(sqlName(table_), names.join(QStringLiteral("=?,")));
+    writeTexts_.push_back({isNew, written, sql});
+    return sql;
+}
 
-    const std::shared_ptr<SqlStatement> stmt = writeStatement(sql);
+void Recordset::writeRow(Row& row)
+{
+    if (row.deleted)
+        return;
+    const bool isNew = row.pendingInsert;
+    row.dirty.resize(columns_.size());
+    if (!isNew && std::ranges::find(row.dirty, true) == row.dirty.end())
+        return;
+
+    const std::shared_ptr<SqlStatement> stmt = writeStatement(writeText(isNew, row.dirty));
     int parameter = 1;
-    for (int c : written)
-        stmt->bindColumn(parameter++, *declaration(c), row.values[c]);
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (row.dirty[c])
+            stmt->bindColumn(parameter++, *declaration(static_cast<int>(c)), row.values[c]);
     if (!isNew)
         stmt->bindRowid(parameter, row.rowid);
     stmt->run();

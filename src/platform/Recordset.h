@@ -82,6 +82,12 @@ private:
         bool lookedUp = false;
         std::optional<ColumnInfo> info; // empty: no base column, so not writable
     };
+    // The text that writes a row, by whether it adds the row and which columns it sets.
+    struct WriteText {
+        bool isNew;
+        std::vector<bool> written; // by column
+        QString sql;
+    };
     struct Row {
         long long rowid = 0;
         std::vector<Value> values;
@@ -101,6 +107,7 @@ private:
     void skipDeleted();
     void writeCurrentRow();
     void writeRow(Row& row);
+    QString writeText(bool isNew, const std::vector<bool>& written);
     void readRows(SqlStatement& statement, const Parameters& parameters);
     std::shared_ptr<SqlStatement> writeStatement(const QString& sql);
 
@@ -113,6 +120,7 @@ private:
     int position_ = 0;
     std::vector<Declaration> declarations_;
     unsigned long long declarationsGeneration_ = 0; // of the catalog they were taken from
+    std::vector<WriteText> writeTexts_;
 };
 
 } // namespace platform
