@@ -198,21 +198,21 @@ INSTANTIATE_TEST_SUITE_P(, FailureInARecord,
 // shows the number and text that any other write there gives.
 TEST_F(CopyRecords, ATargetThatRefusesWritingShowsTheDataLayersError)
 {
-    addFullRecord(current(), 1, "A1");
+    addFullRecord(other, 1, "T1");
     openDialog();
-    other.Execute("PRAGMA query_only=1");
+    current().Execute("PRAGMA query_only=1");
     const QString refused = errorBox([&] {
-        platform::Recordset rows("SELECT [ID] FROM [E1]", other);
+        platform::Recordset rows("SELECT [ID] FROM [E1]", current());
         rows.AddNew();
         rows.Fields(0) = platform::Value::fromInt32(1);
         rows.Update();
     });
     ASSERT_TRUE(refused.contains(QString::number(platform::err::SqlRejected))) << refused.toStdString();
-    selectRecords(dialog.lstIMP(), {"A1"});
+    selectRecords(dialog.lstEXP(), {"T1"});
     dialogs.expectMessage(refused, copyTitle, Buttons::OKCancel, Answer::OK);
-    dialog.cmdEXP().click();
+    dialog.cmdIMP().click();
 
-    EXPECT_EQ(recordIds(other), std::vector<int32_t>{});
+    EXPECT_EQ(recordIds(current()), std::vector<int32_t>{});
 }
 
 TEST_F(CopyRecords, LeftoverRowsAboveTheLargestRecordStayAndTheCopyGoesAboveThem)
