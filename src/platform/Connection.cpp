@@ -136,6 +136,14 @@ void Connection::Execute(const QString& sql)
     }
 }
 
+void Connection::Execute(const QString& sql, const std::vector<Value>& parameters)
+{
+    const std::shared_ptr<SqlStatement> statement = acceptedStatement(sql);
+    for (std::size_t p = 0; p < parameters.size(); ++p)
+        statement->bind(static_cast<int>(p) + 1, parameters[p]);
+    statement->run();
+}
+
 sqlite3* Connection::handle() const
 {
     if (!db_)
@@ -166,6 +174,15 @@ QString sqlQuote(const QString& text)
     QString quoted = text;
     quoted.replace(u'\'', QStringLiteral("''"));
     return u'\'' + quoted + u'\'';
+}
+
+QString sqlName(const QString& name)
+{
+    if (!name.contains(u']'))
+        return u'[' + name + u']';
+    QString quoted = name;
+    quoted.replace(u'`', QStringLiteral("``"));
+    return u'`' + quoted + u'`';
 }
 
 } // namespace platform

@@ -6,10 +6,12 @@
 #include "exchange/RecordTables.h"
 #include "loadtest/mdiEINGABE.h"
 #include "platform/BusyCursor.h"
+#include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
 #include "platform/Recordset.h"
+#include "platform/Value.h"
 #include "shell/PageList.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
@@ -100,7 +102,8 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
     if (!stored)
         return;
     trap.step([&] {
-        cnnX_->Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [AKT]=true AND [ID]<>") + QString::number(id));
+        cnnX_->Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [AKT]=true AND [ID]<>?"),
+                       {platform::Value::fromInt32(id)});
     });
     trap.step([this] { DATENSATZANZEIGE(); });
     trap.step([this] { setChanged(true); });

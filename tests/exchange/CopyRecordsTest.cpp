@@ -3,6 +3,7 @@
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
 #include "platform/ErrorTrap.h"
+#include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 #include "support/CaseName.h"
 #include "support/CommandEventPump.h"
@@ -214,6 +215,27 @@ INSTANTIATE_TEST_SUITE_P(, FailureInARecord,
                          ::testing::Values(FailureCase{"Ok", Answer::OK, {1}},
                                            FailureCase{"Cancel", Answer::Cancel, {}}),
                          CaseName());
+
+// The copy writes through the program's own database layer: a target that refuses writing
+// shows the number and text that any other write there gives.
+TEST_F(CopyRecords, ATargetThatRefusesWritingShowsTheDataLayersError)
+{
+    addFullRecord(other, 1, "T1");
+    openDialog();
+    current().Execute("PRAGMA query_only=1");
+    const QString refused = errorBox([&] {
+        platform::Recordset rows("SELECT [ID] FROM [E1]", current());
+        rows.AddNew();
+        rows.Fields(0) = platform::Value::fromInt32(1);
+        rows.Update();
+    });
+    ASSERT_TRUE(refused.contains(QString::number(platform::err::SqlRejected))) << refused.toStdString();
+    selectRecords(dialog.lstEXP(), {"T1"});
+    dialogs.expectMessage(refused, copyTitle, Buttons::OKCancel, Answer::OK);
+    dialog.cmdIMP().click();
+
+    EXPECT_EQ(recordIds(current()), std::vector<int32_t>{});
+}
 
 TEST_F(CopyRecords, LeftoverRowsAboveTheLargestRecordStayAndTheCopyGoesAboveThem)
 {
