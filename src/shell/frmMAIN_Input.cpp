@@ -76,7 +76,7 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
         return;
     const QString identifier = form.txtKEN().text();
     std::optional<int32_t> existing;
-    trap.step([&] { existing = exchange::recordNamed(*cnnX_, identifier); });
+    trap.step([&] { existing = exchange::recordNamed(cnnX(), identifier); });
     int32_t id = 0;
     if (existing) {
         Answer answer = Answer::No;
@@ -92,7 +92,7 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
         // stored row instead of losing it.
         id = *existing;
     } else {
-        trap.step([&] { id = exchange::nextRecordId(*cnnX_, exchange::projectRecordTables); });
+        trap.step([&] { id = exchange::nextRecordId(cnnX(), exchange::projectRecordTables); });
     }
     trap.step([] { setMousePointer(11); });
     bool stored = false;
@@ -100,7 +100,7 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
     if (!stored)
         return;
     trap.step([&] {
-        cnnX_->Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [AKT]=true AND [ID]<>") + QString::number(id));
+        cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [AKT]=true AND [ID]<>") + QString::number(id));
     });
     trap.step([this] { DATENSATZANZEIGE(); });
     trap.step([this] { setChanged(true); });
