@@ -23,7 +23,8 @@ PrintJob::PrintJob()
 
 PrintJob::~PrintJob() = default;
 
-void printResultPage(const QString& title, const std::function<bool(platform::DrawingSurface& paper)>& sheet,
+void printResultPage(platform::Connection& workingCopy, const QString& title,
+                     const std::function<bool(platform::DrawingSurface& paper)>& sheet,
                      const std::function<void(platform::ErrorTrap& trap)>& redraw)
 {
     std::optional<PrintJob> job;
@@ -37,7 +38,7 @@ void printResultPage(const QString& title, const std::function<bool(platform::Dr
         return;
     }
     withSettingsInOneCommit(
-        trap,
+        workingCopy, trap,
         [&] {
             if (!sheet(job->surface()) || !trap.run([&] { job->surface().EndDoc(); })) {
                 job->surface().KillDoc();

@@ -7,8 +7,9 @@
 #include <memory>
 
 namespace platform {
+class Connection;
 class ErrorTrap;
-}
+} // namespace platform
 
 namespace pages {
 
@@ -31,8 +32,10 @@ private:
 // DRUCKEN of a result page: one job whose sheet `sheet` draws (false when the user left it in
 // an error box), then the page redrawn on screen by `redraw`. Failures show the box titled
 // `title`, a printer that cannot start or end the sheet among them; OK there goes on with the
-// next step, Cancel abandons the job and leaves the screen as it was before printing.
-void printResultPage(const QString& title, const std::function<bool(platform::DrawingSurface& paper)>& sheet,
+// next step, Cancel abandons the job and leaves the screen as it was before printing. The figure
+// settings both drawings store go into the working copy in one commit.
+void printResultPage(platform::Connection& workingCopy, const QString& title,
+                     const std::function<bool(platform::DrawingSurface& paper)>& sheet,
                      const std::function<void(platform::ErrorTrap& trap)>& redraw);
 
 } // namespace pages

@@ -214,7 +214,7 @@ TEST_F(SinglePagePrint, APrinterThatCannotMakeTheSheetIsReportedAtItsStartAndIts
         bool drawn = false;
         bool redrawn = false;
         pages::printResultPage(
-            QStringLiteral("Drucken von Seite 1"),
+            workspace.cnnX(), QStringLiteral("Drucken von Seite 1"),
             [&](platform::DrawingSurface&) {
                 drawn = true;
                 return true;

@@ -9,6 +9,7 @@
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
+#include "platform/Workspace.h"
 
 using drawing::clsGRAFIK;
 
@@ -29,7 +30,7 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
     const int16_t figure = 110;
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 110"));
-    pages::withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD110_->Cls();
@@ -121,7 +122,7 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
     const int16_t figure = 120;
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 120"));
-    pages::withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD120_->Cls();

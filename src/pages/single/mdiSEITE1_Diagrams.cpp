@@ -9,6 +9,7 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
+#include "platform/Workspace.h"
 
 #include <optional>
 
@@ -58,7 +59,7 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 11;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Last-Setzungs-Kurve"));
-    pages::withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD11_->Cls();
@@ -124,7 +125,7 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 12;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Kriechmaß"));
-    pages::withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD12_->Cls();

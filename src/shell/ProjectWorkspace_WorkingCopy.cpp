@@ -1,6 +1,6 @@
 // The working copy of the project database the run works on: kept from an interrupted run when
 // the user wants it and it is sound, otherwise made from the project database.
-#include "shell/frmMAIN.h"
+#include "shell/ProjectWorkspace.h"
 
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
@@ -14,7 +14,18 @@
 
 using namespace platform;
 
-bool frmMAIN::prepareWorkingCopy(ErrorTrap& trap)
+namespace shell {
+
+StartUp ProjectWorkspace::openWorkingCopy(ErrorTrap& trap)
+{
+    if (!databaseServes(projectDatabase(), schema::Database::Project))
+        return StartUp::Ended;
+    if (!prepareWorkingCopy(trap) || !trap.run([this] { cnnX_->Open(XMDBPFAD()); }))
+        return StartUp::Left;
+    return StartUp::GoesOn;
+}
+
+bool ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
 {
     // Copies a killed program left are removed while no other program can be making one here.
     fs::DeleteAbandonedCopies(projectDatabase());
@@ -42,7 +53,7 @@ bool frmMAIN::prepareWorkingCopy(ErrorTrap& trap)
         if (!trap.run([this] { setDamagedWorkingCopyAside(); }))
             return false;
     }
-    if (!kept && !trap.run([this] { shell::copyDatabase(projectDatabase(), XMDBPFAD()); }))
+    if (!kept && !trap.run([this] { copyDatabase(projectDatabase(), XMDBPFAD()); }))
         return false;
     // Kept data of an interrupted run has not reached the project database: quitting must ask.
     changed_ = kept;
@@ -50,9 +61,9 @@ bool frmMAIN::prepareWorkingCopy(ErrorTrap& trap)
     return true;
 }
 
-void frmMAIN::setDamagedWorkingCopyAside()
+void ProjectWorkspace::setDamagedWorkingCopyAside()
 {
-    shell::setDatabaseAside(XMDBPFAD(), QDateTime::currentDateTime());
+    setDatabaseAside(XMDBPFAD(), QDateTime::currentDateTime());
     warn(QStringLiteral("Die bis zum Abbruch vorhandenen Daten sind beschädigt und können nicht verwendet werden!\n"
                         "Es wird der zuletzt gespeicherte Stand von Projekt ")
              + projekt_ + QStringLiteral(" geöffnet."),
@@ -60,3 +71,5 @@ void frmMAIN::setDamagedWorkingCopyAside()
                         "The last saved state of project ")
              + projekt_ + QStringLiteral(" is opened instead."));
 }
+
+} // namespace shell
