@@ -2,10 +2,11 @@
 // operations that page makes onto a picture of the page's size; printing it into a PDF file
 // against building it on screen.
 
+#include "BenchRun.h"
 #include "BenchSupport.h"
 #include "EvaluatedRecords.h"
 #include "PageRecording.h"
-#include "WorkspaceBench.h"
+#include "WorkspaceSetUp.h"
 #include "pages/single/mdiSEITE1.h"
 #include "support/FakeWorkspace.h"
 #include "support/PdfPrinter.h"
@@ -17,16 +18,18 @@ namespace {
 
 using Operation = platform::RecordingSurface::Operation;
 
-FakeWorkspace* workspace = nullptr;
-bench::CountingDialogs* dialogs = nullptr;
 std::vector<Operation> pageOperations;
+const bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) {
+    storeEvaluatedRecord(fake.cnnX(), recordWithStages(40));
+    pageOperations = bench::recordedPage<mdiSEITE1>(fake);
+});
 
-void buildPage(benchmark::State& state) { bench::buildPages<mdiSEITE1>(state, *workspace, *dialogs); }
+void buildPage(benchmark::State& state) { bench::buildPages<mdiSEITE1>(state, setUp.workspace()); }
 
 void replayPageOperations(benchmark::State& state)
 {
     for (auto _ : state)
-        bench::replayOnPicture(pageOperations, workspace->clientAreaTwips());
+        bench::replayOnPicture(pageOperations, setUp.workspace().clientAreaTwips());
 }
 
 void printPage(benchmark::State& state)
@@ -34,14 +37,14 @@ void printPage(benchmark::State& state)
     QTemporaryDir folder;
     printToPdf(platform::currentPrinter(), folder.filePath(QStringLiteral("page.pdf")));
     mdiSEITE1 page;
-    workspace->activeForm = &page;
+    setUp.workspace().activeForm = &page;
     page.Form_Load();
     for (auto _ : state) {
         page.DRUCKEN();
-        if (!bench::noBoxes(state, *dialogs))
+        if (!bench::noBoxes(state))
             break;
     }
-    workspace->activeForm = nullptr;
+    setUp.workspace().activeForm = nullptr;
 }
 
 BENCHMARK(buildPage)->Unit(benchmark::kMillisecond);
@@ -49,15 +52,3 @@ BENCHMARK(replayPageOperations)->Unit(benchmark::kMillisecond);
 BENCHMARK(printPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    bench::WorkspaceBench bench(argc, argv);
-    FakeWorkspace& fake = bench.workspace();
-    workspace = &fake;
-    dialogs = &bench.dialogs();
-    storeEvaluatedRecord(fake.cnnX(), recordWithStages(40));
-    pageOperations = bench::recordedPage<mdiSEITE1>(fake);
-
-    return bench.run(argc, argv);
-}
