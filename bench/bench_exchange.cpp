@@ -41,22 +41,7 @@ void fillWorkingCopy(platform::Connection& db)
             record.readings.emplace_back(0.001F * static_cast<float>(i), 0.5F * static_cast<float>(i % 10),
                                          1.0F + 0.01F * static_cast<float>(i), 2.0F, 3.0F);
         insertTestRecord(db, record);
-        bench::execute(db.handle(),
-                       QStringLiteral("INSERT INTO [A1] VALUES (%1, 0, 45.5, 30.5, 90.25, 60, 1.98, 0.5)").arg(id));
-        for (int stage = 0; stage < stagesPerRecord; ++stage)
-            bench::execute(db.handle(),
-                           QStringLiteral("INSERT INTO [A2] VALUES (%1, %2, %2, %3, %4, %5, -0.01)")
-                               .arg(id)
-                               .arg(stage)
-                               .arg(stage / 8)
-                               .arg(0.01 * stage)
-                               .arg(0.1 * stage));
-        for (int figure : {11, 12})
-            bench::execute(db.handle(),
-                           QStringLiteral("INSERT INTO [G0] VALUES (%1, %2, 1, -1, 20, 10, 15, 25, 0, 0.5, 0, 5, "
-                                          "2, 3, 1.5, 0)")
-                               .arg(id)
-                               .arg(figure));
+        insertEvaluatedRows(db, id, stagesPerRecord);
     }
     bench::execute(db.handle(), "COMMIT");
 }
