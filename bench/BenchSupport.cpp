@@ -2,11 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/Environment.h"
-#include "platform/MessageBox.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenSurface.h"
-#include "support/TestApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,30 +15,6 @@ QString clockText(int seconds, int startHour)
         .arg(startHour + seconds / 3600, 2, 10, QLatin1Char('0'))
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-platform::Answer CountingDialogs::message(const platform::MessageRequest&)
-{
-    ++shown;
-    return platform::Answer::Cancel;
-}
-
-QString CountingDialogs::input(const platform::InputRequest&)
-{
-    ++shown;
-    return {};
-}
-
-std::optional<int32_t> CountingDialogs::colour(const platform::ColourRequest&)
-{
-    ++shown;
-    return std::nullopt;
-}
-
-platform::PrintChoice CountingDialogs::print(const platform::PrintRequest&)
-{
-    ++shown;
-    return {};
 }
 
 void replay(platform::DrawingSurface& surface, const platform::RecordingSurface::Operation& op)
@@ -109,18 +82,6 @@ void replayOnPrinter(const std::vector<platform::RecordingSurface::Operation>& o
     paper.EndDoc();
 }
 
-namespace {
-
-// A benchmark measures the work, not the pauses that let the user see a finished bar.
-class NoPauses : public platform::Environment {
-public:
-    void pause(int) override { }
-};
-
-NoPauses noPauses;
-
-} // namespace
-
 void execute(sqlite3* db, const QString& sql)
 {
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -135,27 +96,6 @@ Statement prepare(sqlite3* db, const QString& sql)
         throw std::runtime_error(sqlite3_errmsg(db));
     }
     return {statement, sqlite3_finalize};
-}
-
-bool noBoxes(benchmark::State& state, const CountingDialogs& dialogs)
-{
-    if (dialogs.shown == 0)
-        return true;
-    state.SkipWithError("a box came up");
-    return false;
-}
-
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
-{
-    platform::setEnvironment(&noPauses);
-    return startTestApplication(argc, argv);
-}
-
-void runBenchmarks(int& argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 }
 
 } // namespace bench
