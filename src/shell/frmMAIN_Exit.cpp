@@ -1,6 +1,7 @@
 // Saving the working copy, compacting it, and the end of the run.
 #include "shell/frmMAIN.h"
 
+#include "pages/frmKONTEXT.h"
 #include "platform/BusyCursor.h"
 #include "platform/Conversions.h"
 #include "platform/Environment.h"
@@ -207,6 +208,7 @@ void frmMAIN::MDIForm_Unload()
             for (QWidget* window : findChildren<QWidget*>())
                 if (window->isWindow() && window->isVisible())
                     window->close();
+            frmKONTEXT::unload();
             startPage_ = nullptr;
         },
         [&] {
