@@ -5,6 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/ScreenSurface.h"
 #include "platform/Twips.h"
+#include "platform/WidgetTreeFilter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,7 +108,7 @@ mdiEINGABE::mdiEINGABE(QWidget* parent) : QWidget(parent)
 mdiEINGABE::~mdiEINGABE()
 {
     // The children go after this part of the form: no focus change or event of theirs may reach it.
-    qApp->removeEventFilter(this);
+    controlEvents_.reset();
     disconnect(qApp, nullptr, this, nullptr);
 }
 

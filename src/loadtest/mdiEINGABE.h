@@ -21,6 +21,7 @@ class clsFLX;
 namespace platform {
 class FlexGrid;
 class ScreenSurface;
+class WidgetTreeFilter;
 } // namespace platform
 
 // The input form of one plate load test: the record identifier and comment over three tabs,
@@ -179,4 +180,6 @@ private:
     bool leftByMouse_ = false;                  // the identifier box lost the focus to a mouse press
     bool refusedPress_ = false;                 // that press was refused for a blank identifier and is on its way
     const QWidget* swallowedPressOn_ = nullptr; // the control whose refused press was kept from it
+    // The form sees the events of its own controls before they do.
+    std::unique_ptr<platform::WidgetTreeFilter> controlEvents_;
 };

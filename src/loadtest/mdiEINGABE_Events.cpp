@@ -9,11 +9,13 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
+#include "platform/WidgetTreeFilter.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <memory>
 
 using platform::FlexGrid;
 namespace column = loadtest::readingColumn;
@@ -78,8 +80,8 @@ void mdiEINGABE::connectEvents()
         if (old == txtKEN_)
             identifierLeftByMouse(now);
     });
-    // The form sees every key before the control that has the focus.
-    qApp->installEventFilter(this);
+    // The form sees every key before the control that has the focus, the cell editors' too.
+    controlEvents_ = std::make_unique<platform::WidgetTreeFilter>(*this, *this);
 }
 
 void mdiEINGABE::msgFLX_DblClick(int index) { FLX(index).BEARBEITEN(code::OpenOrCommit, 0); }

@@ -14,6 +14,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <optional>
 
 namespace pages {
@@ -85,16 +86,15 @@ void PageFrame::DRUCKEN()
 
 bool PageFrame::printSheet(platform::DrawingSurface& paper)
 {
-    printer_ = &paper;
+    // The sheet is the printer only while this job draws on it, however the job ends.
+    const QScopedValueRollback printing(printer_, &paper);
     platform::ErrorTrap trap(platform::vbFehlerPrefix, printTitle_);
-    const bool printed = trap.guard([&] {
+    return trap.guard([&] {
         if (headAndFoot_)
             trap.step([&] { KOPFFUSSZEICHNEN(1); });
         trap.step([] { platform::doEvents(); });
         printFigures(trap);
     });
-    printer_ = nullptr;
-    return printed;
 }
 
 void PageFrame::KOPFFUSSZEICHNEN(int16_t OBJ)

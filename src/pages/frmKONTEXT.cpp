@@ -59,6 +59,12 @@ frmKONTEXT& frmKONTEXT::instance()
 
 bool frmKONTEXT::isLoaded() { return !loaded.isNull(); }
 
+void frmKONTEXT::unload()
+{
+    if (loaded)
+        loaded->close();
+}
+
 frmKONTEXT::frmKONTEXT() : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmKONTEXT"));

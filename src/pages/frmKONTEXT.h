@@ -11,12 +11,16 @@ class QPushButton;
 // The page-settings dialog of both result pages: head and foot lines and page numbering on or
 // off, background colours of the page and of its picture boxes. A page presets it and shows it
 // modeless, without owner; OK hands the settings to the main window's current result page.
+// Without an owner window nothing would end it with the program: the dialog deletes itself when
+// it closes, and the end of the program closes it.
 class frmKONTEXT : public QDialog {
     Q_OBJECT
 public:
-    // The one dialog, loaded when it is first asked for; OK and Cancel unload it.
+    // The one dialog, loaded when it is first asked for; OK, Cancel and the window box unload it.
     static frmKONTEXT& instance();
     static bool isLoaded();
+    // Closes the dialog when it is loaded, as the end of the program closes every window.
+    static void unload();
 
     // What a page hands in before it shows the dialog: the switches as the check boxes' tags
     // ("1" or "0") and the colours of the two colour choosers.

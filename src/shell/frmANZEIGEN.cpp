@@ -56,6 +56,8 @@ frmANZEIGEN::frmANZEIGEN(QWidget* owner, const QMdiArea& pages) : QDialog(owner)
     setObjectName(QStringLiteral("frmANZEIGEN"));
     setWindowTitle(QStringLiteral("Anzeigen"));
     setModal(false);
+    // Closed by its window box too, it is unloaded: a hidden dialog would wait for nobody.
+    setAttribute(Qt::WA_DeleteOnClose);
     setFont(arialFont(11.25));
     setFixedTwipsSize(*this, clientWidth, clientHeight);
 
@@ -173,8 +175,4 @@ void frmANZEIGEN::cmdOK_Click()
 
 void frmANZEIGEN::cmdABBRECHEN_Click() { unload(); }
 
-void frmANZEIGEN::unload()
-{
-    hide();
-    deleteLater();
-}
+void frmANZEIGEN::unload() { close(); }

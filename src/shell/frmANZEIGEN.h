@@ -12,8 +12,8 @@ class QPushButton;
 
 // The page-choice dialog: the user types the number of a loaded result page; OK maximises and
 // shows that page and hides the others, which stay loaded. Modeless and owned by the main
-// window; it lists the pages once, when it loads, and goes on OK or Cancel. Create it, call
-// Form_Load, then show it.
+// window; it lists the pages once, when it loads, and goes on OK, Cancel or its window box.
+// Create it, call Form_Load, then show it.
 class frmANZEIGEN : public QDialog {
     Q_OBJECT
 public:

@@ -71,7 +71,7 @@ void frmMAIN::mnuAUSWERTEN_Click()
     QAction& calculateMultiple = menus_->action(QStringLiteral("mnuMBERECHNEN"));
     QAction& calculateFirst = menus_->action(QStringLiteral("mnuNEUBERECHNEN"));
     trap.guard([&] {
-        trap.step([] { setMousePointer(11); });
+        const BusyCursor busy;
         int count = 0;
         int32_t id = 0;
         trap.step([&] {
@@ -110,7 +110,6 @@ void frmMAIN::mnuAUSWERTEN_Click()
             trap.step([&] { calculateFirst.setEnabled(false); });
         }
     });
-    setMousePointer(0);
 }
 
 void frmMAIN::mnuNEUBERECHNEN_Click()
@@ -142,7 +141,7 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
             results.Update();
         });
         trap.step([] { doEvents(); });
-        trap.step([] { setMousePointer(11); });
+        const BusyCursor busy;
         std::optional<clsBERECHNEN> evaluation;
         trap.step([&] { evaluation.emplace(); });
         bool evaluated = false;
@@ -172,14 +171,13 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
         trap.step([this] { setChanged(true); });
         trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
     });
-    setMousePointer(0);
 }
 
 void frmMAIN::mnuBERECHNEN_Click()
 {
     ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuBERECHNEN")));
     trap.guard([&] {
-        trap.step([] { setMousePointer(11); });
+        const BusyCursor busy;
         trap.step([this] { setProgressVisible(true); });
         trap.step([] { doEvents(); });
         trap.step([this] { loadSinglePage(); });
@@ -190,7 +188,6 @@ void frmMAIN::mnuBERECHNEN_Click()
         trap.step([this] { setChanged(true); });
         trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
     });
-    setMousePointer(0);
 }
 
 // A page that is loaded already is not built again. The page is built before it joins the

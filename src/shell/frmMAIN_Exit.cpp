@@ -1,6 +1,7 @@
 // The Save and Compact commands, and the ways out of the run.
 #include "shell/frmMAIN.h"
 
+#include "pages/frmKONTEXT.h"
 #include "platform/BusyCursor.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
@@ -93,6 +94,7 @@ void frmMAIN::MDIForm_Unload()
             for (QWidget* window : findChildren<QWidget*>())
                 if (window->isWindow() && window->isVisible())
                     window->close();
+            frmKONTEXT::unload();
             startPage_ = nullptr;
         });
         project_.end(trap);

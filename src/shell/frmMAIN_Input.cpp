@@ -96,7 +96,7 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
     } else {
         trap.step([&] { id = exchange::nextRecordId(cnnX(), exchange::projectRecordTables); });
     }
-    trap.step([] { setMousePointer(11); });
+    const BusyCursor busy;
     bool stored = false;
     trap.step([&] { stored = form.OK(id); });
     if (!stored)
@@ -110,14 +110,12 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
     trap.step([this] { unloadInputForm(); });
     trap.step([this] { setInputPanelsVisible(false); });
     trap.step([this] { setRecordMenusEnabled(true); });
-    trap.step([] { setMousePointer(0); });
 }
 
 void frmMAIN::discardInput(ErrorTrap& trap)
 {
-    trap.step([] { setMousePointer(11); });
+    const BusyCursor busy;
     trap.step([this] { unloadInputForm(); });
     trap.step([this] { setInputPanelsVisible(false); });
     trap.step([this] { setRecordMenusEnabled(true); });
-    trap.step([] { setMousePointer(0); });
 }

@@ -27,7 +27,7 @@ void frmMAIN::mnuMBERECHNEN_Click()
 {
     ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuMBERECHNEN")));
     trap.guard([&] {
-        trap.step([] { setMousePointer(11); });
+        const BusyCursor busy;
         trap.step([this] { askCommentWhenNew(); });
         trap.step([this] { setProgressVisible(true); });
         trap.step([this] { loadMultiplePage(); });
@@ -53,7 +53,6 @@ void frmMAIN::mnuMBERECHNEN_Click()
             menus_->action(QStringLiteral("mnuEXTRAS")).setEnabled(false);
         });
     });
-    setMousePointer(0);
 }
 
 // The header row of the multiple evaluation keeps the comment it was given; a new one asks for

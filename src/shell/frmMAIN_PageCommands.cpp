@@ -79,7 +79,7 @@ void frmMAIN::printPages(ErrorTrap& trap)
         if (choice.range == PrintChoice::Range::Cancelled)
             throw RuntimeError(err::DialogCancelled);
     });
-    trap.step([] { setMousePointer(11); });
+    const BusyCursor busy;
     const shell::PageRange range = shell::pagesToPrint(choice, count);
     QPrinter& printer = currentPrinter();
     const PrintFileKept kept(printer);
@@ -92,14 +92,13 @@ void frmMAIN::printPages(ErrorTrap& trap)
             printed->DRUCKEN();
         });
     }
-    trap.step([] { setMousePointer(0); });
 }
 
 // Every child window but the start page goes, hidden pages included; windows of their own, such
 // as an open page-choice dialog, stay.
 void frmMAIN::closePages(ErrorTrap& trap)
 {
-    trap.step([] { setMousePointer(11); });
+    const BusyCursor busy;
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
         trap.step([&] {
             if (window->widget() && window->widget()->objectName() == startPageName)
@@ -112,5 +111,4 @@ void frmMAIN::closePages(ErrorTrap& trap)
         menus_->action(QStringLiteral("mnuDATEI")).setEnabled(true);
         menus_->action(QStringLiteral("mnuEXTRAS")).setEnabled(true);
     });
-    trap.step([] { setMousePointer(0); });
 }

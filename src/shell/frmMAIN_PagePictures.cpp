@@ -52,7 +52,7 @@ void frmMAIN::saveScreenPicture(ErrorTrap& trap)
     });
     if (name.isEmpty())
         return;
-    trap.step([] { setMousePointer(11); });
+    const BusyCursor busy;
     // The main window stands for the screen; the picture also lands on the clipboard, as the
     // screen-print key leaves it there.
     QPixmap picture;
@@ -63,12 +63,11 @@ void frmMAIN::saveScreenPicture(ErrorTrap& trap)
     trap.step([] { doEvents(); });
     trap.step([&] { saveBitmap(picture, folder, name); });
     trap.step([] { doEvents(); });
-    trap.step([] { setMousePointer(0); });
 }
 
 void frmMAIN::sendPageToWordProcessor(ErrorTrap& trap)
 {
-    trap.step([] { setMousePointer(11); });
+    const BusyCursor busy;
     QString document;
     trap.step([&] {
         // The start page has no pictures: its document stays empty.
@@ -85,5 +84,4 @@ void frmMAIN::sendPageToWordProcessor(ErrorTrap& trap)
             throw RuntimeError(err::PathFileAccess);
         }
     });
-    trap.step([] { setMousePointer(0); });
 }

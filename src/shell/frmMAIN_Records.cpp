@@ -74,7 +74,7 @@ void frmMAIN::mnuOEFFNEN_Click()
         const std::optional<int32_t> id = chooseRecordToOpen(trap, title);
         if (!id)
             return;
-        trap.step([] { setMousePointer(11); });
+        const BusyCursor busy;
         trap.step([this] { showInputForm(); });
         trap.step([] { doEvents(); });
         trap.step([this] { DATENSATZANZEIGE(); });
@@ -82,7 +82,6 @@ void frmMAIN::mnuOEFFNEN_Click()
         trap.step([] { doEvents(); });
         trap.step([this] { setInputPanelsVisible(true); });
         trap.step([this] { setRecordMenusEnabled(false); });
-        trap.step([] { setMousePointer(0); });
     });
 }
 

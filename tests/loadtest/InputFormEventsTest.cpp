@@ -283,6 +283,51 @@ TEST_F(InputFormEvents, TheFocusLeavingForAnotherWindowIsNoMoveToCheck)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// ---- whose events the form sees -------------------------------------------------------------------
+
+// An input form that counts the events of one other widget reaching its filter.
+class FormWatchingOthers : public mdiEINGABE {
+public:
+    explicit FormWatchingOthers(const QObject& other) : other_(other) { }
+    int eventsOfOther = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &other_)
+            ++eventsOfOther;
+        return mdiEINGABE::eventFilter(watched, event);
+    }
+
+private:
+    const QObject& other_;
+};
+
+TEST_F(InputFormEvents, TheFormSeesNoEventOfAWidgetOutsideIt)
+{
+    QLineEdit elsewhere;
+    FormWatchingOthers watching(elsewhere);
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    elsewhere.setFocus();
+    QTest::keyClicks(&elsewhere, "12");
+    EXPECT_EQ(watching.eventsOfOther, 0);
+    EXPECT_EQ(elsewhere.text(), "12");
+}
+
+TEST_F(InputFormEvents, AControlMadeAfterTheFormSendsItsKeysThroughTheForm)
+{
+    prepareRows(1);
+    form->SSTab().setCurrentIndex(0);
+    auto* added = new QLineEdit(form->SSTab().widget(0));
+    added->show();
+    added->setFocus();
+    pressed(Qt::Key_S, Qt::ControlModifier);
+    keypadTyped("1.5");
+    EXPECT_EQ(ws.clickedPanels, std::vector<int>({8}));
+    EXPECT_EQ(added->text(), "1,5");
+}
+
 // ---- completion of the readings --------------------------------------------------------------------
 
 TEST_F(InputFormEvents, ReadingsWithoutClockTimesCountTheMinutesOfTheirStage)

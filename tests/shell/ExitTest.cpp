@@ -1,8 +1,12 @@
 #include "ShellFixture.h"
 
+#include "pages/frmKONTEXT.h"
 #include "support/LocaleScope.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QPointer>
 
 using platform::Answer;
 using platform::Buttons;
@@ -102,6 +106,17 @@ TEST_F(Exit, SessionEndClosesWithoutAQuestion)
     main().MDIForm_Unload();
     EXPECT_FALSE(QFile::exists(files.workingCopy()));
     EXPECT_TRUE(files.startedPrograms.isEmpty());
+}
+
+// The page-settings dialog has no owner window that would take it along.
+TEST_F(Exit, TheEndOfTheProgramClosesThePageSettingsDialog)
+{
+    QPointer<frmKONTEXT> settings = &frmKONTEXT::instance();
+    settings->showModeless();
+    main().MDIForm_Unload();
+    EXPECT_FALSE(frmKONTEXT::isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(settings.isNull());
 }
 
 TEST_F(Exit, ExitWhoseSaveFailedKeepsTheWorkingCopy)

@@ -158,6 +158,18 @@ TEST_F(PageChoice, CancelAndEscChangeNothing)
     EXPECT_EQ(pageStates(), before);
 }
 
+TEST_F(PageChoice, TheWindowBoxUnloadsTheDialogAndTheNextCallLoadsItAfresh)
+{
+    const QStringList before = pageStates();
+    openFromActivePage().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main().findChildren<frmANZEIGEN*>().empty());
+    EXPECT_EQ(pageStates(), before);
+
+    openFromActivePage();
+    EXPECT_EQ(main().findChildren<frmANZEIGEN*>().size(), 1);
+}
+
 TEST_F(PageChoice, ASecondCallBringsTheOpenDialogForwardWithWhatWasTyped)
 {
     frmANZEIGEN& first = openFromActivePage();

@@ -1,12 +1,14 @@
 #include "RecordCommandsFixture.h"
 
 #include "loadtest/mdiEINGABE.h"
+#include "platform/Recordset.h"
 #include "shell/MainMenu.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "support/LocaleScope.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +74,27 @@ TEST_F(RecordMenu, OpenFillsTheInputFormWithTheOneActiveRecord)
     EXPECT_FALSE(main().changed());
     // The answer stays in the channel: a later Export-Import reads it.
     EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
+}
+
+TEST_F(RecordMenu, OpenLeftAtAFailureGivesThePointerBack)
+{
+    addWorkingRecord(1, QStringLiteral("A"), true);
+    const auto renameComment = [this](const QString& from, const QString& to) {
+        main().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [%1] TO [%2]").arg(from, to));
+    };
+    // The comment is gone once the record is chosen: the status bar cannot show it.
+    renameComment(QStringLiteral("KOM"), QStringLiteral("GONE"));
+    const QString failure =
+        errorBox([this] { platform::Recordset(QStringLiteral("SELECT [KOM] FROM [E1]"), main().cnnX()); });
+    renameComment(QStringLiteral("GONE"), QStringLiteral("KOM"));
+    selections.then([&](frmAUSWAHL& dialog) {
+        confirming({"A"})(dialog);
+        renameComment(QStringLiteral("KOM"), QStringLiteral("GONE"));
+    });
+    dialogs.expectMessage(failure, QStringLiteral("&Öffnen"), Buttons::OKCancel, Answer::Cancel);
+    choose("mnuOEFFNEN");
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(RecordMenu, OpenWarnsWithNoneOrSeveralActiveRecordsAndShowsTheChoiceAgainOnOk)
