@@ -5,8 +5,19 @@
 #include "pages/ScaleTables.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
+#include "platform/ScreenSurface.h"
 
 namespace pages {
+
+void remakeDiagram(platform::ErrorTrap& trap, int16_t OBJ, platform::ScreenSurface& picture,
+                   std::unique_ptr<drawing::clsGRAFIK>& figure)
+{
+    trap.step([&] {
+        if (OBJ == 0)
+            picture.Cls();
+    });
+    trap.step([&] { figure = std::make_unique<drawing::clsGRAFIK>(); });
+}
 
 void writeDiagramSettings(platform::ErrorTrap& trap, clsDATEN* settingsTable, bool recompute,
                           const DiagramSettings& settings)

@@ -3,6 +3,7 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ class clsGRAFIK;
 namespace platform {
 class DrawingSurface;
 class ErrorTrap;
+class ScreenSurface;
 } // namespace platform
 
 namespace pages {
@@ -46,6 +48,12 @@ struct DiagramSettings {
     std::vector<std::pair<const char*, float>> defaults;
     std::vector<std::pair<const char*, float>> everyDrawing;
 };
+
+// The first steps of every drawing of a diagram, each a step of the figure's trap: on screen
+// (OBJ 0) its picture is cleared, then a new drawing object replaces the last one. Where it
+// cannot be made the last one stays, or none at the first drawing.
+void remakeDiagram(platform::ErrorTrap& trap, int16_t OBJ, platform::ScreenSurface& picture,
+                   std::unique_ptr<drawing::clsGRAFIK>& figure);
 
 // Writes the settings on the data object of the settings table, each value a step of the trap.
 void writeDiagramSettings(platform::ErrorTrap& trap, clsDATEN* settingsTable, bool recompute,

@@ -2,13 +2,12 @@
 #include "drawing/clsGRAFIK.h"
 #include "pages/CurveStyles.h"
 #include "pages/DiagramAxes.h"
+#include "pages/LoadDiagrams.h"
 #include "pages/PageLayout.h"
-#include "pages/ScaleTables.h"
 #include "pages/SettingsCommit.h"
 #include "pages/multiple/RecordCurves.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ExistingObject.h"
 #include "platform/Workspace.h"
 
 using drawing::clsGRAFIK;
@@ -31,43 +30,21 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 110"));
     pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
-        trap.step([&] {
-            if (OBJ == 0)
-                picBILD110_->Cls();
-        });
-        trap.step([&] { figure110_ = std::make_unique<clsGRAFIK>(); });
+        pages::remakeDiagram(trap, OBJ, *picBILD110_, figure110_);
         trap.step([&] { g0_->setESPIDW(multipleRecord); });
-        pages::writeDiagramSettings(
-            trap, g0_.get(), recompute,
-            {.figure = figure,
-             .OY = -1,
-             .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 11}, {"RU", 5}, {"XMIN", 0}, {"YMIN", 0}},
-             .everyDrawing = {}});
+        pages::writeDiagramSettings(trap, g0_.get(), recompute, pages::loadSettlementSettings(figure));
         int16_t labels = 0;
         trap.step([&] { m1_->DTVI(QStringLiteral("BESCHR"), labels); });
-
         // Without its object nothing of the figure can be drawn; the failure to make it was shown.
-
         if (!figure110_)
-
             return;
 
         clsGRAFIK& g = *figure110_;
-        pages::DiagramAxes axes;
-        axes.record = multipleRecord;
-        axes.figure = figure;
-        trap.step([&] { axes.output = &output(OBJ, *picBILD110_); });
-        axes.left = OBJ == 0 ? 0 : millimetres(place.left()) + XDL;
-        axes.top = OBJ == 0 ? 0 : millimetres(place.top()) + YDO;
-        if (OBJ != 0)
-            axes.paperSize = QSizeF(148, 76);
+        pages::DiagramAxes axes = pages::loadSettlementAxes(
+            multipleRecord, figure, {OBJ, millimetres(place.left()) + XDL, millimetres(place.top()) + YDO});
         axes.xMinimumFromData = axes.xMaximumFromData = recompute;
         axes.yMinimumFromData = axes.yMaximumFromData = recompute;
-        // The settlement grows downward from the load axis along the top of the plot.
-        axes.loadAxisPosition = -1;
-        axes.yScale = &pages::loadSettlementScale();
-        axes.yTitle = QStringLiteral("s [mm]");
-        axes.yPattern = QStringLiteral("#0.0");
+        trap.step([&] { axes.output = &output(OBJ, *picBILD110_); });
         pages::setUpDiagram(trap, g, axes);
 
         // Each record's stages (loads and settlements) and preload, read once for the extremes
@@ -88,8 +65,7 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
         }
         const std::vector<float> x{0, loads.maximum + 0.1f}, y{settlements.minimum, settlements.maximum};
         trap.step([&] { g.SKALEN(fromData, &x, &y); });
-        trap.step([&] { g0_->DTVS(QStringLiteral("XMIN"), figure110XMIN_, QStringLiteral("IDOBJEKT"), figure); });
-        trap.step([&] { g0_->DTVS(QStringLiteral("XMAX"), figure110XMAX_, QStringLiteral("IDOBJEKT"), figure); });
+        pages::readLoadRange(trap, g0_.get(), figure, figure110XMIN_, figure110XMAX_);
         trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
 
         int16_t style = pages::solidLine;
@@ -123,38 +99,22 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 120"));
     pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
-        trap.step([&] {
-            if (OBJ == 0)
-                picBILD120_->Cls();
-        });
-        trap.step([&] { figure120_ = std::make_unique<clsGRAFIK>(); });
+        pages::remakeDiagram(trap, OBJ, *picBILD120_, figure120_);
         trap.step([&] { g0_->setESPIDW(multipleRecord); });
-        // The load axis is figure 110's at every drawing.
-        pages::writeDiagramSettings(trap, g0_.get(), recompute,
-                                    {.figure = figure,
-                                     .OY = 1,
-                                     .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 5}, {"RU", 11}, {"YMIN", 0}},
-                                     .everyDrawing = {{"XMIN", figure110XMIN_}, {"XMAX", figure110XMAX_}}});
-
+        // The load axis is figure 110's at every drawing; a recompute starts the creep axis at zero.
+        pages::DiagramSettings settings = pages::creepSettings(figure, figure110XMIN_, figure110XMAX_);
+        settings.defaults.emplace_back("YMIN", 0);
+        pages::writeDiagramSettings(trap, g0_.get(), recompute, settings);
         // Without its object nothing of the figure can be drawn; the failure to make it was shown.
-
         if (!figure120_)
-
             return;
 
         clsGRAFIK& g = *figure120_;
-        pages::DiagramAxes axes;
-        axes.record = multipleRecord;
-        axes.figure = figure;
-        trap.step([&] { axes.output = &output(OBJ, *picBILD120_); });
-        axes.left = OBJ == 0 ? 0 : millimetres(place.left()) + XDL;
-        axes.top = OBJ == 0 ? 0 : millimetres(place.top()) + YDO;
-        if (OBJ != 0)
-            axes.paperSize = QSizeF(148, 56);
+        pages::DiagramAxes axes = pages::creepAxes(
+            multipleRecord, figure, {OBJ, millimetres(place.left()) + XDL, millimetres(place.top()) + YDO});
+        // The load range is figure 110's, stored: only the creep bounds come from the data.
         axes.yMinimumFromData = axes.yMaximumFromData = recompute;
-        axes.yScale = &pages::creepScale();
-        axes.yTitle = QStringLiteral("Kriechmaß {g,1}Ds [mm]");
-        axes.yPattern = QStringLiteral("#0.00");
+        trap.step([&] { axes.output = &output(OBJ, *picBILD120_); });
         pages::setUpDiagram(trap, g, axes);
 
         // Each record's cycle numbers, loads and creep values, read once for the extremes and

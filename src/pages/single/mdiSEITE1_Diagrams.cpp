@@ -1,23 +1,18 @@
-#include "data/clsDATEN.h"
 #include "drawing/clsGRAFIK.h"
 #include "pages/CurveStyles.h"
 #include "pages/DiagramAxes.h"
+#include "pages/LoadDiagrams.h"
 #include "pages/PageLayout.h"
-#include "pages/ScaleTables.h"
 #include "pages/SettingsCommit.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ExistingObject.h"
 #include "platform/Workspace.h"
-
-#include <optional>
 
 using drawing::clsGRAFIK;
 
 namespace {
 
-const QString figureKey = QStringLiteral("IDOBJEKT");
 // The platform's True: SKALEN then takes the ranges from the data.
 constexpr int16_t fromData = -1;
 
@@ -29,12 +24,6 @@ void labelStage(clsGRAFIK& g, float xp, float yp, float number)
 {
     QString label = stageLabel(number);
     g.TEXT(xp + 1 - g.EXDL(), yp - 0.5f - g.EYDO(), label, 2, 0, 0, 2);
-}
-
-// On paper a diagram has its own size, 148 mm wide, whatever its picture's size.
-std::optional<QSizeF> paperSize(int16_t OBJ, float height)
-{
-    return OBJ == 0 ? std::nullopt : std::optional<QSizeF>(QSizeF(148, height));
 }
 
 // The axes of a diagram set up and drawn: with the recompute flag both ranges come from the
@@ -60,43 +49,22 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
     const int16_t figure = 11;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Last-Setzungs-Kurve"));
     pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
-        trap.step([&] {
-            if (OBJ == 0)
-                picBILD11_->Cls();
-        });
-        trap.step([&] { figure11_ = std::make_unique<clsGRAFIK>(); });
-        pages::writeDiagramSettings(
-            trap, g0_.get(), recompute,
-            {.figure = figure,
-             .OY = -1,
-             .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 11}, {"RU", 5}, {"XMIN", 0}, {"YMIN", 0}},
-             .everyDrawing = {}});
-
+        pages::remakeDiagram(trap, OBJ, *picBILD11_, figure11_);
+        pages::writeDiagramSettings(trap, g0_.get(), recompute, pages::loadSettlementSettings(figure));
         // Without its object nothing of the figure can be drawn; the failure to make it was shown.
-
         if (!figure11_)
-
             return;
 
         clsGRAFIK& g = *figure11_;
-        // The settlement axis grows downward from the load axis along the top; only the upper
-        // bounds come from the data.
-        pages::DiagramAxes axes{.record = values_.ID,
-                                .figure = figure,
-                                .left = OBJ == 0 ? 0 : millimetres(layout.picBILD11.left()) + XDL,
-                                .top = OBJ == 0 ? 0 : millimetres(layout.picBILD11.top()) + YDO,
-                                .paperSize = paperSize(OBJ, 76),
-                                .xMaximumFromData = recompute,
-                                .yMaximumFromData = recompute,
-                                .loadAxisPosition = -1,
-                                .yScale = &pages::loadSettlementScale(),
-                                .yTitle = QStringLiteral("s [mm]"),
-                                .yPattern = QStringLiteral("#0.0")};
+        pages::DiagramAxes axes = pages::loadSettlementAxes(
+            values_.ID, figure,
+            {OBJ, millimetres(layout.picBILD11.left()) + XDL, millimetres(layout.picBILD11.top()) + YDO});
+        // Only the upper bounds come from the data.
+        axes.xMaximumFromData = axes.yMaximumFromData = recompute;
         trap.step([&] { axes.output = &output(OBJ, *picBILD11_); });
         pages::setUpDiagram(trap, g, axes);
         drawAxes(trap, g, recompute, stage.Q, stage.S);
-        trap.step([&] { g0_->DTVS(QStringLiteral("XMIN"), figure11XMIN_, figureKey, figure); });
-        trap.step([&] { g0_->DTVS(QStringLiteral("XMAX"), figure11XMAX_, figureKey, figure); });
+        pages::readLoadRange(trap, g0_.get(), figure, figure11XMIN_, figure11XMAX_);
         trap.step([&] { g.SCHRIFTEINSTELLUNGEN(QString(), 7, false, false, false, 0); });
 
         // The preload point lies on the top border of the plot: it gets no symbol.
@@ -126,38 +94,20 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
     const int16_t figure = 12;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Kriechmaß"));
     pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
-        trap.step([&] {
-            if (OBJ == 0)
-                picBILD12_->Cls();
-        });
-        trap.step([&] { figure12_ = std::make_unique<clsGRAFIK>(); });
+        pages::remakeDiagram(trap, OBJ, *picBILD12_, figure12_);
         // The load axis is figure 11's at every drawing.
         pages::writeDiagramSettings(trap, g0_.get(), recompute,
-                                    {.figure = figure,
-                                     .OY = 1,
-                                     .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 5}, {"RU", 11}},
-                                     .everyDrawing = {{"XMIN", figure11XMIN_}, {"XMAX", figure11XMAX_}}});
-
+                                    pages::creepSettings(figure, figure11XMIN_, figure11XMAX_));
         // Without its object nothing of the figure can be drawn; the failure to make it was shown.
-
         if (!figure12_)
-
             return;
 
         clsGRAFIK& g = *figure12_;
-        pages::DiagramAxes axes{.record = values_.ID,
-                                .figure = figure,
-                                .left = OBJ == 0 ? 0 : millimetres(layout.picBILD12.left()) + XDL,
-                                .top = OBJ == 0 ? 0 : millimetres(layout.picBILD12.top()) + YDO,
-                                .paperSize = paperSize(OBJ, 56),
-                                .xMinimumFromData = recompute,
-                                .xMaximumFromData = recompute,
-                                .yMinimumFromData = recompute,
-                                .yMaximumFromData = recompute,
-                                .loadAxisPosition = 1,
-                                .yScale = &pages::creepScale(),
-                                .yTitle = QStringLiteral("Kriechmaß {g,1}Ds [mm]"),
-                                .yPattern = QStringLiteral("#0.00")};
+        pages::DiagramAxes axes = pages::creepAxes(
+            values_.ID, figure,
+            {OBJ, millimetres(layout.picBILD12.left()) + XDL, millimetres(layout.picBILD12.top()) + YDO});
+        axes.xMinimumFromData = axes.xMaximumFromData = recompute;
+        axes.yMinimumFromData = axes.yMaximumFromData = recompute;
         trap.step([&] { axes.output = &output(OBJ, *picBILD12_); });
         pages::setUpDiagram(trap, g, axes);
         drawAxes(trap, g, recompute, stage.Q, stage.KM);
