@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/Environment.h"
+#include "platform/PrinterSurface.h"
 #include "platform/ScreenSurface.h"
-#include "support/TestApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,30 +15,6 @@ QString clockText(int seconds, int startHour)
         .arg(startHour + seconds / 3600, 2, 10, QLatin1Char('0'))
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-platform::Answer CountingDialogs::message(const platform::MessageRequest&)
-{
-    ++shown;
-    return platform::Answer::Cancel;
-}
-
-QString CountingDialogs::input(const platform::InputRequest&)
-{
-    ++shown;
-    return {};
-}
-
-std::optional<int32_t> CountingDialogs::colour(const platform::ColourRequest&)
-{
-    ++shown;
-    return std::nullopt;
-}
-
-platform::PrintChoice CountingDialogs::print(const platform::PrintRequest&)
-{
-    ++shown;
-    return {};
 }
 
 void replay(platform::DrawingSurface& surface, const platform::RecordingSurface::Operation& op)
@@ -79,9 +54,10 @@ void replay(platform::DrawingSurface& surface, const platform::RecordingSurface:
 }
 
 std::vector<platform::RecordingSurface::Operation>
-recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw)
+recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw, SheetKind kind)
 {
-    platform::RecordingSurface sheet(297, 210, 96);
+    platform::RecordingSurface sheet(297, 210, kind.dpi);
+    sheet.standFor(kind.role);
     sheet.setScaleMode(platform::DrawingSurface::Millimetres);
     draw(sheet);
     return sheet.operations();
@@ -97,17 +73,14 @@ void replayOnPicture(const std::vector<platform::RecordingSurface::Operation>& o
     benchmark::DoNotOptimize(picture.image().constBits());
 }
 
-namespace {
-
-// A benchmark measures the work, not the pauses that let the user see a finished bar.
-class NoPauses : public platform::Environment {
-public:
-    void pause(int) override { }
-};
-
-NoPauses noPauses;
-
-} // namespace
+void replayOnPrinter(const std::vector<platform::RecordingSurface::Operation>& operations)
+{
+    platform::PrinterSurface paper(platform::currentPrinter());
+    paper.setScaleMode(platform::DrawingSurface::Millimetres);
+    for (const platform::RecordingSurface::Operation& op : operations)
+        replay(paper, op);
+    paper.EndDoc();
+}
 
 void execute(sqlite3* db, const QString& sql)
 {
@@ -123,27 +96,6 @@ Statement prepare(sqlite3* db, const QString& sql)
         throw std::runtime_error(sqlite3_errmsg(db));
     }
     return {statement, sqlite3_finalize};
-}
-
-bool noBoxes(benchmark::State& state, const CountingDialogs& dialogs)
-{
-    if (dialogs.shown == 0)
-        return true;
-    state.SkipWithError("a box came up");
-    return false;
-}
-
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
-{
-    platform::setEnvironment(&noPauses);
-    return startTestApplication(argc, argv);
-}
-
-void runBenchmarks(int& argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 }
 
 } // namespace bench

@@ -1,52 +1,40 @@
 #pragma once
 
-#include "platform/MessageBox.h"
 #include "platform/RecordingSurface.h"
 
-#include <QApplication>
 #include <QSizeF>
-#include <benchmark/benchmark.h>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 namespace bench {
-
-// Any box during a benchmark means a step did not run as intended: it is counted and cancelled.
-class CountingDialogs : public platform::DialogService {
-public:
-    platform::Answer message(const platform::MessageRequest&) override;
-    QString input(const platform::InputRequest&) override;
-    std::optional<int32_t> colour(const platform::ColourRequest&) override;
-    platform::PrintChoice print(const platform::PrintRequest&) override;
-
-    int shown = 0;
-};
 
 // The yardsticks' own calls on the engine; a failure ends the benchmark with the engine's reason.
 void execute(sqlite3* db, const QString& sql);
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 Statement prepare(sqlite3* db, const QString& sql);
 
-// False, with the run marked failed, when a box came up.
-bool noBoxes(benchmark::State& state, const CountingDialogs& dialogs);
-
-// The application a benchmark runs in: the one the tests run in, without the program's pauses.
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
-
 // Draws one recorded operation again on the surface, with the settings it was recorded with: the
 // drawing a page would do once it knew everything it draws.
 void replay(platform::DrawingSurface& surface, const platform::RecordingSurface::Operation& op);
+// What a recorded sheet stands for: a picture box at the screen's density, or the printer at
+// the density it prints with.
+struct SheetKind {
+    platform::RecordingSurface::Role role = platform::RecordingSurface::Role::PictureBox;
+    int dpi = 96;
+};
 // Everything `draw` puts on an A4 landscape sheet in millimetres, as operations.
 std::vector<platform::RecordingSurface::Operation>
-recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw);
+recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw, SheetKind kind = {});
 // Replays the operations onto a new picture of the size (twips) measuring in millimetres.
 void replayOnPicture(const std::vector<platform::RecordingSurface::Operation>& operations, QSizeF twips);
+// Replays the operations as one document on the program's current printer, in millimetres from
+// the paper's top-left corner as a print job draws.
+void replayOnPrinter(const std::vector<platform::RecordingSurface::Operation>& operations);
 
 // The time of day `seconds` after `startHour` o'clock as hh:mm:ss, for fixtures read at a steady pace.
 QString clockText(int seconds, int startHour);
-
-// Runs the registered benchmarks with the command line's options.
-void runBenchmarks(int& argc, char** argv);
 
 } // namespace bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchRun.h"
 #include "BenchSupport.h"
 #include "support/FakeWorkspace.h"
 
@@ -7,15 +8,15 @@
 
 namespace bench {
 
-// Everything a loaded page draws, gathered on one sheet: the page active while it loads, as the
-// main window would have it.
+// Everything a loaded page draws, gathered on one sheet of the kind: the page active while it
+// loads, as the main window would have it.
 template <class Page>
-std::vector<platform::RecordingSurface::Operation> recordedPage(FakeWorkspace& workspace)
+std::vector<platform::RecordingSurface::Operation> recordedPage(FakeWorkspace& workspace, SheetKind kind = {})
 {
     Page page;
     workspace.activeForm = &page;
     page.Form_Load();
-    auto operations = recordedSheet([&](platform::DrawingSurface& sheet) { page.printSheet(sheet); });
+    auto operations = recordedSheet([&](platform::DrawingSurface& sheet) { page.printSheet(sheet); }, kind);
     workspace.activeForm = nullptr;
     return operations;
 }
@@ -23,14 +24,14 @@ std::vector<platform::RecordingSurface::Operation> recordedPage(FakeWorkspace& w
 // Builds a new page in each iteration, active while it loads as the main window has it; a box
 // ends the run as a failure.
 template <class Page>
-void buildPages(benchmark::State& state, FakeWorkspace& workspace, const CountingDialogs& dialogs)
+void buildPages(benchmark::State& state, FakeWorkspace& workspace)
 {
     for (auto _ : state) {
         Page page;
         workspace.activeForm = &page;
         page.Form_Load();
         workspace.activeForm = nullptr;
-        if (!noBoxes(state, dialogs))
+        if (!noBoxes(state))
             break;
     }
 }

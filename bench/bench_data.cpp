@@ -3,8 +3,9 @@
 // column, prepared statements, rows updated by position and added when missing), and beside
 // the least work possible: one INSERT pass and one SELECT of all columns.
 
+#include "BenchRun.h"
 #include "BenchSupport.h"
-#include "WorkspaceBench.h"
+#include "WorkspaceSetUp.h"
 #include "data/clsDATEN.h"
 #include "platform/Connection.h"
 #include "platform/FlexGrid.h"
@@ -19,8 +20,7 @@ constexpr int readingCount = 5000;
 constexpr int32_t recordId = 1;
 const QStringList columns{"I1", "DATUM", "UHRZEIT", "Q", "DET", "S1", "S2", "S3"};
 
-bench::CountingDialogs* boxes = nullptr;
-FakeWorkspace* workspace = nullptr;
+bench::WorkspaceSetUp setUp;
 
 // The grid as the input form holds it: texts in the user's notation.
 void fillGrid(platform::FlexGrid& grid)
@@ -63,7 +63,7 @@ void bindReading(sqlite3_stmt* stmt, int parameter, int column, int i)
     }
 }
 
-sqlite3* db() { return workspace->cnnX().handle(); }
+sqlite3* db() { return setUp.workspace().cnnX().handle(); }
 
 void run(const char* sql) { bench::execute(db(), QString::fromLatin1(sql)); }
 
@@ -122,7 +122,7 @@ void BM_Store_clsDATEN_DFTF(benchmark::State& state)
         for (int c = 0; c < columns.size(); ++c)
             benchmark::DoNotOptimize(data.DFTF(columns[c], grid, QString::number(c), "I1"));
     }
-    state.counters["boxes"] = boxes->shown;
+    state.counters["boxes"] = bench::dialogs().shown;
 }
 
 void BM_Store_SqliteSameShape(benchmark::State& state)
@@ -169,7 +169,7 @@ void BM_Read_clsDATEN_DTFF(benchmark::State& state)
         for (int c = 0; c < columns.size(); ++c)
             benchmark::DoNotOptimize(data.DTFF(columns[c], grid, QString::number(c), "I1"));
     }
-    state.counters["boxes"] = boxes->shown;
+    state.counters["boxes"] = bench::dialogs().shown;
 }
 
 // The texts the grid receives, read column by column in the same selections.
@@ -216,11 +216,3 @@ BENCHMARK(BM_Read_SqliteSameShape)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read_SqliteOneSelect)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    bench::WorkspaceBench bench(argc, argv);
-    boxes = &bench.dialogs();
-    workspace = &bench.workspace();
-    return bench.run(argc, argv);
-}

@@ -1,8 +1,9 @@
 // Evaluating a long record (read, compute, write) against one plain SELECT of its readings.
 
+#include "BenchRun.h"
 #include "BenchSupport.h"
 #include "LongRecord.h"
-#include "WorkspaceBench.h"
+#include "WorkspaceSetUp.h"
 #include "loadtest/clsBERECHNEN.h"
 #include "platform/Recordset.h"
 #include "support/FakeWorkspace.h"
@@ -12,14 +13,15 @@
 
 namespace {
 
-FakeWorkspace* workspace = nullptr;
-bench::CountingDialogs* dialogs = nullptr;
+bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) {
+    storeRecord(fake.cnnX(), 1, bench::longRecordSetup(), bench::longRecordReadings());
+});
 
 void evaluateRecord(benchmark::State& state)
 {
     for (auto _ : state) {
         clsBERECHNEN evaluation;
-        if (!evaluation.BERECHNUNG() || dialogs->shown != 0) {
+        if (!evaluation.BERECHNUNG() || bench::dialogs().shown != 0) {
             state.SkipWithError("the record did not evaluate");
             break;
         }
@@ -29,7 +31,8 @@ void evaluateRecord(benchmark::State& state)
 void selectReadings(benchmark::State& state)
 {
     for (auto _ : state) {
-        platform::Recordset rows(QStringLiteral("SELECT * FROM [E2] WHERE [ID]=1 ORDER BY [I1]"), workspace->cnnX());
+        platform::Recordset rows(QStringLiteral("SELECT * FROM [E2] WHERE [ID]=1 ORDER BY [I1]"),
+                                 setUp.workspace().cnnX());
         int count = 0;
         for (; !rows.eof(); rows.MoveNext())
             ++count;
@@ -41,14 +44,3 @@ BENCHMARK(evaluateRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(selectReadings)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    bench::WorkspaceBench bench(argc, argv);
-    FakeWorkspace& fake = bench.workspace();
-    workspace = &fake;
-    dialogs = &bench.dialogs();
-    storeRecord(fake.cnnX(), 1, bench::longRecordSetup(), bench::longRecordReadings());
-
-    return bench.run(argc, argv);
-}

@@ -2,8 +2,9 @@
 // per record, the target's list refilled afterwards), beside SQLite alone copying the same rows
 // with statements prepared once, one transaction per record.
 
+#include "BenchRun.h"
 #include "BenchSupport.h"
-#include "WorkspaceBench.h"
+#include "WorkspaceSetUp.h"
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
 #include "platform/Connection.h"
@@ -12,9 +13,11 @@
 #include "support/TestRecords.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -24,10 +27,6 @@ constexpr int recordCount = 100;
 constexpr int readingsPerRecord = 200;
 constexpr int stagesPerRecord = 20;
 const char* const tables[] = {"E1", "E2", "A1", "A2", "G0"};
-
-bench::CountingDialogs* boxes = nullptr;
-FakeWorkspace* workspace = nullptr;
-platform::Connection* target = nullptr;
 
 // The working copy: records 1 to 100, each with its readings, results, stages and two figures.
 void fillWorkingCopy(platform::Connection& db)
@@ -42,25 +41,24 @@ void fillWorkingCopy(platform::Connection& db)
             record.readings.emplace_back(0.001F * static_cast<float>(i), 0.5F * static_cast<float>(i % 10),
                                          1.0F + 0.01F * static_cast<float>(i), 2.0F, 3.0F);
         insertTestRecord(db, record);
-        bench::execute(db.handle(),
-                       QStringLiteral("INSERT INTO [A1] VALUES (%1, 0, 45.5, 30.5, 90.25, 60, 1.98, 0.5)").arg(id));
-        for (int stage = 0; stage < stagesPerRecord; ++stage)
-            bench::execute(db.handle(),
-                           QStringLiteral("INSERT INTO [A2] VALUES (%1, %2, %2, %3, %4, %5, -0.01)")
-                               .arg(id)
-                               .arg(stage)
-                               .arg(stage / 8)
-                               .arg(0.01 * stage)
-                               .arg(0.1 * stage));
-        for (int figure : {11, 12})
-            bench::execute(db.handle(),
-                           QStringLiteral("INSERT INTO [G0] VALUES (%1, %2, 1, -1, 20, 10, 15, 25, 0, 0.5, 0, 5, "
-                                          "2, 3, 1.5, 0)")
-                               .arg(id)
-                               .arg(figure));
+        insertEvaluatedRows(db, id, stagesPerRecord);
     }
     bench::execute(db.handle(), "COMMIT");
 }
+
+bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) { fillWorkingCopy(fake.cnnX()); });
+platform::Connection* target = nullptr;
+
+// The empty project the records are copied into, beside the working copy's project.
+const bench::SetUp targetSetUp([] {
+    const QString database = setUp.workspace().files().projectsFolder() + QStringLiteral("/PR0002.01/SONDRU.mdb");
+    QDir().mkpath(QFileInfo(database).absolutePath());
+    schema::createDatabase(database, schema::Database::Project);
+    auto other = std::make_shared<platform::Connection>();
+    other->Open(database);
+    target = other.get();
+    return other;
+});
 
 void emptyTarget(benchmark::State& state)
 {
@@ -82,14 +80,14 @@ void BM_Copy100Records_frmEXPIMP(benchmark::State& state)
     }
     if (dialog.lstEXP().count() != recordCount)
         state.SkipWithError("the records did not arrive");
-    state.counters["boxes"] = boxes->shown;
+    state.counters["boxes"] = bench::dialogs().shown;
 }
 
 // Each table's rows of a record read with one prepared SELECT and written with one prepared
 // INSERT, the id replaced; a savepoint per record.
 void BM_Copy100Records_SqlitePrepared(benchmark::State& state)
 {
-    sqlite3* from = workspace->cnnX().handle();
+    sqlite3* from = setUp.workspace().cnnX().handle();
     sqlite3* to = target->handle();
     std::vector<bench::Statement> selects;
     std::vector<bench::Statement> inserts;
@@ -126,18 +124,3 @@ BENCHMARK(BM_Copy100Records_frmEXPIMP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Copy100Records_SqlitePrepared)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    bench::WorkspaceBench bench(argc, argv);
-    boxes = &bench.dialogs();
-    workspace = &bench.workspace();
-    fillWorkingCopy(workspace->cnnX());
-    const QString otherFolder = workspace->files().projectsFolder() + QStringLiteral("/PR0002.01");
-    QDir().mkpath(otherFolder);
-    schema::createDatabase(otherFolder + QStringLiteral("/SONDRU.mdb"), schema::Database::Project);
-    platform::Connection other;
-    other.Open(otherFolder + QStringLiteral("/SONDRU.mdb"));
-    target = &other;
-    return bench.run(argc, argv);
-}

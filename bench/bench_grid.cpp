@@ -97,10 +97,3 @@ void BM_HelpersAlone(benchmark::State& state)
 BENCHMARK(BM_HelpersAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const auto app = bench::startApplication(argc, argv);
-    bench::runBenchmarks(argc, argv);
-    return 0;
-}

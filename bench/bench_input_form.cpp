@@ -2,8 +2,9 @@
 // the data layer reading the same record into plain controls and a bare grid, and the grid
 // engine refreshing that grid.
 
+#include "BenchRun.h"
 #include "BenchSupport.h"
-#include "WorkspaceBench.h"
+#include "WorkspaceSetUp.h"
 #include "data/clsDATEN.h"
 #include "grid/clsFLX.h"
 #include "loadtest/ReadingsGridLayout.h"
@@ -41,7 +42,7 @@ TestRecord longRecord()
     return record;
 }
 
-bench::CountingDialogs* dialogs = nullptr;
+const bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) { insertTestRecord(fake.cnnX(), longRecord()); });
 
 void openInInputForm(benchmark::State& state)
 {
@@ -54,7 +55,7 @@ void openInInputForm(benchmark::State& state)
         state.ResumeTiming();
         form->OEFFNEN(RecordId);
         state.PauseTiming();
-        if (form->msgFLX(0).Rows() != Readings + 1 || dialogs->shown != 0)
+        if (form->msgFLX(0).Rows() != Readings + 1 || bench::dialogs().shown != 0)
             state.SkipWithError("the record did not open");
         state.ResumeTiming();
     }
@@ -98,7 +99,7 @@ void readAndRefresh(benchmark::State& state)
         engine.AKTUALISIEREN();
 
         state.PauseTiming();
-        if (grid.Rows() != Readings + 1 || dialogs->shown != 0)
+        if (grid.Rows() != Readings + 1 || bench::dialogs().shown != 0)
             state.SkipWithError("the record was not read");
         state.ResumeTiming();
     }
@@ -109,12 +110,3 @@ BENCHMARK(openInInputForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(readAndRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    bench::WorkspaceBench bench(argc, argv);
-    dialogs = &bench.dialogs();
-    insertTestRecord(bench.workspace().cnnX(), longRecord());
-
-    return bench.run(argc, argv);
-}

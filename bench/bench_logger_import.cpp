@@ -2,8 +2,8 @@
 // the same file into its fields with no grid at all.
 
 #include "BenchSupport.h"
+#include "WorkspaceSetUp.h"
 #include "grid/clsFLX.h"
-
 #include "platform/Connection.h"
 #include "platform/FlexGrid.h"
 #include "support/FakeWorkspace.h"
@@ -12,16 +12,14 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
 constexpr int Lines = 20000;
 
-FakeWorkspace* workspace = nullptr;
-QString loggerFile;
-
 // A line layout of date, time, load and gauge, the gauge in thousandths of a millimetre.
-void writeFixture(const QString& path)
+void writeFixture(FakeWorkspace& workspace, const QString& path)
 {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -33,13 +31,24 @@ void writeFixture(const QString& path)
                        .arg(i % 100, 2, 10, QLatin1Char('0'))
                        .arg(i * 3)
                        .toLatin1());
-    workspace->cnnX_V()->Execute(
+    workspace.cnnX_V()->Execute(
         "INSERT INTO SONDRU_VE1 VALUES (1, 'Zeilen', 4, 'JJJJ-MM-TT', 'hh:mm:ss', '1', NULL, '<TAB>', NULL)");
-    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 0, 'DATUM', 0, NULL, NULL, 1, NULL)");
-    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 1, 'UHRZEIT', 1, NULL, NULL, 1, NULL)");
-    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 2, 'Q', 2, NULL, NULL, 1, NULL)");
-    workspace->cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 3, 'S1', 3, NULL, NULL, 0.001, NULL)");
+    workspace.cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 0, 'DATUM', 0, NULL, NULL, 1, NULL)");
+    workspace.cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 1, 'UHRZEIT', 1, NULL, NULL, 1, NULL)");
+    workspace.cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 2, 'Q', 2, NULL, NULL, 1, NULL)");
+    workspace.cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 3, 'S1', 3, NULL, NULL, 0.001, NULL)");
 }
+
+QString loggerFile;
+const bench::WorkspaceSetUp setUp;
+
+// The logger file in a folder of its own, removed when the runs have ended.
+const bench::SetUp fileSetUp([] {
+    auto folder = std::make_shared<QTemporaryDir>();
+    loggerFile = folder->filePath(QStringLiteral("logger.txt"));
+    writeFixture(setUp.workspace(), loggerFile);
+    return folder;
+});
 
 // The readings grid of the input form, shown with its painting held.
 struct ReadingsForm {
@@ -92,15 +101,3 @@ void BM_ReadAndSplit(benchmark::State& state)
 BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    const auto app = bench::startApplication(argc, argv);
-    FakeWorkspace fake;
-    workspace = &fake;
-    QTemporaryDir folder;
-    loggerFile = folder.filePath("logger.txt");
-    writeFixture(loggerFile);
-    bench::runBenchmarks(argc, argv);
-    return 0;
-}

@@ -3,11 +3,10 @@
 // a busy machine slows them alike; the goal is a ratio of at most 3. Beside it the program's peak
 // memory on that road against its memory idle at the start page; the goal is at most 1.5.
 
-#include "BenchSupport.h"
+#include "BenchRun.h"
 #include "LongRecord.h"
 #include "loadtest/clsBERECHNEN.h"
 #include "platform/Environment.h"
-#include "platform/MessageBox.h"
 #include "platform/Workspace.h"
 #include "shell/frmMAIN.h"
 #include "support/StoredRecord.h"
@@ -17,11 +16,13 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
 frmMAIN* mainWindow = nullptr;
-bench::CountingDialogs* dialogs = nullptr;
 double idleMegabytes = 0;
 double peakMegabytes = 0;
 
@@ -75,7 +76,7 @@ void calculateFirstToPageShown(benchmark::State& state)
         });
         state.ResumeTiming();
         roadSeconds += secondsOf([] { mainWindow->mnuNEUBERECHNEN_Click(); });
-        if (!evaluated || !pageShown() || dialogs->shown != 0) {
+        if (!evaluated || !pageShown() || bench::dialogs().shown != 0) {
             state.SkipWithError("the record did not evaluate or its page did not come");
             break;
         }
@@ -90,36 +91,38 @@ void calculateFirstToPageShown(benchmark::State& state)
 
 BENCHMARK(calculateFirstToPageShown)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    const auto app = bench::startApplication(argc, argv);
-    bench::CountingDialogs counting;
-    platform::setDialogService(&counting);
-    dialogs = &counting;
+// The program's main window on a workspace of its own folders, the long record stored, its
+// memory measured idle and at the peak of one Calculate First.
+class Road {
+public:
+    Road()
     {
-        // Pauses are recorded, not slept.
-        TempWorkspace files;
-        frmMAIN window;
-        platform::setWorkspace(&window);
-        if (!window.MDIForm_Load())
-            return 1;
-        window.show();
-        mainWindow = &window;
-        storeRecord(window.cnnX(), 1, bench::longRecordSetup(), bench::longRecordReadings());
+        platform::setWorkspace(&window_);
+        if (!window_.MDIForm_Load())
+            throw std::runtime_error("the main window did not load");
+        window_.show();
+        mainWindow = &window_;
+        storeRecord(window_.cnnX(), 1, bench::longRecordSetup(), bench::longRecordReadings());
         platform::doEvents();
 
         idleMegabytes = statusMegabytes("VmRSS");
         resetPeakMemory();
-        window.mnuNEUBERECHNEN_Click();
+        window_.mnuNEUBERECHNEN_Click();
         peakMegabytes = statusMegabytes("VmHWM");
+    }
 
-        bench::runBenchmarks(argc, argv);
+    ~Road()
+    {
         closePages();
-        window.MDIForm_Unload();
+        window_.MDIForm_Unload();
         platform::setWorkspace(nullptr);
     }
-    platform::setDialogService(nullptr);
-    return 0;
-}
+
+private:
+    TempWorkspace files_; // pauses are recorded, not slept
+    frmMAIN window_;
+};
+
+const bench::SetUp setUp([] { return std::make_shared<Road>(); });
+
+} // namespace

@@ -6,7 +6,7 @@
 #include "BenchSupport.h"
 #include "MultipleRecords.h"
 #include "PageRecording.h"
-#include "WorkspaceBench.h"
+#include "WorkspaceSetUp.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/Connection.h"
 #include "support/FakeWorkspace.h"
@@ -21,9 +21,11 @@ using Operation = platform::RecordingSurface::Operation;
 constexpr int recordCount = 50;
 constexpr int stagesPerRecord = 40;
 
-FakeWorkspace* workspace = nullptr;
-bench::CountingDialogs* dialogs = nullptr;
 std::vector<Operation> pageOperations;
+const bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) {
+    storeMultipleEvaluation(fake.cnnX(), manyRecords(recordCount, stagesPerRecord), QStringLiteral("Los 3"), 1);
+    pageOperations = bench::recordedPage<mdiMSEITE1>(fake);
+});
 
 using bench::prepare;
 using bench::Statement;
@@ -39,11 +41,11 @@ double valueOf(sqlite3_stmt* statement, int id, int stage = -1)
     return value;
 }
 
-void buildPage(benchmark::State& state) { bench::buildPages<mdiMSEITE1>(state, *workspace, *dialogs); }
+void buildPage(benchmark::State& state) { bench::buildPages<mdiMSEITE1>(state, setUp.workspace()); }
 
 void perValueQueriesAndReplay(benchmark::State& state)
 {
-    sqlite3* db = workspace->cnnX().handle();
+    sqlite3* db = setUp.workspace().cnnX().handle();
     const Statement ids = prepare(db, "SELECT [ID] FROM [E1] WHERE [AKT]=1 AND [ID]<>0 ORDER BY [ID]");
     const Statement lastStage = prepare(db, "SELECT MAX([I1]) FROM [A2] WHERE [ID]=?");
     std::vector<Statement> stageValues, recordValues;
@@ -70,7 +72,7 @@ void perValueQueriesAndReplay(benchmark::State& state)
         sqlite3_reset(ids.get());
         benchmark::DoNotOptimize(sum);
 
-        bench::replayOnPicture(pageOperations, workspace->clientAreaTwips());
+        bench::replayOnPicture(pageOperations, setUp.workspace().clientAreaTwips());
     }
 }
 
@@ -78,15 +80,3 @@ BENCHMARK(buildPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(perValueQueriesAndReplay)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    bench::WorkspaceBench bench(argc, argv);
-    FakeWorkspace& fake = bench.workspace();
-    workspace = &fake;
-    dialogs = &bench.dialogs();
-    storeMultipleEvaluation(fake.cnnX(), manyRecords(recordCount, stagesPerRecord), QStringLiteral("Los 3"), 1);
-    pageOperations = bench::recordedPage<mdiMSEITE1>(fake);
-
-    return bench.run(argc, argv);
-}

@@ -1,15 +1,20 @@
 // Building the single-test page for a record of 40 load stages against replaying the drawing
-// operations that page makes onto a picture of the page's size; printing it into a PDF file
-// against building it on screen.
+// operations that page makes onto a picture of the page's size; printing it (DRUCKEN) into a PDF
+// file against replaying the operations of its printed sheet into a PDF file of the same kind,
+// which embeds the same fonts. The goal for each is at most twice its yardstick.
 
+#include "BenchRun.h"
 #include "BenchSupport.h"
 #include "EvaluatedRecords.h"
 #include "PageRecording.h"
-#include "WorkspaceBench.h"
+#include "WorkspaceSetUp.h"
 #include "pages/single/mdiSEITE1.h"
+#include "platform/MessageBox.h"
+#include "platform/RecordingSurface.h"
 #include "support/FakeWorkspace.h"
 #include "support/PdfPrinter.h"
 
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -17,47 +22,49 @@ namespace {
 
 using Operation = platform::RecordingSurface::Operation;
 
-FakeWorkspace* workspace = nullptr;
-bench::CountingDialogs* dialogs = nullptr;
 std::vector<Operation> pageOperations;
+std::vector<Operation> printedOperations;
+const bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) {
+    storeEvaluatedRecord(fake.cnnX(), recordWithStages(40));
+    pageOperations = bench::recordedPage<mdiSEITE1>(fake);
+    // Both print into the same file, as one job after another does.
+    static QTemporaryDir pdfFolder;
+    QPrinter& printer = platform::currentPrinter();
+    printToPdf(printer, pdfFolder.filePath(QStringLiteral("page.pdf")));
+    printedOperations =
+        bench::recordedPage<mdiSEITE1>(fake, {platform::RecordingSurface::Role::Printer, printer.resolution()});
+});
 
-void buildPage(benchmark::State& state) { bench::buildPages<mdiSEITE1>(state, *workspace, *dialogs); }
+void buildPage(benchmark::State& state) { bench::buildPages<mdiSEITE1>(state, setUp.workspace()); }
 
 void replayPageOperations(benchmark::State& state)
 {
     for (auto _ : state)
-        bench::replayOnPicture(pageOperations, workspace->clientAreaTwips());
+        bench::replayOnPicture(pageOperations, setUp.workspace().clientAreaTwips());
+}
+
+void replayPrintedSheet(benchmark::State& state)
+{
+    for (auto _ : state)
+        bench::replayOnPrinter(printedOperations);
 }
 
 void printPage(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    printToPdf(platform::currentPrinter(), folder.filePath(QStringLiteral("page.pdf")));
     mdiSEITE1 page;
-    workspace->activeForm = &page;
+    setUp.workspace().activeForm = &page;
     page.Form_Load();
     for (auto _ : state) {
         page.DRUCKEN();
-        if (!bench::noBoxes(state, *dialogs))
+        if (!bench::noBoxes(state))
             break;
     }
-    workspace->activeForm = nullptr;
+    setUp.workspace().activeForm = nullptr;
 }
 
 BENCHMARK(buildPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(replayPageOperations)->Unit(benchmark::kMillisecond);
+BENCHMARK(replayPrintedSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(printPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    bench::WorkspaceBench bench(argc, argv);
-    FakeWorkspace& fake = bench.workspace();
-    workspace = &fake;
-    dialogs = &bench.dialogs();
-    storeEvaluatedRecord(fake.cnnX(), recordWithStages(40));
-    pageOperations = bench::recordedPage<mdiSEITE1>(fake);
-
-    return bench.run(argc, argv);
-}

@@ -2,5 +2,5 @@ add_executable(bench_yardstick_window bench_yardstick_window.cpp)
 target_link_libraries(bench_yardstick_window PRIVATE sx_app sx_shell)
 
 add_executable(bench_startup bench_startup.cpp)
-target_link_libraries(bench_startup PRIVATE Qt6::Core benchmark::benchmark)
+target_link_libraries(bench_startup PRIVATE sx_bench_support)
 add_dependencies(bench_startup SONDRU TERRAVIO bench_yardstick_window project_template)

@@ -75,7 +75,9 @@ DatabaseFiles filesOf(Database database)
         QStringLiteral("Cannot create the database %1: %2").arg(QDir::toNativeSeparators(path), reason).toStdString());
 }
 
-void runScript(const QString& filePath, const QString& script)
+// Opens (or creates) the database at filePath and runs the script on it in one transaction:
+// either every table is made or the file stays an empty database.
+ConnectionHandle openWithScript(const QString& filePath, const QString& script)
 {
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(filePath).constData(), &raw,
@@ -84,7 +86,6 @@ void runScript(const QString& filePath, const QString& script)
     if (opened != SQLITE_OK)
         fail(filePath, QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened)));
 
-    // One transaction: either every table is made or the file stays an empty database.
     const std::string statements = "BEGIN;\n" + script.toStdString() + "\nCOMMIT;";
     char* error = nullptr;
     if (sqlite3_exec(connection.get(), statements.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
@@ -92,6 +93,12 @@ void runScript(const QString& filePath, const QString& script)
         sqlite3_free(error);
         fail(filePath, message);
     }
+    return connection;
+}
+
+QString columnText(sqlite3_stmt* statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
 }
 
 } // namespace
@@ -108,6 +115,22 @@ QString sqlOf(Database database)
     return QString::fromUtf8(script.readAll());
 }
 
+QMap<QString, QStringList> tablesOf(Database database)
+{
+    // Read back from the database the script builds, so the tables are never listed twice.
+    const ConnectionHandle built = openWithScript(QStringLiteral(":memory:"), sqlOf(database));
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(built.get(),
+                       "SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+                       "WHERE m.type = 'table' ORDER BY m.name, c.cid",
+                       -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> columns(raw, sqlite3_finalize);
+    QMap<QString, QStringList> tables;
+    while (sqlite3_step(columns.get()) == SQLITE_ROW)
+        tables[columnText(columns.get(), 0)] << columnText(columns.get(), 1);
+    return tables;
+}
+
 void createDatabase(const QString& path, Database database)
 {
     if (QFileInfo::exists(path))
@@ -122,7 +145,7 @@ void createDatabase(const QString& path, Database database)
     const QString buildingPath = target.absoluteDir().filePath(
         QStringLiteral(".%1.%2.tmp").arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
     const BuildingFile building(buildingPath);
-    runScript(buildingPath, sqlOf(database));
+    openWithScript(buildingPath, sqlOf(database));
 
     // Renaming never replaces a file, so one made meanwhile under that name stays as it is.
     if (!QFile::rename(buildingPath, path))

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace schema {
 
@@ -12,6 +14,9 @@ QString fileNameOf(Database database);
 
 // The SQL script that creates every table and index of the database.
 QString sqlOf(Database database);
+
+// The tables the script of the database creates, by name, each with its column names in order.
+QMap<QString, QStringList> tablesOf(Database database);
 
 // Creates a new database file at path holding the empty tables of the given database.
 // The file appears complete or not at all. Throws std::runtime_error when path already

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   qt6-base-dev libsqlite3-dev libgtest-dev libbenchmark-dev cmake ninja-build g++
-  fonts-liberation2 fonts-dejavu-core xvfb xauth poppler-utils qt6-translations-l10n
+  fonts-liberation2 fonts-dejavu-core xvfb xauth poppler-utils qt6-translations-l10n clang-format-14
 )
 
 missing=()

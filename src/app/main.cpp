@@ -1,20 +1,23 @@
 #include "app/FirstPaintQuit.h"
+#include "platform/Application.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/UserLocale.h"
 #include "platform/Workspace.h"
 #include "shell/frmMAIN.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <clocale>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     // Numbers are formatted by the program's own locale-aware helpers, never by the C library.
     std::setlocale(LC_NUMERIC, "C");
     platform::setUserLocale(platform::UserLocale::fromSystem());
-    const platform::QtTranslations translations(QLocale::system());
+    // Standard buttons and dialogs speak the language the program settles on, which a locale
+    // without a language (LANG=C) makes German, not the locale's own.
+    const platform::QtTranslations translations(platform::programLanguage());
     // The window ends the run itself, after its exit steps.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -14,9 +14,6 @@ namespace data {
 
 namespace {
 
-constexpr int objectNotAnArray = 343;
-constexpr int textReadOnly = 383;
-
 [[noreturn]] void refuse() { throw platform::RuntimeError(platform::err::InvalidPropertyValue); }
 
 // Style 2, the drop-down list: a combo box that cannot be edited.
@@ -71,7 +68,7 @@ int16_t labelIndex(const QLabel& label)
 {
     const QVariant index = label.property("Index");
     if (!index.isValid())
-        throw platform::RuntimeError(objectNotAnArray, QStringLiteral("Object not an array"));
+        throw platform::RuntimeError(platform::err::ObjectNotAnArray);
     return static_cast<int16_t>(index.toInt());
 }
 
@@ -98,7 +95,7 @@ void setComboText(QComboBox& combo, const QString& text)
     }
     const int position = itemPosition(combo, text);
     if (position < 0)
-        throw platform::RuntimeError(textReadOnly, QStringLiteral("'Text' property is read-only"));
+        throw platform::RuntimeError(platform::err::TextReadOnly);
     combo.setCurrentIndex(position);
 }
 

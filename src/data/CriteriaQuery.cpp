@@ -45,14 +45,15 @@ QString idSearchSql(const QString& table, const SearchCriteria& criteria)
     for (std::size_t i = 0; i < criteria.size(); ++i) {
         const SearchCriterion& c = criteria[i];
         if (!c.column.isEmpty()) {
-            columns += u',' + bracketed(c.column);
-            sort += (i == 0 ? QStringLiteral(" ORDER BY ") : QStringLiteral(",")) + bracketed(c.column);
+            columns += u',' + platform::sqlName(c.column);
+            sort += (i == 0 ? QStringLiteral(" ORDER BY ") : QStringLiteral(",")) + platform::sqlName(c.column);
         }
         if (c.value.given())
-            conditions += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + bracketed(c.column)
+            conditions += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + platform::sqlName(c.column)
                 + c.comparison + comparedValue(c);
     }
-    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + bracketed(table) + conditions + sort;
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + platform::sqlName(table) + conditions
+        + sort;
 }
 
 } // namespace data

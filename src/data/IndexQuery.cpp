@@ -1,6 +1,6 @@
 #include "data/IndexQuery.h"
 
-#include "data/SqlLiteral.h"
+#include "platform/Connection.h"
 
 namespace data {
 
@@ -18,36 +18,40 @@ std::size_t namedFromFirst(const Criteria& criteria)
     return named;
 }
 
-void appendCondition(QString& clause, const QString& condition)
+// Appends "column<comparison>value" to the WHERE clause of the query, the value a parameter.
+void appendCondition(BoundQuery& clause, const QString& column, QLatin1StringView comparison,
+                     const platform::Value& value)
 {
-    clause += (clause.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + condition;
+    clause.sql += (clause.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
+        + platform::sqlName(column) + comparison;
+    clause.appendValue(value);
 }
 
 } // namespace
 
-QString indexSql(const KeyContext& key, const Criteria& criteria)
+BoundQuery indexSql(const KeyContext& key, const Criteria& criteria)
 {
     const std::size_t named = namedFromFirst(criteria);
     const QString column = named == 0 ? QString() : criteria[named - 1].column;
 
-    QString clause;
+    BoundQuery clause;
     for (std::size_t i = 0; i + 1 < named; ++i)
-        appendCondition(clause, bracketed(criteria[i].column) + u'=' + sqlLiteral(criteria[i].value.value()));
+        appendCondition(clause, criteria[i].column, QLatin1StringView("="), criteria[i].value.value());
     if (!key.extraKeys[0].isEmpty()) {
-        appendCondition(clause,
-                        bracketed(key.extraKeys[0]) + QStringLiteral(" =")
-                            + sqlLiteral(platform::Value::fromText(key.extraKeyValues[0])));
+        appendCondition(clause, key.extraKeys[0], QLatin1StringView(" ="),
+                        platform::Value::fromText(key.extraKeyValues[0]));
         for (std::size_t k = 1; k < key.extraKeys.size(); ++k)
             if (!key.extraKeys[k].isEmpty())
-                appendCondition(clause,
-                                bracketed(key.extraKeys[k]) + u'='
-                                    + sqlLiteral(platform::Value::fromText(key.extraKeyValues[k])));
+                appendCondition(clause, key.extraKeys[k], QLatin1StringView("="),
+                                platform::Value::fromText(key.extraKeyValues[k]));
     }
     if (!key.ESPID.isEmpty())
-        appendCondition(clause, bracketed(key.ESPID) + QStringLiteral(" = ") + QString::number(key.ESPIDW));
+        appendCondition(clause, key.ESPID, QLatin1StringView(" = "), platform::Value::fromInt32(key.ESPIDW));
 
-    return QStringLiteral("SELECT ") + bracketed(column) + QStringLiteral(" FROM ") + key.ETABELLE + clause
-        + QStringLiteral(" ORDER BY ") + bracketed(column);
+    return {QStringLiteral("SELECT ") + platform::sqlName(column) + QStringLiteral(" FROM ")
+                + platform::sqlName(key.ETABELLE) + clause.sql + QStringLiteral(" ORDER BY ")
+                + platform::sqlName(column),
+            clause.parameters};
 }
 
 } // namespace data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BoundQuery.h"
 #include "data/KeyContext.h"
 
 #include <QString>
@@ -10,6 +11,6 @@ namespace data {
 // ones before it are equality criteria with the values of their pairs (the fourth pair has no
 // value). Names must be given from SPI1 on; any other pattern names no column, so the engine
 // refuses the text. The extra keys apply only when the first one is named.
-QString indexSql(const KeyContext& key, const Criteria& criteria);
+BoundQuery indexSql(const KeyContext& key, const Criteria& criteria);
 
 } // namespace data

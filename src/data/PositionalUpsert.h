@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/EventPump.h"
+#include "data/FurtherRows.h"
 #include "data/RowCounter.h"
 #include "data/RowKeys.h"
 #include "platform/Recordset.h"
@@ -26,12 +27,12 @@ struct UntrappedSteps {
 
 // Stores value k in the k-th row of the selection in its order (its first column), adds the
 // rows that are missing, writes the key fields into every row it stores, and deletes the rows
-// beyond the last value. Each operation is a step of `steps`: an error trap reports a failure and
+// beyond the last value unless they are to be kept. Each operation is a step of `steps`: an error trap reports a failure and
 // goes on as the user answers, UntrappedSteps lets it end the write. Rows stored before a failure
 // stay stored.
 template <typename Steps>
 void upsertByPosition(platform::Recordset& selection, const std::vector<platform::Value>& values,
-                      const RowKeyFields& keys, Steps& steps)
+                      const RowKeyFields& keys, Steps& steps, FurtherRows further = FurtherRows::Delete)
 {
     EventPump pump;
     for (std::size_t k = 0; k < values.size(); ++k) {
@@ -52,6 +53,8 @@ void upsertByPosition(platform::Recordset& selection, const std::vector<platform
                 throw platform::RuntimeError(platform::err::Overflow);
         });
     }
+    if (further == FurtherRows::Keep)
+        return;
     while (steps.test([&] { return !selection.eof(); })) {
         steps.step([&] { selection.Delete(); });
         steps.step([&] { selection.MoveNext(); });

@@ -1,27 +1,18 @@
 #include "data/SelectionQuery.h"
 
-#include "data/SqlLiteral.h"
+#include "platform/Connection.h"
 
 namespace data {
 
 namespace {
 
-// Appends a name as it stands in an SQL text (see bracketed), without a text of its own: a
-// selection text is built for every value read or written.
-void appendName(QString& sql, const QString& name)
-{
-    sql += u'[';
-    sql += name;
-    sql += u']';
-}
-
 void appendColumnList(QString& sql, const KeyContext& key, const QString& SPV, const Criteria& criteria)
 {
-    appendName(sql, SPV);
+    sql += platform::sqlName(SPV);
     const auto appendListed = [&sql](const QString& column) {
         if (!column.isEmpty()) {
             sql += u',';
-            appendName(sql, column);
+            sql += platform::sqlName(column);
         }
     };
     appendListed(key.ESPID);
@@ -31,8 +22,9 @@ void appendColumnList(QString& sql, const KeyContext& key, const QString& SPV, c
         appendListed(extra);
 }
 
-void appendConditions(QString& sql, const KeyContext& key, const Criteria& criteria)
+void appendConditions(BoundQuery& query, const KeyContext& key, const Criteria& criteria)
 {
+    QString& sql = query.sql;
     // Whichever condition comes first opens the clause.
     bool first = true;
     const auto join = [&](QLatin1StringView joint) {
@@ -41,25 +33,25 @@ void appendConditions(QString& sql, const KeyContext& key, const Criteria& crite
     };
     if (!key.ESPID.isEmpty()) {
         join(QLatin1StringView(" AND "));
-        appendName(sql, key.ESPID);
+        sql += platform::sqlName(key.ESPID);
         sql += QLatin1StringView(" = ");
-        sql += QString::number(key.ESPIDW);
+        query.appendValue(platform::Value::fromInt32(key.ESPIDW));
     }
     for (const Criterion& c : criteria)
         if (c.value.given()) {
             join(QLatin1StringView(" AND "));
-            appendName(sql, c.column);
+            sql += platform::sqlName(c.column);
             sql += u'=';
-            sql += sqlLiteral(c.value.value());
+            query.appendValue(c.value.value());
         }
     static const QLatin1StringView keyJoints[] = {QLatin1StringView(" AND "), QLatin1StringView(" AND "),
                                                   QLatin1StringView("  AND ")};
     for (std::size_t k = 0; k < key.extraKeys.size(); ++k)
         if (!key.extraKeys[k].isEmpty()) {
             join(keyJoints[k]);
-            appendName(sql, key.extraKeys[k]);
+            sql += platform::sqlName(key.extraKeys[k]);
             sql += QLatin1StringView(" =");
-            sql += sqlLiteral(platform::Value::fromText(key.extraKeyValues[k]));
+            query.appendValue(platform::Value::fromText(key.extraKeyValues[k]));
         }
 }
 
@@ -67,28 +59,29 @@ void appendSortOrder(QString& sql, const Criteria& criteria)
 {
     if (!criteria[0].column.isEmpty()) {
         sql += QLatin1StringView(" ORDER BY ");
-        appendName(sql, criteria[0].column);
+        sql += platform::sqlName(criteria[0].column);
     }
     for (std::size_t i = 1; i < criteria.size(); ++i)
         if (!criteria[i].column.isEmpty()) {
             sql += u',';
-            appendName(sql, criteria[i].column);
+            sql += platform::sqlName(criteria[i].column);
         }
 }
 
 } // namespace
 
-QString selectionSql(const KeyContext& key, const QString& SPV, const Criteria& criteria)
+BoundQuery selectionSql(const KeyContext& key, const QString& SPV, const Criteria& criteria)
 {
-    QString sql;
+    BoundQuery query;
+    QString& sql = query.sql;
     sql.reserve(256);
     sql += QLatin1StringView("SELECT ");
     appendColumnList(sql, key, SPV, criteria);
     sql += QLatin1StringView(" FROM ");
-    appendName(sql, key.ETABELLE);
-    appendConditions(sql, key, criteria);
+    sql += platform::sqlName(key.ETABELLE);
+    appendConditions(query, key, criteria);
     appendSortOrder(sql, criteria);
-    return sql;
+    return query;
 }
 
 } // namespace data

@@ -1,10 +1,11 @@
 #include "data/SqlLiteral.h"
 
 #include "platform/Connection.h"
-#include "platform/Conversions.h"
+#include "platform/DateText.h"
+#include "platform/SqlStatement.h"
 
 #include <charconv>
-#include <cmath>
+#include <optional>
 
 namespace data {
 
@@ -12,26 +13,14 @@ namespace {
 
 QString numberText(double number)
 {
-    if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)
-        return QString::number(static_cast<long long>(number));
+    if (const std::optional<long long> integer = platform::integerOf(number))
+        return QString::number(*integer);
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
 
-QString isoDateTimeText(platform::Value::DateTime date)
-{
-    const double day = std::floor(date.serial);
-    if (date.serial == day)
-        return platform::isoDate(date);
-    if (day == 0)
-        return platform::isoTime(date);
-    return platform::isoDate(date) + u' ' + platform::isoTime(date);
-}
-
 } // namespace
-
-QString bracketed(const QString& name) { return u'[' + name + u']'; }
 
 QString sqlLiteral(const platform::Value& value)
 {
@@ -53,7 +42,7 @@ QString sqlLiteral(const platform::Value& value)
     case Kind::Double:
         return numberText(value.dbl());
     case Kind::Date:
-        return platform::sqlQuote(isoDateTimeText(value.date()));
+        return platform::sqlQuote(platform::isoDateTime(value.date()));
     case Kind::Text:
         return platform::sqlQuote(value.text());
     }

@@ -12,7 +12,4 @@ namespace data {
 // leaves the comparison incomplete: the engine refuses it, as it refused such a value before.
 QString sqlLiteral(const platform::Value& value);
 
-// A table or column name as it stands in an SQL text: in square brackets, inserted as given.
-QString bracketed(const QString& name);
-
 } // namespace data

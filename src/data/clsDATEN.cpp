@@ -3,7 +3,6 @@
 #include "data/DataMessages.h"
 #include "data/Selection.h"
 #include "data/SelectionQuery.h"
-#include "data/SqlLiteral.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
@@ -22,8 +21,8 @@ clsDATEN::clsDATEN()
         trap.step([&] { connection_ = &platform::workspace().cnnX(); });
         Recordset current;
         trap.step([&] {
-            current.Open(QStringLiteral("SELECT ") + data::bracketed(key_.ESPID) + QStringLiteral(" FROM ")
-                             + data::bracketed(key_.ETABELLE) + QStringLiteral(" WHERE [AKT]=true"),
+            current.Open(QStringLiteral("SELECT ") + platform::sqlName(key_.ESPID) + QStringLiteral(" FROM ")
+                             + platform::sqlName(key_.ETABELLE) + QStringLiteral(" WHERE [AKT]=true"),
                          requireConnection());
         });
         trap.step([&] {
@@ -92,7 +91,8 @@ platform::Connection& clsDATEN::requireConnection() const
 std::unique_ptr<Recordset> clsDATEN::openSelection(const QString& SPV, const data::Criteria& criteria)
 {
     auto selection = std::make_unique<Recordset>();
-    selection->Open(data::selectionSql(key_, SPV, criteria), requireConnection());
+    const data::BoundQuery query = data::selectionSql(key_, SPV, criteria);
+    selection->Open(query.sql, requireConnection(), query.parameters);
     return selection;
 }
 

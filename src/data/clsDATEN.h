@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CriterionValue.h"
+#include "data/FurtherRows.h"
 #include "data/KeyContext.h"
 #include "platform/Value.h"
 
@@ -54,6 +55,11 @@ public:
     // folder) as this object's connection. BOINF tells whether the object now works on it: a
     // missing file leaves the connection as it was, a file that fails to open leaves none.
     void setEINFMDB(bool& BOINF, const QString& name);
+
+    // From now on the writes of values leave the rows of a selection beyond the values as they
+    // are: for a database the program shares with other programs, whose rows are not its own to
+    // remove.
+    void keepFurtherRows() { furtherRows_ = data::FurtherRows::Keep; }
 
     QString ETABELLE() const { return key_.ETABELLE; }
     void setETABELLE(const QString& table) { key_.ETABELLE = table; }
@@ -390,4 +396,5 @@ private:
     std::unique_ptr<platform::Connection> ownConnection_; // opened by setEINFMDB
     QString databaseName_;
     data::KeyContext key_;
+    data::FurtherRows furtherRows_ = data::FurtherRows::Delete;
 };

@@ -295,12 +295,13 @@ bool clsDATEN::DTFMM(const QString& SPV, QComboBox& cboX, const QString& SPI1, c
                      const QString& SPI2, const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
                      const QString& SPI4)
 {
-    const QString sql = data::selectionSql(key_, SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
+    const data::BoundQuery query =
+        data::selectionSql(key_, SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
     platform::ErrorTrap trap =
         platform::ErrorTrap::withFixedText(data::comboListReadFailed(SPV, key_.ETABELLE), data::dataErrorTitle);
     platform::Recordset selection;
     return trap.guard([&] {
-        trap.step([&] { selection.Open(sql, requireConnection()); });
+        trap.step([&] { selection.Open(query.sql, requireConnection(), query.parameters); });
         while (trap.test([&] { return !selection.eof(); })) {
             if (trap.test([&] { return !selection.Fields(0).value().isNull(); }))
                 trap.step([&] { cboX.addItem(platform::toText(selection.Fields(0).value())); });

@@ -18,7 +18,8 @@ bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, co
         if (WERTE.size() > data::lastCountedElement + 1)
             throw platform::RuntimeError(platform::err::Overflow);
         data::UntrappedSteps steps;
-        data::upsertByPosition(*selection, WERTE, data::rowKeyFields(key_, criteria, data::IdColumn::Always), steps);
+        data::upsertByPosition(*selection, WERTE, data::rowKeyFields(key_, criteria, data::IdColumn::Always), steps,
+                               furtherRows_);
         batch.commit();
         return true;
     } catch (const std::exception&) {

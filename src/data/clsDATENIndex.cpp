@@ -23,11 +23,11 @@ void clsDATEN::indexRange(const QString& title, const IndexTargets& targets, con
                           const CriterionValue& SPI1W, const QString& SPI2, const CriterionValue& SPI2W,
                           const QString& SPI3, const CriterionValue& SPI3W, const QString& SPI4)
 {
-    const QString sql = data::indexSql(key_, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
+    const data::BoundQuery query = data::indexSql(key_, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, {}));
     platform::ErrorTrap trap(platform::vbErrorPrefix, title);
     platform::Recordset selection;
     trap.guard([&] {
-        trap.step([&] { selection.Open(sql, requireConnection()); });
+        trap.step([&] { selection.Open(query.sql, requireConnection(), query.parameters); });
         if (trap.test([&] { return selection.eof(); })) {
             const Value zero = Value::fromInt16(0);
             trap.step([&] { targets.setCount(zero); });

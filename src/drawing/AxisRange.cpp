@@ -3,7 +3,9 @@
 #include "platform/Conversions.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace drawing {
 
@@ -145,6 +147,14 @@ std::vector<float> decadeMarks(float minimum, float maximum)
 
 } // namespace
 
+bool AxisRange::countsAsWidth(float width, double candidate, float minimum, float maximum)
+{
+    // Each rounding moves a value by at most half a unit in its last place.
+    const double rounding = double(std::numeric_limits<float>::epsilon())
+        * (std::abs(double(minimum)) + std::abs(double(maximum)) + std::abs(candidate));
+    return std::abs(width - candidate) <= rounding;
+}
+
 float AxisRange::LOG10(double x)
 {
     if (x <= 0)
@@ -173,14 +183,16 @@ AxisTicks AxisRange::fitLinear(const AxisRangeRequest& request, float& minimum, 
     snapDataBounds(request, minimum, maximum, minima);
 
     float width = maximum - minimum;
-    if (width <= widths.front())
+    const auto within = [&](double candidate) {
+        return width <= candidate || countsAsWidth(width, candidate, minimum, maximum);
+    };
+    if (within(widths.front()))
         width = float(widths.front());
     if (width >= widths.back())
         width = float(widths.back());
-    // A width held as a single may lie just above its own candidate: the widest one then serves.
-    size_t range = widths.size() - 1;
+    size_t range = widths.size() - 1; // for a width that is not a number
     for (size_t i = 0; i < widths.size(); ++i) {
-        if (width <= widths[i]) {
+        if (within(widths[i])) {
             range = i;
             break;
         }

@@ -44,6 +44,12 @@ public:
     static AxisTicks fit(const AxisRangeRequest& request, float& minimum, float& maximum,
                          const AxisCandidates& candidates);
 
+    // Whether the width between two bounds counts as the candidate width: it is the difference of
+    // the bounds held as singles, taken in single precision, or a candidate rounded to a single,
+    // and may lie that much off the candidate it stands for. A range stored from a fit is so
+    // fitted to its own candidate again.
+    static bool countsAsWidth(float width, double candidate, float minimum, float maximum);
+
     // Base-10 logarithm in single precision; 0 for zero and negative values.
     static float LOG10(double x);
 

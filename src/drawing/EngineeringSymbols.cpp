@@ -18,11 +18,12 @@ QPointF towards(QPointF from, float length, float angle)
 
 QPointF between(QPointF a, QPointF b, int i, int intervals) { return a + (b - a) * (double(i) / intervals); }
 
-// The arrows of one load area from its outline onto its base, then the outline.
+// The arrows of one load area from its outline onto its base, then the outline. A negative
+// count leaves the outline alone; no intervals give no area.
 SymbolStrokes area(QPointF base0, QPointF base1, QPointF load0, QPointF load1, int16_t intervals)
 {
     SymbolStrokes strokes;
-    if (intervals < 1)
+    if (intervals == 0)
         return strokes;
     for (int i = 0; i <= intervals; ++i) {
         const QPointF onBase = between(base0, base1, i, intervals);

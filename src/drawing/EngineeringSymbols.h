@@ -36,7 +36,8 @@ using Loads = std::array<std::array<float, 2>, 4>;
 float loadScale(const Loads& loads);
 
 // Two stacked load areas along a member from b0 to b1 (page), the loads in millimetres: for each
-// area `intervals` + 1 arrows onto its base and its outline. No arrows for fewer than 1 interval.
+// area `intervals` + 1 arrows onto its base and its outline: a negative count draws the outlines
+// only, and 0 intervals draw nothing.
 struct LoadAreas {
     SymbolStrokes first;
     SymbolStrokes second;

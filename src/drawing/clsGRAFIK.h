@@ -184,7 +184,7 @@ private:
     void storeDerivedRanges(FigureSettings& settings);
     void placeScrollBar(ScrollBar& bar, bool horizontal);
     QPointF pagePoint(float x, float y);
-    std::vector<QPointF> pagePoints(const std::vector<float>& X, const std::vector<float>& Y);
+    void convertToPage(const std::vector<float>& X, const std::vector<float>& Y, std::vector<QPointF>& points);
     bool insidePlotArea(QPointF point) const;
     void drawStrokes(const SymbolStrokes& strokes);
     bool scrollBarShown() const;

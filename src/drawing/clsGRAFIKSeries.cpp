@@ -21,17 +21,18 @@ QPointF clsGRAFIK::pagePoint(float x, float y)
     return QPointF(xp, yp);
 }
 
-std::vector<QPointF> clsGRAFIK::pagePoints(const std::vector<float>& X, const std::vector<float>& Y)
+void clsGRAFIK::convertToPage(const std::vector<float>& X, const std::vector<float>& Y, std::vector<QPointF>& points)
 {
     if (X.size() > size_t(std::numeric_limits<int16_t>::max()))
         throw platform::RuntimeError(platform::err::Overflow);
-    std::vector<QPointF> points(X.size());
+    // Every point stands at the page's origin until it is converted, so a failure keeps the
+    // points before it for the steps that go on after the box.
+    points.assign(X.size(), QPointF());
     for (size_t i = 0; i < X.size(); ++i) {
         // A Y list shorter than the X list is error 9, as an index beyond an array is.
         const float y = platform::element(Y, int(i));
         points[i] = pagePoint(esktx_ == 1 ? LOG10(X[i]) : X[i], eskty_ == 1 ? LOG10(y) : y);
     }
-    return points;
 }
 
 bool clsGRAFIK::insidePlotArea(QPointF point) const
@@ -68,7 +69,7 @@ void clsGRAFIK::POLYGON(const std::vector<float>& X, const std::vector<float>& Y
             base = standsOnReference ? pagePoint(float(referencePoint->x()), float(referencePoint->y()))
                                      : pagePoint(scale_.XMIN, scale_.YMIN);
         },
-        [&] { points = pagePoints(X, Y); },
+        [&] { convertToPage(X, Y, points); },
         [&] {
             if (eptyp_ == 3) {
                 for (const QPointF& p : points)

@@ -9,7 +9,8 @@
 
 namespace platform {
 class DrawingSurface;
-}
+class ErrorTrap;
+} // namespace platform
 
 namespace drawing {
 
@@ -73,8 +74,9 @@ private:
     platform::DrawingSurface& surface() const;
     void SCHRIFTEINSTELLUNGEN(int16_t size, bool bold);
     void text(const QString& text, float x, float y, int16_t arx, int16_t ary);
-    void drawHead(const QString& identifierText);
-    void drawFoot();
+    // The steps of the head and of the foot, each trapped on its own.
+    void drawHead(platform::ErrorTrap& trap);
+    void drawFoot(platform::ErrorTrap& trap);
 
     platform::DrawingSurface* surface_ = nullptr;
     PageFrame frame_;

@@ -27,7 +27,7 @@ int32_t nextRecordId(platform::Connection& db, const QStringList& tables)
 {
     int32_t largest = 0;
     for (const QString& table : tables) {
-        platform::Recordset highest(QStringLiteral("SELECT MAX([ID]) FROM [%1]").arg(table), db);
+        platform::Recordset highest(QStringLiteral("SELECT MAX([ID]) FROM ") + platform::sqlName(table), db);
         const platform::Value id = highest.Fields(0).value();
         if (!id.isNull())
             largest = std::max(largest, platform::toInt32(id));

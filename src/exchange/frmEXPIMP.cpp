@@ -7,6 +7,7 @@
 #include "exchange/RecordTables.h"
 #include "platform/ArialFont.h"
 #include "platform/BusyCursor.h"
+#include "platform/CommandGuard.h"
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
@@ -132,10 +133,12 @@ void frmEXPIMP::buildControls()
     cmdSCHLIESSEN_->setDefault(true);
     setTwipsGeometry(*cmdSCHLIESSEN_, QRectF(6810, 4650, 1600, 400));
 
-    connect(drvEXP_, &QComboBox::currentIndexChanged, this, [this] { drvEXP_Change(); });
-    connect(dirEXP_, &FolderList::Change, this, [this] { dirEXP_Change(); });
-    connect(cmdEXP_, &QPushButton::clicked, this, [this] { cmdEXP_Click(); });
-    connect(cmdIMP_, &QPushButton::clicked, this, [this] { cmdIMP_Click(); });
+    // Each reads the other project or copies records: never inside a copy that lets events run.
+    connect(drvEXP_, &QComboBox::currentIndexChanged, this,
+            [this] { platform::runUserEvent([this] { drvEXP_Change(); }); });
+    connect(dirEXP_, &FolderList::Change, this, [this] { platform::runUserEvent([this] { dirEXP_Change(); }); });
+    connect(cmdEXP_, &QPushButton::clicked, this, [this] { platform::runUserEvent([this] { cmdEXP_Click(); }); });
+    connect(cmdIMP_, &QPushButton::clicked, this, [this] { platform::runUserEvent([this] { cmdIMP_Click(); }); });
     connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

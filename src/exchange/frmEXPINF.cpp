@@ -3,10 +3,10 @@
 #include "data/DataObject.h"
 #include "data/clsDATEN.h"
 #include "exchange/ListText.h"
-#include "exchange/RecordRow.h"
 #include "exchange/RecordTables.h"
 #include "platform/ArialFont.h"
 #include "platform/BusyCursor.h"
+#include "platform/CommandGuard.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
@@ -49,9 +49,10 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
     return l;
 }
 
-QListWidget* list(QWidget* parent, const QString& name, const QRectF& twips)
+template <typename List>
+List* list(QWidget* parent, const QString& name, const QRectF& twips)
 {
-    auto* l = new QListWidget(parent);
+    auto* l = new List(parent);
     l->setObjectName(name);
     l->setFont(platform::arialFont(8.25));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -83,7 +84,7 @@ void frmEXPINF::buildControls()
     lblAKTP1_ = label(fraPROJ_, QStringLiteral("lblAKTP1"), QStringLiteral("Datensätze"), QRectF(270, 420, 1575, 255));
     lblAKTP2_ = label(fraPROJ_, QStringLiteral("lblAKTP2"), QStringLiteral("des aktuellen Projektes"),
                       QRectF(270, 720, 2295, 255));
-    lstPROJ_ = list(fraPROJ_, QStringLiteral("lstPROJ"), QRectF(270, 1260, 2070, 3120));
+    lstPROJ_ = list<QListWidget>(fraPROJ_, QStringLiteral("lstPROJ"), QRectF(270, 1260, 2070, 3120));
 
     fraINF_ = frame(this, QStringLiteral("fraINF"), QRectF(3060, 240, 2730, 4695));
     lblAKTI1_ = label(fraINF_, QStringLiteral("lblAKTI1"), QStringLiteral("Datensätze"), QRectF(240, 330, 1335, 255));
@@ -91,7 +92,7 @@ void frmEXPINF::buildControls()
                       QRectF(240, 600, 2415, 255));
     lblAKTI3_ = label(fraINF_, QStringLiteral("lblAKTI3"), QStringLiteral("im Informationssystem"),
                       QRectF(240, 870, 2295, 255));
-    lstINF_ = list(fraINF_, QStringLiteral("lstINF"), QRectF(240, 1290, 2070, 3120));
+    lstINF_ = list<platform::ListBox>(fraINF_, QStringLiteral("lstINF"), QRectF(240, 1290, 2070, 3120));
 
     cmdUEBERNEHMEN_ = new QPushButton(QStringLiteral("Übernehmen"), this);
     cmdUEBERNEHMEN_->setObjectName(QStringLiteral("cmdUEBERNEHMEN"));
@@ -106,9 +107,10 @@ void frmEXPINF::buildControls()
     setTabOrder(lstPROJ_, lstINF_);
     setTabOrder(lstINF_, cmdUEBERNEHMEN_);
 
-    connect(lstINF_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { lstINF_Click(lstINF_->row(item)); });
-    connect(cmdUEBERNEHMEN_, &QPushButton::clicked, this, [this] { EXPORTIEREN(); });
+    // Each reads or writes the information system: never inside an export that lets events run.
+    connect(lstINF_, &platform::ListBox::Click, this, [this] { platform::runUserEvent([this] { lstINF_Click(); }); });
+    connect(cmdUEBERNEHMEN_, &QPushButton::clicked, this,
+            [this] { platform::runUserEvent([this] { EXPORTIEREN(); }); });
     connect(cmdSCHLIESSEN_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -166,6 +168,9 @@ bool frmEXPINF::openInformationSystem()
     bool BOINF = false;
     information->setEINFMDB(BOINF, informationSystem);
     if (BOINF) {
+        // The information system's rows are the product family's: an export writes its
+        // record's row of each table and leaves any other row of that id where it is.
+        information->keepFurtherRows();
         information_ = std::move(information);
         return true;
     }
@@ -215,10 +220,12 @@ bool frmEXPINF::fillList(clsDATEN& records, const std::vector<int32_t>& ids, QLi
     return true;
 }
 
-void frmEXPINF::lstINF_Click(int index)
+void frmEXPINF::lstINF_Click()
 {
+    const int index = lstINF_->currentRow();
     if (index == rememberedIndex_) {
-        lstINF_->clearSelection();
+        // No item is chosen, none is current: the keys start again from the top.
+        lstINF_->setCurrentRow(-1);
         rememberedIndex_ = -1;
     } else {
         rememberedIndex_ = index;
@@ -259,39 +266,42 @@ void frmEXPINF::writeRecord(int32_t projectId, int32_t targetId, bool newRecord)
     platform::Connection& db = *information_->connection();
     platform::Transaction record(db);
     const int32_t id = newRecord ? exchange::nextRecordId(db, exchange::informationRecordTables) : targetId;
+    information_->setESPIDW(id);
     if (newRecord) {
         projectE1_->setESPIDW(projectId);
-        Value KEN;
-        Value KOM;
-        if (!projectE1_->DTVV(QStringLiteral("KEN"), KEN) || !projectE1_->DTVV(QStringLiteral("KOM"), KOM))
+        information_->setETABELLE(QStringLiteral("E1"));
+        if (!copyColumn(*projectE1_, QStringLiteral("KEN")) || !copyColumn(*projectE1_, QStringLiteral("KOM")))
             return;
-        exchange::writeRecordRow(db, QStringLiteral("E1"), id,
-                                 {{QStringLiteral("KEN"), KEN}, {QStringLiteral("KOM"), KOM}});
-        exchange::writeRecordRow(db, QStringLiteral("E0"), id,
-                                 {{QStringLiteral("QART"), Value::fromInt16(0)},
-                                  {QStringLiteral("PROJ"), Value::fromText(projekt_)},
-                                  {QStringLiteral("QUELLE"), Value::fromText(source)},
-                                  {QStringLiteral("BEARBEITER"), Value::fromText(bearbeiter_)},
-                                  {QStringLiteral("DATUM"), Value::fromText(datum_)}});
+        information_->setETABELLE(QStringLiteral("E0"));
+        if (!information_->DVTI(QStringLiteral("QART"), 0) || !information_->DVTT(QStringLiteral("PROJ"), projekt_)
+            || !information_->DVTT(QStringLiteral("QUELLE"), source)
+            || !information_->DVTT(QStringLiteral("BEARBEITER"), bearbeiter_)
+            || !information_->DVTT(QStringLiteral("DATUM"), datum_))
+            return;
     }
     projectA1_->setESPIDW(projectId);
-    Value EV1;
-    Value EV2;
-    if (!projectA1_->DTVV(QStringLiteral("EV1"), EV1) || !projectA1_->DTVV(QStringLiteral("EV2"), EV2))
+    information_->setETABELLE(QStringLiteral("E6"));
+    if (!copyColumn(*projectA1_, QStringLiteral("EV1")) || !copyColumn(*projectA1_, QStringLiteral("EV2")))
         return;
-    exchange::writeRecordRow(db, QStringLiteral("E6"), id,
-                             {{QStringLiteral("EV1"), EV1}, {QStringLiteral("EV2"), EV2}});
     record.commit();
     platform::workspace().setProgressValue(100);
     if (!newRecord)
         return;
-    information_->setESPIDW(id);
+    information_->setETABELLE(QStringLiteral("E1"));
     Value KEN;
     if (!information_->DTVV(QStringLiteral("KEN"), KEN))
         return;
     auto* item = new QListWidgetItem(exchange::listText(KEN), lstINF_);
     item->setData(Qt::UserRole, id);
     lstINF_->update();
+}
+
+// The column of the project's row into the same column of the information system's; false
+// when the data layer refused the read or the write, after its box.
+bool frmEXPINF::copyColumn(clsDATEN& project, const QString& column)
+{
+    Value value;
+    return project.DTVV(column, value) && information_->DVTV(column, value);
 }
 
 void frmEXPINF::Form_Unload()

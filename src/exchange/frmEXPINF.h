@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExchangeDialog.h"
+#include "platform/ListBox.h"
 
 #include <QString>
 #include <cstdint>
@@ -8,7 +9,6 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class clsDATEN;
 
@@ -39,13 +39,14 @@ private:
     void buildControls();
     void setEnglishOrGermanTexts();
     bool openInformationSystem();
-    void lstINF_Click(int index);
+    void lstINF_Click();
     void Form_Unload() override;
     void LISTEFUELLEN();
     enum class BlankIdentifiers { List, Skip };
     bool fillList(clsDATEN& records, const std::vector<int32_t>& ids, QListWidget& list, BlankIdentifiers blanks);
     void EXPORTIEREN();
     void writeRecord(int32_t projectId, int32_t targetId, bool newRecord);
+    bool copyColumn(clsDATEN& project, const QString& column);
 
     QGroupBox* fraPROJ_;
     QLabel* lblAKTP1_;
@@ -55,7 +56,7 @@ private:
     QLabel* lblAKTI1_;
     QLabel* lblAKTI2_;
     QLabel* lblAKTI3_;
-    QListWidget* lstINF_;
+    platform::ListBox* lstINF_;
     QPushButton* cmdUEBERNEHMEN_;
     QPushButton* cmdSCHLIESSEN_;
 

@@ -3,10 +3,11 @@
 #include "platform/Connection.h"
 #include "platform/Recordset.h"
 #include "platform/Transaction.h"
+#include "platform/Value.h"
 
 #include <QString>
-#include <QStringList>
 #include <QTime>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,21 +47,19 @@ struct DemoTest {
     const char* date;
 };
 
-QString number(double value) { return QString::number(value, 'g', 7); }
+// The value to seven digits, as the demo's figures are meant.
+platform::Value number(double value) { return platform::Value::fromDouble(QString::number(value, 'g', 7).toDouble()); }
 
 void insertTest(platform::Connection& project, const DemoTest& test)
 {
+    using platform::Value;
     constexpr double readingFactor = 100; // readings in 1/100 mm
     project.Execute(
         QStringLiteral("INSERT INTO [E1] ([ID],[KEN],[KOM],[AKT],[D],[M1],[A1A2],[UAB],[QV],[QEV11],[QEV12],"
-                       "[QEV21],[QEV22],[UF]) VALUES (%1,%2,%3,%4,300,%5,%6,%7,0.01,0.15,0.35,0.15,0.35,%8)")
-            .arg(test.id)
-            .arg(platform::sqlQuote(QString::fromUtf8(test.identifier)),
-                 platform::sqlQuote(QString::fromUtf8(test.comment)))
-            .arg(test.active ? 1 : 0)
-            .arg(test.oneGauge ? 1 : 0)
-            .arg(number(test.oneGauge ? test.leverRatio : 1.0), number(test.oneGauge ? 0.0 : 260.0),
-                 number(readingFactor)));
+                       "[QEV21],[QEV22],[UF]) VALUES (?,?,?,?,300,?,?,?,0.01,0.15,0.35,0.15,0.35,?)"),
+        {Value::fromInt32(test.id), Value::fromText(QString::fromUtf8(test.identifier)),
+         Value::fromText(QString::fromUtf8(test.comment)), Value::fromBool(test.active), Value::fromBool(test.oneGauge),
+         number(test.oneGauge ? test.leverRatio : 1.0), number(test.oneGauge ? 0.0 : 260.0), number(readingFactor)});
     QTime clock(9, 0, 0);
     int index = 0;
     for (const Stage& stage : loadStages()) {
@@ -68,16 +67,16 @@ void insertTest(platform::Connection& project, const DemoTest& test)
              {std::pair{0.0, stage.settlementAtStart}, std::pair{1.0, stage.settlementAfterOneMinute}}) {
             const double reading = settlement * readingFactor / (test.oneGauge ? test.leverRatio : 1.0);
             // The plate tilts a little: the three gauges read slightly apart.
-            const QString gauges = test.oneGauge
-                ? QStringLiteral("%1,NULL,NULL").arg(number(reading))
-                : QStringLiteral("%1,%2,%3").arg(number(reading * 1.04), number(reading), number(reading * 0.97));
+            const auto gauge = [&](double factor) { return number(reading * factor); };
+            const std::vector<Value> gauges = test.oneGauge
+                ? std::vector<Value>{gauge(1.0), Value::null(), Value::null()}
+                : std::vector<Value>{gauge(1.04), gauge(1.0), gauge(0.97)};
             project.Execute(QStringLiteral("INSERT INTO [E2] ([ID],[I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3]) "
-                                           "VALUES (%1,%2,%3,%4,%5,%6,%7)")
-                                .arg(test.id)
-                                .arg(++index)
-                                .arg(platform::sqlQuote(QString::fromLatin1(test.date)),
-                                     platform::sqlQuote(clock.toString(QStringLiteral("HH:mm:ss"))), number(stage.load),
-                                     number(minutes), gauges));
+                                           "VALUES (?,?,?,?,?,?,?,?,?)"),
+                            {Value::fromInt32(test.id), Value::fromInt32(++index),
+                             Value::fromText(QString::fromLatin1(test.date)),
+                             Value::fromText(clock.toString(QStringLiteral("HH:mm:ss"))), number(stage.load),
+                             number(minutes), gauges[0], gauges[1], gauges[2]});
             clock = clock.addSecs(minutes == 0.0 ? 60 : 90);
         }
     }

@@ -5,10 +5,23 @@
 
 QString FrameOptions::usage()
 {
-    return QStringLiteral("TERRAVIO [--database-folder DIR] [--projects-folder DIR] [--project NAME] [--editor NAME]\n"
-                          "         [--program-folder DIR] [--demo] [--start] [--help]\n"
-                          "Creates what is missing of the workspace, writes the user's ADMIN row and, with --start,\n"
-                          "starts SONDRU. Without arguments it does nothing.");
+    return QStringLiteral(
+               "TERRAVIO [--database-folder DIR] [--projects-folder DIR] [--project NAME] [--editor NAME]\n"
+               "         [--program-folder DIR] [--demo] [--start] [--help]\n"
+               "Creates what is missing of the workspace, writes the user's ADMIN row and, with --start,\n"
+               "starts SONDRU. Without arguments it does nothing. A run that fails removes the folders it created.\n"
+               "\n"
+               "  --database-folder DIR  folder of ARCHIV.mdb, VORGABE.mdb and VALREG.mdb\n"
+               "                         (default: db beside TERRAVIO)\n"
+               "  --projects-folder DIR  folder that holds the project folders (default: projects beside TERRAVIO)\n"
+               "  --project NAME         project folder to work in, created when missing (default: %1)\n"
+               "  --editor NAME          editor written into the ADMIN row (default: the user's login name)\n"
+               "  --program-folder DIR   folder of SONDRU and of its empty project database SONDRU.mdb\n"
+               "                         (default: prog beside TERRAVIO)\n"
+               "  --demo                 fill an empty project with two sample tests (default: off)\n"
+               "  --start                start SONDRU once the workspace is written (default: off)\n"
+               "  --help                 print this text and do nothing else")
+        .arg(FrameOptions().project);
 }
 
 std::optional<FrameOptions> FrameOptions::parse(const QStringList& arguments, const QString& ownFolder)

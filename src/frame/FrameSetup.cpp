@@ -8,20 +8,10 @@
 #include "platform/Settings.h"
 #include "schema/DatabaseSchema.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <stdexcept>
 
 using schema::Database;
-
-namespace {
-
-void makeFolder(const QString& path)
-{
-    if (!QDir().mkpath(path))
-        throw std::runtime_error("cannot create the folder " + path.toStdString());
-}
-
-} // namespace
 
 QString FrameSetup::projectDatabase() const
 {
@@ -31,14 +21,31 @@ QString FrameSetup::projectDatabase() const
 void FrameSetup::prepare()
 {
     createDatabaseFolder();
-    platform::SaveSetting(product::settingsApplication, product::settingsSection, product::settingsKey,
-                          options_.databaseFolder);
     createProject();
+}
+
+void FrameSetup::finish()
+{
+    const auto setDatabaseFolder = [](const QString& folder) {
+        platform::SaveSetting(product::settingsApplication, product::settingsSection, product::settingsKey, folder);
+    };
+    const QString earlier =
+        platform::GetSetting(product::settingsApplication, product::settingsSection, product::settingsKey);
+    setDatabaseFolder(options_.databaseFolder);
+    if (options_.start) {
+        try {
+            startProgram();
+        } catch (...) {
+            setDatabaseFolder(earlier);
+            throw;
+        }
+    }
+    folders_.keep();
 }
 
 void FrameSetup::createDatabaseFolder()
 {
-    makeFolder(options_.databaseFolder);
+    folders_.make(options_.databaseFolder);
     for (Database d : {Database::Archive, Database::Presets, Database::InformationSystem}) {
         const QString path = options_.databaseFolder + u'/' + schema::fileNameOf(d);
         if (!QFileInfo::exists(path))
@@ -48,7 +55,7 @@ void FrameSetup::createDatabaseFolder()
 
 void FrameSetup::createProject()
 {
-    makeFolder(options_.projectsFolder + u'/' + options_.project);
+    folders_.make(options_.projectsFolder + u'/' + options_.project);
     if (QFileInfo::exists(projectDatabase()))
         return;
     const QString templateDatabase = options_.programFolder + u'/' + product::databaseFile;

@@ -24,8 +24,7 @@ int main(int argc, char** argv)
         if (options->demo)
             addDemoRecords(setup.projectDatabase());
         setup.writeAdministrationRow();
-        if (options->start)
-            setup.startProgram();
+        setup.finish();
         return 0;
     } catch (const std::invalid_argument& e) {
         err << "TERRAVIO: " << e.what() << "\n" << FrameOptions::usage() << "\n";

@@ -223,7 +223,7 @@ private:
         for (;; k = 0) {
             bool resynchronised = false;
             for (; k < blockSize; ++k) {
-                std::optional<QStringView> line = nextLine();
+                const std::optional<QStringView> line = nextLine();
                 if (!line)
                     return true;
                 if (k == 0) {
@@ -233,10 +233,11 @@ private:
                     if (*count != blockSize - 1) {
                         if (!damagedBlock())
                             return false;
-                        line = nextBlockStart();
-                        if (!line)
+                        if (!findNextBlockStart())
                             return !failed_;
+                        // The block found goes on with its cycle number; its start is not written.
                         resynchronised = true;
+                        continue;
                     }
                 }
                 if (k == 1 && !cycleNumber(*line, resynchronised))
@@ -263,20 +264,20 @@ private:
         return true;
     }
 
-    // The next line that holds a block's line count; none at the file's end, or when a line
-    // holds no number (then the import fails).
-    std::optional<QStringView> nextBlockStart()
+    // Reads on past the next line that holds a block's line count; false at the file's end, or
+    // when a line holds no number (then the import fails).
+    bool findNextBlockStart()
     {
         while (const std::optional<QStringView> line = nextLine()) {
             const std::optional<double> count = numberIn(*line);
             if (!count) {
                 failed_ = true;
-                return std::nullopt;
+                return false;
             }
             if (*count == presets_.lineCount - 1)
-                return line;
+                return true;
         }
-        return std::nullopt;
+        return false;
     }
 
     // Line 1 of a block holds the cycle number, which counts on from block to block. Missing

@@ -18,14 +18,11 @@ void RunningIndex::increment(int16_t& counter)
     ++counter;
 }
 
-std::array<int16_t, 3> RunningIndex::next()
+std::array<int16_t, 3> RunningIndex::rowValues()
 {
     int16_t& level1 = counters_[0];
     int16_t& level2 = counters_[1];
     int16_t& level3 = counters_[2];
-    if (started_)
-        increment(counters_[levels_ - 1]);
-    started_ = true;
     if (levels_ == 2 && maximum2_ < level2) {
         level2 = starts_[1];
         increment(level1);
@@ -40,5 +37,7 @@ std::array<int16_t, 3> RunningIndex::next()
     }
     return counters_;
 }
+
+void RunningIndex::countOn() { increment(counters_[levels_ - 1]); }
 
 } // namespace grid

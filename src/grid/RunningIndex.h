@@ -6,15 +6,18 @@
 namespace grid {
 
 // Counts the running index of consecutive data rows over one to three levels: the deepest level
-// counts up, and a level that passes its maximum starts again and steps the level above it.
-// Level 1 has no maximum. A counter that would pass 32767 raises the overflow error, but only
-// when a row actually needs that value.
+// counts up, and a level that has passed its maximum starts again and steps the level above it.
+// Level 1 has no maximum. A counter that would pass 32767 raises the overflow error.
 class RunningIndex {
 public:
     RunningIndex(int levels, std::array<int16_t, 3> starts, int16_t maximum2, int16_t maximum3);
 
-    // The index values of the next row; entries beyond the level count are unused.
-    std::array<int16_t, 3> next();
+    // The index values of the row to write, once the levels that passed their maximum have
+    // started again; entries beyond the level count are unused.
+    std::array<int16_t, 3> rowValues();
+    // After a row is written the deepest level counts on, so the row that holds 32767 there is
+    // the one that overflows.
+    void countOn();
 
 private:
     static void increment(int16_t& counter);
@@ -24,7 +27,6 @@ private:
     std::array<int16_t, 3> counters_;
     int16_t maximum2_;
     int16_t maximum3_;
-    bool started_ = false;
 };
 
 } // namespace grid

@@ -291,7 +291,7 @@ void clsFLX::NUMMERIEREN()
     FlexGrid& g = grid();
     grid::RunningIndex index(levels, model_.indexStarts, model_.indexMaximum2, model_.indexMaximum3);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        const std::array<int16_t, 3> values = index.next();
+        const std::array<int16_t, 3> values = index.rowValues();
         for (int level = 0; level < levels; ++level) {
             // Renumbering mostly finds the numbers in place: only a changed one is written.
             char digits[8];
@@ -300,6 +300,7 @@ void clsFLX::NUMMERIEREN()
             if (g.TextMatrix(r, col) != number)
                 g.setTextMatrix(r, col, QString(number));
         }
+        index.countOn();
     }
 }
 

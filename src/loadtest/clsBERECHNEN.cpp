@@ -202,6 +202,7 @@ bool clsBERECHNEN::writeStage(const StageResult& stage)
 // Stage rows of an earlier evaluation with more stages would otherwise still be shown.
 void clsBERECHNEN::removeStagesBeyond(std::size_t stageCount)
 {
-    connectionOf(*tableA2_).Execute(QStringLiteral("DELETE FROM [A2] WHERE [ID]=") + QString::number(tableA2_->ESPIDW())
-                                    + QStringLiteral(" AND [I1]>=") + QString::number(stageCount));
+    connectionOf(*tableA2_).Execute(
+        QStringLiteral("DELETE FROM [A2] WHERE [ID]=? AND [I1]>=?"),
+        {platform::Value::fromInt32(tableA2_->ESPIDW()), platform::Value::fromInt32(static_cast<int32_t>(stageCount))});
 }

@@ -4,6 +4,7 @@
 #include "loadtest/GridEngineCodes.h"
 #include "loadtest/ReadingsCompletion.h"
 #include "loadtest/ReadingsGridLayout.h"
+#include "platform/CommandGuard.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
@@ -39,20 +40,24 @@ void setChangedText(FlexGrid& grid, int row, int col, const QString& text)
 
 void mdiEINGABE::connectEvents()
 {
+    // The grid's events edit the readings a store reads: never inside a store that lets events run.
+    using platform::runUserEvent;
     for (int index = 0; index < GridCount; ++index) {
         FlexGrid* grid = &msgFLX(index);
-        connect(grid, &FlexGrid::DblClick, this, [this, index] { msgFLX_DblClick(index); });
-        connect(grid, &FlexGrid::KeyPress, this,
-                [this, index](int keyAscii) { msgFLX_KeyPress(index, static_cast<int16_t>(keyAscii)); });
-        connect(grid, &FlexGrid::Click, this, [this, index] { msgFLX_Click(index); });
+        connect(grid, &FlexGrid::DblClick, this, [=, this] { runUserEvent([&] { msgFLX_DblClick(index); }); });
+        connect(grid, &FlexGrid::KeyPress, this, [=, this](int keyAscii) {
+            runUserEvent([&] { msgFLX_KeyPress(index, static_cast<int16_t>(keyAscii)); });
+        });
+        connect(grid, &FlexGrid::Click, this, [=, this] { runUserEvent([&] { msgFLX_Click(index); }); });
         connect(grid, &FlexGrid::MouseDown, this,
-                [this, index](int, int, float x, float) { msgFLX_MouseDown(index, x); });
-        connect(grid, &FlexGrid::MouseUp, this, [this, index](int, int, float, float) { msgFLX_MouseUp(index); });
-        connect(grid, &FlexGrid::Scroll, this, [this, index] { msgFLX_Scroll(index); });
-        connect(&cmdH(index), &QPushButton::clicked, this, [this, index] { cmdH_Click(index); });
-        connect(&cmdW(index), &QPushButton::clicked, this, [this, index] { cmdW_Click(index); });
-        connect(&cmdK(index), &QPushButton::clicked, this, [this, index] { cmdK_Click(index); });
-        connect(&cmdE(index), &QPushButton::clicked, this, [this, index] { cmdE_Click(index); });
+                [=, this](int, int, float x, float) { runUserEvent([&] { msgFLX_MouseDown(index, x); }); });
+        connect(grid, &FlexGrid::MouseUp, this,
+                [=, this](int, int, float, float) { runUserEvent([&] { msgFLX_MouseUp(index); }); });
+        connect(grid, &FlexGrid::Scroll, this, [=, this] { runUserEvent([&] { msgFLX_Scroll(index); }); });
+        connect(&cmdH(index), &QPushButton::clicked, this, [=, this] { runUserEvent([&] { cmdH_Click(index); }); });
+        connect(&cmdW(index), &QPushButton::clicked, this, [=, this] { runUserEvent([&] { cmdW_Click(index); }); });
+        connect(&cmdK(index), &QPushButton::clicked, this, [=, this] { runUserEvent([&] { cmdK_Click(index); }); });
+        connect(&cmdE(index), &QPushButton::clicked, this, [=, this] { runUserEvent([&] { cmdE_Click(index); }); });
     }
     // A grid on a tab that is not shown has no size yet to tell which columns are in view: its
     // captions are drawn again when its tab comes up.

@@ -3,6 +3,7 @@
 #include "grid/clsFLX.h"
 #include "loadtest/GridEngineCodes.h"
 #include "loadtest/InputFormTexts.h"
+#include "platform/CommandGuard.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/Workspace.h"
@@ -72,7 +73,7 @@ bool mdiEINGABE::keyPressed(QWidget& control, const QKeyEvent& key)
     const std::optional<int16_t> typed = typedCode(key);
     if (index < 0 || !typed)
         return false;
-    editorKeyPress(index, *typed);
+    platform::runUserEvent([&] { editorKeyPress(index, *typed); });
     return *typed == code::Enter; // Enter commits; the editor must not see it as well
 }
 

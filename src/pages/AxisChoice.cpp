@@ -1,5 +1,6 @@
 #include "pages/AxisChoice.h"
 
+#include "drawing/AxisRange.h"
 #include "platform/Conversions.h"
 #include "platform/NumberText.h"
 
@@ -20,11 +21,24 @@ float chosenNumber(const QString& item)
     return item.isEmpty() ? 0.0f : static_cast<float>(platform::numberFromText(item));
 }
 
-AxisChoice choiceFor(const AxisRanges& ranges)
+namespace {
+
+QString spanText(float minimum, float maximum, const std::vector<double>& spans)
 {
     // A span is computed from the stored singles first and only then taken to a single.
-    return {choiceText(ranges.XMIN), choiceText(double(ranges.XMAX) - double(ranges.XMIN)), choiceText(ranges.YMIN),
-            choiceText(double(ranges.YMAX) - double(ranges.YMIN))};
+    const auto span = static_cast<float>(double(maximum) - double(minimum));
+    for (const double candidate : spans)
+        if (drawing::AxisRange::countsAsWidth(span, candidate, minimum, maximum))
+            return choiceText(candidate);
+    return choiceText(span);
+}
+
+} // namespace
+
+AxisChoice choiceFor(const AxisRanges& ranges, const std::vector<double>& xSpans, const std::vector<double>& ySpans)
+{
+    return {choiceText(ranges.XMIN), spanText(ranges.XMIN, ranges.XMAX, xSpans), choiceText(ranges.YMIN),
+            spanText(ranges.YMIN, ranges.YMAX, ySpans)};
 }
 
 AxisRanges rangesChosen(const AxisChoice& choice)

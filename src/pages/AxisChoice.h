@@ -20,11 +20,13 @@ QString choiceText(double value);
 // The number an item shows, read in the format the items were written in; 0 for no item.
 float chosenNumber(const QString& item);
 
-// What the axis dialog preselects for stored ranges: minimum and span texts per axis.
+// What the axis dialog preselects for stored ranges: minimum and span texts per axis. A span
+// that counts as one of the axis's candidate spans, as the figure fits it, shows as that
+// candidate, so that a range the figure chose itself is preselected.
 struct AxisChoice {
     QString xMinimum, xSpan, yMinimum, ySpan;
 };
-AxisChoice choiceFor(const AxisRanges& ranges);
+AxisChoice choiceFor(const AxisRanges& ranges, const std::vector<double>& xSpans, const std::vector<double>& ySpans);
 // The ranges chosen: each maximum is its minimum plus its span, nothing validated.
 AxisRanges rangesChosen(const AxisChoice& choice);
 

@@ -11,6 +11,7 @@
 #include "platform/Workspace.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,9 +22,10 @@ namespace pages {
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& text, const QRectF& twips, const QFont& font)
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRectF& twips, const QFont& font)
 {
     auto* shown = new QLabel(text, parent);
+    shown->setObjectName(name);
     shown->setFont(font);
     platform::setTwipsGeometry(*shown, twips);
     return shown;
@@ -54,6 +56,8 @@ void fill(QComboBox& list, const std::vector<double>& candidates)
 {
     list.clear();
     list.addItems(candidateTexts(candidates));
+    // Filling chooses nothing: only the preselection does.
+    list.setCurrentIndex(-1);
 }
 
 void preselect(QComboBox& list, const QString& text)
@@ -70,7 +74,6 @@ AxisDialog::AxisDialog(QWidget* owner, AxisDialogSetup setup, AxisDialogRow row)
       row_(std::move(row))
 {
     buildControls();
-    Form_Load();
 }
 
 AxisDialog::~AxisDialog() = default;
@@ -88,22 +91,27 @@ void AxisDialog::buildControls()
     const QFont plain = platform::arialFont(9);
     const QFont heading = platform::arialFont(9, true);
     const QString delta = platform::DrawingSurface::shownText(QStringLiteral("D"), QStringLiteral("Symbol"));
-    label(fraREITER, QStringLiteral("x-Achse"), {360, 390, 795, 225}, heading);
-    label(fraREITER, QStringLiteral("Xmin"), {1110, 750, 435, 225}, plain);
+    label(fraREITER, QStringLiteral("lblXACHSE"), QStringLiteral("x-Achse"), {360, 390, 795, 225}, heading);
+    label(fraREITER, QStringLiteral("lblXMIN"), QStringLiteral("Xmin"), {1110, 750, 435, 225}, plain);
     cboXMIN_ = dropDownList(fraREITER, QStringLiteral("cboXMIN"), {1635, 675, 1005, 345});
-    label(fraREITER, delta, {1260, 1140, 135, 255}, platform::arialFont(9.75));
-    label(fraREITER, QStringLiteral("X"), {1380, 1155, 255, 225}, plain);
+    label(fraREITER, QStringLiteral("lblDEX"), delta, {1260, 1140, 135, 255}, platform::arialFont(9.75));
+    label(fraREITER, QStringLiteral("lblXDIFF"), QStringLiteral("X"), {1380, 1155, 255, 225}, plain);
     cboXDIFF_ = dropDownList(fraREITER, QStringLiteral("cboXDIFF"), {1635, 1095, 1005, 345});
-    label(fraREITER, QStringLiteral("y-Achse"), {300, 1635, 795, 225}, heading);
-    label(fraREITER, QStringLiteral("Ymin"), {1110, 1995, 435, 225}, plain);
+    label(fraREITER, QStringLiteral("lblYACHSE"), QStringLiteral("y-Achse"), {300, 1635, 795, 225}, heading);
+    label(fraREITER, QStringLiteral("lblYMIN"), QStringLiteral("Ymin"), {1110, 1995, 435, 225}, plain);
     cboYMIN_ = dropDownList(fraREITER, QStringLiteral("cboYMIN"), {1635, 1935, 1005, 345});
-    label(fraREITER, delta, {1290, 2400, 135, 255}, platform::arialFont(9.75));
-    label(fraREITER, QStringLiteral("Y"), {1410, 2400, 255, 225}, plain);
+    label(fraREITER, QStringLiteral("lblDEY"), delta, {1290, 2400, 135, 255}, platform::arialFont(9.75));
+    label(fraREITER, QStringLiteral("lblYDIFF"), QStringLiteral("Y"), {1410, 2400, 255, 225}, plain);
     cboYDIFF_ = dropDownList(fraREITER, QStringLiteral("cboYDIFF"), {1635, 2355, 1005, 345});
     cboXMIN_->setEnabled(setup_.xChangeable);
     cboXDIFF_->setEnabled(setup_.xChangeable);
 
     auto* fraSCHALTFLAECHEN = new QWidget(this);
+    fraSCHALTFLAECHEN->setObjectName(QStringLiteral("fraSCHALTFLAECHEN"));
+    // The buttons take the strip's font; the system shows its nearest face for this family.
+    QFont strip(QStringLiteral("MS Sans Serif"));
+    strip.setPointSizeF(8.25);
+    fraSCHALTFLAECHEN->setFont(strip);
     platform::setTwipsGeometry(*fraSCHALTFLAECHEN, {row_.buttonStripTwips, QSizeF(3645, 495)});
     cmdOK_ = button(fraSCHALTFLAECHEN, QStringLiteral("cmdOK"), QStringLiteral("OK"), {90, 30, 1600, 400});
     cmdABBRECHEN_ =
@@ -118,27 +126,33 @@ void AxisDialog::Form_Load()
     settings_ = data::dataObjectOn(QStringLiteral("G0"));
     if (row_.record)
         settings_->setESPIDW(*row_.record);
+    openOwnSettings();
     fill(*cboXMIN_, setup_.xTable->minima);
     fill(*cboXDIFF_, setup_.xTable->spans);
     fill(*cboYMIN_, setup_.yTable->minima);
     fill(*cboYDIFF_, setup_.yTable->spans);
-    const AxisChoice choice = choiceFor(storedRanges());
+    readStoredRanges();
+    readOwnSettings();
+    LISTENAUSWAHL();
+}
+
+void AxisDialog::readStoredRanges()
+{
+    // A value that cannot be read keeps what it held: the data layer has said so in its box.
+    const float figure = setup_.figure;
+    settings_->DTVS(QStringLiteral("XMIN"), ranges_.XMIN, QStringLiteral("IDOBJEKT"), figure);
+    settings_->DTVS(QStringLiteral("XMAX"), ranges_.XMAX, QStringLiteral("IDOBJEKT"), figure);
+    settings_->DTVS(QStringLiteral("YMIN"), ranges_.YMIN, QStringLiteral("IDOBJEKT"), figure);
+    settings_->DTVS(QStringLiteral("YMAX"), ranges_.YMAX, QStringLiteral("IDOBJEKT"), figure);
+}
+
+void AxisDialog::LISTENAUSWAHL()
+{
+    const AxisChoice choice = choiceFor(ranges_, setup_.xTable->spans, setup_.yTable->spans);
     preselect(*cboXDIFF_, choice.xSpan);
     preselect(*cboXMIN_, choice.xMinimum);
     preselect(*cboYDIFF_, choice.ySpan);
     preselect(*cboYMIN_, choice.yMinimum);
-}
-
-AxisRanges AxisDialog::storedRanges()
-{
-    // A value that cannot be read keeps what it held: the data layer has said so in its box.
-    AxisRanges ranges;
-    const float figure = setup_.figure;
-    settings_->DTVS(QStringLiteral("XMIN"), ranges.XMIN, QStringLiteral("IDOBJEKT"), figure);
-    settings_->DTVS(QStringLiteral("XMAX"), ranges.XMAX, QStringLiteral("IDOBJEKT"), figure);
-    settings_->DTVS(QStringLiteral("YMIN"), ranges.YMIN, QStringLiteral("IDOBJEKT"), figure);
-    settings_->DTVS(QStringLiteral("YMAX"), ranges.YMAX, QStringLiteral("IDOBJEKT"), figure);
-    return ranges;
 }
 
 void AxisDialog::showEvent(QShowEvent* event)

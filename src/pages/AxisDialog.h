@@ -57,22 +57,30 @@ public:
     void cmdABBRECHEN_Click();
 
 protected:
-    // What a dialog stores beside the ranges on OK, before the page is redrawn.
+    // Fills the lists, reads the stored ranges and preselects them; each dialog calls it once it
+    // has made its own controls.
+    void Form_Load();
+    // What a dialog keeps beside the ranges: its data object, made after the ranges' one; its
+    // values, read after the ranges and before the preselection; and stored on OK, before the
+    // page is redrawn.
+    virtual void openOwnSettings() { }
+    virtual void readOwnSettings() { }
     virtual void storeOwnSettings() { }
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
-    void Form_Load();
+    void readStoredRanges();
+    void LISTENAUSWAHL();
     void Form_Resize();
-    AxisRanges storedRanges();
     void storeRanges(const AxisRanges& ranges);
     void redrawActivePage();
 
     AxisDialogSetup setup_;
     AxisDialogRow row_;
     std::unique_ptr<clsDATEN> settings_;
+    AxisRanges ranges_; // as the settings row holds them
     QComboBox* cboXMIN_;
     QComboBox* cboXDIFF_;
     QComboBox* cboYMIN_;

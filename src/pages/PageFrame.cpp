@@ -74,7 +74,8 @@ std::vector<platform::ScreenSurface*> PageFrame::visiblePictures() const
 void PageFrame::DRUCKEN()
 {
     printResultPage(
-        printTitle_, [this](platform::DrawingSurface& paper) { return printSheet(paper); },
+        platform::workspace().cnnX(), printTitle_,
+        [this](platform::DrawingSurface& paper) { return printSheet(paper); },
         [this](platform::ErrorTrap& trap) {
             if (headAndFoot_)
                 trap.step([&] { KOPFFUSSZEICHNEN(0); });

@@ -4,7 +4,6 @@
 #include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -12,41 +11,37 @@
 
 namespace pages {
 
-PrintJob::PrintJob() : printer_(platform::currentPrinter())
+PrintJob::PrintJob()
 {
     // Set on every job, before anything is drawn: whatever the dialog chose, a page is A4 landscape.
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-    printer_.setPageOrientation(QPageLayout::Landscape);
-    surface_ = std::make_unique<platform::PrinterSurface>(printer_);
+    QPrinter& printer = platform::currentPrinter();
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    surface_ = std::make_unique<platform::PrinterSurface>(printer);
     surface_->setScaleMode(platform::DrawingSurface::Millimetres);
 }
 
 PrintJob::~PrintJob() = default;
 
-void PrintJob::EndDoc() { surface_->EndDoc(); }
-
-void PrintJob::KillDoc()
-{
-    const QString file = printer_.outputFileName();
-    if (file.isEmpty())
-        printer_.abort();
-    surface_->EndDoc();
-    if (!file.isEmpty())
-        QFile::remove(file);
-}
-
-void printResultPage(const QString& title, const std::function<bool(platform::DrawingSurface& paper)>& sheet,
+void printResultPage(platform::Connection& workingCopy, const QString& title,
+                     const std::function<bool(platform::DrawingSurface& paper)>& sheet,
                      const std::function<void(platform::ErrorTrap& trap)>& redraw)
 {
     std::optional<PrintJob> job;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, title);
     if (!trap.run([&] { job.emplace(); }) || !job)
         return;
+    // The document is started before the sheet is drawn, so a printer that cannot take it is
+    // reported here and not by each figure alone.
+    if (!trap.run([&] { job->surface().StartDoc(); })) {
+        job->surface().KillDoc();
+        return;
+    }
     withSettingsInOneCommit(
-        trap,
+        workingCopy, trap,
         [&] {
-            if (!sheet(job->surface()) || !trap.run([&] { job->EndDoc(); })) {
-                job->KillDoc();
+            if (!sheet(job->surface()) || !trap.run([&] { job->surface().EndDoc(); })) {
+                job->surface().KillDoc();
                 return;
             }
             job.reset();

@@ -6,11 +6,10 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
-
 namespace platform {
+class Connection;
 class ErrorTrap;
-}
+} // namespace platform
 
 namespace pages {
 
@@ -25,20 +24,18 @@ public:
     PrintJob& operator=(const PrintJob&) = delete;
 
     platform::PrinterSurface& surface() { return *surface_; }
-    // The sheet goes to the printer.
-    void EndDoc();
-    // Abandons the job: nothing of the sheet is printed and no file of it remains.
-    void KillDoc();
 
 private:
-    QPrinter& printer_;
     std::unique_ptr<platform::PrinterSurface> surface_;
 };
 
 // DRUCKEN of a result page: one job whose sheet `sheet` draws (false when the user left it in
 // an error box), then the page redrawn on screen by `redraw`. Failures show the box titled
-// `title`; Cancel there abandons the job and leaves the screen as it was before printing.
-void printResultPage(const QString& title, const std::function<bool(platform::DrawingSurface& paper)>& sheet,
+// `title`, a printer that cannot start or end the sheet among them; OK there goes on with the
+// next step, Cancel abandons the job and leaves the screen as it was before printing. The figure
+// settings both drawings store go into the working copy in one commit.
+void printResultPage(platform::Connection& workingCopy, const QString& title,
+                     const std::function<bool(platform::DrawingSurface& paper)>& sheet,
                      const std::function<void(platform::ErrorTrap& trap)>& redraw);
 
 } // namespace pages

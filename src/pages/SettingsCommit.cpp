@@ -4,7 +4,6 @@
 #include "platform/ErrorTrap.h"
 #include "platform/RowChangeWatch.h"
 #include "platform/Transaction.h"
-#include "platform/Workspace.h"
 
 #include <optional>
 
@@ -13,9 +12,8 @@ namespace pages {
 namespace {
 
 struct GatheredWrites {
-    void open()
+    void open(platform::Connection& workingCopy)
     {
-        platform::Connection& workingCopy = platform::workspace().cnnX();
         writes.emplace(workingCopy);
         changes.emplace(workingCopy);
     }
@@ -33,15 +31,16 @@ struct GatheredWrites {
 
 } // namespace
 
-void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps, WithoutTransaction closed)
+void withSettingsInOneCommit(platform::Connection& workingCopy, platform::ErrorTrap& trap,
+                             const std::function<void()>& steps, WithoutTransaction closed)
 {
     GatheredWrites gathered;
     if (closed == WithoutTransaction::Report) {
-        if (!trap.run([&] { gathered.open(); }))
+        if (!trap.run([&] { gathered.open(workingCopy); }))
             return;
     } else {
         try {
-            gathered.open();
+            gathered.open(workingCopy);
         } catch (const std::exception&) {
             // Run without: every write then stands on its own, as the steps make it.
         }

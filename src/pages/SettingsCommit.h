@@ -3,8 +3,9 @@
 #include <functional>
 
 namespace platform {
+class Connection;
 class ErrorTrap;
-}
+} // namespace platform
 
 namespace pages {
 
@@ -14,12 +15,14 @@ enum class WithoutTransaction {
     RunAnyway // silently: the steps report the closed file themselves
 };
 
-// Runs steps that store figure settings with their writes gathered into one commit, which is made
-// whether the steps ran to the end, the user left them or a failure escaped them, as each write
-// would have been. Every drawing resets a figure's scales and computes them again, and a print
-// job stores the paper's scales and then the screen's once more: writes that come to what was
-// stored leave the file untouched. Nested runs commit with the outermost.
-void withSettingsInOneCommit(platform::ErrorTrap& trap, const std::function<void()>& steps,
+// Runs steps that store figure settings into the working copy with their writes gathered into
+// one commit, which is made whether the steps ran to the end, the user left them or a failure
+// escaped them, as each write would have been. Every drawing resets a figure's scales and
+// computes them again, and a print job stores the paper's scales and then the screen's once
+// more: writes that come to what was stored leave the file untouched. Nested runs commit with the
+// outermost.
+void withSettingsInOneCommit(platform::Connection& workingCopy, platform::ErrorTrap& trap,
+                             const std::function<void()>& steps,
                              WithoutTransaction closed = WithoutTransaction::Report);
 
 } // namespace pages

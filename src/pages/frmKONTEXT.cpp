@@ -2,6 +2,7 @@
 
 #include "pages/ResultPage.h"
 #include "platform/BusyCursor.h"
+#include "platform/CommandGuard.h"
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
@@ -92,8 +93,11 @@ void frmKONTEXT::buildControls()
     for (int index : {0, 1})
         connect(cmdFARBEN_[index], &QPushButton::clicked, this, [this, index] { cmdFARBEN_Click(index); });
     connect(chkBOKF_, &QCheckBox::stateChanged, this, [this] { chkBOKF_Click(); });
-    connect(cmdOK_, &QPushButton::clicked, this,
+    // OK redraws the page: never inside a build or print of it that lets events run.
+    connect(cmdOK_, &QPushButton::clicked, this, [this] {
+        platform::runUserEvent(
             [this] { platform::ErrorTrap(platform::vbErrorPrefix, windowTitle()).run([this] { cmdOK_Click(); }); });
+    });
     connect(cmdABBRECHEN_, &QPushButton::clicked, this, [this] { cmdABBRECHEN_Click(); });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Connection.h"
 
 #include "platform/ColumnCatalog.h"
+#include "platform/ErrorTexts.h"
 #include "platform/ExistingObject.h"
 #include "platform/RuntimeError.h"
 #include "platform/SqlStatement.h"
@@ -16,10 +17,34 @@ namespace {
 
 constexpr int busyTimeoutMs = 30'000;
 
-[[noreturn]] void failOpen(const QString& path, const QString& reason)
+// What the engine's result code says is wrong with a database file; none when it names no fault
+// of the file itself.
+std::optional<QString> fileFault(int result)
 {
-    throw RuntimeError(err::OpenFailed,
-                       QStringLiteral("The database file '%1' cannot be opened: %2").arg(path, reason));
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+        return errorText(err::DiskFull);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return databaseFaultText(DatabaseFault::Damaged);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return databaseFaultText(DatabaseFault::Locked);
+    case SQLITE_READONLY:
+        return databaseFaultText(DatabaseFault::ReadOnly);
+    default:
+        return std::nullopt;
+    }
+}
+
+[[noreturn]] void failOpen(const QString& path, const QString& cause)
+{
+    throw RuntimeError(err::OpenFailed, cause + QStringLiteral(": ") + path);
+}
+
+[[noreturn]] void failOpen(const QString& path, int result)
+{
+    failOpen(path, fileFault(result).value_or(errorText(err::OpenFailed)));
 }
 
 struct Refusal {
@@ -50,12 +75,12 @@ void Connection::Open(const QString& path)
     Close();
     const QFileInfo file(path);
     if (!file.exists())
-        failOpen(path, QStringLiteral("the file does not exist."));
+        failOpen(path, errorText(err::FileNotFound));
     if (!file.isFile())
-        failOpen(path, QStringLiteral("it is not a file."));
+        failOpen(path, errorText(err::OpenFailed));
     // SQLite would take an empty file for an empty database; the original engine did not.
     if (file.size() == 0)
-        failOpen(path, QStringLiteral("it is not a database."));
+        failOpen(path, databaseFaultText(DatabaseFault::Damaged));
 
     // The engine's own locks guard a connection shared between threads and keep statistics of its
     // memory; the program uses each connection from one thread and reads no statistics, and the
@@ -67,16 +92,15 @@ void Connection::Open(const QString& path)
     const int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
-        failOpen(path, reason);
+        failOpen(path, rc);
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
     // Reading the schema proves the file is a database; the journal stays beside the file only
     // while a write runs, so a closed (or idle) working copy can be copied as it is.
     if (const auto refused = refusal(db, "PRAGMA journal_mode=DELETE; SELECT count(*) FROM sqlite_master;")) {
         sqlite3_close(db);
-        failOpen(path, refused->reason);
+        failOpen(path, refused->result);
     }
     db_ = db;
     path_ = path;
@@ -101,7 +125,7 @@ bool Connection::inTransaction() const { return db_ && sqlite3_get_autocommit(db
 void Connection::Execute(const QString& sql)
 {
     if (const auto refused = refusal(handle(), sql.toUtf8()))
-        throw RuntimeError(engineErrorNumber(refused->result), refused->reason);
+        throw engineError(refused->result, refused->reason);
     // A statement that changes a table's columns makes the cached declarations and the
     // statements prepared against them stale.
     static const QStringList schemaVerbs{QStringLiteral("CREATE"), QStringLiteral("ALTER"), QStringLiteral("DROP")};
@@ -110,6 +134,14 @@ void Connection::Execute(const QString& sql)
         catalog_->forget();
         statements_->forget();
     }
+}
+
+void Connection::Execute(const QString& sql, const std::vector<Value>& parameters)
+{
+    const std::shared_ptr<SqlStatement> statement = acceptedStatement(sql);
+    for (std::size_t p = 0; p < parameters.size(); ++p)
+        statement->bind(static_cast<int>(p) + 1, parameters[p]);
+    statement->run();
 }
 
 sqlite3* Connection::handle() const
@@ -127,17 +159,30 @@ std::shared_ptr<SqlStatement> Connection::acceptedStatement(const QString& sql)
 {
     std::shared_ptr<SqlStatement> accepted = statement(sql);
     if (!accepted->ok())
-        throw RuntimeError(err::SqlRejected, accepted->error());
+        throw accepted->refusal();
     return accepted;
 }
 
-int engineErrorNumber(int result) { return (result & 0xff) == SQLITE_FULL ? err::DiskFull : err::SqlRejected; }
+RuntimeError engineError(int result, const QString& reason)
+{
+    const int number = (result & 0xff) == SQLITE_FULL ? err::DiskFull : err::SqlRejected;
+    return RuntimeError(number, fileFault(result).value_or(reason));
+}
 
 QString sqlQuote(const QString& text)
 {
     QString quoted = text;
     quoted.replace(u'\'', QStringLiteral("''"));
     return u'\'' + quoted + u'\'';
+}
+
+QString sqlName(const QString& name)
+{
+    if (!name.contains(u']'))
+        return u'[' + name + u']';
+    QString quoted = name;
+    quoted.replace(u'`', QStringLiteral("``"));
+    return u'`' + quoted + u'`';
 }
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/RuntimeError.h"
+#include "platform/Value.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -33,6 +36,9 @@ public:
 
     // Runs a statement that returns no rows. Values must already be quoted (see sqlQuote).
     void Execute(const QString& sql);
+    // Runs one statement that returns no rows with its parameters (? in the text) bound in order
+    // by their own kinds (see SqlStatement::bind), as the kept statement of its text.
+    void Execute(const QString& sql, const std::vector<Value>& parameters);
 
     sqlite3* handle() const;        // throws err::ObjectNotSet when closed
     ColumnCatalog& catalog() const; // declared column types of this database's tables
@@ -56,11 +62,19 @@ private:
     unsigned long lastSavepoint_ = 0;
 };
 
-// The run-time error number for a statement the engine refused with the given result code:
-// err::DiskFull when the file could not grow, err::SqlRejected otherwise.
-int engineErrorNumber(int result);
+// The run-time error for a statement the engine refused with the given result code and reason:
+// err::DiskFull when the file could not grow; err::SqlRejected otherwise, described in the
+// program's language when the file is damaged, locked or read-only, and else by the engine's
+// reason, which names what the statement got wrong (a column, a table, a constraint).
+RuntimeError engineError(int result, const QString& reason);
 
 // A text value as an SQL literal: 'O''Neil'. Every value that enters an SQL text passes here.
 QString sqlQuote(const QString& text);
+
+// A table or column name as it stands in an SQL text; every name that enters one passes here.
+// Names stand in square brackets, as the program's statements write them: [E1]. The engine
+// ends a bracketed name at its first ']' and knows no escape for it, so a name holding one
+// stands in backquotes instead, with its own backquotes doubled: `a]b`.
+QString sqlName(const QString& name);
 
 } // namespace platform

@@ -252,6 +252,16 @@ QString isoDate(Value::DateTime d) { return split(d).date.toString(QStringLitera
 
 QString isoTime(Value::DateTime d) { return timeText(split(d), QLatin1Char(':'), true); }
 
+QString isoDateTime(Value::DateTime d)
+{
+    const double day = std::floor(d.serial);
+    if (d.serial == day)
+        return isoDate(d);
+    if (day == 0)
+        return isoTime(d);
+    return isoDate(d) + u' ' + isoTime(d);
+}
+
 QString localeDateTimeText(Value::DateTime d)
 {
     const DateTimeParts p = split(d);

@@ -15,6 +15,8 @@ Value::DateTime makeDateTime(int year, int month, int day, int hour = 0, int min
 std::optional<Value::DateTime> parseIsoDateTime(const QString& text); // "2003-03-12", "14:05:30" or both
 QString isoDate(Value::DateTime d);                                   // "2003-03-12"
 QString isoTime(Value::DateTime d);                                   // "14:05:30"
+// The date alone at midnight, the time alone on the origin day, otherwise both: "2003-03-12 14:05:30".
+QString isoDateTime(Value::DateTime d);
 
 bool isDayInRange(double wholeDays);
 Value::DateTime checkedSerial(double serial); // throws 6 for a day out of range

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,7 @@ int openFolder(const QString& folder)
     return ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+// Whether a lock of another open file description than this one lies on the file.
 bool otherLockOn(int descriptor)
 {
     struct flock probe { };
@@ -72,12 +74,28 @@ bool writeAll(int descriptor, const char* data, ssize_t size)
     return true;
 }
 
-// Copies the open source into a new file; the system's error code on failure, 0 on success.
+bool lockForWriting(int descriptor)
+{
+    struct flock exclusive { };
+    exclusive.l_type = F_WRLCK;
+    exclusive.l_whence = SEEK_SET;
+    return ::fcntl(descriptor, F_OFD_SETLK, &exclusive) == 0;
+}
+
+QString copySuffix() { return QStringLiteral(".copy-"); }
+
+// Copies the open source into a new file, locked while it is written so that no cleanup takes it
+// for a killed copy's leftover; the system's error code on failure, 0 on success.
 int copyContents(int in, const QByteArray& temporary, mode_t mode)
 {
     const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (out < 0)
         return errno;
+    if (!lockForWriting(out)) {
+        const int error = errno;
+        ::close(out);
+        return error;
+    }
     char block[1 << 16];
     int error = 0;
     for (;;) {
@@ -165,7 +183,7 @@ void CopyFile(const QString& source, const QString& target)
     // A replaced file keeps its permissions; a new one gets the usual ones.
     struct stat existing { };
     const bool replacing = ::stat(nativePath(target).constData(), &existing) == 0;
-    const QByteArray temporary = nativePath(target) + ".copy-" + QByteArray::number(::getpid());
+    const QByteArray temporary = nativePath(target + copySuffix() + QString::number(::getpid()));
     ::unlink(temporary.constData());
     int error = copyContents(in, temporary, 0666);
     ::close(in);
@@ -187,9 +205,32 @@ void ReplaceFile(const QString& source, const QString& target)
         failWithSystemError(errno, target);
 }
 
+void DeleteAbandonedCopies(const QString& target)
+{
+    const QFileInfo file(target);
+    const QString prefix = file.fileName() + copySuffix();
+    for (const QFileInfo& copy : file.dir().entryInfoList({prefix + u'*'}, QDir::Files | QDir::Hidden)) {
+        bool isNumber = false;
+        const pid_t writer = copy.fileName().mid(prefix.size()).toInt(&isNumber);
+        if (!isNumber || writer <= 0 || writer == ::getpid())
+            continue;
+        // A process that runs, whoever it is now, may be the writer (EPERM: it runs as another user).
+        if (::kill(writer, 0) == 0 || errno == EPERM)
+            continue;
+        const QByteArray path = nativePath(copy.filePath());
+        const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        const bool written = otherLockOn(descriptor);
+        ::close(descriptor);
+        if (!written)
+            ::unlink(path.constData());
+    }
+}
+
 FolderHold::~FolderHold() { release(); }
 
-void FolderHold::hold(const QString& folder)
+bool FolderHold::hold(const QString& folder)
 {
     release();
     const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -199,7 +240,7 @@ void FolderHold::hold(const QString& folder)
     if (auto held = folders.find(canonical); held != folders.end()) {
         ++held->holders;
         folder_ = canonical;
-        return;
+        return true;
     }
     const int descriptor = openFolder(canonical);
     struct flock shared { };
@@ -211,8 +252,15 @@ void FolderHold::hold(const QString& folder)
             ::close(descriptor);
         failWithSystemError(error, folder);
     }
+    // Looked for after this program's own lock is taken: of two programs that start together at
+    // least the second sees the first.
+    if (otherLockOn(descriptor)) {
+        ::close(descriptor);
+        return false;
+    }
     folders.insert(canonical, {descriptor, 1});
     folder_ = canonical;
+    return true;
 }
 
 void FolderHold::release()

@@ -13,8 +13,14 @@ QString GetParentFolderName(const QString& path);
 qint64 FileSize(const QString& path);
 void DeleteFile(const QString& path);
 // Copies through a temporary file in the target's folder renamed into place, so the target is
-// never left half-written.
+// never left half-written. The temporary file is "<target>.copy-<process id>", locked while
+// it is written.
 void CopyFile(const QString& source, const QString& target);
+// Deletes the temporary files of copies to target that a killed program left: each whose
+// process no longer runs and that no one holds locked. A temporary file of a running program
+// stays (also one whose process id a new program took after the writer ended); a file that
+// cannot be deleted stays too, as it harms nothing.
+void DeleteAbandonedCopies(const QString& target);
 // Moves a file over another in one step.
 void ReplaceFile(const QString& source, const QString& target);
 
@@ -25,7 +31,8 @@ int errorNumberOfSystemError(int code);
 // Here a program holds the folder of the files it keeps open; while it does, DeleteFile,
 // CopyFile and ReplaceFile refuse with error 70 to change a file in that folder from any other
 // program. A hold belongs to the whole process (all holds of one folder count as one) and ends
-// with it, however the process ends.
+// with it, however the process ends. Only one program holds a folder: two that try at the same
+// moment may both be refused, never both admitted.
 class FolderHold {
 public:
     FolderHold() = default;
@@ -33,7 +40,9 @@ public:
     FolderHold(const FolderHold&) = delete;
     FolderHold& operator=(const FolderHold&) = delete;
 
-    void hold(const QString& folder); // an earlier hold of this object is released first
+    // False, and nothing held, when another program holds the folder. An earlier hold of this
+    // object is released first.
+    bool hold(const QString& folder);
     void release();
 
 private:

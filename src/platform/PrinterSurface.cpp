@@ -2,24 +2,23 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QFile>
 #include <QPrinter>
 
 namespace platform {
 
-namespace {
-constexpr int kPrinterError = 482;
-}
-
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) { printer_.setFullPage(true); }
 
-PrinterSurface::~PrinterSurface() { EndDoc(); }
+PrinterSurface::~PrinterSurface() { endPainting(painter_); }
 
 QPainter& PrinterSurface::painter()
 {
     if (!painter_ && !beginPainting(painter_, printer_))
-        throw RuntimeError(kPrinterError, QStringLiteral("Printer error"));
+        throw RuntimeError(err::PrinterError);
     return *painter_;
 }
+
+void PrinterSurface::StartDoc() { painter(); }
 
 void PrinterSurface::NewPage()
 {
@@ -27,7 +26,23 @@ void PrinterSurface::NewPage()
     printer_.newPage();
 }
 
-void PrinterSurface::EndDoc() { endPainting(painter_); }
+void PrinterSurface::EndDoc()
+{
+    const bool made = painter_ && painter_->end();
+    painter_.reset();
+    if (!made)
+        throw RuntimeError(err::PrinterError);
+}
+
+void PrinterSurface::KillDoc()
+{
+    const QString file = printer_.outputFileName();
+    if (file.isEmpty())
+        printer_.abort();
+    endPainting(painter_);
+    if (!file.isEmpty())
+        QFile::remove(file);
+}
 
 void PrinterSurface::Cls()
 {

@@ -10,14 +10,19 @@ class QPrinter;
 namespace platform {
 
 // The Printer: draws on a QPrinter (paper or PDF) from the paper's top-left corner. The document
-// starts with the first drawing and ends with EndDoc or when the surface goes.
+// starts with StartDoc or the first drawing and ends with EndDoc, KillDoc or when the surface
+// goes. A printer that cannot start or end the document is run-time error 482.
 class PrinterSurface : public DrawingSurface {
 public:
     explicit PrinterSurface(QPrinter& printer);
     ~PrinterSurface() override;
 
+    void StartDoc();
     void NewPage();
+    // The sheet goes to the printer; a document that never started is not made either.
     void EndDoc();
+    // Abandons the document: nothing of it is printed and no file of it remains.
+    void KillDoc();
 
     void Cls() override; // the paper cannot be wiped: only the position goes home
     bool isPrinter() const override { return true; }

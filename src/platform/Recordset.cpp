@@ -2,10 +2,12 @@
 
 #include "platform/ColumnCatalog.h"
 #include "platform/ColumnValues.h"
+#include "platform/Connection.h"
 #include "platform/RuntimeError.h"
 #include "platform/SqlStatement.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <sqlite3.h>
 #include <utility>
 
@@ -14,8 +16,6 @@ namespace platform {
 namespace {
 
 constexpr const char* rowidAlias = "sx_rowid";
-
-QString bracket(const QString& name) { return u'[' + name + u']'; }
 
 // The single base table all columns come from, or empty when the set is not updatable.
 QString baseTable(const std::vector<SqlStatement::ResultColumn>& columns)
@@ -75,7 +75,7 @@ const QString& Field::Name() const { return set_.columns_[column_].name; }
 
 // Recordset --------------------------------------------------------------------------------------
 
-void Recordset::Open(const QString& sql, Connection& connection)
+void Recordset::Open(const QString& sql, Connection& connection, const Parameters& parameters)
 {
     Close();
     const std::shared_ptr<SqlStatement> probe = connection.acceptedStatement(sql);
@@ -87,21 +87,20 @@ void Recordset::Open(const QString& sql, Connection& connection)
     // A set over one table reads each row's rowid too, so Update and Delete address that row.
     const qsizetype list = table_.isEmpty() ? -1 : selectListStart(sql);
     if (list >= 0) {
-        const QString withRowid = sql.left(list) + bracket(table_) + QStringLiteral(".rowid AS ")
+        const QString withRowid = sql.left(list) + sqlName(table_) + QStringLiteral(".rowid AS ")
             + QLatin1String(rowidAlias) + QStringLiteral(", ") + sql.mid(list);
         const std::shared_ptr<SqlStatement> withRowidStatement = connection.statement(withRowid);
         if (withRowidStatement->ok()) {
-            readRows(*withRowidStatement);
+            readRows(*withRowidStatement, parameters);
             return;
         }
     }
     table_.clear();
-    readRows(*probe);
+    readRows(*probe, parameters);
 }
 
-void Recordset::readRows(SqlStatement& stmt)
+void Recordset::readRows(SqlStatement& stmt, const Parameters& parameters)
 {
-    sqlite3* db = connection_->handle();
     const int first = table_.isEmpty() ? 0 : 1;
     const std::vector<SqlStatement::ResultColumn>& described = stmt.resultColumns();
     for (std::size_t i = first; i < described.size(); ++i) {
@@ -109,30 +108,33 @@ void Recordset::readRows(SqlStatement& stmt)
         columns_.push_back({c.name, c.origin, c.declared, describeColumn(c.name, c.declaredType).kind});
     }
 
-    int rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        Row row;
-        if (first)
-            row.rowid = sqlite3_column_int64(stmt.get(), 0);
-        row.values.reserve(columns_.size());
-        for (std::size_t c = 0; c < columns_.size(); ++c) {
-            const Column& column = columns_[c];
-            row.values.push_back(
-                readColumnValue(stmt.get(), static_cast<int>(c) + first, column.declared, column.kind));
+    for (std::size_t p = 0; p < parameters.size(); ++p)
+        stmt.bind(static_cast<int>(p) + 1, parameters[p]);
+    try {
+        while (stmt.next()) {
+            Row row;
+            if (first)
+                row.rowid = stmt.rowid(0);
+            row.values.reserve(columns_.size());
+            for (std::size_t c = 0; c < columns_.size(); ++c) {
+                const Column& column = columns_[c];
+                row.values.push_back(stmt.column(static_cast<int>(c) + first, column.declared, column.kind));
+            }
+            rows_.push_back(std::move(row));
         }
-        rows_.push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE) {
-        const QString reason = QString::fromUtf8(sqlite3_errmsg(db));
+    } catch (const RuntimeError&) {
         Close();
-        throw RuntimeError(err::SqlRejected, reason);
+        throw;
     }
     position_ = 0;
 }
 
 Recordset::Recordset() = default;
 
-Recordset::Recordset(const QString& sql, Connection& connection) { Open(sql, connection); }
+Recordset::Recordset(const QString& sql, Connection& connection, const Parameters& parameters)
+{
+    Open(sql, connection, parameters);
+}
 
 Recordset::~Recordset() = default;
 
@@ -163,6 +165,7 @@ void Recordset::Close()
     position_ = 0;
     declarations_.clear();
     declarationsGeneration_ = 0;
+    writeTexts_.clear();
 }
 
 void Recordset::requireOpen() const
@@ -308,37 +311,45 @@ void Recordset::AddNew()
 
 void Recordset::Update() { writeRow(currentRow()); }
 
+// A long write sets the same columns in row after row: each shape's text is built once.
+QString Recordset::writeText(bool isNew, const std::vector<bool>& written)
+{
+    for (const WriteText& known : writeTexts_)
+        if (known.isNew == isNew && known.written == written)
+            return known.sql;
+    QStringList names;
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (written[c])
+            names << sqlName(columns_[c].origin);
+    QString sql;
+    if (isNew && names.isEmpty())
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName(table_));
+    else if (isNew)
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(sqlName(table_), names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u','));
+    else
+        sql =
+            QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(sqlName(table_), names.join(QStringLiteral("=?,")));
+    writeTexts_.push_back({isNew, written, sql});
+    return sql;
+}
+
 void Recordset::writeRow(Row& row)
 {
     if (row.deleted)
         return;
     const bool isNew = row.pendingInsert;
-    QStringList names;
-    std::vector<int> written;
-    for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (c < row.dirty.size() && row.dirty[c]) {
-            names << bracket(columns_[c].origin);
-            written.push_back(static_cast<int>(c));
-        }
-    if (!isNew && written.empty())
+    row.dirty.resize(columns_.size());
+    if (!isNew && std::ranges::find(row.dirty, true) == row.dirty.end())
         return;
 
-    QString sql;
-    if (isNew && written.empty())
-        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(bracket(table_));
-    else if (isNew)
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(bracket(table_), names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u','));
-    else
-        sql =
-            QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(bracket(table_), names.join(QStringLiteral("=?,")));
-
-    const std::shared_ptr<SqlStatement> stmt = writeStatement(sql);
+    const std::shared_ptr<SqlStatement> stmt = writeStatement(writeText(isNew, row.dirty));
     int parameter = 1;
-    for (int c : written)
-        bindColumnValue(stmt->get(), parameter++, *declaration(c), row.values[c]);
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (row.dirty[c])
+            stmt->bindColumn(parameter++, *declaration(static_cast<int>(c)), row.values[c]);
     if (!isNew)
-        sqlite3_bind_int64(stmt->get(), parameter, row.rowid);
+        stmt->bindRowid(parameter, row.rowid);
     stmt->run();
     if (isNew)
         row.rowid = sqlite3_last_insert_rowid(connection_->handle());
@@ -353,8 +364,8 @@ void Recordset::Delete()
         throw RuntimeError(err::NotUpdatable);
     if (!row.pendingInsert) {
         const std::shared_ptr<SqlStatement> stmt =
-            writeStatement(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(bracket(table_)));
-        sqlite3_bind_int64(stmt->get(), 1, row.rowid);
+            writeStatement(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(sqlName(table_)));
+        stmt->bindRowid(1, row.rowid);
         stmt->run();
     }
     row.deleted = true;

@@ -40,13 +40,17 @@ private:
 // so another recordset's updates of other columns of the same row survive.
 class Recordset {
 public:
+    // The parameters (? in the text) are bound by their own kinds (see SqlStatement::bind): a text
+    // asked for again with other values is the connection's kept statement.
+    using Parameters = std::vector<Value>;
+
     Recordset();
-    Recordset(const QString& sql, Connection& connection);
+    Recordset(const QString& sql, Connection& connection, const Parameters& parameters = {});
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
 
-    void Open(const QString& sql, Connection& connection);
+    void Open(const QString& sql, Connection& connection, const Parameters& parameters = {});
     void Close();
     bool isOpen() const { return connection_ != nullptr; }
     const QString& Source() const { return sql_; }
@@ -78,6 +82,12 @@ private:
         bool lookedUp = false;
         std::optional<ColumnInfo> info; // empty: no base column, so not writable
     };
+    // The text that writes a row, by whether it adds the row and which columns it sets.
+    struct WriteText {
+        bool isNew;
+        std::vector<bool> written; // by column
+        QString sql;
+    };
     struct Row {
         long long rowid = 0;
         std::vector<Value> values;
@@ -97,7 +107,8 @@ private:
     void skipDeleted();
     void writeCurrentRow();
     void writeRow(Row& row);
-    void readRows(SqlStatement& statement);
+    QString writeText(bool isNew, const std::vector<bool>& written);
+    void readRows(SqlStatement& statement, const Parameters& parameters);
     std::shared_ptr<SqlStatement> writeStatement(const QString& sql);
 
     Connection* connection_ = nullptr;
@@ -109,6 +120,7 @@ private:
     int position_ = 0;
     std::vector<Declaration> declarations_;
     unsigned long long declarationsGeneration_ = 0; // of the catalog they were taken from
+    std::vector<WriteText> writeTexts_;
 };
 
 } // namespace platform

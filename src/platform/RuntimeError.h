@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ErrorTexts.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -20,8 +22,11 @@ inline constexpr int PathFileAccess = 75; // no program took the file, or it cou
 inline constexpr int PathNotFound = 76;
 inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidUseOfNull = 94;
+inline constexpr int ObjectNotAnArray = 343;
 inline constexpr int InvalidPropertyValue = 380;
+inline constexpr int TextReadOnly = 383;        // the 'Text' property of a control that has none to set
 inline constexpr int ObjectDoesntSupport = 438; // no such property or method on the object
+inline constexpr int PrinterError = 482;
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int ItemNotFound = 3265;
 inline constexpr int NotUpdatable = 3251;
@@ -32,10 +37,7 @@ inline constexpr int DataTooLong = -2147217887; // a text longer than its column
 inline constexpr int ObjectClosed = 3704;
 } // namespace err
 
-// The platform's own text for an error number.
-QString errorText(int number);
-
-// A run-time error: a number and its text, thrown where the platform would raise one.
+// A run-time error: a number and its text (the description of the number unless given), thrown where the platform would raise one.
 class RuntimeError : public std::runtime_error {
 public:
     explicit RuntimeError(int number);

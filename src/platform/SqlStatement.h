@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/ColumnCatalog.h"
+#include "platform/RuntimeError.h"
+#include "platform/Value.h"
+
 #include <QHash>
 #include <QString>
 #include <list>
@@ -21,7 +25,8 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
 
     bool ok() const { return stmt_ != nullptr; }
-    const QString& error() const { return error_; }
+    // The run-time error of a statement the engine refused to prepare (see engineError).
+    RuntimeError refusal() const;
     sqlite3_stmt* get() const { return stmt_; }
 
     // One column of the result as the engine describes it.
@@ -37,13 +42,32 @@ public:
     // statement is opened again and again.
     const std::vector<ResultColumn>& resultColumns() const;
 
-    // Runs a statement that returns no rows and makes it ready for the next run;
-    // a refusal is err::SqlRejected.
+    // Parameters count from 1. A value bound by its own kind stands for the literal it would be
+    // written as in the text: Booleans as 1/0, whole numbers as integers (so a text column
+    // compares them as their digits), dates in the ISO form, Empty as Null.
+    void bind(int parameter, const Value& value);
+    // A value to be stored in the column, bound as the column stores it (see bindColumnValue).
+    void bindColumn(int parameter, const ColumnInfo& column, const Value& value);
+    void bindRowid(int parameter, long long rowid);
+
+    // Steps to the next row of the result: false after the last one, when the statement is
+    // ready to run again with its parameters unbound. A refusal leaves it ready too and is the
+    // run-time error engineError gives for the engine's result and reason.
+    bool next();
+    // A column of the current row read as the kind (see readColumnValue).
+    Value column(int column, bool declared, Value::Kind kind) const;
+    long long rowid(int column) const;
+
+    // Runs a statement that returns no rows and makes it ready for the next run; a refusal is
+    // the run-time error engineError gives for it.
     void run();
 
 private:
+    [[noreturn]] void refused(int result);
+
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    int errorCode_;
     QString error_;
     mutable std::optional<std::vector<ResultColumn>> resultColumns_;
     mutable int describedPreparation_ = 0; // the engine's count of preparations when described
@@ -78,5 +102,9 @@ private:
 
 // The text of a column of the statement's current row; empty for Null.
 QString columnText(sqlite3_stmt* stmt, int column);
+
+// The integer the engine reads from the digits of a whole number written out: none for a number
+// with a fraction, beyond the exact range of doubles, or not finite.
+std::optional<long long> integerOf(double number);
 
 } // namespace platform

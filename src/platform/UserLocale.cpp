@@ -1,7 +1,5 @@
 #include "platform/UserLocale.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 
 namespace platform {
@@ -66,18 +64,5 @@ UserLocale UserLocale::fromSystem()
 const UserLocale& userLocale() { return current(); }
 
 void setUserLocale(const UserLocale& locale) { current() = locale; }
-
-QtTranslations::QtTranslations(const QLocale& locale)
-{
-    loaded_ = translator_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        && QCoreApplication::installTranslator(&translator_);
-}
-
-QtTranslations::~QtTranslations()
-{
-    if (loaded_)
-        QCoreApplication::removeTranslator(&translator_);
-}
 
 } // namespace platform

@@ -2,9 +2,6 @@
 
 #include <QChar>
 #include <QString>
-#include <QTranslator>
-
-class QLocale;
 
 namespace platform {
 
@@ -26,23 +23,5 @@ struct UserLocale {
 
 const UserLocale& userLocale();
 void setUserLocale(const UserLocale& locale);
-
-// Qt's own texts in the language of a locale, while the object lives: the standard buttons of
-// message boxes ("Ja", "Nein", "Abbrechen") and the print and colour dialogs, as the original
-// platform's boxes spoke the system's language. A language Qt has no translation for keeps
-// Qt's English texts.
-class QtTranslations {
-public:
-    explicit QtTranslations(const QLocale& locale);
-    ~QtTranslations();
-    QtTranslations(const QtTranslations&) = delete;
-    QtTranslations& operator=(const QtTranslations&) = delete;
-
-    bool loaded() const { return loaded_; }
-
-private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
 
 } // namespace platform

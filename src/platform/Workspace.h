@@ -8,6 +8,7 @@ class QWidget;
 
 namespace platform {
 
+class CommandGuard;
 class Connection;
 
 // What the lower layers reach of the main window: its connections, workspace values, the shared
@@ -51,6 +52,9 @@ public:
     virtual bool panelVisible(int panel) const = 0;
     // ScaleWidth and ScaleHeight of the main window's client area, in twips.
     virtual QSizeF clientAreaTwips() const = 0;
+
+    // The one guard that lets a single command run at a time.
+    virtual CommandGuard& commands() = 0;
 
     virtual void stbMAIN_PanelClick(int panel) = 0;
     virtual void mnuBEENDEN_Click() = 0;

@@ -1,13 +1,16 @@
 #include "shell/DatabaseFiles.h"
 
 #include "platform/Connection.h"
-#include "platform/Conversions.h"
+#include "platform/ErrorTexts.h"
 #include "platform/FileSystem.h"
-#include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
+#include "platform/SoundDatabase.h"
 #include "platform/Transaction.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <functional>
 
@@ -19,13 +22,9 @@ namespace {
 
 void requireQuickCheck(Connection& database)
 {
-    QStringList findings;
-    for (Recordset check(QStringLiteral("PRAGMA quick_check"), database); !check.eof(); check.MoveNext())
-        findings << toText(check.Fields(0).value());
-    if (findings != QStringList{QStringLiteral("ok")})
+    if (!damageFound(database).isEmpty())
         throw RuntimeError(err::OpenFailed,
-                           QStringLiteral("The database file '%1' is damaged: %2")
-                               .arg(database.path(), findings.join(QStringLiteral("; "))));
+                           databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + database.path());
 }
 
 // Runs a replacement of target. Its journal is set aside first, so that a replacement that is
@@ -65,6 +64,20 @@ void copyDatabase(const QString& source, const QString& target)
 void replaceDatabase(const QString& source, const QString& target)
 {
     replacingWithJournal(target, [&] { fs::ReplaceFile(source, target); });
+}
+
+void setDatabaseAside(const QString& path, const QDateTime& when)
+{
+    const QFileInfo file(path);
+    const QString stem = file.dir().filePath(file.completeBaseName() + QStringLiteral("_defekt_")
+                                             + when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
+    const QString suffix = u'.' + file.suffix();
+    QString aside = stem + suffix;
+    for (int another = 2; QFileInfo::exists(aside) || QFileInfo::exists(journalOf(aside)); ++another)
+        aside = stem + u'_' + QString::number(another) + suffix;
+    fs::ReplaceFile(path, aside);
+    if (fs::FileExists(journalOf(path)))
+        fs::ReplaceFile(journalOf(path), journalOf(aside));
 }
 
 void deleteDatabase(const QString& path)

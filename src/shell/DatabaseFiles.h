@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDateTime;
+
 // Whole database files as the program moves them: a copy is always of a sound database taken
 // while no one writes into it, and a file that is replaced or deleted takes the rollback journal
 // left beside it along, so the journal can never be played back into another file. Failures are
@@ -18,6 +20,10 @@ void copyDatabase(const QString& source, const QString& target);
 
 // Moves the database source over target in one step.
 void replaceDatabase(const QString& source, const QString& target);
+
+// Moves the database at path, and a journal beside it, to a new name beside them that carries
+// the date and time (SONDRU_defekt_2024-05-31_14-05-09.mdb); never over another file.
+void setDatabaseAside(const QString& path, const QDateTime& when);
 
 // Deletes a database file and a journal beside it.
 void deleteDatabase(const QString& path);

@@ -8,6 +8,7 @@
 #include "platform/Recordset.h"
 #include "platform/Transaction.h"
 #include "platform/Twips.h"
+#include "platform/Value.h"
 #include "platform/Workspace.h"
 
 #include <QKeyEvent>
@@ -187,9 +188,8 @@ void frmAUSWAHL::applyModeRule()
 // A record joins a multiple evaluation only with valid results of its own.
 void frmAUSWAHL::refuseUnevaluated(QListWidgetItem& entry)
 {
-    Recordset results(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=")
-                          + QString::number(entry.data(roleRecordId).toInt()),
-                      workspace().cnnX());
+    Recordset results(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), workspace().cnnX(),
+                      {Value::fromInt32(entry.data(roleRecordId).toInt())});
     const bool missing = results.eof();
     const bool outdated = !missing && isTrue(results.Fields(QStringLiteral("BONEU")).value());
     results.Close();
@@ -229,9 +229,9 @@ bool frmAUSWAHL::writeSelection(ErrorTrap& trap)
         for (int k = 0; k < lstKEN_->count(); ++k) {
             const QListWidgetItem* entry = lstKEN_->item(k);
             trap.step([&] {
-                cnnX.Execute(QStringLiteral("UPDATE [E1] SET [AKT]=")
-                             + (entry->isSelected() ? QStringLiteral("true") : QStringLiteral("false"))
-                             + QStringLiteral(" WHERE [ID]=") + QString::number(entry->data(roleRecordId).toInt()));
+                cnnX.Execute(
+                    QStringLiteral("UPDATE [E1] SET [AKT]=? WHERE [ID]=?"),
+                    {Value::fromBool(entry->isSelected()), Value::fromInt32(entry->data(roleRecordId).toInt())});
             });
         }
     });

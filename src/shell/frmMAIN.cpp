@@ -1,19 +1,18 @@
 #include "shell/frmMAIN.h"
 
 #include "platform/Conversions.h"
-#include "platform/Environment.h"
-#include "platform/FileSystem.h"
-#include "platform/ProductNames.h"
+#include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
-#include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/MainMenu.h"
+#include "shell/ProgramIcon.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "shell/frmINFO.h"
 #include "shell/mdiAUTOSTART.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,9 +22,11 @@
 
 using namespace platform;
 
-frmMAIN::frmMAIN() : cnnX_(std::make_unique<Connection>())
+frmMAIN::frmMAIN()
 {
     setObjectName(QStringLiteral("frmMAIN"));
+    // Every window of the program shows its icon, the forms of the MDI area included.
+    QApplication::setWindowIcon(shell::programIcon());
     setWindowTitle(QStringLiteral("Terravio"));
     menus_ = std::make_unique<shell::MainMenu>(*menuBar());
     stbMAIN_ = new shell::StatusBar(this);
@@ -72,40 +73,15 @@ void frmMAIN::connectCommands()
 
 void frmMAIN::connectCommand(const QString& entry, std::function<void()> command)
 {
-    connect(&menus_->action(entry), &QAction::triggered, this,
-            [this, command = std::move(command)] { commands_.run(command); });
+    // What the command's own traps leave is shown in its box here, before it could end the program
+    // on its way out through the toolkit.
+    connect(&menus_->action(entry), &QAction::triggered, this, [this, entry, command = std::move(command)] {
+        commands_.run([&] {
+            platform::ErrorTrap(platform::vbErrorPrefix, menus_->caption(entry), platform::Buttons::OKOnly)
+                .run(command);
+        });
+    });
 }
-
-QString frmMAIN::BENUTZER() const { return product::userKey(); }
-
-QString frmMAIN::DATENBANKPFAD() const
-{
-    return GetSetting(product::settingsApplication, product::settingsSection, product::settingsKey);
-}
-
-void frmMAIN::setDATENBANKPFAD(const QString& folder)
-{
-    SaveSetting(product::settingsApplication, product::settingsSection, product::settingsKey, folder);
-}
-
-QString frmMAIN::XMDBPFAD()
-{
-    const QString users = fs::GetParentFolderName(programFolder()) + QStringLiteral("/BENUTZER");
-    if (!fs::FolderExists(users))
-        fs::CreateFolder(users);
-    const QString own = users + u'/' + BENUTZER();
-    if (!fs::FolderExists(own))
-        fs::CreateFolder(own);
-    return own + u'/' + product::databaseFile;
-}
-
-QString frmMAIN::programFolder() const { return environment().programFolder(); }
-
-bool frmMAIN::isDevelopmentRun() const { return isDevelopmentFolder(programFolder()); }
-
-QString frmMAIN::projectDatabase() const { return product::projectDatabase(projektspfad_, projekt_); }
-
-QString frmMAIN::text(const QString& german, const QString& english) const { return sprache_ == 1 ? english : german; }
 
 void frmMAIN::setProgressValue(int value)
 {
@@ -143,7 +119,7 @@ QSizeF frmMAIN::clientAreaTwips() const
 
 void frmMAIN::DATENSATZANZEIGE()
 {
-    Recordset active(QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"), *cnnX_);
+    Recordset active(QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"), cnnX());
     QString shown = QStringLiteral("-");
     QString tip;
     if (!active.eof()) {

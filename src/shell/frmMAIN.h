@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/CommandGuard.h"
 #include "platform/Connection.h"
-#include "platform/FileSystem.h"
 #include "platform/Workspace.h"
-#include "shell/CommandGuard.h"
+#include "shell/ProjectWorkspace.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,9 +22,9 @@ class frmANZEIGEN;
 class mdiAUTOSTART;
 class mdiEINGABE;
 
-// The main window: it owns the project workspace (the user's project, the working copy of the
-// project database and its connections), the menus, the status bar and the start page, and it
-// saves, compacts and ends the run.
+// The main window: the menus, the status bar, the start page and every command. The project
+// workspace it works in (the user's project, the working copy of the project database and its
+// connections) is its ProjectWorkspace, which it offers the lower layers as their Workspace.
 class frmMAIN : public QMainWindow, public platform::Workspace {
     Q_OBJECT
 public:
@@ -39,24 +39,24 @@ public:
     bool MDIForm_Load();
 
     // Workspace
-    platform::Connection& cnnX() override { return *cnnX_; }
-    platform::Connection* cnnX_V() override { return cnnX_V_.get(); }
-    QString BENUTZER() const override;
-    QString DATENBANKPFAD() const override;
-    QString XMDBPFAD() override;
-    QString PROJEKT() const override { return projekt_; }
-    QString PROJEKTSPFAD() const override { return projektspfad_; }
-    QString BEARBEITER() const override { return bearbeiter_; }
-    int16_t SPRACHE() const override { return sprache_; }
-    QString DEZIMALPUNKT() const override { return dezimalpunkt_; }
-    QString programFolder() const override;
-    bool isDevelopmentRun() const override;
+    platform::Connection& cnnX() override { return project_.cnnX(); }
+    platform::Connection* cnnX_V() override { return project_.cnnX_V(); }
+    QString BENUTZER() const override { return project_.BENUTZER(); }
+    QString DATENBANKPFAD() const override { return project_.DATENBANKPFAD(); }
+    QString XMDBPFAD() override { return project_.XMDBPFAD(); }
+    QString PROJEKT() const override { return project_.PROJEKT(); }
+    QString PROJEKTSPFAD() const override { return project_.PROJEKTSPFAD(); }
+    QString BEARBEITER() const override { return project_.BEARBEITER(); }
+    int16_t SPRACHE() const override { return project_.SPRACHE(); }
+    QString DEZIMALPUNKT() const override { return project_.DEZIMALPUNKT(); }
+    QString programFolder() const override { return project_.programFolder(); }
+    bool isDevelopmentRun() const override { return project_.isDevelopmentRun(); }
     void setProgressValue(int value) override;
     int progressValue() const override;
     void setProgressVisible(bool visible) override;
     bool progressVisible() const override;
-    void setChanged(bool changed) override { changed_ = changed; }
-    bool changed() const override { return changed_; }
+    void setChanged(bool changed) override { project_.setChanged(changed); }
+    bool changed() const override { return project_.changed(); }
     QString Tag() const override { return tag_; }
     void setTag(const QString& tag) override { tag_ = tag; }
     QWidget* ActiveForm() const override;
@@ -67,7 +67,7 @@ public:
     void stbMAIN_PanelClick(int panel) override;
     void mnuBEENDEN_Click() override;
 
-    void setDATENBANKPFAD(const QString& folder);
+    void setDATENBANKPFAD(const QString& folder) { project_.setDATENBANKPFAD(folder); }
 
     // Commands of the File, Extras and ? menus.
     bool mnuSPEICHERN_Click(); // true when the working copy reached the project database
@@ -112,7 +112,7 @@ public:
     mdiAUTOSTART* startPage() { return startPage_; }
     mdiEINGABE* inputForm() const; // null while no input form is loaded
     // Every command of the window runs through it (see CommandGuard.h).
-    shell::CommandGuard& commands() { return commands_; }
+    platform::CommandGuard& commands() override { return commands_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,20 +149,15 @@ private:
     void askCommentWhenNew();
     void loadMultiplePage(); // builds the page on its first load only
     void setEnglishTexts();
-    bool checkProjectFiles(); // false: a check ended the program
     void fillInformationPanels();
-    bool prepareWorkingCopy(platform::ErrorTrap& trap); // false: the user left the start-up
+    // The start-up's answer when a step did not go on: false when a check ended the program.
+    bool stopStartUp(shell::StartUp how);
     bool leaveStartUp();
     void showStartPage();
     void unloadMainWindow(int16_t closeReason);
-    void handBackAdministrationRow();
-    void closeConnections();
-    void compactWorkingCopy(); // a failed reopening of the working copy is left to the caller
-    QString projectDatabase() const;
-    QString text(const QString& german, const QString& english) const;
-    void endWithMessage(const QString& german, const QString& english);
+    QString text(const QString& german, const QString& english) const { return project_.text(german, english); }
 
-    shell::CommandGuard commands_;
+    platform::CommandGuard commands_;
     std::unique_ptr<shell::MainMenu> menus_;
     shell::StatusBar* stbMAIN_;
     QMdiArea* mdiArea_;
@@ -170,19 +165,8 @@ private:
     QPointer<mdiEINGABE> inputForm_;
     QPointer<frmANZEIGEN> frmANZEIGEN_;
 
-    std::unique_ptr<platform::Connection> cnnX_;
-    std::unique_ptr<platform::Connection> cnnX_V_;
-    std::unique_ptr<platform::Connection> administration_;
-    QString projekt_;
-    QString projektspfad_;
-    QString bearbeiter_;
-    int16_t sprache_ = 3;
-    QString dezimalpunkt_;
-    bool changed_ = false;
+    shell::ProjectWorkspace project_;
     QString tag_;
     bool restart_ = false;
-    bool workingCopyOfThisRun_ = false;        // the start-up made or accepted the working copy
-    bool keepWorkingCopy_ = false;             // the exit's save failed: the next start offers the copy
-    platform::fs::FolderHold workingCopyHold_; // no other program deletes the copy this one uses
     bool ended_ = false;
 };

@@ -25,17 +25,15 @@ namespace {
 
 const QString singlePageName = QStringLiteral("mdiSEITE1");
 
-QString resultRowQuery(int32_t id)
-{
-    return QStringLiteral("SELECT [ID],[BONEU] FROM [A1] WHERE [ID]=") + QString::number(id);
-}
+// The record's row of results; its one parameter is the record's id.
+const QString resultRowQuery = QStringLiteral("SELECT [ID],[BONEU] FROM [A1] WHERE [ID]=?");
 
 // Opens the query on its row, adding the row with these columns when there is none; an
 // existing row stays as it is.
-void openAddingWhenMissing(Recordset& row, const QString& query, Connection& connection,
-                           std::initializer_list<std::pair<const char*, Value>> columns)
+void openAddingWhenMissing(Recordset& row, const QString& query, const Recordset::Parameters& parameters,
+                           Connection& connection, std::initializer_list<std::pair<const char*, Value>> columns)
 {
-    row.Open(query, connection);
+    row.Open(query, connection, parameters);
     if (!row.eof())
         return;
     row.AddNew();
@@ -49,7 +47,7 @@ void openAddingWhenMissing(Recordset& row, const QString& query, Connection& con
 bool resultsOutdated(Connection& connection, int32_t id)
 {
     Recordset row;
-    openAddingWhenMissing(row, resultRowQuery(id), connection,
+    openAddingWhenMissing(row, resultRowQuery, {Value::fromInt32(id)}, connection,
                           {{"ID", Value::fromInt32(id)}, {"BONEU", Value::fromBool(true)}});
     const Value outdated = row.Fields(QStringLiteral("BONEU")).value();
     row.Close();
@@ -60,7 +58,7 @@ void addRowWhenMissing(Connection& connection, const QString& query,
                        std::initializer_list<std::pair<const char*, Value>> columns)
 {
     Recordset row;
-    openAddingWhenMissing(row, query, connection, columns);
+    openAddingWhenMissing(row, query, {}, connection, columns);
     row.Close();
 }
 
@@ -77,7 +75,7 @@ void frmMAIN::mnuAUSWERTEN_Click()
         int count = 0;
         int32_t id = 0;
         trap.step([&] {
-            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"), *cnnX_);
+            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"), cnnX());
             if (!active.eof()) {
                 active.MoveLast();
                 count = active.RecordCount();
@@ -93,19 +91,19 @@ void frmMAIN::mnuAUSWERTEN_Click()
                 calculateFirst.setEnabled(false);
             });
         } else if (count == 1) {
-            trap.step([&] { calculate.setEnabled(!resultsOutdated(*cnnX_, id)); });
+            trap.step([&] { calculate.setEnabled(!resultsOutdated(cnnX(), id)); });
             trap.step([&] { calculateMultiple.setEnabled(false); });
             trap.step([&] { calculateFirst.setEnabled(true); });
         } else {
             trap.step([&] { calculate.setEnabled(false); });
             trap.step([&] {
-                addRowWhenMissing(*cnnX_, QStringLiteral("SELECT * FROM [E1] WHERE [ID]=0"),
+                addRowWhenMissing(cnnX(), QStringLiteral("SELECT * FROM [E1] WHERE [ID]=0"),
                                   {{"ID", Value::fromInt32(0)},
                                    {"KEN", Value::fromText(QStringLiteral("M"))},
                                    {"KOM", Value::fromText(QStringLiteral("Mehrfachauswertung"))}});
             });
             trap.step([&] {
-                addRowWhenMissing(*cnnX_, QStringLiteral("SELECT * FROM [A1] WHERE [ID]=0"),
+                addRowWhenMissing(cnnX(), QStringLiteral("SELECT * FROM [A1] WHERE [ID]=0"),
                                   {{"ID", Value::fromInt32(0)}, {"BONEU", Value::fromBool(true)}});
             });
             trap.step([&] { calculateMultiple.setEnabled(true); });
@@ -125,12 +123,12 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
         trap.step([this] { setProgressVisible(true); });
         int32_t id = 0;
         trap.step([&] {
-            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"), *cnnX_);
+            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"), cnnX());
             active.MoveFirst();
             id = toInt32(active.Fields(QStringLiteral("ID")).value());
             active.Close();
         });
-        trap.step([&] { results.Open(resultRowQuery(id), *cnnX_); });
+        trap.step([&] { results.Open(resultRowQuery, cnnX(), {Value::fromInt32(id)}); });
         trap.step([&] {
             if (!results.eof()) {
                 results.MoveFirst();

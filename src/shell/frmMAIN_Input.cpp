@@ -6,10 +6,12 @@
 #include "exchange/RecordTables.h"
 #include "loadtest/mdiEINGABE.h"
 #include "platform/BusyCursor.h"
+#include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
 #include "platform/Recordset.h"
+#include "platform/Value.h"
 #include "shell/PageList.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
@@ -76,7 +78,7 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
         return;
     const QString identifier = form.txtKEN().text();
     std::optional<int32_t> existing;
-    trap.step([&] { existing = exchange::recordNamed(*cnnX_, identifier); });
+    trap.step([&] { existing = exchange::recordNamed(cnnX(), identifier); });
     int32_t id = 0;
     if (existing) {
         Answer answer = Answer::No;
@@ -92,7 +94,7 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
         // stored row instead of losing it.
         id = *existing;
     } else {
-        trap.step([&] { id = exchange::nextRecordId(*cnnX_, exchange::projectRecordTables); });
+        trap.step([&] { id = exchange::nextRecordId(cnnX(), exchange::projectRecordTables); });
     }
     trap.step([] { setMousePointer(11); });
     bool stored = false;
@@ -100,7 +102,8 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
     if (!stored)
         return;
     trap.step([&] {
-        cnnX_->Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [AKT]=true AND [ID]<>") + QString::number(id));
+        cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [AKT]=true AND [ID]<>?"),
+                       {platform::Value::fromInt32(id)});
     });
     trap.step([this] { DATENSATZANZEIGE(); });
     trap.step([this] { setChanged(true); });

@@ -40,7 +40,7 @@ void frmMAIN::mnuMBERECHNEN_Click()
         trap.step([this] { setPagePanelsVisible(true); });
         trap.step([this] {
             // The page built now has derived its ranges; later ones keep the stored settings.
-            Recordset results(QStringLiteral("SELECT * FROM [A1] WHERE [ID]=0"), *cnnX_);
+            Recordset results(QStringLiteral("SELECT * FROM [A1] WHERE [ID]=0"), cnnX());
             results.MoveFirst();
             results.Fields(QStringLiteral("BONEU")) = Value::fromBool(false);
             results.Update();
@@ -60,7 +60,7 @@ void frmMAIN::mnuMBERECHNEN_Click()
 // it, and a cancelled box gives an empty comment.
 void frmMAIN::askCommentWhenNew()
 {
-    Recordset header(QStringLiteral("SELECT * FROM [M1] WHERE [IDM]=1"), *cnnX_);
+    Recordset header(QStringLiteral("SELECT * FROM [M1] WHERE [IDM]=1"), cnnX());
     if (header.eof()) {
         header.AddNew();
         header.Fields(QStringLiteral("IDM")) = Value::fromInt16(1);

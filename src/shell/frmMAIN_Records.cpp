@@ -96,7 +96,7 @@ std::optional<int32_t> frmMAIN::chooseRecordToOpen(ErrorTrap& trap, const QStrin
         std::vector<ActiveRecord> active;
         trap.step([&] {
             active = activeRecords(
-                *cnnX_, QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true and [ID]>0 ORDER BY [KEN]"));
+                cnnX(), QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true and [ID]>0 ORDER BY [KEN]"));
         });
         if (active.size() == 1)
             return active.front().id;
@@ -119,13 +119,13 @@ void frmMAIN::mnuAUSWAHL_Click()
             return;
         int active = 0;
         trap.step([&] {
-            active = Recordset(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"), *cnnX_).RecordCount();
+            active = Recordset(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"), cnnX()).RecordCount();
         });
         // A new choice of several records starts a new multiple evaluation; its results row and
         // figure settings stay for it.
         if (active > 1) {
-            trap.step([this] { cnnX_->Execute(QStringLiteral("DELETE FROM [E1] WHERE [ID]=0")); });
-            trap.step([this] { cnnX_->Execute(QStringLiteral("DELETE FROM [M1] WHERE [IDM]=1")); });
+            trap.step([this] { cnnX().Execute(QStringLiteral("DELETE FROM [E1] WHERE [ID]=0")); });
+            trap.step([this] { cnnX().Execute(QStringLiteral("DELETE FROM [M1] WHERE [IDM]=1")); });
         }
         trap.step([this] { DATENSATZANZEIGE(); });
         trap.step([this] { setChanged(true); });
@@ -143,13 +143,13 @@ void frmMAIN::mnuLOESCHEN_Click()
             return;
         std::vector<ActiveRecord> chosen;
         trap.step(
-            [&] { chosen = activeRecords(*cnnX_, QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true")); });
+            [&] { chosen = activeRecords(cnnX(), QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true")); });
         for (const ActiveRecord& record : chosen) {
             const QString question =
                 text(QStringLiteral("Datensatz ") + record.identifier + QStringLiteral(" wird gelöscht!"),
                      QStringLiteral("File ") + record.identifier + QStringLiteral(" will be deleted!"));
             if (msgBox(question, Buttons::OKCancel, Icon::Exclamation, title) == Answer::OK)
-                trap.step([&] { shell::deleteTestRecord(*cnnX_, record.id); });
+                trap.step([&] { shell::deleteTestRecord(cnnX(), record.id); });
         }
         // The selection dialog has already rewritten the active flags, also when nothing went.
         trap.step([this] { DATENSATZANZEIGE(); });

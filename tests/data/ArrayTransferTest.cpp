@@ -115,7 +115,7 @@ TEST_F(ArrayTransfer, ArrayWriteBeyondTheSixteenBitCounterFails)
 TEST_F(ArrayTransfer, ArrayReadFillsElementsByRowAndReportsRowsBeyondTheArray)
 {
     stages("(5,0,0,10),(5,1,0,11),(5,2,0,12),(5,3,0,13),(5,4,0,14)");
-    const QString beyond = readFailure("Q", "A2", 9, "Subscript out of range");
+    const QString beyond = readFailure("Q", "A2", 9, "Index außerhalb des gültigen Bereichs");
     {
         clsDATEN data;
         data.setETABELLE("A2");

@@ -29,7 +29,8 @@ protected:
 
     static QString closedError(const QString& prefix)
     {
-        return platform::ErrorTrap::boxText(prefix, 3704, "Operation is not allowed when the object is closed.");
+        return platform::ErrorTrap::boxText(prefix, 3704,
+                                            "Der Vorgang ist für ein geschlossenes Objekt nicht zugelassen.");
     }
 
     void expectBox(const QString& text, const QString& title, platform::Buttons buttons,

@@ -102,13 +102,13 @@ TEST_F(GridTransfer, ARefusedCellIsReportedAndTheRowStillStored)
     fillColumn({"1", "abc", "3"});
     clsDATEN data;
     data.setETABELLE("E2");
-    expectBox(gridFailure("geschrieben werden!", "Q", "E2", platform::err::TypeMismatch, "Type mismatch"),
+    expectBox(gridFailure("geschrieben werden!", "Q", "E2", platform::err::TypeMismatch, "Typen unverträglich"),
               "Datenfehler", Buttons::OKCancel);
     EXPECT_TRUE(data.DFTF("Q", grid, "1"));
     EXPECT_EQ(rows("SELECT [ID],[Q] FROM [E2]"), (QStringList{"5|1", "5|NULL", "5|3"}));
 
     readings("");
-    expectBox(gridFailure("geschrieben werden!", "Q", "E2", platform::err::TypeMismatch, "Type mismatch"),
+    expectBox(gridFailure("geschrieben werden!", "Q", "E2", platform::err::TypeMismatch, "Typen unverträglich"),
               "Datenfehler", Buttons::OKCancel, Answer::Cancel);
     EXPECT_FALSE(data.DFTF("Q", grid, "1"));
     EXPECT_EQ(rows("SELECT [Q] FROM [E2]"), QStringList{"1"}) << "rows stored before the failure stay";

@@ -172,7 +172,7 @@ TEST_F(KeyContextTest, DtOpensTheSelectionOnItsFirstRow)
     data.setESPIDW(5);
     const auto selection = data.DT("XMIN", "IDOBJEKT", 11);
     EXPECT_EQ(selection->Source(),
-              "SELECT [XMIN],[ID],[IDOBJEKT] FROM [G0] WHERE [ID] = 5 AND [IDOBJEKT]=11 ORDER BY [IDOBJEKT]");
+              "SELECT [XMIN],[ID],[IDOBJEKT] FROM [G0] WHERE [ID] = ? AND [IDOBJEKT]=? ORDER BY [IDOBJEKT]");
     ASSERT_EQ(selection->RecordCount(), 1);
     EXPECT_EQ(selection->Fields(0).value(), platform::Value::fromSingle(1));
     EXPECT_THROW(data.DT("NOSUCH"), platform::RuntimeError);

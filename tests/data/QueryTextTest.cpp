@@ -29,7 +29,17 @@ struct SelectionCase {
     QString SPV;
     Criteria criteria;
     QString sql;
+    std::vector<Value> parameters;
 };
+
+Value id(int32_t value) { return Value::fromInt32(value); }
+Value text(const char* value) { return Value::fromText(QString::fromUtf8(value)); }
+
+void expectQuery(const data::BoundQuery& query, const SelectionCase& c)
+{
+    EXPECT_EQ(query.sql.toStdString(), c.sql.toStdString()) << c.name;
+    EXPECT_EQ(query.parameters, c.parameters) << c.name;
+}
 
 } // namespace
 
@@ -40,56 +50,78 @@ TEST(SelectionQuery, BuildsTheTextOfEveryKeyShape)
          keyOf("G0", "ID", 5),
          "XMIN",
          {{{"IDOBJEKT", 11}}},
-         "SELECT [XMIN],[ID],[IDOBJEKT] FROM [G0] WHERE [ID] = 5 AND [IDOBJEKT]=11 ORDER BY [IDOBJEKT]"},
+         "SELECT [XMIN],[ID],[IDOBJEKT] FROM [G0] WHERE [ID] = ? AND [IDOBJEKT]=? ORDER BY [IDOBJEKT]",
+         {id(5), id(11)}},
         {"no id, first extra key opens the clause",
          keyOf("SONDRU_VE1", "", 0, {"AKVK"}, {"X1"}),
          "IDK",
          {},
-         "SELECT [IDK],[AKVK] FROM [SONDRU_VE1] WHERE [AKVK] ='X1'"},
+         "SELECT [IDK],[AKVK] FROM [SONDRU_VE1] WHERE [AKVK] =?",
+         {text("X1")}},
         {"a column without value only sorts",
          keyOf("E2", "ID", 7),
          "Q",
          {{{"I1", {}}}},
-         "SELECT [Q],[ID],[I1] FROM [E2] WHERE [ID] = 7 ORDER BY [I1]"},
+         "SELECT [Q],[ID],[I1] FROM [E2] WHERE [ID] = ? ORDER BY [I1]",
+         {id(7)}},
         {"three extra keys, two blanks before the third",
          keyOf("T", "ID", 1, {"K1", "K2", "K3"}, {"a", "b", "c"}),
          "V",
          {},
-         "SELECT [V],[ID],[K1],[K2],[K3] FROM [T] WHERE [ID] = 1 AND [K1] ='a' AND [K2] ='b'  AND [K3] ='c'"},
+         "SELECT [V],[ID],[K1],[K2],[K3] FROM [T] WHERE [ID] = ? AND [K1] =? AND [K2] =?  AND [K3] =?",
+         {id(1), text("a"), text("b"), text("c")}},
         {"an empty extra key value compares with the empty text",
          keyOf("T", "ID", 1, {"K1"}, {""}),
          "V",
          {},
-         "SELECT [V],[ID],[K1] FROM [T] WHERE [ID] = 1 AND [K1] =''"},
+         "SELECT [V],[ID],[K1] FROM [T] WHERE [ID] = ? AND [K1] =?",
+         {id(1), text("")}},
         {"no id, a criterion opens the clause",
          keyOf("E1", "", 0),
          "ID",
          {{{"KEN", "A1"}, {"ID", {}}}},
-         "SELECT [ID],[KEN],[ID] FROM [E1] WHERE [KEN]='A1' ORDER BY [KEN],[ID]"},
-        {"text values are quoted as a whole",
+         "SELECT [ID],[KEN],[ID] FROM [E1] WHERE [KEN]=? ORDER BY [KEN],[ID]",
+         {text("A1")}},
+        {"text values are parameters as a whole",
          keyOf("E1", "ID", 3),
          "KOM",
          {{{"KEN", "x' OR '1'='1"}}},
-         "SELECT [KOM],[ID],[KEN] FROM [E1] WHERE [ID] = 3 AND [KEN]='x'' OR ''1''=''1' ORDER BY [KEN]"},
-        {"extra key values are quoted too",
+         "SELECT [KOM],[ID],[KEN] FROM [E1] WHERE [ID] = ? AND [KEN]=? ORDER BY [KEN]",
+         {id(3), text("x' OR '1'='1")}},
+        {"extra key values are parameters too",
          keyOf("E1", "ID", 3, {"KEN"}, {"O'Neil"}),
          "KOM",
          {},
-         "SELECT [KOM],[ID],[KEN] FROM [E1] WHERE [ID] = 3 AND [KEN] ='O''Neil'"},
+         "SELECT [KOM],[ID],[KEN] FROM [E1] WHERE [ID] = ? AND [KEN] =?",
+         {id(3), text("O'Neil")}},
+        {"a given Null leaves the comparison for the engine to refuse",
+         keyOf("E1", "ID", 3),
+         "KOM",
+         {{{"KEN", Value::null()}}},
+         "SELECT [KOM],[ID],[KEN] FROM [E1] WHERE [ID] = ? AND [KEN]= ORDER BY [KEN]",
+         {id(3)}},
+        {"names holding a bracket or an apostrophe",
+         keyOf("a]b", "ID", 3),
+         "O'Neil",
+         {{{"x]`y", 1}}},
+         "SELECT [O'Neil],[ID],`x]``y` FROM `a]b` WHERE [ID] = ? AND `x]``y`=? ORDER BY `x]``y`",
+         {id(3), id(1)}},
         {"four pairs",
          keyOf("A2", "ID", 2),
          "S",
          {{{"I1", 1}, {"LST", 2}, {"NRBE", 3}, {"Q", {}}}},
-         "SELECT [S],[ID],[I1],[LST],[NRBE],[Q] FROM [A2] WHERE [ID] = 2 AND [I1]=1 AND [LST]=2 AND [NRBE]=3 "
-         "ORDER BY [I1],[LST],[NRBE],[Q]"},
+         "SELECT [S],[ID],[I1],[LST],[NRBE],[Q] FROM [A2] WHERE [ID] = ? AND [I1]=? AND [LST]=? AND [NRBE]=? "
+         "ORDER BY [I1],[LST],[NRBE],[Q]",
+         {id(2), id(1), id(2), id(3)}},
         {"a named pair after an empty one makes a text the engine refuses",
          keyOf("E2", "ID", 1),
          "Q",
          {{{"", {}}, {"I1", {}}}},
-         "SELECT [Q],[ID],[I1] FROM [E2] WHERE [ID] = 1,[I1]"},
+         "SELECT [Q],[ID],[I1] FROM [E2] WHERE [ID] = ?,[I1]",
+         {id(1)}},
     };
     for (const SelectionCase& c : cases)
-        EXPECT_EQ(data::selectionSql(c.key, c.SPV, c.criteria).toStdString(), c.sql.toStdString()) << c.name;
+        expectQuery(data::selectionSql(c.key, c.SPV, c.criteria), c);
 }
 
 TEST(SqlLiteral, WritesEachKindOfValue)
@@ -122,38 +154,51 @@ TEST(IndexQuery, TakesTheLastNamedColumnAsIndexAndTheOthersAsCriteria)
          keyOf("E2", "ID", 5),
          "",
          {{{"I1", {}}}},
-         "SELECT [I1] FROM E2 WHERE [ID] = 5 ORDER BY [I1]"},
+         "SELECT [I1] FROM [E2] WHERE [ID] = ? ORDER BY [I1]",
+         {id(5)}},
         {"one criterion",
          keyOf("A2", "ID", 5),
          "",
          {{{"LST", 2}, {"I1", {}}}},
-         "SELECT [I1] FROM A2 WHERE [LST]=2 AND [ID] = 5 ORDER BY [I1]"},
+         "SELECT [I1] FROM [A2] WHERE [LST]=? AND [ID] = ? ORDER BY [I1]",
+         {id(2), id(5)}},
         {"three criteria",
          keyOf("T", "ID", 5),
          "",
          {{{"A", 1}, {"B", "x"}, {"C", 3}, {"D", {}}}},
-         "SELECT [D] FROM T WHERE [A]=1 AND [B]='x' AND [C]=3 AND [ID] = 5 ORDER BY [D]"},
+         "SELECT [D] FROM [T] WHERE [A]=? AND [B]=? AND [C]=? AND [ID] = ? ORDER BY [D]",
+         {id(1), text("x"), id(3), id(5)}},
         {"no id column reads the whole table",
          keyOf("E1", "", 0),
          "",
          {{{"ID", {}}}},
-         "SELECT [ID] FROM E1 ORDER BY [ID]"},
+         "SELECT [ID] FROM [E1] ORDER BY [ID]",
+         {}},
         {"extra keys after the criteria",
          keyOf("SONDRU_VE2", "IDK", 4, {"A", "B", "C"}, {"1", "2", "3"}),
          "",
          {{{"MNR", {}}}},
-         "SELECT [MNR] FROM SONDRU_VE2 WHERE [A] ='1' AND [B]='2' AND [C]='3' AND [IDK] = 4 ORDER BY [MNR]"},
+         "SELECT [MNR] FROM [SONDRU_VE2] WHERE [A] =? AND [B]=? AND [C]=? AND [IDK] = ? ORDER BY [MNR]",
+         {text("1"), text("2"), text("3"), id(4)}},
         {"later extra keys need the first",
          keyOf("T", "ID", 1, {"", "B", "C"}, {"", "2", "3"}),
          "",
          {{{"X", {}}}},
-         "SELECT [X] FROM T WHERE [ID] = 1 ORDER BY [X]"},
+         "SELECT [X] FROM [T] WHERE [ID] = ? ORDER BY [X]",
+         {id(1)}},
         {"a gap in the names selects no column",
          keyOf("T", "ID", 1),
          "",
          {{{"A", 1}, {"", {}}, {"C", {}}}},
-         "SELECT [] FROM T WHERE [ID] = 1 ORDER BY []"},
+         "SELECT [] FROM [T] WHERE [ID] = ? ORDER BY []",
+         {id(1)}},
+        {"a table name holding a bracket",
+         keyOf("a]b", "ID", 1),
+         "",
+         {{{"X", {}}}},
+         "SELECT [X] FROM `a]b` WHERE [ID] = ? ORDER BY [X]",
+         {id(1)}},
     };
     for (const SelectionCase& c : cases)
-        EXPECT_EQ(data::indexSql(c.key, c.criteria).toStdString(), c.sql.toStdString()) << c.name;
+        expectQuery(data::indexSql(c.key, c.criteria), c);
 }

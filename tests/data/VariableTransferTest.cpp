@@ -4,6 +4,8 @@
 #include "platform/Recordset.h"
 #include "support/ErrorNumber.h"
 
+#include <sqlite3.h>
+
 using platform::Buttons;
 using platform::Value;
 
@@ -159,6 +161,35 @@ TEST_F(VariableTransfer, ANonIntegralCriterionFindsTheRowItWrote)
     EXPECT_TRUE(data.DVTS("Q", 1.0f, "LST", 0.1f));
     EXPECT_TRUE(data.DVTS("Q", 2.0f, "LST", 0.1f));
     EXPECT_EQ(rows("SELECT [LST],[Q] FROM [A2]"), QStringList{"0,1|2"});
+}
+
+// A record's values are written as one statement per column, whatever the record and the
+// criterion: the connection prepares it for the first write and runs it again for the others.
+TEST_F(VariableTransfer, WritesForOtherRecordsAndCriteriaRunTheStatementsAlreadyPrepared)
+{
+    clsDATEN data;
+    data.setETABELLE("A2");
+    const auto writeTwice = [&](int32_t id, int stage) {
+        data.setESPIDW(id);
+        // The first write adds the row, the second changes it.
+        EXPECT_TRUE(data.DVTS("Q", 1.5f, "I1", stage));
+        EXPECT_TRUE(data.DVTS("Q", 2.5f, "I1", stage));
+    };
+    const auto preparedStatements = [&] {
+        int count = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(ws.cnnX().handle(), nullptr); s;
+             s = sqlite3_next_stmt(ws.cnnX().handle(), s))
+            ++count;
+        return count;
+    };
+    writeTwice(5, 1);
+    const int prepared = preparedStatements();
+    for (const int id : {6, 7})
+        for (const int stage : {2, 3})
+            writeTwice(id, stage);
+    EXPECT_EQ(preparedStatements(), prepared);
+    EXPECT_EQ(rows("SELECT [ID],[I1],[Q] FROM [A2] ORDER BY [ID],[I1]"),
+              (QStringList{"5|1|2,5", "6|2|2,5", "6|3|2,5", "7|2|2,5", "7|3|2,5"}));
 }
 
 TEST_F(VariableTransfer, RefusedValuesShowTheDataErrorAndStoreNothing)

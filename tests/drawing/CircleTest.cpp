@@ -162,7 +162,7 @@ TEST_F(CircleTest, AnEmptyArcDrawsNothingAndAnEndlessOneIsAFailure)
     EXPECT_TRUE(surface.operations().empty());
 
     // Chords beyond a 16-bit count: the box, and the call ends without drawing.
-    dialogs.expectMessage("VB-Fehler: \nFehlerNr. 6\nOverflow", "KREIS", platform::Buttons::OKCancel,
+    dialogs.expectMessage("VB-Fehler: \nFehlerNr. 6\nÜberlauf", "KREIS", platform::Buttons::OKCancel,
                           platform::Answer::OK);
     float far = 1e30f;
     figure.KREIS(35, 25, 5, 0, far, 0, true, 0);

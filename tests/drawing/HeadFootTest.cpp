@@ -204,4 +204,22 @@ TEST_F(HeadFootTest, WithoutIdentifiersTheCommentKeepsItsPlace)
     EXPECT_NEAR(textOp("Baufeld 3").from.y(), 15 + 9 + 1.5 * heightAt(10), 1e-3);
 }
 
+TEST_F(HeadFootTest, WithoutAnOutputObjectEveryStepThatNeedsItFailsAndOKGoesOnWithTheNext)
+{
+    const QString own = QString::fromUtf8("Kopffuß-Zeile"), font = "Schrifteinstellungen";
+    // The font size, the available width, then the title, the identifier line (after its font),
+    // project and page number, the foot's font size (after its font) and its three columns. The
+    // font settings' own boxes are left with Cancel, which leaves only the font settings.
+    const std::vector<QString> boxes{own, own, font, own, font, own, own, own, font, own, own, own, own};
+    for (const QString& title : boxes) {
+        const bool isOwn = title == own;
+        dialogs.expectMessage(
+            (isOwn ? "VB-Error: " : "VB-Error:") + QString("91\nObject variable or With block variable not set"), title,
+            platform::Buttons::OKCancel, isOwn ? platform::Answer::OK : platform::Answer::Cancel);
+    }
+    clsKOPFFUSS lines;
+    lines.KOPFFUSSZEILE();
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
 } // namespace

@@ -173,7 +173,7 @@ TEST_F(MarkupRendererTest, ANullValueDrawsNothingInTablesAndGridCaptions)
 
 TEST_F(MarkupRendererTest, FaultyMarkupShowsOneBoxAfterWhatCouldBeDrawn)
 {
-    dialogs.expectMessage("VB-Error: 5\nInvalid procedure call or argument", "MSFlexGrid / Text",
+    dialogs.expectMessage("VB-Error: 5\nUnzulässiger Prozeduraufruf oder ungültiges Argument", "MSFlexGrid / Text",
                           platform::Buttons::OKCancel, platform::Answer::OK);
     MarkupRenderer(surface, fonts, MarkupOptions::gridCaption())
         .drawAligned(QStringLiteral("ab{h,-3}cd{t,1}e"), 10, 10, 0, 0);

@@ -84,7 +84,7 @@ TEST(PrintedPageTest, TheHeadAndFootLinesAndTheStatisticsAreTextWhereTheMillimet
     for (const char* expected :
          {"Seite 1/1", "Projekt TE1234.01", "Bearbeiter:", "Mittelwert", "Var.koeff.", "Datensätze A1, A2"})
         EXPECT_TRUE(layout.contains(QString::fromUtf8(expected))) << expected << " in\n" << layout.toStdString();
-    EXPECT_TRUE(layout.contains(platform::format(50.0, "0.00"))) << "the mean of 40, 50, 60";
+    EXPECT_TRUE(layout.contains(QStringLiteral("50,00"))) << "the mean of 40, 50, 60";
 
     // The title's top-left corner 15 mm from the paper's top and left edges.
     const QString boxes = run(pdftotext, {"-bbox", pdf, "-"});

@@ -324,7 +324,7 @@ TEST_F(ScaleDriverTest, AFailedWriteIsReportedAndTheFigureIsStillDrawn)
 TEST_F(ScaleDriverTest, AZeroScaleIsReportedOnceAndDrawsNothing)
 {
     storeSettings(1, 1, 10, 10, 10, 10, 5, 5, 0, 10);
-    dialogs.expectMessage("VB-Fehler:11\nDivision by zero", "Skalen", Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage("VB-Fehler:11\nDivision durch Null", "Skalen", Buttons::OKCancel, Answer::OK);
     clsGRAFIK figure;
     figure.setEOBJEKT(&surface);
     figure.setELXMIN(std::vector<double>{5});
@@ -344,7 +344,7 @@ TEST_F(ScaleDriverTest, AZeroScaleIsReportedOnceAndDrawsNothing)
 TEST_F(ScaleDriverTest, APlotAreaWithoutWidthIsReportedOnce)
 {
     storeSettings(1, 1, 100, 45, 10, 10, 0, 10, 0, 10);
-    dialogs.expectMessage("VB-Fehler:11\nDivision by zero", "Skalen", Buttons::OKCancel, Answer::Cancel);
+    dialogs.expectMessage("VB-Fehler:11\nDivision durch Null", "Skalen", Buttons::OKCancel, Answer::Cancel);
     clsGRAFIK figure;
     figure.setEOBJEKT(&surface);
     figure.SKALEN(0);
@@ -396,7 +396,8 @@ TEST_F(ScaleDriverTest, ALogarithmicAxisFromZeroDrawsNoTicks)
 TEST_F(ScaleDriverTest, ANegativeMarkupCountInATitleShowsOneBox)
 {
     storeSettings(1, 1, 10, 10, 10, 10, 0, 10, 0, 10);
-    dialogs.expectMessage("VB-Fehler: 5\nInvalid procedure call or argument", "Text", Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage("VB-Fehler: 5\nUnzulässiger Prozeduraufruf oder ungültiges Argument", "Text",
+                          Buttons::OKCancel, Answer::OK);
     clsGRAFIK figure;
     figure.setEOBJEKT(&surface);
     figure.setEAXEY(0);

@@ -116,11 +116,20 @@ TEST_F(SeriesDrawingTest, ArrowHeadsSitOnTheTipAndAnArrowWithoutLengthDrawsNothi
 
 TEST_F(SeriesDrawingTest, AShortYListIsReportedAndTheSeriesGoesOn)
 {
-    dialogs.expectMessage("VB-Fehler: 9\nSubscript out of range", "Polygon", platform::Buttons::OKCancel,
+    dialogs.expectMessage("VB-Fehler: 9\nIndex außerhalb des gültigen Bereichs", "Polygon", platform::Buttons::OKCancel,
                           platform::Answer::OK);
     QString none;
     figure.POLYGON({10, 20, 30}, {10, 20}, 0, 0, 0, none, 0, 0, 0);
     EXPECT_TRUE(dialogs.allAnswered());
+    // The points converted before the failure keep their place; the one without a Y stands at
+    // the page's origin, so the line to it is cut at the plot area's corner (clipped lines come
+    // ordered left to right).
+    const std::vector<Operation> lines = drawn(Kind::Segment);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].from, QPointF(20, 20));
+    EXPECT_EQ(lines[0].to, QPointF(30, 30));
+    EXPECT_EQ(lines[1].from, QPointF(10, 10));
+    EXPECT_EQ(lines[1].to, QPointF(30, 30));
 }
 
 } // namespace

@@ -93,6 +93,25 @@ TEST_F(SymbolFigureTest, NoLoadsOrNoIntervalsDrawNothingForTheAreasAndShowNoBox)
     EXPECT_TRUE(dialogs.allAnswered());
 }
 
+TEST_F(SymbolFigureTest, ANegativeIntervalCountDrawsTheOutlinesWithoutArrows)
+{
+    // 15 mm for the larger end's total of 20 + 10.
+    figure.LASTFLAECHEN(x, y, Loads{{{10, 20}, {0, 0}, {5, 10}, {0, 0}}}, -1);
+    const auto lines = drawn(Kind::Segment);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::pair<QPointF, QPointF>> expected{{{20, 50}, {60, 50}},    // the member
+                                                            {{20, 45}, {60, 40}},    // the first outline
+                                                            {{20, 42.5}, {60, 35}}}; // the second on it
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NEAR(lines[i].from.x(), expected[i].first.x(), 1e-3) << i;
+        EXPECT_NEAR(lines[i].from.y(), expected[i].first.y(), 1e-3) << i;
+        EXPECT_NEAR(lines[i].to.x(), expected[i].second.x(), 1e-3) << i;
+        EXPECT_NEAR(lines[i].to.y(), expected[i].second.y(), 1e-3) << i;
+    }
+    EXPECT_EQ(lines[1].color, 255);
+    EXPECT_EQ(lines[2].color, 128);
+}
+
 TEST_F(SymbolFigureTest, TheLevelTriangleGivesTheCallerItsMillimetres)
 {
     float height = 3;

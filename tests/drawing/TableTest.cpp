@@ -1,7 +1,7 @@
 #include "drawing/ScrollBar.h"
 #include "drawing/clsTABELLE.h"
-#include "platform/Conversions.h"
 #include "platform/RecordingSurface.h"
+#include "platform/Value.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QWidget>
@@ -161,7 +161,7 @@ TEST_F(TableTest, TheFooterReceivesTheBodysStatistics)
     const Value dash = Value::fromText("-");
     EXPECT_EQ(footer[1], (std::vector<Value>{dash, dash, dash})); // a 0 in the column
     const std::vector<QString> shown = texts(box);
-    EXPECT_EQ(shown.at(6), platform::format(Value::fromSingle(4), "0.00"));
+    EXPECT_EQ(shown.at(6), "4,00"); // the mean in the column's format, German notation
     EXPECT_EQ(shown.at(7), "-");
 
     // A mean of 0 leaves the coefficient "-", an empty body all three; no box either way.

@@ -3,8 +3,10 @@
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
 #include "platform/ErrorTrap.h"
+#include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 #include "support/CaseName.h"
+#include "support/CommandEventPump.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -70,6 +72,27 @@ TEST_F(CopyRecords, ExportWritesEachSelectedRecordWholeUnderTheNextIds)
     // The source list keeps its items and its selection; the working copy is as it was.
     EXPECT_EQ(dialog.lstIMP().selectedItems().size(), 2);
     EXPECT_EQ(recordIds(current()), std::vector<int32_t>({1, 2, 7}));
+}
+
+TEST_F(CopyRecords, ButtonsPressedWhileACopyLetsEventsRunCopyNothing)
+{
+    // A copy lets events run after each row it writes; a second press there would start a copy
+    // inside the first, on the same transaction.
+    addFullRecord(current(), 2, "A1");
+    addFullRecord(other, 4, "X9");
+    openDialog();
+    selectRecords(dialog.lstIMP(), {"A1"});
+    selectRecords(dialog.lstEXP(), {"X9"});
+    deliverInsideACommandsEventPump(workspace.commands(), [&] {
+        dialog.cmdEXP().click();
+        dialog.cmdIMP().click();
+    });
+    EXPECT_EQ(recordIds(other), std::vector<int32_t>({4}));
+    EXPECT_EQ(recordIds(current()), std::vector<int32_t>({2}));
+
+    // Pressed while the dialog waits for the user, the same button copies.
+    dialog.cmdEXP().click();
+    EXPECT_EQ(recordIds(other), std::vector<int32_t>({4, 5}));
 }
 
 TEST_F(CopyRecords, ImportKeepsTheActiveFlagAndMarksTheAnswer)
@@ -192,6 +215,27 @@ INSTANTIATE_TEST_SUITE_P(, FailureInARecord,
                          ::testing::Values(FailureCase{"Ok", Answer::OK, {1}},
                                            FailureCase{"Cancel", Answer::Cancel, {}}),
                          CaseName());
+
+// The copy writes through the program's own database layer: a target that refuses writing
+// shows the number and text that any other write there gives.
+TEST_F(CopyRecords, ATargetThatRefusesWritingShowsTheDataLayersError)
+{
+    addFullRecord(other, 1, "T1");
+    openDialog();
+    current().Execute("PRAGMA query_only=1");
+    const QString refused = errorBox([&] {
+        platform::Recordset rows("SELECT [ID] FROM [E1]", current());
+        rows.AddNew();
+        rows.Fields(0) = platform::Value::fromInt32(1);
+        rows.Update();
+    });
+    ASSERT_TRUE(refused.contains(QString::number(platform::err::SqlRejected))) << refused.toStdString();
+    selectRecords(dialog.lstEXP(), {"T1"});
+    dialogs.expectMessage(refused, copyTitle, Buttons::OKCancel, Answer::OK);
+    dialog.cmdIMP().click();
+
+    EXPECT_EQ(recordIds(current()), std::vector<int32_t>{});
+}
 
 TEST_F(CopyRecords, LeftoverRowsAboveTheLargestRecordStayAndTheCopyGoesAboveThem)
 {

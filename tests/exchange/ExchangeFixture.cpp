@@ -49,19 +49,7 @@ void addFullRecord(platform::Connection& db, int32_t id, const QString& KEN, con
     record.readings[0].datum = QStringLiteral("2003-03-12");
     record.readings[0].uhrzeit = QStringLiteral("14:05:30");
     insertTestRecord(db, record);
-    db.Execute(QStringLiteral("INSERT INTO [A1] VALUES (%1, 0, %2, 30.5, 90.25, 60, 2.9, 0.125)").arg(id).arg(40 + id));
-    for (int stage = 0; stage < 2; ++stage)
-        db.Execute(QStringLiteral("INSERT INTO [A2] VALUES (%1, %2, %2, 0, %3, %4, -0.01)")
-                       .arg(id)
-                       .arg(stage)
-                       .arg(0.1 * (stage + 1))
-                       .arg(1.5 + id + stage));
-    for (int figure : {11, 12})
-        db.Execute(QStringLiteral("INSERT INTO [G0] VALUES (%1, %2, 1, -1, 20, 10, 15, 25, 0, 0.5, 0, %3, 2, 3, "
-                                  "1.5, 0)")
-                       .arg(id)
-                       .arg(figure)
-                       .arg(figure / 10.0 + id));
+    insertEvaluatedRows(db, id, 2);
 }
 
 QStringList itemTexts(const QListWidget& list)

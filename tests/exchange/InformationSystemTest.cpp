@@ -228,16 +228,47 @@ TEST_F(InformationSystem, MessagesBeforeTheExportWriteNothing)
     EXPECT_EQ(row(valreg, "E6", 4, {"EV1", "EV2"}), QStringList({"11,5", "22,5"}));
 }
 
-TEST_F(InformationSystem, AFailedWriteLeavesNothingOfTheRecord)
+// A key that moves the selection is a click on the item it moves to, so a click on that item
+// clears the choice as a second click would.
+TEST_F(InformationSystem, KeysChooseAnInformationRecordAsClicksDo)
 {
-    valreg.Execute("CREATE TRIGGER refuse_moduli BEFORE INSERT ON [E6] BEGIN SELECT RAISE(ABORT, 'no moduli'); END");
+    addInformation(5, "PR0001.01", "NEW", "neu", 1, 2);
+    load();
+    chooseProjectRecord("P1");
+    QListWidget& list = dialog.lstINF();
+    ASSERT_EQ(itemTexts(list), QStringList({"OLD", "NEW"}));
+    const auto selectedRow = [&] {
+        return list.selectedItems().isEmpty() ? -1 : list.row(list.selectedItems().front());
+    };
+
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(&list, key);
+    ASSERT_EQ(selectedRow(), 0);
+    clickInformationItem(0);
+    EXPECT_EQ(selectedRow(), -1);
+    dialogs.expectMessage(newRecord, sondru, Buttons::YesNo, Answer::No);
+    dialog.cmdUEBERNEHMEN().click();
+
+    // With no item chosen the keys start again from the top.
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(selectedRow(), 0);
+    dialogs.expectMessage(overwrite, sondru, Buttons::YesNo, Answer::No);
+    dialog.cmdUEBERNEHMEN().click();
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+// The data layer writes the record and reports the value it cannot store; the export stops there.
+TEST_F(InformationSystem, ARefusedValueShowsTheDataLayersBoxAndLeavesNothingOfTheRecord)
+{
+    valreg.Execute("CREATE TRIGGER refuse_moduli BEFORE INSERT ON [E6] WHEN NEW.[EV1] > 40 "
+                   "BEGIN SELECT RAISE(ABORT, 'no moduli'); END");
     load();
     chooseProjectRecord("P1");
     dialogs.expectMessage(newRecord, sondru, Buttons::YesNo, Answer::Yes);
-    dialogs.expectMessage(
-        platform::ErrorTrap::boxText(platform::vbErrorPrefix, platform::err::SqlRejected, "no moduli"), exportTitle,
-        Buttons::OKCancel, Answer::OK);
+    dialogs.expectMessage(QStringLiteral("Wert 41 kann nicht in die Spalte EV1 der Tabelle E6 gespeichert werden!"),
+                          QStringLiteral("Datenfehler"), Buttons::OKOnly, Answer::OK);
     dialog.cmdUEBERNEHMEN().click();
+    EXPECT_TRUE(dialogs.allAnswered());
 
     for (const char* table : {"E0", "E1", "E6"})
         EXPECT_EQ(rowCount(valreg, QStringLiteral("SELECT * FROM [%1] WHERE [ID]=8").arg(table)), 0) << table;

@@ -166,16 +166,18 @@ const DamageCase damageCases[] = {
      "Es fehlen ein oder mehrere Zyklen nach ZyklusNr. 2 !",
      {"0:0=4", "0:1=1", "0:2=a", "0:3=b", "0:4=c", "1:0=4", "1:1=2", "1:2=d", "1:3=e", "1:4=f", "2:0=4", "2:1=5",
       "2:2=g", "2:3=h", "2:4=i"}},
+    // After a damaged block start the reading looks for the next one and goes on from the cycle
+    // number after it: the block start found is not written.
     {"TheFirstBlockDamaged",
      blockLayout(3),
      "5\n0\n9\n2\n1\nb\n",
      "Elektronikvorgaben passen nicht zur Struktur der Elektronikdatei!",
-     {"0:0=2", "0:1=1", "0:2=b"}},
+     {"0:1=1", "0:2=b"}},
     {"ALaterBlockDamaged",
      blockLayout(3),
      "2\n0\na\n2\n1\n7\n8\n2\n2\nc\n",
      "ZyklusNr. 1 der Elektronikdatei ist beschädigt!",
-     {"0:0=2", "0:1=0", "0:2=a", "1:0=2", "1:1=1", "1:2=7", "1:0=2", "1:1=2", "1:2=c"}},
+     {"0:0=2", "0:1=0", "0:2=a", "1:0=2", "1:1=1", "1:2=7", "1:1=2", "1:2=c"}},
 };
 
 } // namespace

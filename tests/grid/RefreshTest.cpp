@@ -206,3 +206,13 @@ TEST_F(RefreshTest, AnIndexOverflowGoesToTheCallersBox)
     EXPECT_EQ(form.grid.TextMatrix(1, IndexCol), "32767");
     EXPECT_EQ(form.grid.TextMatrix(2, LoadCol), "0,20") << "the refresh went on after OK";
 }
+
+TEST_F(RefreshTest, AnIndexReachingTheLargestValueOverflowsInTheRowThatHoldsIt)
+{
+    // The count goes on after each row is written, so the final row already fails at 32767.
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(errorBox(platform::err::Overflow), "MSFlexGrid / LINDEXMIN", Buttons::OKCancel, Answer::OK);
+    fill({{{"", "", "0,1", ""}}});
+    form.engine.setELINDEXMIN(int16_t{32767});
+    EXPECT_EQ(form.grid.TextMatrix(1, IndexCol), "32767");
+}

@@ -16,6 +16,8 @@ struct IndexCase {
     int16_t maximum2;
     int16_t maximum3;
     std::vector<std::vector<int16_t>> rows; // the used levels of each row
+    // The deepest level counts on once its row is written: a final row holding 32767 there overflows.
+    int errorCountingOnAfterTheFinalRow = 0;
 };
 
 class RunningIndexCases : public ::testing::TestWithParam<IndexCase> { };
@@ -27,10 +29,13 @@ TEST_P(RunningIndexCases, CountsRowByRow)
     const IndexCase& c = GetParam();
     RunningIndex index(c.levels, c.starts, c.maximum2, c.maximum3);
     for (size_t row = 0; row < c.rows.size(); ++row) {
-        const std::array<int16_t, 3> values = index.next();
+        if (row > 0)
+            index.countOn();
+        const std::array<int16_t, 3> values = index.rowValues();
         for (int level = 0; level < c.levels; ++level)
             EXPECT_EQ(values[level], c.rows[row][level]) << "row " << row << " level " << level + 1;
     }
+    EXPECT_EQ(errorNumberOf([&] { index.countOn(); }), c.errorCountingOnAfterTheFinalRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,20 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"TwoLevelsMaximumBelowStart", 2, {1, 1, 0}, 0, 0, {{2, 1}, {3, 1}, {4, 1}}},
         IndexCase{
             "ThreeLevels", 3, {1, 1, 1}, 2, 2, {{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 2, 2}, {2, 1, 1}, {2, 1, 2}}},
-        IndexCase{"NegativeStarts", 2, {-2, -1, 0}, 0, 0, {{-2, -1}, {-2, 0}, {-1, -1}}}),
+        IndexCase{"NegativeStarts", 2, {-2, -1, 0}, 0, 0, {{-2, -1}, {-2, 0}, {-1, -1}}},
+        IndexCase{"OneLevelUpToTheLargestValue", 1, {32766, 0, 0}, 0, 0, {{32766}, {32767}}, platform::err::Overflow},
+        IndexCase{"TwoLevelsAtTheLargestValue", 2, {1, 32767, 0}, 32767, 0, {{1, 32767}}, platform::err::Overflow},
+        IndexCase{
+            "ThreeLevelsAtTheLargestValue", 3, {1, 1, 32767}, 5, 32767, {{1, 1, 32767}}, platform::err::Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RunningIndex, ReachesTheLargestValueAndOverflowsOnlyBeyondIt)
-{
-    RunningIndex index(1, {32766, 0, 0}, 0, 0);
-    EXPECT_EQ(index.next()[0], 32766);
-    EXPECT_EQ(index.next()[0], 32767);
-    EXPECT_EQ(errorNumberOf([&] { index.next(); }), platform::err::Overflow);
-}
 
 TEST(RunningIndex, AWrapThatStepsLevelOneBeyondTheRangeOverflows)
 {
     RunningIndex index(2, {32767, 0, 0}, 0, 0);
-    EXPECT_EQ(index.next()[0], 32767);
-    EXPECT_EQ(errorNumberOf([&] { index.next(); }), platform::err::Overflow);
+    EXPECT_EQ(index.rowValues()[0], 32767);
+    index.countOn();
+    EXPECT_EQ(errorNumberOf([&] { index.rowValues(); }), platform::err::Overflow);
 }

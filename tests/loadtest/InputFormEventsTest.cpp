@@ -3,6 +3,7 @@
 #include "grid/clsFLX.h"
 #include "loadtest/ReadingsGridLayout.h"
 #include "support/CaseName.h"
+#include "support/CommandEventPump.h"
 #include "support/LocaleScope.h"
 #include "support/TestRecords.h"
 
@@ -164,6 +165,30 @@ TEST_F(InputFormEvents, TheCopyAndPasteButtonsAndTheRowButtonsWorkOnTheGrid)
     QTest::mouseClick(&form->cmdH(0), Qt::LeftButton);
     EXPECT_TRUE(grid().Enabled());
     EXPECT_EQ(columnTexts(Number), QStringList({"0"}));
+}
+
+TEST_F(InputFormEvents, GridEventsFromARunningCommandsEventPumpChangeNoReading)
+{
+    // A store reads the grid row by row and lets events run on its way: a click or key that
+    // changed the grid meanwhile would store half the old and half the new readings.
+    prepareRows(3);
+    goToCell(2, Load);
+    const QStringList before = columnTexts(Number);
+    const std::pair<const char*, std::function<void()>> events[] = {
+        {"row inserted", [&] { QTest::mouseClick(&form->cmdH(0), Qt::LeftButton); }},
+        {"row removed", [&] { QTest::mouseClick(&form->cmdW(0), Qt::LeftButton); }},
+        {"cell typed", [] { pressed(Qt::Key_5); }},
+        {"cell double-clicked", [&] { QTest::mouseDClick(grid().viewport(), Qt::LeftButton); }},
+    };
+    for (const auto& [name, event] : events) {
+        SCOPED_TRACE(name);
+        deliverInsideACommandsEventPump(ws.commands(), event);
+        EXPECT_EQ(columnTexts(Number), before);
+        EXPECT_FALSE(cellEditorOpen());
+    }
+    // With no command running, the same button works.
+    QTest::mouseClick(&form->cmdW(0), Qt::LeftButton);
+    EXPECT_EQ(columnTexts(Number).size(), before.size() - 1);
 }
 
 TEST_F(InputFormEvents, RemovingEveryReadingAndStoringDeletesTheRecordsReadings)

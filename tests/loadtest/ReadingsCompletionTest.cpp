@@ -3,6 +3,7 @@
 #include "support/CaseName.h"
 #include "support/LocaleScope.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {

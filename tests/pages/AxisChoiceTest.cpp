@@ -21,7 +21,8 @@ TEST(AxisChoice, ListsAreWrittenInTheUsersNumberFormat)
 TEST(AxisChoice, StoredRangesGiveMinimumAndSpanTexts)
 {
     LocaleScope german(platform::UserLocale::german());
-    const AxisChoice choice = pages::choiceFor({0.5f, 3, -0.45f, 0.05f});
+    const AxisChoice choice =
+        pages::choiceFor({0.5f, 3, -0.45f, 0.05f}, pages::loadSettlementScale().spans, pages::creepScale().spans);
     EXPECT_EQ(choice.xMinimum, QStringLiteral("0,5"));
     EXPECT_EQ(choice.xSpan, QStringLiteral("2,5"));
     EXPECT_EQ(choice.yMinimum, QStringLiteral("-0,45"));
@@ -31,7 +32,23 @@ TEST(AxisChoice, StoredRangesGiveMinimumAndSpanTexts)
 TEST(AxisChoice, SpanOfStoredSinglesIsRoundedAfterTheSubtraction)
 {
     LocaleScope german(platform::UserLocale::german());
-    EXPECT_EQ(pages::choiceFor({0.1f, 0.6f, 0, 0}).xSpan, QStringLiteral("0,5"));
+    EXPECT_EQ(pages::choiceFor({0.1f, 0.6f, 0, 0}, pages::loadSettlementScale().spans, pages::creepScale().spans).xSpan,
+              QStringLiteral("0,5"));
+}
+
+// The bounds a fit stores lie a rounding off minimum plus span: the difference of -0.5 and
+// -0.4 as singles is 0.09999999, of 40 and 40.05 0.05000305. Such spans show as the
+// candidate the figure fitted them to; a span off every candidate by more stays as it is.
+TEST(AxisChoice, SpanOfAFittedRangeShowsAsItsCandidate)
+{
+    LocaleScope german(platform::UserLocale::german());
+    const auto ySpan = [](float minimum, float maximum) {
+        return pages::choiceFor({0, 0, minimum, maximum}, pages::loadSettlementScale().spans, pages::creepScale().spans)
+            .ySpan;
+    };
+    EXPECT_EQ(ySpan(-0.5f, -0.5f + 0.1f), QStringLiteral("0,1"));
+    EXPECT_EQ(ySpan(40, 40.05f), QStringLiteral("0,05"));
+    EXPECT_EQ(ySpan(0, 0.0501f), QStringLiteral("0,0501"));
 }
 
 TEST(AxisChoice, ChosenTextsGiveMaximaAsMinimumPlusSpan)

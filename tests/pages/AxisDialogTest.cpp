@@ -9,10 +9,12 @@
 #include "support/TestRecords.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -65,6 +67,24 @@ TEST_F(AxisDialogTest, PreselectsTheStoredRangesAndStoresThemAgainOnOK)
     // Figure 12 takes its load range from figure 11, so both are redrawn.
     EXPECT_EQ(page.redrawn, (std::vector<int>{11, 12}));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(AxisDialogTest, LabelsCarryTheirNamesAndTheButtonsTheStripsFont)
+{
+    const std::pair<const char*, const char*> labels[] = {
+        {"lblXACHSE", "x-Achse"}, {"lblXMIN", "Xmin"}, {"lblDEX", "Δ"}, {"lblXDIFF", "X"},
+        {"lblYACHSE", "y-Achse"}, {"lblYMIN", "Ymin"}, {"lblDEY", "Δ"}, {"lblYDIFF", "Y"},
+    };
+    frmKONTEXT11 dialog(nullptr);
+    for (const auto& [name, text] : labels) {
+        const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
+    }
+    for (const QPushButton* button : {&dialog.cmdOK(), &dialog.cmdABBRECHEN()}) {
+        EXPECT_EQ(button->font().family(), QStringLiteral("MS Sans Serif")) << button->text().toStdString();
+        EXPECT_EQ(button->font().pointSizeF(), 8.25) << button->text().toStdString();
+    }
 }
 
 TEST_F(AxisDialogTest, PickedSpanIsAddedToThePickedMinimum)

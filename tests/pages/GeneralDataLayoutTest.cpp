@@ -2,6 +2,7 @@
 #include "pages/single/SingleTestValues.h"
 #include "support/LocaleScope.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using pages::PlacedText;

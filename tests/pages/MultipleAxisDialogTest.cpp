@@ -4,7 +4,10 @@
 #include "pages/multiple/frmKONTEXT110.h"
 #include "pages/multiple/frmKONTEXT120.h"
 #include "platform/Connection.h"
+#include "platform/ErrorTrap.h"
+#include "platform/RuntimeError.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -89,6 +92,37 @@ TEST_F(MultipleAxisDialog, FailedReadOfTheLabelSwitchLeavesTheBoxTicked)
     frmKONTEXT110 dialog(nullptr);
     EXPECT_TRUE(dialog.chkBESCHR().isChecked());
     EXPECT_TRUE(dialogs.allAnswered());
+}
+
+// Loading makes both data objects before it reads, and reads the label switch after the ranges
+// and before it preselects them: the data layer's boxes come in that order, and no range is
+// chosen yet while the switch's box is shown.
+TEST_F(MultipleAxisDialog, LoadsItsSettingsInTheOrderOfItsSteps)
+{
+    platform::Connection& db = workspace.cnnX();
+    db.Execute(QStringLiteral("DROP TABLE [E1]"));
+    db.Execute(QStringLiteral("ALTER TABLE [G0] DROP COLUMN [XMIN]"));
+    db.Execute(QStringLiteral("DROP TABLE [M1]"));
+    const QString noRecords =
+        platform::ErrorTrap::boxText(platform::vbErrorPrefix, platform::err::SqlRejected, "no such table: E1");
+    const QString dataError = QStringLiteral("Datenfehler");
+    // The settings' data object, then the header's, each looking for the active record.
+    dialogs.expectMessage(noRecords, dataError, platform::Buttons::OKCancel, platform::Answer::Cancel);
+    dialogs.expectMessage(noRecords, dataError, platform::Buttons::OKCancel, platform::Answer::Cancel);
+    for (const char* failedRead : {"Wert  kann nicht aus der Spalte XMIN der Tabelle G0 eingelesen werden!",
+                                   "Wert  kann nicht aus der Spalte BESCHR der Tabelle M1 eingelesen werden!"})
+        dialogs.expectMessage(QString::fromUtf8(failedRead), dataError, platform::Buttons::OKOnly,
+                              platform::Answer::OK);
+    QStringList spanWhileShown;
+    dialogs.setWhileMessageShown([&](const platform::MessageRequest&) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* span = window->findChild<QComboBox*>(QStringLiteral("cboXDIFF")))
+                spanWhileShown << span->currentText();
+    });
+    frmKONTEXT110 dialog(nullptr);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(spanWhileShown, (QStringList{"", "", "", ""}));
+    EXPECT_EQ(dialog.cboXDIFF().currentText(), QStringLiteral("3"));
 }
 
 TEST_F(MultipleAxisDialog, CreepDialogWorksOnRecord0AndRedrawsFigure120Only)

@@ -4,6 +4,8 @@
 #include "support/PdfPrinter.h"
 #include "support/ProgramOutput.h"
 
+#include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -58,6 +60,23 @@ TEST_F(MultiplePagePrint, SwitchesLeaveTheHeadAndFootLinesOrThePageNumberOff)
     for (int y = 0; y < multiplePage->picBILD110().y(); y += 3)
         for (int x = 0; x < screen.width(); x += 3)
             ASSERT_EQ(screen.pixelColor(x, y), background) << x << "," << y;
+}
+
+// Printing into a folder that does not exist: the page's print command says so, and Cancel leaves
+// the page on screen as it was.
+TEST_F(MultiplePagePrint, APageThatCannotBePrintedIsReportedByItsPrintCommand)
+{
+    storeProject(threeEvaluatedAndOneWithout());
+    loadMultiplePage();
+    const QImage before = multiplePage->picBILD110().image();
+    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nPrinter error"), QStringLiteral("Drucken von MSeite 1"),
+                          platform::Buttons::OKCancel, platform::Answer::Cancel);
+    file = folder.filePath(QStringLiteral("missing/multiple.pdf"));
+    printToPdf(platform::currentPrinter(), file);
+    multiplePage->DRUCKEN();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(multiplePage->picBILD110().image(), before);
 }
 
 TEST_F(MultiplePagePrint, ScrolledTableIsPrintedAsTheScreenShowsIt)

@@ -35,7 +35,7 @@ protected:
 TEST_F(SettingsCommit, WritesThatComeToWhatWasStoredLeaveTheFileAlone)
 {
     const QByteArray before = fileBytes();
-    pages::withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(workspace.cnnX(), trap, [&] {
         write("UPDATE [G0] SET [MX]=0");
         write("UPDATE [G0] SET [MX]=0.5");
     });
@@ -50,7 +50,7 @@ TEST_F(SettingsCommit, WhatChangedIsStoredAlsoWhenAFailureEscapesTheSteps)
         write("UPDATE [G0] SET [MX]=0.25");
         throw std::runtime_error("escaped");
     };
-    EXPECT_THROW(pages::withSettingsInOneCommit(trap, failingSteps), std::runtime_error);
+    EXPECT_THROW(pages::withSettingsInOneCommit(workspace.cnnX(), trap, failingSteps), std::runtime_error);
     EXPECT_FALSE(workspace.cnnX().inTransaction());
     EXPECT_NE(fileBytes(), before);
     EXPECT_EQ(scale(), 0.25);
@@ -58,10 +58,10 @@ TEST_F(SettingsCommit, WhatChangedIsStoredAlsoWhenAFailureEscapesTheSteps)
 
 TEST_F(SettingsCommit, NestedRunsCommitWithTheOutermost)
 {
-    pages::withSettingsInOneCommit(trap, [&] {
-        pages::withSettingsInOneCommit(trap, [&] { write("UPDATE [G0] SET [MX]=0.25"); });
+    pages::withSettingsInOneCommit(workspace.cnnX(), trap, [&] {
+        pages::withSettingsInOneCommit(workspace.cnnX(), trap, [&] { write("UPDATE [G0] SET [MX]=0.25"); });
         EXPECT_TRUE(workspace.cnnX().inTransaction());
-        pages::withSettingsInOneCommit(trap, [&] { write("UPDATE [G0] SET [MX]=0.5"); });
+        pages::withSettingsInOneCommit(workspace.cnnX(), trap, [&] { write("UPDATE [G0] SET [MX]=0.5"); });
     });
     EXPECT_FALSE(workspace.cnnX().inTransaction());
     EXPECT_EQ(scale(), 0.5);
@@ -74,15 +74,15 @@ TEST_F(SettingsCommit, AClosedWorkingCopyIsReportedOrRunWithout)
     workspace.cnnX().Close();
     int runs = 0;
     pages::withSettingsInOneCommit(
-        trap, [&] { ++runs; }, WithoutTransaction::RunAnyway);
+        workspace.cnnX(), trap, [&] { ++runs; }, WithoutTransaction::RunAnyway);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(dialogs.shown().empty());
 
     dialogs.expectMessage(
         platform::ErrorTrap::boxText(platform::vbFehlerPrefix, 91,
-                                     QStringLiteral("Object variable or With block variable not set")),
+                                     QStringLiteral("Objektvariable oder With-Blockvariable nicht festgelegt")),
         QStringLiteral("Test"), platform::Buttons::OKCancel, platform::Answer::Cancel);
-    pages::withSettingsInOneCommit(trap, [&] { ++runs; });
+    pages::withSettingsInOneCommit(workspace.cnnX(), trap, [&] { ++runs; });
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(dialogs.allAnswered());
 }

@@ -19,9 +19,10 @@ TEST_F(SinglePageBuild, FirstBuildAfterAnEvaluationDerivesTheRangesFromTheData)
              {"OX", 1}, {"OY", 1}, {"RL", 11}, {"RR", 5}, {"RO", 5}, {"RU", 11}})
         EXPECT_EQ(setting(12, column), value) << column;
     // The creep axis takes its range from the creep values, -0.02 to 0.07 mm: -0.05 to 0.1 in
-    // the candidates, whose span of 0.15 in single precision lies just above the candidate 0.15.
+    // the candidates, a span of 0.15 although the bounds' difference in single precision lies
+    // just above the candidate.
     EXPECT_NEAR(*setting(12, "YMIN"), -0.05, 1e-6);
-    EXPECT_NEAR(*setting(12, "YMAX"), 0.15, 1e-6);
+    EXPECT_NEAR(*setting(12, "YMAX"), 0.1, 1e-6);
     EXPECT_FALSE(built.values().BONEU);
     EXPECT_EQ(workspace.progress, 95);
     EXPECT_TRUE(dialogs.shown().empty());
@@ -84,17 +85,16 @@ TEST_F(SinglePageBuild, ReadsGeneralDataAndResultsOfTheActiveRecord)
 }
 
 // Every drawing resets the scales and computes them again. Drawn again as it was drawn before,
-// the page stores nothing new and leaves the file alone; on paper the scales are those of the
-// paper, and back on screen those of the screen again. (The first drawing after the build may
-// still store: the creep axis derived from the data is fitted once more from the stored range.)
+// the page stores nothing new and leaves the file alone, from the first redraw after the build
+// on; on paper the scales are those of the paper, and back on screen those of the screen again.
 TEST_F(SinglePageBuild, StoresItsScalesOnlyWhenTheyChange)
 {
     mdiSEITE1& built = loadPage();
+    const QByteArray drawn = workingCopyBytes();
     built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
     const std::optional<double> screenScale = setting(11, "MY");
     ASSERT_GT(screenScale.value_or(0), 0);
 
-    const QByteArray drawn = workingCopyBytes();
     built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
     EXPECT_EQ(workingCopyBytes(), drawn);
     EXPECT_FALSE(workspace.cnnX().inTransaction());

@@ -1,6 +1,7 @@
 #include "PageFixture.h"
 #include "drawing/ScrollBar.h"
 #include "pages/PrintJob.h"
+#include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"
 #include "support/LocaleScope.h"
 #include "support/PdfPrinter.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <vector>
 
 using Kind = platform::RecordingSurface::Operation::Kind;
 
@@ -186,8 +188,56 @@ TEST_F(SinglePagePrint, AnAbandonedJobLeavesNoFile)
     printToPdf(platform::currentPrinter(), file);
     pages::PrintJob job;
     job.surface().Line(10, 10, 100, 100);
-    job.KillDoc();
+    job.surface().KillDoc();
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// A sheet that cannot be made is the print command's own failure: the printer cannot start it
+// or, when the user goes on, end it. Cancel abandons the job at once.
+TEST_F(SinglePagePrint, APrinterThatCannotMakeTheSheetIsReportedAtItsStartAndItsEnd)
+{
+    struct Case {
+        const char* name;
+        std::vector<platform::Answer> answers; // at the start, then at the end
+        bool drawn, redrawn;
+    };
+    const Case cases[] = {
+        {"cancel at the start", {platform::Answer::Cancel}, false, false},
+        {"cancel at the end", {platform::Answer::OK, platform::Answer::Cancel}, true, false},
+        {"ok at both", {platform::Answer::OK, platform::Answer::OK}, true, true},
+    };
+    printToPdf(platform::currentPrinter(), folder.filePath(QStringLiteral("missing/page.pdf")));
+    for (const Case& c : cases) {
+        for (const platform::Answer answer : c.answers)
+            dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nPrinter error"),
+                                  QStringLiteral("Drucken von Seite 1"), platform::Buttons::OKCancel, answer);
+        bool drawn = false;
+        bool redrawn = false;
+        pages::printResultPage(
+            workspace.cnnX(), QStringLiteral("Drucken von Seite 1"),
+            [&](platform::DrawingSurface&) {
+                drawn = true;
+                return true;
+            },
+            [&](platform::ErrorTrap&) { redrawn = true; });
+        EXPECT_TRUE(dialogs.allAnswered()) << c.name;
+        EXPECT_EQ(drawn, c.drawn) << c.name;
+        EXPECT_EQ(redrawn, c.redrawn) << c.name;
+    }
+}
+
+// Printing into a folder that does not exist: the page's print command says so, and Cancel leaves
+// the page on screen as it was.
+TEST_F(SinglePagePrint, APageThatCannotBePrintedIsReportedByItsPrintCommand)
+{
+    loadPage();
+    const QImage before = page->picBILD11().image();
+    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nPrinter error"), QStringLiteral("Drucken von Seite 1"),
+                          platform::Buttons::OKCancel, platform::Answer::Cancel);
+    const QString file = printToFile(QStringLiteral("missing/page.pdf"));
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(page->picBILD11().image(), before);
 }
 
 } // namespace

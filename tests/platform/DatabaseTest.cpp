@@ -283,6 +283,46 @@ TEST_F(ProjectDatabase, IdentifiersWithApostrophesRoundTrip)
     EXPECT_EQ(column(QStringLiteral("SELECT [KEN] FROM [E1]")), QStringList{"O'Neil"});
 }
 
+// A set writes, reads back, changes and deletes its rows through the names of its table and
+// columns, whatever characters they hold.
+TEST_F(ProjectDatabase, NamesWithBracketsAndApostrophesRoundTrip)
+{
+    const struct {
+        const char* table;
+        const char* column;
+    } cases[] = {
+        {"a]b", "c]d"},
+        {"O'Neil", "it's"},
+        {"`x]`", "[y]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = sqlName(QString::fromUtf8(c.table));
+        const QString columnName = QString::fromUtf8(c.column);
+        db.Execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (") + sqlName(columnName)
+                   + QStringLiteral(" VARCHAR(10))"));
+        const QString selection = QStringLiteral("SELECT ") + sqlName(columnName) + QStringLiteral(" FROM ") + table;
+        {
+            Recordset rs(selection, db);
+            rs.AddNew();
+            rs.Fields(columnName) = Value::fromText(QStringLiteral("added"));
+            rs.Update();
+            rs.AddNew();
+            rs.Fields(0) = Value::fromText(QStringLiteral("second"));
+            rs.Update();
+        }
+        {
+            Recordset rs(selection + QStringLiteral(" ORDER BY ") + sqlName(columnName), db);
+            EXPECT_EQ(rs.Fields(0).Name(), columnName);
+            rs.Fields(0) = Value::fromText(QStringLiteral("changed"));
+            rs.Update();
+            rs.MoveNext();
+            rs.Delete();
+        }
+        EXPECT_EQ(column(selection), QStringList{"changed"});
+    }
+}
+
 TEST_F(ProjectDatabase, AnOpenSetUpdatesOnlyTheColumnsItChanged)
 {
     db.Execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (7, 1)"));

@@ -2,6 +2,7 @@
 // database engine writes it, never a refused statement or a denied permission.
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
+#include "platform/ErrorTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
@@ -25,7 +26,7 @@ TEST(DiskFull, SystemErrorsOfAWriteKeepTheirMeaning)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fs::errorNumberOfSystemError(c.code), c.number) << c.code;
-    EXPECT_EQ(errorText(err::DiskFull), QStringLiteral("Disk full"));
+    EXPECT_EQ(errorText(err::DiskFull), QStringLiteral("Datenträger voll"));
 }
 
 TEST(DiskFull, DatabaseThatCannotGrowIsADiskFull)

@@ -1,5 +1,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
+#include "platform/UserLocale.h"
+#include "support/LocaleScope.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +13,8 @@ TEST(ErrorTrap, OkGoesOnWithTheNextStepAndCancelLeaves)
     ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("VB-Error: 3021\n") + errorText(err::NoCurrentRecord),
                           QStringLiteral("Öffnen"), Buttons::OKCancel, Answer::OK);
-    dialogs.expectMessage(QStringLiteral("VB-Error: 11\nDivision by zero"), QStringLiteral("Öffnen"), Buttons::OKCancel,
-                          Answer::Cancel);
+    dialogs.expectMessage(QStringLiteral("VB-Error: 11\nDivision durch Null"), QStringLiteral("Öffnen"),
+                          Buttons::OKCancel, Answer::Cancel);
 
     std::vector<int> done;
     ErrorTrap trap(QStringLiteral("VB-Error: "), QStringLiteral("Öffnen"));
@@ -75,8 +77,8 @@ TEST(ErrorTrap, AFailedTestCountsAsPassedAndCancelInAHelperLeavesTheBody)
 TEST(ErrorTrap, CancelInAnInnerTrapLeavesOnlyTheInnerProcedure)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("VB-Fehler: 11\nDivision by zero"), QStringLiteral("innen"), Buttons::OKCancel,
-                          Answer::Cancel);
+    dialogs.expectMessage(QStringLiteral("VB-Fehler: 11\nDivision durch Null"), QStringLiteral("innen"),
+                          Buttons::OKCancel, Answer::Cancel);
     ErrorTrap outer(vbErrorPrefix, QStringLiteral("außen"));
     bool innerFinished = true;
     bool outerWentOn = false;
@@ -119,4 +121,24 @@ TEST(ErrorTrap, AFixedTextIsShownWhateverFailed)
         ErrorTrap::withFixedText(QStringLiteral("Liste kann nicht gelesen werden!"), QStringLiteral("Datenfehler"));
     EXPECT_TRUE(trap.run([] { throw RuntimeError(err::TypeMismatch); }));
     EXPECT_EQ(dialogs.shown().at(0).icon, Icon::Exclamation);
+}
+
+TEST(ErrorTrap, TheBoxDescribesTheErrorInTheProgramsLanguage)
+{
+    // The box keeps its prefix, number and layout; only the description follows the language.
+    const struct {
+        bool english;
+        const char* box;
+    } cases[] = {
+        {false, "VB-Error: 61\nDatenträger voll"},
+        {true, "VB-Error: 61\nDisk full"},
+    };
+    for (const auto& c : cases) {
+        const LocaleScope locale(c.english ? UserLocale::english() : UserLocale::german());
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(QString::fromUtf8(c.box), QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
+        ErrorTrap trap(vbErrorPrefix, QStringLiteral("&Speichern"));
+        EXPECT_TRUE(trap.run([] { throw RuntimeError(err::DiskFull); }));
+        EXPECT_TRUE(dialogs.allAnswered()) << c.box;
+    }
 }

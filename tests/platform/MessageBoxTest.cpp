@@ -1,13 +1,14 @@
 // The boxes the user sees, shown for real and answered by clicking their buttons.
 #include "platform/MessageBox.h"
 #include "platform/Environment.h"
-#include "platform/UserLocale.h"
+#include "platform/ProgramLanguage.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -158,7 +159,7 @@ TEST(MessageBox, ButtonsSpeakTheLanguageOfTheTranslationsLoaded)
         .text = QStringLiteral("Weiter?"), .title = QStringLiteral("SONDRU"), .buttons = Buttons::YesNo};
     Answer answer = Answer::Cancel;
     {
-        const platform::QtTranslations german(QLocale(QLocale::German, QLocale::Germany));
+        const platform::QtTranslations german(platform::Language::German);
         ASSERT_TRUE(german.loaded()) << "Qt's translations are missing (Debian qt6-translations-l10n)";
         EXPECT_EQ(showAndAnswerNo(question, answer).buttonTexts,
                   (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
@@ -169,3 +170,38 @@ TEST(MessageBox, ButtonsSpeakTheLanguageOfTheTranslationsLoaded)
 }
 
 } // namespace
+
+namespace {
+
+// The buttons of a Yes/No box of a program started in an environment with this LANG.
+QString buttonsUnder(const QString& lang)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(LANGUAGE_PROBE), {});
+    if (!probe.waitForFinished(60000))
+        probe.kill();
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+TEST(MessageBox, ButtonsSpeakTheProgramsLanguageWhateverLocaleItCameFrom)
+{
+    // A locale without a language (C) makes the program German, and its buttons with it.
+    const struct {
+        const char* lang;
+        const char* buttons;
+    } cases[] = {
+        {"C.UTF-8", "Ja|Nein"},
+        {"de_DE.UTF-8", "Ja|Nein"},
+        {"en_US.UTF-8", "No|Yes"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(buttonsUnder(QString::fromLatin1(c.lang)), QString::fromLatin1(c.buttons)) << c.lang;
+}

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
 #include "data/clsDATEN.h"
-#include "shell/CommandGuard.h"
+#include "platform/CommandGuard.h"
 #include "shell/MainMenu.h"
 #include "shell/StatusBar.h"
 
@@ -12,7 +12,7 @@
 
 TEST(CommandGuard, ACommandStartedInsideAnotherIsDroppedNotQueued)
 {
-    shell::CommandGuard guard;
+    platform::CommandGuard guard;
     int inner = 0;
     bool innerRan = true;
     EXPECT_TRUE(guard.run([&] {

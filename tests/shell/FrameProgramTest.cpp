@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <stdexcept>
 
 TEST(FrameOptions, ParsesTheCommandLine)
@@ -45,6 +47,32 @@ TEST(FrameOptions, ParsesTheCommandLine)
             << bad.join(u' ').toStdString();
 }
 
+TEST(FrameOptions, UsageSaysWhatEachOptionDoesAndItsDefault)
+{
+    const QStringList lines = FrameOptions::usage().split(u'\n');
+    const struct {
+        const char* option;
+        const char* says; // on the option's line or the line after it
+    } cases[] = {
+        {"--database-folder DIR", "(default: db beside TERRAVIO)"},
+        {"--projects-folder DIR", "(default: projects beside TERRAVIO)"},
+        {"--project NAME", "(default: PR0001.01)"},
+        {"--editor NAME", "(default: the user's login name)"},
+        {"--program-folder DIR", "(default: prog beside TERRAVIO)"},
+        {"--demo", "(default: off)"},
+        {"--start", "(default: off)"},
+        {"--help", "print this text"},
+    };
+    for (const auto& c : cases) {
+        const QString option = QStringLiteral("  ") + QString::fromLatin1(c.option) + u' ';
+        const auto line =
+            std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(option); });
+        ASSERT_NE(line, lines.end()) << c.option;
+        const QString described = *line + (std::next(line) != lines.end() ? *std::next(line) : QString());
+        EXPECT_TRUE(described.contains(QString::fromLatin1(c.says))) << described.toStdString();
+    }
+}
+
 TEST(FrameSetup, CreatesWhatIsMissingAndWritesTheUsersRow)
 {
     TempWorkspace workspace;
@@ -58,7 +86,7 @@ TEST(FrameSetup, CreatesWhatIsMissingAndWritesTheUsersRow)
     setup.prepare();
     setup.writeAdministrationRow();
     setup.writeAdministrationRow(); // a second hand-over rewrites the same row
-    setup.startProgram();
+    setup.finish();
 
     for (const char* file : {"ARCHIV.mdb", "VORGABE.mdb", "VALREG.mdb"})
         EXPECT_TRUE(QFile::exists(options.databaseFolder + u'/' + QString::fromLatin1(file))) << file;

@@ -136,23 +136,24 @@ TEST_P(DocumentFailures, ShowOneBoxAndOpenNothing)
     EXPECT_TRUE(files.openedDocuments.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, DocumentFailures,
-    ::testing::Values(FailureCase{"readme gone", "mnuREADME", "?/ReadMe", true, "VB-Error: 53\nFile not found"},
-                      FailureCase{"notes gone", "mnuHINWEISE", "?/Hinweise", true, "VB-Error: 53\nFile not found"},
-                      FailureCase{"readme without a handler", "mnuREADME", "?/ReadMe", false,
-                                  "VB-Error: 75\nPath/File access error"},
-                      FailureCase{"notes without a handler", "mnuHINWEISE", "?/Hinweise", false,
-                                  "VB-Error: 75\nPath/File access error"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Documents, DocumentFailures,
+                         ::testing::Values(FailureCase{"readme gone", "mnuREADME", "?/ReadMe", true,
+                                                       "VB-Error: 53\nDatei nicht gefunden"},
+                                           FailureCase{"notes gone", "mnuHINWEISE", "?/Hinweise", true,
+                                                       "VB-Error: 53\nDatei nicht gefunden"},
+                                           FailureCase{"readme without a handler", "mnuREADME", "?/ReadMe", false,
+                                                       "VB-Error: 75\nFehler beim Zugriff auf Pfad/Datei"},
+                                           FailureCase{"notes without a handler", "mnuHINWEISE", "?/Hinweise", false,
+                                                       "VB-Error: 75\nFehler beim Zugriff auf Pfad/Datei"}),
+                         CaseName());
 
 TEST_F(HelpMenu, HelpWhoseFileHasGoneSaysSoInItsEntrysBox)
 {
     place(QStringLiteral("SONDRU.hlp"));
     EXPECT_EQ(offeredEntries(), QStringList({"mnuHILFE", "mnuINFO"}));
     ASSERT_TRUE(QFile::remove(besideProgram(QStringLiteral("SONDRU.hlp"))));
-    dialogs.expectMessage(QStringLiteral("VB-Error: 53\nFile not found"), QStringLiteral("&Hilfe"), Buttons::OKCancel,
-                          Answer::Cancel);
+    dialogs.expectMessage(QStringLiteral("VB-Error: 53\nDatei nicht gefunden"), QStringLiteral("&Hilfe"),
+                          Buttons::OKCancel, Answer::Cancel);
     main().menus().action(QStringLiteral("mnuHILFE")).trigger();
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_TRUE(files.openedDocuments.isEmpty());

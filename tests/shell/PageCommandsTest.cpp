@@ -34,7 +34,7 @@ public:
         job.surface().setCurrentX(20);
         job.surface().setCurrentY(20);
         job.surface().Print(QStringLiteral("Ersatzseite"));
-        job.EndDoc();
+        job.surface().EndDoc();
     }
     void KONTEXT(bool, bool, int32_t, int32_t) override { }
     void BILD(int) override { }

@@ -134,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"proposal", QStringLiteral("A-1"), {QStringLiteral("A-1.bmp")}, {}},
         NameCase{"typed with its suffix", QStringLiteral("x.bmp"), {QStringLiteral("x.bmp.bmp")}, {}},
         NameCase{"cancelled", QString(), {}, {}},
-        NameCase{"into the project folder", QStringLiteral("../x"), {}, QStringLiteral("VB-Error: 76\nPath not found")},
-        NameCase{"with a backslash", QStringLiteral("a\\b"), {}, QStringLiteral("VB-Error: 76\nPath not found")}),
+        NameCase{
+            "into the project folder", QStringLiteral("../x"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")},
+        NameCase{"with a backslash", QStringLiteral("a\\b"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")}),
     CaseName());
 
 TEST_F(PagePictures, ScreenPictureWithoutAnActiveRecordProposesTheEmptyRecordPanel)
@@ -218,7 +219,7 @@ TEST_F(PagePictures, DocumentThatNoProgramTakesShowsTheBoxAndLeavesNoFile)
     QTemporaryDir temporary;
     const QByteArray systemTemporary = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.path().toLocal8Bit());
-    dialogs.expectMessage(QStringLiteral("VB-Error: 75\nPath/File access error"), QStringLiteral("Word"),
+    dialogs.expectMessage(QStringLiteral("VB-Error: 75\nFehler beim Zugriff auf Pfad/Datei"), QStringLiteral("Word"),
                           Buttons::OKCancel, Answer::OK);
     clickPanel(13);
     qputenv("TMPDIR", systemTemporary);

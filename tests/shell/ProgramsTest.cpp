@@ -7,13 +7,13 @@
 #include "platform/Connection.h"
 #include "platform/Environment.h"
 #include "schema/DatabaseSchema.h"
-#include "shell/StatusBar.h"
-#include "shell/StatusPanel.h"
+#include "support/LocaleScope.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -183,23 +183,63 @@ TEST(Programs, FrameProgramHelpPrintsTheUsageOnly)
     EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("TERRAVIO")});
 }
 
-// A second program started on the working copy a running one works on: whatever the user
-// answers, it can neither replace the copy nor delete it at its end, and the first one's data stays.
+TEST(Programs, FrameProgramThatIsRefusedOrFailsLeavesNoFolderItCreated)
+{
+    const struct {
+        const char* name;
+        QStringList arguments;
+        bool withTemplate; // the program folder holds SONDRU's empty project database
+        int exitCode;
+    } cases[] = {
+        {"a refused project name", {QStringLiteral("--project"), QStringLiteral("a/b")}, true, 2},
+        {"no empty project database", {}, false, 1},
+        {"SONDRU that does not start", {QStringLiteral("--demo"), QStringLiteral("--start")}, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QTemporaryDir config;
+        copyProgram(terravioExecutable, dir.path() + QStringLiteral("/TERRAVIO"));
+        QDir().mkpath(dir.path() + QStringLiteral("/prog"));
+        if (c.withTemplate) {
+            ASSERT_TRUE(QFile::copy(projectTemplate, dir.path() + QStringLiteral("/prog/SONDRU.mdb")));
+        }
+        const QStringList folders{QStringLiteral("--database-folder"), dir.path() + QStringLiteral("/data/db"),
+                                  QStringLiteral("--projects-folder"), dir.path() + QStringLiteral("/projects")};
+        const ProcessEnd run =
+            runProgram(dir.path() + QStringLiteral("/TERRAVIO"), folders + c.arguments, config.path());
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(entriesOf(dir.path()), (QStringList{QStringLiteral("TERRAVIO"), QStringLiteral("prog")}));
+        EXPECT_EQ(entriesOf(dir.path() + QStringLiteral("/prog")),
+                  c.withTemplate ? QStringList{QStringLiteral("SONDRU.mdb")} : QStringList{});
+        const QSettings settings(config.path() + QStringLiteral("/TERRAVIO/TERRAVIO.ini"), QSettings::IniFormat);
+        EXPECT_EQ(settings.value(QStringLiteral("Extras/Datenbankpfad")).toString(), QString())
+            << "the settings point at no folder that is gone";
+    }
+}
+
+// A second program started for the user a running one works for: it says so and ends at once,
+// without a question, and the working copy, the project and the administration row stay as
+// they were.
 class SecondProgram : public ShellFixture { };
 
-TEST_F(SecondProgram, CannotReplaceOrDeleteTheWorkingCopyOfARunningOne)
+TEST_F(SecondProgram, EndsAtOnceAndTouchesNothingOfTheRunningOne)
 {
     // The real program runs as the machine's user, so the workspace is that user's.
     const QString login = platform::Environment().loginName();
-    for (const Answer answer : {Answer::Yes, Answer::No}) {
-        SCOPED_TRACE(answer == Answer::Yes ? "kept" : "replaced");
+    for (const int sprache : {3, 1}) {
+        SCOPED_TRACE(sprache);
         TempWorkspace local;
         ScriptedDialogs boxes;
+        LocaleScope locale(localeOf(sprache));
         local.login = login;
+        const QString archive = local.databaseFolder() + QStringLiteral("/ARCHIV.mdb");
         {
-            platform::Connection archive;
-            archive.Open(local.databaseFolder() + QStringLiteral("/ARCHIV.mdb"));
-            archive.Execute(QStringLiteral("UPDATE [ADMIN] SET [BENUTZER]=") + platform::sqlQuote(login.toUpper()));
+            platform::Connection administration;
+            administration.Open(archive);
+            administration.Execute(QStringLiteral("UPDATE [ADMIN] SET [BENUTZER]=")
+                                   + platform::sqlQuote(login.toUpper()));
         }
         addDemoRecords(local.projectDatabase());
         copyProgram(sondruExecutable, local.programFolderPath + QStringLiteral("/SONDRU"));
@@ -214,23 +254,30 @@ TEST_F(SecondProgram, CannotReplaceOrDeleteTheWorkingCopyOfARunningOne)
             first.waitForFinished(50);
         ASSERT_TRUE(QFile::exists(workingCopy))
             << "the first program did not come up: " << first.readAllStandardError().toStdString();
+        // A mark the second program would overwrite with its title.
+        {
+            platform::Connection administration;
+            administration.Open(archive);
+            administration.Execute(QStringLiteral("UPDATE [ADMIN] SET [PROG]='FIRST'"));
+        }
+        const QByteArray copyBefore = checksumOf(workingCopy);
+        const QByteArray projectBefore = checksumOf(local.projectDatabase());
 
-        const QString held = QStringLiteral("VB-Error: 70\nPermission denied: ") + workingCopy;
-        boxes.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, answer);
-        if (answer == Answer::No)
-            boxes.expectMessage(held, sondru, Buttons::OKCancel, Answer::OK);
-        else
-            boxes.expectMessage(saveQuestion(local.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel,
-                                Answer::No);
-        boxes.expectMessage(held, sondru, Buttons::OKCancel, Answer::OK);
+        const QString user = login.toUpper();
+        boxes.expectMessage(sprache == 1 ? QStringLiteral("Program SONDRU is already running for user ") + user
+                                    + QStringLiteral("!\nIt cannot be started a second time.")
+                                         : QStringLiteral("Programm SONDRU läuft bereits für Benutzer ") + user
+                                    + QStringLiteral("!\nEin zweiter Start ist nicht möglich."),
+                            sondru, Buttons::OKOnly, Answer::OK);
         InstalledWindow second;
-        ASSERT_TRUE(second.MDIForm_Load());
-        EXPECT_EQ(second.stbMAIN().panel(6).text(), QStringLiteral("PLV-01"));
-        second.mnuBEENDEN_Click();
-        EXPECT_TRUE(second.hasEnded());
+        EXPECT_FALSE(second.MDIForm_Load());
+        EXPECT_FALSE(second.isVisible());
         EXPECT_TRUE(boxes.allAnswered());
 
         EXPECT_EQ(first.state(), QProcess::Running);
+        EXPECT_EQ(checksumOf(workingCopy), copyBefore);
+        EXPECT_EQ(checksumOf(local.projectDatabase()), projectBefore);
+        EXPECT_EQ(adminValue(local, QStringLiteral("PROG")), QStringLiteral("FIRST"));
         EXPECT_EQ(integrity(workingCopy), QStringLiteral("ok"));
         EXPECT_EQ(recordsIn(workingCopy), 2);
         first.kill();

@@ -137,6 +137,24 @@ TEST_F(SelectionDialog, SelectRefusesARecordWithoutResultsAndWarnsOfOutdatedOnes
     EXPECT_TRUE(dialogs.allAnswered());
 }
 
+// Keys that change the selection apply the rules as clicks do: a range stretched onto an
+// outdated record warns of it, and the tip follows the entry moved to.
+TEST_F(SelectionDialog, KeysFollowTheRulesOfClicks)
+{
+    addRecords({});
+    addResults(1, false);
+    addResults(2, true);
+    frmAUSWAHL& shown = open(QStringLiteral("A"));
+    QListWidget& list = shown.lstKEN();
+    clickEntry(shown, QStringLiteral("A"));
+    dialogs.expectMessage(QStringLiteral("Datensatz B muß zuerst einzeln ausgewertet werden!"),
+                          QStringLiteral("Datei/Auswahl"), Buttons::OKOnly, Answer::OK);
+    QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selectedEntries(shown), (QStringList{"A", "B"}));
+    EXPECT_EQ(list.toolTip(), QStringLiteral("comment of B"));
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
 // The record's own id decides, not a lookup of its identifier, which another record may share
 // in another letter case.
 TEST_F(SelectionDialog, SelectChecksTheResultsOfTheEntrysOwnRecord)

@@ -7,6 +7,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Workspace.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -71,6 +72,21 @@ QString adminValue(const TempWorkspace& workspace, const QString& column)
 {
     return firstValue(workspace.databaseFolder() + QStringLiteral("/ARCHIV.mdb"),
                       QStringLiteral("SELECT [") + column + QStringLiteral("] FROM [ADMIN]"));
+}
+
+QByteArray checksumOf(const QString& file)
+{
+    QFile contents(file);
+    if (!contents.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash sum(QCryptographicHash::Sha256);
+    sum.addData(&contents);
+    return sum.result();
+}
+
+platform::UserLocale localeOf(int sprache)
+{
+    return sprache == 1 ? platform::UserLocale::english() : platform::UserLocale::german();
 }
 
 void addRecord(const QString& database, const TestRecord& record)

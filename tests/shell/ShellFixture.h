@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Connection.h"
+#include "platform/UserLocale.h"
 #include "shell/frmMAIN.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempWorkspace.h"
@@ -16,6 +17,8 @@ QString firstValue(const QString& database, const QString& sql); // empty when t
 int recordsIn(const QString& database);                          // rows of E1
 QString integrity(const QString& database);                      // SQLite's integrity check: "ok" when sound
 QString adminValue(const TempWorkspace& workspace, const QString& column);
+// A file's contents by their SHA-256 sum: the same sum, the same file.
+QByteArray checksumOf(const QString& file);
 
 // A main window over a complete temporary workspace, with scripted message boxes; the window
 // is the installed workspace while the test runs.
@@ -57,5 +60,8 @@ void changeWorkingCopy(frmMAIN& window);
 QString interruptedRunQuestion(int sprache);
 // The exit's question whether to save the changes of the project.
 QString saveQuestion(const QString& project);
+
+// The locale that gives the language: 1 English, 3 German.
+platform::UserLocale localeOf(int sprache);
 
 inline const QString sondru = QStringLiteral("SONDRU");

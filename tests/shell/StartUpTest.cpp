@@ -10,21 +10,17 @@
 #include "support/LocaleScope.h"
 
 #include <QAction>
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPoint>
+#include <QSize>
 
 using platform::Answer;
 using platform::Buttons;
-
-namespace {
-
-platform::UserLocale localeOf(int sprache)
-{
-    return sprache == 1 ? platform::UserLocale::english() : platform::UserLocale::german();
-}
-
-} // namespace
 
 class StartUp : public ShellFixture { };
 
@@ -253,4 +249,29 @@ TEST_F(StartUp, InterruptedRunQuestionIsEnglishInEnglish)
     dialogs.expectMessage(interruptedRunQuestion(1), sondru, Buttons::YesNo, Answer::No);
     ASSERT_TRUE(start());
     EXPECT_FALSE(main().changed());
+}
+
+TEST_F(StartUp, EveryWindowShowsTheProgramsOwnIcon)
+{
+    ASSERT_TRUE(start());
+    ASSERT_NE(main().startPage(), nullptr);
+    // Points of the picture, in a 32-pixel icon: the ram above, the plate on the left, the ground below.
+    const struct {
+        QPoint point;
+        QColor colour;
+    } marks[] = {
+        {{16, 6}, QColor(0x30, 0x30, 0x30)},
+        {{6, 20}, QColor(0x4f, 0x6d, 0x8a)},
+        {{16, 30}, QColor(0x8b, 0x5a, 0x2b)},
+    };
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(&main()), static_cast<const QWidget*>(main().startPage())}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QIcon icon = window->windowIcon();
+        ASSERT_FALSE(icon.isNull());
+        const QImage picture = icon.pixmap(32, 32).toImage();
+        ASSERT_EQ(picture.size(), QSize(32, 32));
+        for (const auto& mark : marks)
+            EXPECT_EQ(picture.pixelColor(mark.point), mark.colour) << mark.point.x() << "," << mark.point.y();
+    }
 }

@@ -1,68 +1,164 @@
 // Roads on which a project's data used to be lost: a damaged working copy saved over the good
-// project, a stale rollback journal played into a fresh copy or into the saved project, and a
-// Save without a project. Each ends by checking the project database with SQLite.
+// project or kept from an interrupted run, a stale rollback journal played into a fresh copy or
+// into the saved project, a Save without a project, and the copies a killed Save leaves. Each
+// ends by checking the project database with SQLite.
 #include "ShellFixture.h"
 
 #include "frame/DemoRecords.h"
 #include "platform/Connection.h"
+#include "platform/Conversions.h"
 #include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "platform/Transaction.h"
 #include "shell/DatabaseFiles.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
+#include "support/LocaleScope.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <fcntl.h>
+#include <unistd.h>
 
 using platform::Answer;
 using platform::Buttons;
 
+namespace {
+
+// The working copy an interrupted run leaves: a copy of the project.
+void leaveWorkingCopy(const TempWorkspace& workspace)
+{
+    QDir().mkpath(platform::fs::GetParentFolderName(workspace.workingCopy()));
+    ASSERT_TRUE(QFile::copy(workspace.projectDatabase(), workspace.workingCopy()));
+}
+
+// A database file and its rollback journal as a writer killed inside a transaction leaves
+// them. The file's committed contents differ from the demo project (its tests are gone and it
+// is smaller), so the journal played into a copy of the project damages that copy.
+void leaveKilledWriter(const TempWorkspace& workspace, const QString& database)
+{
+    const QString scratch = workspace.root() + QStringLiteral("/scratch.mdb");
+    QFile::remove(scratch);
+    ASSERT_TRUE(QFile::copy(workspace.projectDatabase(), scratch));
+    platform::Connection writer;
+    writer.Open(scratch);
+    writer.Execute(QStringLiteral("DELETE FROM [E2]; DELETE FROM [E1]; VACUUM; PRAGMA cache_size=1"));
+    platform::Transaction killed(writer);
+    // Enough changes that they spill into the file, so the journal is synced and hot.
+    const QString text = platform::sqlQuote(QString(200, u'x'));
+    for (int i = 0; i < 300; ++i)
+        writer.Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (%1,%2)").arg(i).arg(text));
+    QFile::remove(database);
+    ASSERT_TRUE(QFile::copy(scratch, database));
+    ASSERT_TRUE(QFile::copy(shell::journalOf(scratch), shell::journalOf(database)));
+}
+
+// Beside the database, the journal of a killed writer of another file: an older state of the
+// project, which played back into the database damages it.
+void leaveForeignJournal(const TempWorkspace& workspace, const QString& database)
+{
+    const QString killed = workspace.root() + QStringLiteral("/killed.mdb");
+    leaveKilledWriter(workspace, killed);
+    ASSERT_TRUE(QFile::copy(shell::journalOf(killed), shell::journalOf(database)));
+}
+
+// 4 KiB of random bytes written into the middle of the file, the same on every run.
+void writeRandomBytesIntoTheMiddle(const QString& database)
+{
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 3 * 4096);
+    QRandomGenerator random(25);
+    QByteArray noise(4096, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random.bounded(256));
+    ASSERT_TRUE(file.seek(file.size() / 2 - noise.size() / 2));
+    ASSERT_EQ(file.write(noise), noise.size());
+}
+
+QString damagedCopyMessage(int sprache, const QString& project)
+{
+    return sprache == 1 ? QStringLiteral("The data till the interruption are damaged and cannot be used!\n"
+                                         "The last saved state of project ")
+            + project + QStringLiteral(" is opened instead.")
+                        : QStringLiteral("Die bis zum Abbruch vorhandenen Daten sind beschädigt und können nicht "
+                                         "verwendet werden!\nEs wird der zuletzt gespeicherte Stand von Projekt ")
+            + project + QStringLiteral(" geöffnet.");
+}
+
+// The files a damaged working copy was set aside as, beside the working copy.
+QStringList setAside(const TempWorkspace& workspace)
+{
+    return QDir(platform::fs::GetParentFolderName(workspace.workingCopy()))
+        .entryList({QStringLiteral("SONDRU_defekt_*.mdb")}, QDir::Files, QDir::Name);
+}
+
+QStringList identifiersIn(const QString& database)
+{
+    QStringList identifiers;
+    platform::Connection c;
+    c.Open(database);
+    for (platform::Recordset r(QStringLiteral("SELECT [KEN] FROM [E1] ORDER BY [KEN]"), c); !r.eof(); r.MoveNext())
+        identifiers << platform::toText(r.Fields(0).value());
+    return identifiers;
+}
+
+// The id a process had that has ended.
+qint64 idOfAnEndedProcess()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    EXPECT_TRUE(ended.waitForStarted());
+    const qint64 id = ended.processId();
+    ended.waitForFinished();
+    return id;
+}
+
+// What a copy into the database leaves of the process with the given id.
+QString temporaryCopy(const QString& database, qint64 process)
+{
+    const QString copy = database + QStringLiteral(".copy-") + QString::number(process);
+    QFile file(copy);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'c'));
+    return copy;
+}
+
+// Holds a file locked for writing, as a program copying into it does.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path) : descriptor_(::open(QFile::encodeName(path).constData(), O_RDWR))
+    {
+        struct flock exclusive { };
+        exclusive.l_type = F_WRLCK;
+        exclusive.l_whence = SEEK_SET;
+        EXPECT_EQ(::fcntl(descriptor_, F_OFD_SETLK, &exclusive), 0);
+    }
+    ~WriteLock() { ::close(descriptor_); }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+} // namespace
+
 class WorkingCopySafety : public ShellFixture {
 protected:
     void SetUp() override { addDemoRecords(files.projectDatabase()); }
-
-    // The working copy an interrupted run leaves: a copy of the project.
-    void leaveWorkingCopy()
-    {
-        QDir().mkpath(platform::fs::GetParentFolderName(files.workingCopy()));
-        ASSERT_TRUE(QFile::copy(files.projectDatabase(), files.workingCopy()));
-    }
-
-    // A database file and its rollback journal as a writer killed inside a transaction leaves
-    // them. The file's committed contents differ from the demo project (its tests are gone and it
-    // is smaller), so the journal played into a copy of the project damages that copy.
-    void leaveKilledWriter(const QString& database)
-    {
-        const QString scratch = files.root() + QStringLiteral("/scratch.mdb");
-        ASSERT_TRUE(QFile::copy(files.projectDatabase(), scratch));
-        platform::Connection writer;
-        writer.Open(scratch);
-        writer.Execute(QStringLiteral("DELETE FROM [E2]; DELETE FROM [E1]; VACUUM; PRAGMA cache_size=1"));
-        platform::Transaction killed(writer);
-        // Enough changes that they spill into the file, so the journal is synced and hot.
-        const QString text = platform::sqlQuote(QString(200, u'x'));
-        for (int i = 0; i < 300; ++i)
-            writer.Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (%1,%2)").arg(i).arg(text));
-        QFile::remove(database);
-        ASSERT_TRUE(QFile::copy(scratch, database));
-        ASSERT_TRUE(QFile::copy(shell::journalOf(scratch), shell::journalOf(database)));
-    }
 };
 
 TEST_F(WorkingCopySafety, DamagedWorkingCopyIsNeverSavedOverTheProject)
 {
-    leaveWorkingCopy();
+    ASSERT_TRUE(start());
+    changeWorkingCopy(main());
+    // Damaged while the program runs: the start-up's check cannot see it.
     ASSERT_GT(QFileInfo(files.workingCopy()).size(), 30'000);
     ASSERT_TRUE(QFile::resize(files.workingCopy(), 30'000));
-    platform::Connection probe;
-    const QString openFailure = errorBox([&] { probe.Open(files.workingCopy()); });
-    dialogs.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, Answer::Yes)
-        .expectMessage(openFailure, sondru, Buttons::OKCancel, Answer::OK)
-        .expectMessage(errorBox([&] { platform::Recordset r(QStringLiteral("SELECT 1"), probe); }), sondru,
-                       Buttons::OKCancel, Answer::OK);
-    ASSERT_TRUE(start());
 
     const QString refusal =
         errorBox([&] { shell::copyDatabase(files.workingCopy(), files.root() + QStringLiteral("/never.mdb")); });
@@ -82,10 +178,67 @@ TEST_F(WorkingCopySafety, DamagedWorkingCopyIsNeverSavedOverTheProject)
     EXPECT_EQ(QFileInfo(files.workingCopy()).size(), 30'000);
 }
 
+// A kept working copy that is damaged (random bytes written into it, or a foreign journal played
+// back into it when it is opened) is set aside, the user is told, and the run starts from the
+// project as saved; what the user then stores can be saved.
+TEST_F(WorkingCopySafety, DamagedKeptWorkingCopyIsSetAsideAndTheSavedProjectOpened)
+{
+    enum class Damage { RandomBytes, ForeignJournal };
+    const struct {
+        Damage damage;
+        int sprache;
+    } cases[] = {
+        {Damage::RandomBytes, 3}, {Damage::RandomBytes, 1}, {Damage::ForeignJournal, 3}, {Damage::ForeignJournal, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.damage == Damage::RandomBytes ? "random bytes" : "foreign journal")
+                                        << ", language " << c.sprache);
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        LocaleScope locale(localeOf(c.sprache));
+        addDemoRecords(local.projectDatabase());
+        QStringList identifiers = identifiersIn(local.projectDatabase());
+        leaveWorkingCopy(local);
+        addRecord(local.workingCopy(), {.id = 7, .ken = QStringLiteral("LEFT")});
+        if (c.damage == Damage::RandomBytes)
+            writeRandomBytesIntoTheMiddle(local.workingCopy());
+        else
+            leaveForeignJournal(local, local.workingCopy());
+        const QByteArray damaged = checksumOf(local.workingCopy());
+
+        boxes.expectMessage(interruptedRunQuestion(c.sprache), sondru, Buttons::YesNo, Answer::Yes)
+            .expectMessage(damagedCopyMessage(c.sprache, local.project()), sondru, Buttons::OKOnly, Answer::OK);
+        InstalledWindow window;
+        ASSERT_TRUE(window.MDIForm_Load());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(window.stbMAIN().panel(6).text(), QStringLiteral("PLV-01"));
+        EXPECT_FALSE(window.changed());
+
+        const QStringList aside = setAside(local);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(aside.front().endsWith(QLatin1String(".mdb"))) << aside.front().toStdString();
+        // The copy is set aside as it was found; only a journal it took in may have changed it.
+        if (c.damage == Damage::RandomBytes) {
+            EXPECT_EQ(checksumOf(platform::fs::GetParentFolderName(local.workingCopy()) + u'/' + aside.front()),
+                      damaged);
+        }
+
+        changeWorkingCopy(window);
+        EXPECT_TRUE(window.mnuSPEICHERN_Click());
+        window.mnuBEENDEN_Click();
+        EXPECT_TRUE(window.hasEnded());
+        EXPECT_EQ(integrity(local.projectDatabase()), QStringLiteral("ok"));
+        // Every record saved before and the one stored since.
+        identifiers << QStringLiteral("NEU");
+        identifiers.sort();
+        EXPECT_EQ(identifiersIn(local.projectDatabase()), identifiers);
+        EXPECT_EQ(setAside(local).size(), 1);
+    }
+}
+
 TEST_F(WorkingCopySafety, StaleJournalIsNotPlayedIntoAFreshWorkingCopy)
 {
-    leaveWorkingCopy();
-    leaveKilledWriter(files.workingCopy());
+    leaveWorkingCopy(files);
+    leaveKilledWriter(files, files.workingCopy());
     dialogs.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, Answer::No);
     ASSERT_TRUE(start());
     EXPECT_EQ(main().stbMAIN().panel(6).text(), QStringLiteral("PLV-01"));
@@ -98,9 +251,7 @@ TEST_F(WorkingCopySafety, StaleJournalIsNotPlayedIntoAFreshWorkingCopy)
 TEST_F(WorkingCopySafety, StaleJournalBesideTheProjectGoesWhenSaveReplacesIt)
 {
     ASSERT_TRUE(start());
-    leaveKilledWriter(files.root() + QStringLiteral("/killed.mdb"));
-    ASSERT_TRUE(QFile::copy(shell::journalOf(files.root() + QStringLiteral("/killed.mdb")),
-                            shell::journalOf(files.projectDatabase())));
+    leaveForeignJournal(files, files.projectDatabase());
     changeWorkingCopy(main());
     EXPECT_TRUE(main().mnuSPEICHERN_Click());
     EXPECT_FALSE(QFile::exists(shell::journalOf(files.projectDatabase())));
@@ -112,7 +263,7 @@ TEST_F(WorkingCopySafety, SaveWithoutAProjectWritesNothing)
 {
     const QString rootDatabase = QStringLiteral("/SONDRU.mdb");
     ASSERT_FALSE(QFile::exists(rootDatabase)) << "left by someone else";
-    leaveWorkingCopy();
+    leaveWorkingCopy(files);
     const QString nowhere = files.root() + QStringLiteral("/nowhere");
     main().setDATENBANKPFAD(nowhere);
     platform::Connection closed;
@@ -121,7 +272,7 @@ TEST_F(WorkingCopySafety, SaveWithoutAProjectWritesNothing)
     ASSERT_TRUE(start());
     ASSERT_TRUE(main().PROJEKT().isEmpty());
 
-    dialogs.expectMessage(QStringLiteral("VB-Error: 76\nPath not found"), QStringLiteral("&Speichern"),
+    dialogs.expectMessage(QStringLiteral("VB-Error: 76\nPfad nicht gefunden"), QStringLiteral("&Speichern"),
                           Buttons::OKCancel, Answer::OK);
     EXPECT_FALSE(main().mnuSPEICHERN_Click());
     const bool written = QFile::exists(rootDatabase);
@@ -129,4 +280,37 @@ TEST_F(WorkingCopySafety, SaveWithoutAProjectWritesNothing)
     EXPECT_FALSE(written);
     EXPECT_EQ(recordsIn(files.projectDatabase()), 2);
     EXPECT_TRUE(QFile::exists(files.workingCopy()));
+}
+
+// A program killed while it copied a database leaves the temporary copy beside it. Start-up and
+// Save remove such copies of programs that no longer run, and only those: one a running program
+// (or a program with a lock on it) is still writing stays.
+TEST_F(WorkingCopySafety, CopiesOfKilledProgramsGoAtStartAndAtSave)
+{
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString project = files.projectDatabase();
+    QDir().mkpath(platform::fs::GetParentFolderName(files.workingCopy()));
+    const QString killedInSave = temporaryCopy(project, idOfAnEndedProcess());
+    const QString killedInStart = temporaryCopy(files.workingCopy(), idOfAnEndedProcess());
+    const QString beingWritten = temporaryCopy(project, running.processId());
+    const QString lockedByAnotherMachine = temporaryCopy(project, idOfAnEndedProcess());
+    const WriteLock writer(lockedByAnotherMachine);
+
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(QFile::exists(killedInSave));
+    EXPECT_FALSE(QFile::exists(killedInStart));
+
+    const QString killedLater = temporaryCopy(project, idOfAnEndedProcess());
+    changeWorkingCopy(main());
+    EXPECT_TRUE(main().mnuSPEICHERN_Click());
+    EXPECT_FALSE(QFile::exists(killedLater));
+
+    EXPECT_TRUE(QFile::exists(beingWritten));
+    EXPECT_TRUE(QFile::exists(lockedByAnotherMachine));
+    EXPECT_EQ(integrity(project), QStringLiteral("ok"));
+    EXPECT_EQ(recordsIn(project), 3);
+    running.kill();
+    running.waitForFinished();
 }

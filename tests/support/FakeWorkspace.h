@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CommandGuard.h"
 #include "platform/Connection.h"
 #include "platform/Workspace.h"
 #include "support/TempWorkspace.h"
@@ -46,6 +47,7 @@ public:
     bool panelVisible(int panel) const override { return panelShown.at(panel); }
     QSizeF clientAreaTwips() const override { return clientArea; }
 
+    platform::CommandGuard& commands() override { return guard; }
     void stbMAIN_PanelClick(int panel) override { clickedPanels.push_back(panel); }
     void mnuBEENDEN_Click() override { ++quitCalls; }
 
@@ -61,6 +63,7 @@ public:
     QSizeF clientArea{297 * 56.7, 210 * 56.7}; // an A4 landscape sheet, in twips
     std::vector<int> clickedPanels;
     int quitCalls = 0;
+    platform::CommandGuard guard;
 
 private:
     TempWorkspace files_;

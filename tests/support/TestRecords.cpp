@@ -1,5 +1,6 @@
 #include "support/TestRecords.h"
 
+#include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
 
@@ -41,6 +42,23 @@ void insertTestRecord(platform::Connection& db, const TestRecord& r)
         e2.Fields("S3") = r.oneGauge ? Value::null() : Value::fromSingle(reading.s3);
         e2.Update();
     }
+}
+
+void insertEvaluatedRows(platform::Connection& db, int32_t id, int stages)
+{
+    db.Execute(QStringLiteral("INSERT INTO [A1] VALUES (%1, 0, %2, 30.5, 90.25, 60, 2.9, 0.125)").arg(id).arg(40 + id));
+    for (int stage = 0; stage < stages; ++stage)
+        db.Execute(QStringLiteral("INSERT INTO [A2] VALUES (%1, %2, %2, 0, %3, %4, -0.01)")
+                       .arg(id)
+                       .arg(stage)
+                       .arg(0.1 * (stage + 1))
+                       .arg(1.5 + id + stage));
+    for (int figure : {11, 12})
+        db.Execute(QStringLiteral("INSERT INTO [G0] VALUES (%1, %2, 1, -1, 20, 10, 15, 25, 0, 0.5, 0, %3, 2, 3, "
+                                  "1.5, 0)")
+                       .arg(id)
+                       .arg(figure)
+                       .arg(figure / 10.0 + id));
 }
 
 QStringList queryRows(platform::Connection& db, const QString& sql)

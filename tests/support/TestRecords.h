@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -43,6 +44,11 @@ struct TestRecord {
 // Writes the record's E1 row and one E2 row per reading (I1 = 0, 1, …). For a one-gauge test
 // S2 and S3 stay Null, as the input form leaves them.
 void insertTestRecord(platform::Connection& db, const TestRecord& record);
+
+// What evaluating and drawing a stored record leaves beside its input: its results row in A1,
+// `stages` stage rows in A2 and the settings rows of figures 11 and 12 in G0. The values differ by
+// id, so a copy that mixes records up shows.
+void insertEvaluatedRows(platform::Connection& db, int32_t id, int stages);
 
 // Every row of the query, its values joined by "|" as the user's notation writes them, Null
 // shown as "NULL".

@@ -30,13 +30,18 @@ frmKONTEXT110::frmKONTEXT110(QWidget* owner)
     platform::setTwipsGeometry(*chkBESCHR_, {360, 480, 2805, 435});
     // Ticked until read, so a read that fails leaves it ticked.
     chkBESCHR_->setChecked(true);
-
-    header_ = data::dataObjectOn(QStringLiteral("M1"));
-    header_->setESPID(QStringLiteral("IDM"));
-    header_->setESPIDW(1);
-    header_->DTFC(QStringLiteral("BESCHR"), *chkBESCHR_);
+    Form_Load();
 }
 
 frmKONTEXT110::~frmKONTEXT110() = default;
+
+void frmKONTEXT110::openOwnSettings()
+{
+    header_ = data::dataObjectOn(QStringLiteral("M1"));
+    header_->setESPID(QStringLiteral("IDM"));
+    header_->setESPIDW(1);
+}
+
+void frmKONTEXT110::readOwnSettings() { header_->DTFC(QStringLiteral("BESCHR"), *chkBESCHR_); }
 
 void frmKONTEXT110::storeOwnSettings() { header_->DFTC(QStringLiteral("BESCHR"), *chkBESCHR_); }

@@ -19,6 +19,8 @@ public:
     QCheckBox& chkBESCHR() const { return *chkBESCHR_; }
 
 protected:
+    void openOwnSettings() override;
+    void readOwnSettings() override;
     void storeOwnSettings() override;
 
 private:

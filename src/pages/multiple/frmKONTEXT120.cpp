@@ -13,4 +13,5 @@ frmKONTEXT120::frmKONTEXT120(QWidget* owner)
                          {3855, 3900}},
                         {0, {60, 3330}})
 {
+    Form_Load();
 }

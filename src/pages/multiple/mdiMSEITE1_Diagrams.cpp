@@ -9,6 +9,7 @@
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
+#include "platform/Workspace.h"
 
 using drawing::clsGRAFIK;
 
@@ -29,7 +30,7 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
     const int16_t figure = 110;
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 110"));
-    pages::withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD110_->Cls();
@@ -45,7 +46,13 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
         int16_t labels = 0;
         trap.step([&] { m1_->DTVI(QStringLiteral("BESCHR"), labels); });
 
-        clsGRAFIK& g = platform::existing(figure110_);
+        // Without its object nothing of the figure can be drawn; the failure to make it was shown.
+
+        if (!figure110_)
+
+            return;
+
+        clsGRAFIK& g = *figure110_;
         pages::DiagramAxes axes;
         axes.record = multipleRecord;
         axes.figure = figure;
@@ -115,7 +122,7 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
     const int16_t figure = 120;
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 120"));
-    pages::withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD120_->Cls();
@@ -129,7 +136,13 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
                                      .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 5}, {"RU", 11}, {"YMIN", 0}},
                                      .everyDrawing = {{"XMIN", figure110XMIN_}, {"XMAX", figure110XMAX_}}});
 
-        clsGRAFIK& g = platform::existing(figure120_);
+        // Without its object nothing of the figure can be drawn; the failure to make it was shown.
+
+        if (!figure120_)
+
+            return;
+
+        clsGRAFIK& g = *figure120_;
         pages::DiagramAxes axes;
         axes.record = multipleRecord;
         axes.figure = figure;

@@ -1,6 +1,7 @@
 #include "pages/multiple/frmKONTEXT110.h"
 #include "pages/multiple/frmKONTEXT120.h"
 #include "pages/multiple/mdiMSEITE1.h"
+#include "platform/CommandGuard.h"
 
 #include <QMouseEvent>
 
@@ -24,13 +25,16 @@ bool mdiMSEITE1::eventFilter(QObject* watched, QEvent* event)
 
 void mdiMSEITE1::showAxisDialog(int figure)
 {
-    handle(QStringLiteral("picBILD%1_MouseDown").arg(figure), [&] {
-        if (figure == 110) {
-            frmKONTEXT110 dialog(window());
-            dialog.exec();
-        } else {
-            frmKONTEXT120 dialog(window());
-            dialog.exec();
-        }
+    // The dialog redraws and stores the figure: never inside a build or print that lets events run.
+    platform::runUserEvent([&] {
+        handle(QStringLiteral("picBILD%1_MouseDown").arg(figure), [&] {
+            if (figure == 110) {
+                frmKONTEXT110 dialog(window());
+                dialog.exec();
+            } else {
+                frmKONTEXT120 dialog(window());
+                dialog.exec();
+            }
+        });
     });
 }

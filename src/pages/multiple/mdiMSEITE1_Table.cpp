@@ -26,7 +26,10 @@ void mdiMSEITE1::BILD130(int16_t OBJ, float XDL, float YDO)
             // The printer prints the window of rows the screen's bar scrolled to.
             trap.step([&] { platform::existing(figure130_).setEYBALKEN(vscBILD130_); });
         }
-        clsTABELLE& table = platform::existing(figure130_);
+        // Without its object nothing of the figure can be drawn; the failure to make it was shown.
+        if (!figure130_)
+            return;
+        clsTABELLE& table = *figure130_;
         trap.step([&] { table.setERZ(1); });
         trap.step([&] { table.setELSB({17, 13, 13, 13, 13, 15}); });
         trap.step([&] { table.setELGIT({1, 1, 1, 1, 1}); });

@@ -12,4 +12,5 @@ frmKONTEXT11::frmKONTEXT11(QWidget* owner)
                          {11, 12},
                          {3840, 3900}})
 {
+    Form_Load();
 }

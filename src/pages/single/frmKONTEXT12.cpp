@@ -12,4 +12,5 @@ frmKONTEXT12::frmKONTEXT12(QWidget* owner)
                          {12},
                          {3870, 3930}})
 {
+    Form_Load();
 }

@@ -9,6 +9,7 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
+#include "platform/Workspace.h"
 
 #include <optional>
 
@@ -58,7 +59,7 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 11;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Last-Setzungs-Kurve"));
-    pages::withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD11_->Cls();
@@ -71,7 +72,13 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
              .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 11}, {"RU", 5}, {"XMIN", 0}, {"YMIN", 0}},
              .everyDrawing = {}});
 
-        clsGRAFIK& g = platform::existing(figure11_);
+        // Without its object nothing of the figure can be drawn; the failure to make it was shown.
+
+        if (!figure11_)
+
+            return;
+
+        clsGRAFIK& g = *figure11_;
         // The settlement axis grows downward from the load axis along the top; only the upper
         // bounds come from the data.
         pages::DiagramAxes axes{.record = values_.ID,
@@ -118,7 +125,7 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 12;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Kriechmaß"));
-    pages::withSettingsInOneCommit(trap, [&] {
+    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
         trap.step([&] {
             if (OBJ == 0)
                 picBILD12_->Cls();
@@ -131,7 +138,13 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
                                      .defaults = {{"RL", 11}, {"RR", 5}, {"RO", 5}, {"RU", 11}},
                                      .everyDrawing = {{"XMIN", figure11XMIN_}, {"XMAX", figure11XMAX_}}});
 
-        clsGRAFIK& g = platform::existing(figure12_);
+        // Without its object nothing of the figure can be drawn; the failure to make it was shown.
+
+        if (!figure12_)
+
+            return;
+
+        clsGRAFIK& g = *figure12_;
         pages::DiagramAxes axes{.record = values_.ID,
                                 .figure = figure,
                                 .left = OBJ == 0 ? 0 : millimetres(layout.picBILD12.left()) + XDL,

@@ -4,6 +4,8 @@
 #include "pages/single/frmKONTEXT12.h"
 #include "pages/single/mdiSEITE1.h"
 
+#include "platform/CommandGuard.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -34,13 +36,16 @@ bool mdiSEITE1::eventFilter(QObject* watched, QEvent* event)
 
 void mdiSEITE1::showAxisDialog(int figure)
 {
-    handle(QStringLiteral("picBILD%1_MouseDown").arg(figure), [&] {
-        if (figure == 11) {
-            frmKONTEXT11 dialog(window());
-            dialog.exec();
-        } else {
-            frmKONTEXT12 dialog(window());
-            dialog.exec();
-        }
+    // The dialog redraws and stores the figure: never inside a build or print that lets events run.
+    platform::runUserEvent([&] {
+        handle(QStringLiteral("picBILD%1_MouseDown").arg(figure), [&] {
+            if (figure == 11) {
+                frmKONTEXT11 dialog(window());
+                dialog.exec();
+            } else {
+                frmKONTEXT12 dialog(window());
+                dialog.exec();
+            }
+        });
     });
 }

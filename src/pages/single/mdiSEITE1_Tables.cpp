@@ -38,7 +38,10 @@ void mdiSEITE1::BILD13(int16_t OBJ, float XDL, float YDO)
                 picBILD13_->Cls();
         });
         trap.step([&] { figure13_ = std::make_unique<clsTABELLE>(); });
-        clsTABELLE& table = platform::existing(figure13_);
+        // Without its object nothing of the figure can be drawn; the failure to make it was shown.
+        if (!figure13_)
+            return;
+        clsTABELLE& table = *figure13_;
         trap.step([&] { table.setEOBJEKT(&output(OBJ, *picBILD13_)); });
         trap.step([&] { table.setEXDL(OBJ == 0 ? 0 : millimetres(layout.picBILD13.left()) + XDL); });
         trap.step([&] { table.setEYDO(OBJ == 0 ? 0 : millimetres(layout.picBILD13.top()) + YDO); });
@@ -83,7 +86,10 @@ void mdiSEITE1::BILD14(int16_t OBJ, float XDL, float YDO)
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Allgemeine Daten"));
     trap.guard([&] {
         trap.step([&] { figure14_ = std::make_unique<drawing::clsGRAFIK>(); });
-        drawing::clsGRAFIK& g = platform::existing(figure14_);
+        // Without its object nothing of the figure can be drawn; the failure to make it was shown.
+        if (!figure14_)
+            return;
+        drawing::clsGRAFIK& g = *figure14_;
         trap.step([&] { g.setEIDOBJEKT(14); });
         trap.step([&] { g.setEOBJEKT(&output(OBJ, *picBILD13_)); });
         trap.step([&] { g.setEXDL(OBJ == 0 ? 0 : millimetres(layout.picBILD13.left()) + XDL); });

@@ -1,0 +1,32 @@
+#include "platform/CommandGuard.h"
+
+#include "platform/Environment.h"
+#include "platform/Workspace.h"
+
+#include <QScopedValueRollback>
+
+namespace platform {
+
+bool CommandGuard::run(const std::function<void()>& command)
+{
+    if (running_)
+        return false;
+    // Ends the command also when it leaves by an exception.
+    const QScopedValueRollback running(running_, true);
+    command();
+    return true;
+}
+
+bool CommandGuard::runEvent(const std::function<void()>& work)
+{
+    if (!running_)
+        return run(work);
+    if (insideEventPump())
+        return false;
+    work();
+    return true;
+}
+
+bool runUserEvent(const std::function<void()>& work) { return workspace().commands().runEvent(work); }
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// One command at a time.
+//
+// Long commands let pending events run (repaint, the progress bar), and with them the user's
+// next clicks. A command started from there would find the workspace half changed: a savepoint
+// open on the working copy, a page half built or half printed, a connection about to close. So
+// the program has one guard, the main window's, and every user event that starts work runs
+// through it; what arrives while a command runs is dropped, not queued.
+//
+// How an entry point is wired:
+//   - a menu entry of the main window:
+//         connectCommand(QStringLiteral("mnuNEU"), [this] { mnuNEU_Click(); });
+//   - a procedure other windows call through the workspace (a status-bar panel, Ctrl+S on the
+//     input form, a page key, Alt+Q) guards its own body:
+//         void frmMAIN::stbMAIN_PanelClick(int panel) { commands_.run([&] { ...panel's command... }); }
+//   - the close box: closeEvent ignores the close while a command runs.
+//   - an event of another window that starts work (a right press on a page's figure, the page
+//     settings' OK, the input grid, the exchange dialogs' buttons):
+//         connect(cmdOK_, &QPushButton::clicked, this, [this] { platform::runUserEvent([this] { cmdOK_Click(); }); });
+// What a command calls on its way (Save from the exit question, compaction from Save) is called
+// directly, never through the guard: inside the running command the guard would drop it.
+class CommandGuard {
+public:
+    // Runs a command of the main window to its end; false, and nothing run, while another command
+    // is running.
+    bool run(const std::function<void()>& command);
+
+    // Runs work that an event of a window starts. It is dropped only when it comes out of the
+    // event pump of a running command, where it would find that command's work half done. An
+    // event the running command causes itself (a grid that scrolls while the command fills it) or
+    // one of a dialog the command waits on (the axis dialog's OK) is part of that command and runs.
+    // With no command running, the work runs as a command of its own.
+    bool runEvent(const std::function<void()>& work);
+
+    bool isRunning() const { return running_; }
+
+private:
+    bool running_ = false;
+};
+
+// The workspace's guard, for the windows below the main window.
+bool runUserEvent(const std::function<void()>& work);
+
+} // namespace platform

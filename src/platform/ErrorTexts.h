@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The descriptions of run-time errors, in the program's language (see ProgramLanguage.h), as
+// the original platform's run-time gave them in the language it was installed in.
+
+// The description of a run-time error number.
+QString errorText(int number);
+
+// What the database engine found wrong with a database file, beyond a statement it refused.
+enum class DatabaseFault { Damaged, Locked, ReadOnly };
+
+QString databaseFaultText(DatabaseFault fault);
+
+} // namespace platform

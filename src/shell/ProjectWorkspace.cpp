@@ -1,0 +1,57 @@
+#include "shell/ProjectWorkspace.h"
+
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/ProductNames.h"
+#include "platform/Settings.h"
+#include "platform/Workspace.h"
+
+using namespace platform;
+
+namespace shell {
+
+ProjectWorkspace::ProjectWorkspace() : cnnX_(std::make_unique<Connection>()) { }
+
+ProjectWorkspace::~ProjectWorkspace() = default;
+
+QString ProjectWorkspace::BENUTZER() const { return product::userKey(); }
+
+QString ProjectWorkspace::DATENBANKPFAD() const
+{
+    return GetSetting(product::settingsApplication, product::settingsSection, product::settingsKey);
+}
+
+void ProjectWorkspace::setDATENBANKPFAD(const QString& folder)
+{
+    SaveSetting(product::settingsApplication, product::settingsSection, product::settingsKey, folder);
+}
+
+QString ProjectWorkspace::XMDBPFAD()
+{
+    const QString users = fs::GetParentFolderName(programFolder()) + QStringLiteral("/BENUTZER");
+    if (!fs::FolderExists(users))
+        fs::CreateFolder(users);
+    const QString own = users + u'/' + BENUTZER();
+    if (!fs::FolderExists(own))
+        fs::CreateFolder(own);
+    return own + u'/' + product::databaseFile;
+}
+
+QString ProjectWorkspace::programFolder() const { return environment().programFolder(); }
+
+bool ProjectWorkspace::isDevelopmentRun() const { return isDevelopmentFolder(programFolder()); }
+
+QString ProjectWorkspace::projectDatabase() const { return product::projectDatabase(projektspfad_, projekt_); }
+
+QString ProjectWorkspace::text(const QString& german, const QString& english) const
+{
+    return sprache_ == 1 ? english : german;
+}
+
+void ProjectWorkspace::warn(const QString& german, const QString& english) const
+{
+    msgBox(text(german, english), Buttons::OKOnly, Icon::Exclamation, product::programTitle);
+}
+
+} // namespace shell

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/Connection.h"
+#include "platform/FileSystem.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class ErrorTrap;
+}
+namespace schema {
+enum class Database;
+}
+
+namespace shell {
+
+// How a start-up step ended: the start goes on, the user left it (the window still comes up, so
+// the run can be ended by the user), or a check ended the program after its message.
+enum class StartUp { GoesOn, Left, Ended };
+
+// The run's workspace, apart from any window: the user's language, the project the frame program
+// hands over, the working copy of its database with the connection the program works on, the
+// frame program's databases and the changed flag; and the life cycle of the working copy, from
+// making or keeping it at the start through saving and compacting to deleting it at the end.
+// Its messages are in the user's language; a command that runs a step gives the title of its box.
+class ProjectWorkspace {
+public:
+    ProjectWorkspace();
+    ~ProjectWorkspace();
+    ProjectWorkspace(const ProjectWorkspace&) = delete;
+    ProjectWorkspace& operator=(const ProjectWorkspace&) = delete;
+
+    platform::Connection& cnnX() { return *cnnX_; }
+    platform::Connection* cnnX_V() { return cnnX_V_.get(); }
+    QString BENUTZER() const;
+    QString DATENBANKPFAD() const;
+    void setDATENBANKPFAD(const QString& folder);
+    QString XMDBPFAD(); // makes the user's folder when it is missing
+    QString PROJEKT() const { return projekt_; }
+    QString PROJEKTSPFAD() const { return projektspfad_; }
+    QString BEARBEITER() const { return bearbeiter_; }
+    int16_t SPRACHE() const { return sprache_; }
+    QString DEZIMALPUNKT() const { return dezimalpunkt_; }
+    QString programFolder() const;
+    bool isDevelopmentRun() const;
+    void setChanged(bool changed) { changed_ = changed; }
+    bool changed() const { return changed_; }
+    // The one of the two texts in the user's language.
+    QString text(const QString& german, const QString& english) const;
+
+    // The start-up, in the order of these steps; each runs its parts in the caller's trap.
+    void readUserLocale();
+    // Holds the working copy's folder for this run alone, then takes the project: a development
+    // run's own one, otherwise the one of the user's administration row, which the run claims.
+    StartUp takeProject(platform::ErrorTrap& trap);
+    // Keeps the working copy of an interrupted run when the user wants it and it is sound, makes
+    // it from the project database otherwise, and opens it.
+    StartUp openWorkingCopy(platform::ErrorTrap& trap);
+
+    // Copies the working copy back over the project database, after offering compaction when it
+    // has grown; true when the copy arrived, which clears the changed flag.
+    bool save(const QString& title, const QString& compactionTitle);
+    // Compacts the working copy and reports the result. A failed reopening of the working copy is
+    // left to the caller's trap.
+    void compact(const QString& title);
+
+    // The exit's question whether the changes go into the project, asked only when there are
+    // any; true when the user cancelled the exit. A failed save keeps the working copy for the
+    // next start to offer.
+    bool askToSaveBeforeExit(const QString& title, const std::function<bool()>& save);
+    // The run's end, as steps of the caller's trap: hands the administration row back to the
+    // frame program, closes every connection and deletes the working copy this run used.
+    void end(platform::ErrorTrap& trap);
+    // After the end, whatever its steps met: another run may now use the folder.
+    void releaseWorkingCopyFolder() { workingCopyHold_.release(); }
+
+private:
+    StartUp takeFrameProject(platform::ErrorTrap& trap);
+    bool checkProjectFiles(); // false: a check ended the program
+    // False, after its message, when a file is there that cannot serve as the database: the start ends.
+    bool databaseServes(const QString& path, schema::Database database);
+    bool prepareWorkingCopy(platform::ErrorTrap& trap); // false: the user left the start-up
+    void setDamagedWorkingCopyAside();
+    void handBackAdministrationRow();
+    void closeFrameConnections();
+    QString projectDatabase() const;
+    void warn(const QString& german, const QString& english) const; // titled with the program's name
+
+    std::unique_ptr<platform::Connection> cnnX_;
+    std::unique_ptr<platform::Connection> cnnX_V_;
+    std::unique_ptr<platform::Connection> administration_;
+    QString projekt_;
+    QString projektspfad_;
+    QString bearbeiter_;
+    int16_t sprache_ = 3;
+    QString dezimalpunkt_;
+    bool changed_ = false;
+    bool workingCopyOfThisRun_ = false;        // the start-up made or accepted the working copy
+    bool keepWorkingCopy_ = false;             // the exit's save failed: the next start offers the copy
+    platform::fs::FolderHold workingCopyHold_; // no other program deletes the copy this one uses
+};
+
+} // namespace shell

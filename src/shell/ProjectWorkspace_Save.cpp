@@ -1,0 +1,118 @@
+// Saving the working copy into the project database, and compacting it.
+#include "shell/ProjectWorkspace.h"
+
+#include "platform/BusyCursor.h"
+#include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/ProductNames.h"
+#include "platform/RuntimeError.h"
+#include "shell/DatabaseCompaction.h"
+#include "shell/DatabaseFiles.h"
+#include "shell/DatabaseSize.h"
+#include "shell/HelpFile.h"
+
+using namespace platform;
+
+namespace shell {
+
+namespace {
+
+constexpr qint64 compactionOfferAbove = 10; // MB
+
+} // namespace
+
+bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle)
+{
+    // A copy taken while rows are pending in a transaction would miss them, or catch them half
+    // written; the project database keeps what it has and the changed flag stays set.
+    if (cnnX_->inTransaction())
+        return false;
+    ErrorTrap trap(platform::vbErrorPrefix, title);
+    float size = 0;
+    bool copied = false;
+    const bool finished = trap.run({
+        [&] { size = sizeInMegabytes(fs::FileSize(XMDBPFAD())); },
+        [&] {
+            if (size <= compactionOfferAbove)
+                return;
+            const Answer answer = dialogs().message(
+                {.text = text(QStringLiteral("Datenbank hat ") + singleText(size)
+                                  + QStringLiteral(" MB erreicht! \nSoll die Datei komprimiert werden?"),
+                              QStringLiteral("Database reaches ") + singleText(size)
+                                  + QStringLiteral(" MB! \nDo you want to compact the file?")),
+                 .title = title,
+                 .buttons = Buttons::YesNo,
+                 .icon = Icon::Question,
+                 .helpFile = existingHelpFile(programFolder())});
+            if (answer == Answer::Yes)
+                compact(compactionTitle);
+        },
+        [&] { setMousePointer(11); },
+        [&] {
+            // Without a project there is no folder to save into, only the projects' parent or the root.
+            if (projektspfad_.isEmpty() || projekt_.isEmpty())
+                throw RuntimeError(err::PathNotFound);
+            // A Save killed while copying leaves its temporary copy beside the project database.
+            fs::DeleteAbandonedCopies(projectDatabase());
+            copyDatabase(XMDBPFAD(), projectDatabase());
+            copied = true;
+        },
+        // Only a copy that arrived clears the flag: a failed save must still ask at exit.
+        [&] {
+            if (copied)
+                changed_ = false;
+        },
+        [&] { setMousePointer(1); },
+    });
+    return finished && copied;
+}
+
+void ProjectWorkspace::compact(const QString& title)
+{
+    // Closing the connection would roll back what the open transaction has written so far.
+    if (cnnX_->inTransaction())
+        return;
+    ErrorTrap trap(platform::vbErrorPrefix, title);
+    const platform::BusyCursor busy;
+    QString workingCopy;
+    QString temporary;
+    float before = 0;
+    float after = 0;
+    bool compacted = false;
+    const bool goOn = trap.run({
+        [&] {
+            workingCopy = XMDBPFAD();
+            temporary = compactionTempPath(workingCopy);
+        },
+        [&] { before = sizeInMegabytes(fs::FileSize(workingCopy)); },
+        [&] { cnnX_->Close(); },
+        [&] {
+            // A file left by an earlier compaction would make the new one fail.
+            if (fs::FileExists(temporary))
+                deleteDatabase(temporary);
+            compactDatabase(workingCopy, temporary);
+            compacted = true;
+        },
+    });
+    // Without a compacted copy nothing is replaced: the working copy stays as it was.
+    if (goOn && compacted)
+        trap.run({
+            [&] { replaceDatabase(temporary, workingCopy); },
+            [&] { after = sizeInMegabytes(fs::FileSize(workingCopy)); },
+            [&] {
+                const QString percent = singleText(compactionPercent(before, after));
+                msgBox(text(QStringLiteral("Datenbank wurde um ") + percent + QStringLiteral(" % auf ")
+                                + singleText(after) + QStringLiteral(" MB komprimiert !"),
+                            QStringLiteral("Database was compact about ") + percent + QStringLiteral(" % to ")
+                                + singleText(after) + QStringLiteral(" MB!")),
+                       Buttons::OKOnly, Icon::Information, title);
+            },
+        });
+    // Outside the compaction's trap: a failure here reaches the box of the command that compacted.
+    // The same connection object is reopened, so every object that took it reaches the new file.
+    cnnX_->Open(workingCopy.isEmpty() ? XMDBPFAD() : workingCopy);
+}
+
+} // namespace shell

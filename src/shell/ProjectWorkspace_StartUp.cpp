@@ -1,0 +1,144 @@
+// The start-up's part of the workspace up to the working copy: the user's language, the folder
+// this run holds alone, and the project the frame program hands over.
+#include "shell/ProjectWorkspace.h"
+
+#include "platform/Conversions.h"
+#include "platform/ErrorTrap.h"
+#include "platform/FileSystem.h"
+#include "platform/ProductNames.h"
+#include "platform/ProgramLanguage.h"
+#include "platform/Recordset.h"
+#include "platform/SoundDatabase.h"
+#include "platform/UserLocale.h"
+#include "platform/Value.h"
+#include "schema/DatabaseSchema.h"
+
+#include <QFileInfo>
+
+using namespace platform;
+
+namespace shell {
+
+namespace {
+
+const QString developmentProject = QStringLiteral("TE0000.00");
+
+struct Message {
+    QString german;
+    QString english;
+};
+
+Message unusableDatabaseMessage(const QString& path, schema::Database database)
+{
+    if (database == schema::Database::Project)
+        return {QStringLiteral("Die Projektdatenbank ") + path
+                    + QStringLiteral(" ist beschädigt oder keine Datenbank von ") + product::programTitle + u'!',
+                QStringLiteral("The project database ") + path + QStringLiteral(" is damaged or not a database of ")
+                    + product::programTitle + u'!'};
+    const bool archive = database == schema::Database::Archive;
+    return {(archive ? QStringLiteral("Die Verwaltungsdatenbank ") : QStringLiteral("Die Vorgabedatenbank ")) + path
+                + QStringLiteral(" ist beschädigt oder keine Datenbank von Terravio!"),
+            (archive ? QStringLiteral("The administration database ") : QStringLiteral("The presets database ")) + path
+                + QStringLiteral(" is damaged or not a database of Terravio!")};
+}
+
+} // namespace
+
+void ProjectWorkspace::readUserLocale()
+{
+    sprache_ = programLanguage() == Language::English ? 1 : 3;
+    dezimalpunkt_ = QString(userLocale().decimalSeparator);
+}
+
+StartUp ProjectWorkspace::takeProject(ErrorTrap& trap)
+{
+    // Before anything is read or written: two programs on one working copy would each take the
+    // other's data for an interrupted run, and replace or delete it.
+    bool alone = true;
+    if (!trap.run([this, &alone] { alone = workingCopyHold_.hold(fs::GetParentFolderName(XMDBPFAD())); }))
+        return StartUp::Left;
+    if (!alone) {
+        warn(QStringLiteral("Programm ") + product::programTitle + QStringLiteral(" läuft bereits für Benutzer ")
+                 + BENUTZER() + QStringLiteral("!\nEin zweiter Start ist nicht möglich."),
+             QStringLiteral("Program ") + product::programTitle + QStringLiteral(" is already running for user ")
+                 + BENUTZER() + QStringLiteral("!\nIt cannot be started a second time."));
+        return StartUp::Ended;
+    }
+    if (!isDevelopmentRun())
+        return takeFrameProject(trap);
+    return trap.run({[this] { projektspfad_ = fs::GetParentFolderName(programFolder()); },
+                     [this] { projekt_ = developmentProject; }, [this] { bearbeiter_ = BENUTZER(); }})
+        ? StartUp::GoesOn
+        : StartUp::Left;
+}
+
+StartUp ProjectWorkspace::takeFrameProject(ErrorTrap& trap)
+{
+    const QString folder = DATENBANKPFAD();
+    if (!databaseServes(folder + QStringLiteral("/ARCHIV.mdb"), schema::Database::Archive)
+        || !databaseServes(DATENBANKPFAD() + QStringLiteral("/VORGABE.mdb"), schema::Database::Presets))
+        return StartUp::Ended;
+    if (!trap.run({[&] {
+                       administration_ = std::make_unique<Connection>();
+                       administration_->Open(folder + QStringLiteral("/ARCHIV.mdb"));
+                   },
+                   [&] {
+                       cnnX_V_ = std::make_unique<Connection>();
+                       cnnX_V_->Open(DATENBANKPFAD() + QStringLiteral("/VORGABE.mdb"));
+                   }}))
+        return StartUp::Left;
+    // A presets database that did not open is none for the rest of the run.
+    if (cnnX_V_ && !cnnX_V_->isOpen())
+        cnnX_V_.reset();
+
+    Recordset admin;
+    bool found = false;
+    if (!trap.run({[&] { admin.Open(product::administrationRowQuery(QStringLiteral("*")), *administration_); },
+                   [&] { found = !admin.eof(); }}))
+        return StartUp::Left;
+    if (!found) {
+        warn(QStringLiteral("Programm ") + product::programTitle
+                 + QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!"),
+             QStringLiteral("Program ") + product::programTitle
+                 + QStringLiteral(" can used only via the frame program!"));
+        return StartUp::Ended;
+    }
+    if (!trap.run({[&] { admin.MoveFirst(); },
+                   [&] { admin.Fields(QStringLiteral("PROG")) = Value::fromText(product::programTitle); },
+                   [&] { admin.Update(); },
+                   [&] { projektspfad_ = toText(admin.Fields(QStringLiteral("PROJEKTSPFAD")).value()); },
+                   [&] { projekt_ = toText(admin.Fields(QStringLiteral("PROJEKT")).value()); },
+                   [&] { bearbeiter_ = toText(admin.Fields(QStringLiteral("BEARBEITER")).value()); },
+                   [&] { admin.Close(); }}))
+        return StartUp::Left;
+    return checkProjectFiles() ? StartUp::GoesOn : StartUp::Ended;
+}
+
+bool ProjectWorkspace::checkProjectFiles()
+{
+    if (!fs::FolderExists(projektspfad_ + u'/' + projekt_)) {
+        warn(QStringLiteral("Projektsverzeichnis ") + projekt_ + QStringLiteral(" existiert nicht!"),
+             QStringLiteral("Project directory ") + projekt_ + QStringLiteral(" dosn't exist!"));
+        return false;
+    }
+    if (!fs::FileExists(programFolder() + u'/' + product::databaseFile)) {
+        warn(QStringLiteral("Die leere Datenbank ") + product::databaseFile
+                 + QStringLiteral(" existiert nicht!\nTerravio muß neu installiert werden!"),
+             QStringLiteral("The empty database ") + product::databaseFile
+                 + QStringLiteral(" dosn't exist!\nTerravio has to be installed again!"));
+        return false;
+    }
+    return true;
+}
+
+bool ProjectWorkspace::databaseServes(const QString& path, schema::Database database)
+{
+    // A missing file is met where it is opened or copied.
+    if (!QFileInfo::exists(path) || isSoundDatabase(path, schema::tablesOf(database)))
+        return true;
+    const auto [german, english] = unusableDatabaseMessage(path, database);
+    warn(german, english);
+    return false;
+}
+
+} // namespace shell

@@ -1,0 +1,77 @@
+#include "MultiplePageFixture.h"
+#include "PageFixture.h"
+#include "RecordingPage.h"
+#include "pages/frmKONTEXT.h"
+#include "support/CommandEventPump.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+// A page is drawn and stored by its own build and print, which let events run after each figure.
+// What a user does on the page meanwhile must not start a second drawing inside the first.
+
+namespace {
+
+// True when a modal window opened; it is closed again so the test goes on.
+bool modalWindowOpenedBy(const std::function<void()>& event)
+{
+    bool opened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    closer.start(0);
+    event();
+    return opened;
+}
+
+using SinglePageWhileACommandRuns = PageFixture;
+
+TEST_F(SinglePageWhileACommandRuns, ARightPressOnADiagramOpensNoAxisDialog)
+{
+    mdiSEITE1& shown = loadPage();
+    shown.show();
+    for (QWidget* diagram : {static_cast<QWidget*>(&shown.picBILD11()), static_cast<QWidget*>(&shown.picBILD12())}) {
+        const auto press = [diagram] { QTest::mousePress(diagram, Qt::RightButton); };
+        EXPECT_FALSE(modalWindowOpenedBy([&] { deliverInsideACommandsEventPump(workspace.commands(), press); }));
+        // The same press with no command running opens the dialog as before.
+        EXPECT_TRUE(modalWindowOpenedBy(press));
+    }
+}
+
+using MultiplePageWhileACommandRuns = MultiplePageFixture;
+
+TEST_F(MultiplePageWhileACommandRuns, ARightPressOnADiagramOpensNoAxisDialog)
+{
+    storeProject(threeEvaluatedAndOneWithout());
+    mdiMSEITE1& shown = loadMultiplePage();
+    shown.show();
+    const auto press = [&shown] { QTest::mousePress(&shown.picBILD110(), Qt::RightButton); };
+    EXPECT_FALSE(modalWindowOpenedBy([&] { deliverInsideACommandsEventPump(workspace.commands(), press); }));
+    EXPECT_TRUE(modalWindowOpenedBy(press));
+}
+
+TEST(PageSettingsWhileACommandRuns, OKRedrawsNoPageInsideTheCommand)
+{
+    FakeWorkspace workspace;
+    RecordingPage page;
+    workspace.activeForm = &page;
+    frmKONTEXT& dialog = frmKONTEXT::instance();
+    dialog.preset(true, true, 0x111111, 0x222222);
+    dialog.showModeless();
+    dialog.Form_Activate();
+
+    deliverInsideACommandsEventPump(workspace.commands(), [&] { dialog.cmdOK().click(); });
+    EXPECT_TRUE(page.settings.empty()) << "the page was redrawn inside the running command";
+    ASSERT_TRUE(frmKONTEXT::isLoaded());
+
+    dialog.cmdOK().click();
+    EXPECT_EQ(page.settings.size(), 1U);
+    workspace.activeForm = nullptr;
+}
+
+} // namespace
