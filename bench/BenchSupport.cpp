@@ -1,11 +1,11 @@
 #include "BenchSupport.h"
 
-#include <stdexcept>
-
+#include "platform/MessageBox.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ScreenSurface.h"
 
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace bench {
 
