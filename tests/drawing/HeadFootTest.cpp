@@ -213,9 +213,10 @@ TEST_F(HeadFootTest, WithoutAnOutputObjectEveryStepThatNeedsItFailsAndOKGoesOnWi
     const std::vector<QString> boxes{own, own, font, own, font, own, own, own, font, own, own, own, own};
     for (const QString& title : boxes) {
         const bool isOwn = title == own;
-        dialogs.expectMessage(
-            (isOwn ? "VB-Error: " : "VB-Error:") + QString("91\nObject variable or With block variable not set"), title,
-            platform::Buttons::OKCancel, isOwn ? platform::Answer::OK : platform::Answer::Cancel);
+        dialogs.expectMessage((isOwn ? "VB-Error: " : "VB-Error:")
+                                  + QString("91\nObjektvariable oder With-Blockvariable nicht festgelegt"),
+                              title, platform::Buttons::OKCancel,
+                              isOwn ? platform::Answer::OK : platform::Answer::Cancel);
     }
     clsKOPFFUSS lines;
     lines.KOPFFUSSZEILE();

@@ -69,7 +69,7 @@ TEST_F(MultiplePagePrint, APageThatCannotBePrintedIsReportedByItsPrintCommand)
     storeProject(threeEvaluatedAndOneWithout());
     loadMultiplePage();
     const QImage before = multiplePage->picBILD110().image();
-    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nPrinter error"), QStringLiteral("Drucken von MSeite 1"),
+    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler"), QStringLiteral("Drucken von MSeite 1"),
                           platform::Buttons::OKCancel, platform::Answer::Cancel);
     file = folder.filePath(QStringLiteral("missing/multiple.pdf"));
     printToPdf(platform::currentPrinter(), file);

@@ -209,7 +209,7 @@ TEST_F(SinglePagePrint, APrinterThatCannotMakeTheSheetIsReportedAtItsStartAndIts
     printToPdf(platform::currentPrinter(), folder.filePath(QStringLiteral("missing/page.pdf")));
     for (const Case& c : cases) {
         for (const platform::Answer answer : c.answers)
-            dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nPrinter error"),
+            dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler"),
                                   QStringLiteral("Drucken von Seite 1"), platform::Buttons::OKCancel, answer);
         bool drawn = false;
         bool redrawn = false;
@@ -232,7 +232,7 @@ TEST_F(SinglePagePrint, APageThatCannotBePrintedIsReportedByItsPrintCommand)
 {
     loadPage();
     const QImage before = page->picBILD11().image();
-    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nPrinter error"), QStringLiteral("Drucken von Seite 1"),
+    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler"), QStringLiteral("Drucken von Seite 1"),
                           platform::Buttons::OKCancel, platform::Answer::Cancel);
     const QString file = printToFile(QStringLiteral("missing/page.pdf"));
     EXPECT_TRUE(dialogs.allAnswered());
