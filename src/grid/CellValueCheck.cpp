@@ -4,7 +4,6 @@
 
 #include "platform/Conversions.h"
 #include "platform/DateText.h"
-#include "platform/MessageBox.h"
 
 #include <cmath>
 
@@ -65,16 +64,6 @@ std::optional<QString> cellValueWarning(QString& text, float lower, float upper,
     if (wholeNumber && x != std::floor(x))
         return QStringLiteral("Eingegeber Wert ist keine ganze Zahl!");
     return std::nullopt;
-}
-
-bool WERTPRUEFEN(QString& text, float lower, float upper, bool wholeNumber, bool dateOrTime, const QString& caption)
-{
-    const std::optional<QString> warning = cellValueWarning(text, lower, upper, wholeNumber, dateOrTime);
-    if (!warning)
-        return true;
-    platform::msgBox(*warning, platform::Buttons::OKOnly, platform::Icon::Exclamation,
-                     QStringLiteral("MSFlexGrid / ") + caption);
-    return false;
 }
 
 } // namespace grid

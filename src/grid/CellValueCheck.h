@@ -21,7 +21,4 @@ std::optional<CellCheck> cellCheckFor(int16_t columnKind, float lower, float upp
 // `text` in place. A number beyond the single-precision range raises the overflow error.
 std::optional<QString> cellValueWarning(QString& text, float lower, float upper, bool wholeNumber, bool dateOrTime);
 
-// Checks the text and shows the warning, titled after the column, when it fails.
-bool WERTPRUEFEN(QString& text, float lower, float upper, bool wholeNumber, bool dateOrTime, const QString& caption);
-
 } // namespace grid

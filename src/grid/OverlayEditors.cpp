@@ -2,6 +2,7 @@
 
 #include "grid/CellValueCheck.h"
 #include "grid/ColumnModel.h"
+#include "grid/WERTPRUEFEN.h"
 
 #include "platform/CheckedElement.h"
 #include "platform/Conversions.h"

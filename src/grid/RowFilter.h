@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 namespace grid {
@@ -14,13 +13,11 @@ struct RowFilter {
     // The step that leaves about `count` rows of the stretch: (last - first) / count to the
     // nearest whole number, halves to the even neighbour, and at least 1.
     static int stepFor(int firstRow, int lastRow, double count);
+    // An answer taken as a row number or step: the nearest whole number, halves to the even one.
+    static double wholeNumber(double value);
     // The rows of the stretch whose number is no multiple of the step, from the last one up, so
     // that removing them in this order keeps the numbers of those still to come.
     std::vector<int> rowsToRemove() const;
 };
-
-// Asks for the first row, the last row and the reduced row count of a grid whose final row is
-// `finalRow`; a refused answer is said and asked again on OK. Nothing when the user cancelled.
-std::optional<RowFilter> askRowFilter(int finalRow);
 
 } // namespace grid

@@ -4,7 +4,7 @@
 #include "grid/ElapsedTime.h"
 #include "grid/GridRows.h"
 #include "grid/LoggerImport.h"
-#include "grid/RowFilter.h"
+#include "grid/RowFilterQuestions.h"
 #include "grid/RunningIndex.h"
 
 #include "platform/BusyCursor.h"

@@ -5,7 +5,6 @@
 
 #include "support/ErrorNumber.h"
 #include "support/LocaleScope.h"
-#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -122,17 +121,4 @@ TEST(CellCheckFor, ChoosesTheCheckByKindAndLimits)
         EXPECT_EQ(check->dateOrTime, c.expected->dateOrTime) << c.kind;
         EXPECT_EQ(check->captionPrefix, c.expected->captionPrefix) << c.kind;
     }
-}
-
-TEST(WERTPRUEFEN, ShowsTheWarningTitledAfterTheColumn)
-{
-    ScriptedDialogs dialogs;
-    dialogs.expectMessage(NotANumber, "MSFlexGrid / Spalte Meßuhr 1", platform::Buttons::OKOnly, platform::Answer::OK);
-    QString text = " abc ";
-    EXPECT_FALSE(grid::WERTPRUEFEN(text, 0, 10, false, false, "Spalte Meßuhr 1"));
-    EXPECT_EQ(text, "abc");
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].icon, platform::Icon::Exclamation);
-    QString good = "5";
-    EXPECT_TRUE(grid::WERTPRUEFEN(good, 0, 10, false, false, "Spalte Meßuhr 1"));
 }

@@ -1,6 +1,6 @@
 #include "GridForm.h"
 
-#include "grid/RowFilter.h"
+#include "grid/RowFilterQuestions.h"
 #include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
 
@@ -144,12 +144,4 @@ TEST_F(RowFilterTest, OKAfterARefusalAsksForTheSameValueAgain)
     form.engine.ZEILENFILTER();
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(column(1), QStringList({"3", "6", "9", "11", "12"}));
-}
-
-TEST(RowFilterStep, TheStepIsTheStretchOverTheCountRoundedToEven)
-{
-    EXPECT_EQ(grid::RowFilter::stepFor(1, 11, 4), 2) << "2.5";
-    EXPECT_EQ(grid::RowFilter::stepFor(1, 8, 2), 4) << "3.5";
-    EXPECT_EQ(grid::RowFilter::stepFor(1, 10, 5), 2) << "1.8";
-    EXPECT_EQ(grid::RowFilter::stepFor(1, 2, 3), 1) << "0.33, never 0";
 }
