@@ -9,6 +9,30 @@
 
 namespace pages {
 
+namespace {
+
+// Hands the table to the figure's x or y axis. Set it after the output object and the drawing
+// size, which reset the lists.
+void useOnXAxis(drawing::clsGRAFIK& figure, const ScaleTable& table)
+{
+    figure.setELXMIN(table.minima);
+    figure.setELXDIFF(table.spans);
+    figure.setELXIT(table.ticks);
+    figure.setELXGIT(table.grids);
+    figure.setELXZL(table.labels);
+}
+
+void useOnYAxis(drawing::clsGRAFIK& figure, const ScaleTable& table)
+{
+    figure.setELYMIN(table.minima);
+    figure.setELYDIFF(table.spans);
+    figure.setELYIT(table.ticks);
+    figure.setELYGIT(table.grids);
+    figure.setELYZL(table.labels);
+}
+
+} // namespace
+
 void remakeDiagram(platform::ErrorTrap& trap, int16_t OBJ, platform::ScreenSurface& picture,
                    std::unique_ptr<drawing::clsGRAFIK>& figure)
 {

@@ -1,7 +1,5 @@
 #include "pages/ScaleTables.h"
 
-#include "drawing/clsGRAFIK.h"
-
 namespace pages {
 
 const ScaleTable& loadSettlementScale()
@@ -34,24 +32,6 @@ const ScaleTable& creepScale()
         {5, 2, 3, 4, 5, 3, 1, 4, 3, 5, 3, 5, 4, 3, 5, 3, 4, 5, 3, 5, 4, 3, 5, 3, 4, 4, 3, 5, 2, 2, 2, 2},
     };
     return table;
-}
-
-void useOnXAxis(drawing::clsGRAFIK& figure, const ScaleTable& table)
-{
-    figure.setELXMIN(table.minima);
-    figure.setELXDIFF(table.spans);
-    figure.setELXIT(table.ticks);
-    figure.setELXGIT(table.grids);
-    figure.setELXZL(table.labels);
-}
-
-void useOnYAxis(drawing::clsGRAFIK& figure, const ScaleTable& table)
-{
-    figure.setELYMIN(table.minima);
-    figure.setELYDIFF(table.spans);
-    figure.setELYIT(table.ticks);
-    figure.setELYGIT(table.grids);
-    figure.setELYZL(table.labels);
 }
 
 } // namespace pages

@@ -2,10 +2,6 @@
 
 #include <vector>
 
-namespace drawing {
-class clsGRAFIK;
-}
-
 namespace pages {
 
 // The candidate values a diagram chooses an axis range from: minima and spans, and for span i
@@ -22,10 +18,5 @@ struct ScaleTable {
 const ScaleTable& loadSettlementScale();
 // Creep axes: minima -5 to 50, spans 0.05 to 50 mm.
 const ScaleTable& creepScale();
-
-// Hands the table to the figure's x or y axis. Set it after the output object and the drawing
-// size, which reset the lists.
-void useOnXAxis(drawing::clsGRAFIK& figure, const ScaleTable& table);
-void useOnYAxis(drawing::clsGRAFIK& figure, const ScaleTable& table);
 
 } // namespace pages
