@@ -127,14 +127,14 @@ void PageFrame::handle(const QString& name, const std::function<void()>& handler
     platform::ErrorTrap(platform::vbFehlerPrefix, name).run(handler);
 }
 
-void PageFrame::readInOneGo(const std::function<void()>& reads)
+void PageFrame::readInOneGo(platform::Connection& workingCopy, const std::function<void()>& reads)
 {
     // Reading together only saves time: a working copy that cannot take the transaction is read
     // value by value, and each read reports what it meets. The reads write nothing, so the
     // transaction ends without a commit, whichever way they end.
     std::optional<platform::Transaction> reading;
     try {
-        reading.emplace(platform::workspace().cnnX());
+        reading.emplace(workingCopy);
     } catch (const std::exception&) {
     }
     reads();

@@ -14,8 +14,9 @@ namespace drawing {
 class clsKOPFFUSS;
 }
 namespace platform {
+class Connection;
 class ErrorTrap;
-}
+} // namespace platform
 
 namespace pages {
 
@@ -70,7 +71,7 @@ protected:
     static void handle(const QString& name, const std::function<void()>& handler);
     // Runs the reads of a build, which write nothing, as one read of the working copy: read one
     // by one, each value would take and give back the file's lock.
-    static void readInOneGo(const std::function<void()>& reads);
+    static void readInOneGo(platform::Connection& workingCopy, const std::function<void()>& reads);
     // A place on the page in twips as the figures measure it, in millimetres.
     static float millimetres(double twips);
     // A press, release or double click of a mouse button.

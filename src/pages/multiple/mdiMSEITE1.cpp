@@ -42,7 +42,7 @@ void mdiMSEITE1::Form_Load()
     placePictures();
     platform::Workspace& main = platform::workspace();
     main.setProgressValue(40);
-    readInOneGo([this] {
+    readInOneGo(main.cnnX(), [this] {
         e1_ = data::dataObjectOn(QStringLiteral("E1"));
         a1_ = data::dataObjectOn(QStringLiteral("A1"));
         a2_ = data::dataObjectOn(QStringLiteral("A2"));

@@ -43,7 +43,8 @@ void mdiSEITE1::Form_Load()
 {
     startBuilding();
     placePictures();
-    readInOneGo([this] {
+    platform::Workspace& main = platform::workspace();
+    readInOneGo(main.cnnX(), [this] {
         e1_ = data::dataObjectOn(QStringLiteral("E1"));
         a1_ = data::dataObjectOn(QStringLiteral("A1"));
         a2_ = data::dataObjectOn(QStringLiteral("A2"));
@@ -52,7 +53,6 @@ void mdiSEITE1::Form_Load()
         readStages();
     });
 
-    platform::Workspace& main = platform::workspace();
     KOPFFUSSZEICHNEN(0);
     platform::doEvents();
     main.setProgressValue(50);
