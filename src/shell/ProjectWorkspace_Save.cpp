@@ -66,6 +66,9 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
         },
         [&] { setMousePointer(1); },
     });
+    // Cancel after a failure skips the step that ends the hourglass.
+    if (!finished)
+        setMousePointer(0);
     return finished && copied;
 }
 

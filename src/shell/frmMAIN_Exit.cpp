@@ -2,7 +2,6 @@
 #include "shell/frmMAIN.h"
 
 #include "pages/frmKONTEXT.h"
-#include "platform/BusyCursor.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
@@ -23,12 +22,10 @@ bool frmMAIN::mnuSPEICHERN_Click()
 
 void frmMAIN::mnuKOMPRIMIEREN_Click()
 {
-    // Run from the menu, nothing else would catch a failed reopening of the working copy; the
-    // pointer then still returns to the default.
+    // Run from the menu, nothing else would catch a failed reopening of the working copy.
     const QString title = menus_->caption(QStringLiteral("mnuKOMPRIMIEREN"));
     ErrorTrap trap(platform::vbErrorPrefix, title);
     trap.run([&] { project_.compact(title); });
-    setMousePointer(0);
 }
 
 void frmMAIN::mnuSCHLIESSEN_Click()

@@ -113,13 +113,24 @@ TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
     EXPECT_TRUE(english.cnnX().isOpen());
 }
 
-TEST_F(SaveAndCompact, FailedSaveKeepsTheChangedFlag)
+TEST_F(SaveAndCompact, FailedSaveKeepsTheChangedFlagAndEndsTheHourglass)
 {
     changeWorkingCopy(main());
     const QString failure = makeSaveFail();
-    dialogs.expectMessage(failure, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
-    EXPECT_FALSE(main().mnuSPEICHERN_Click());
-    EXPECT_TRUE(main().changed());
+    // OK goes on to the last step's arrow; Cancel skips it and must not leave the hourglass.
+    for (const auto& [answer, arrowLeft] : {std::pair{Answer::OK, true}, {Answer::Cancel, false}}) {
+        SCOPED_TRACE(arrowLeft ? "OK" : "Cancel");
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        dialogs.expectMessage(failure, QStringLiteral("&Speichern"), Buttons::OKCancel, answer);
+        EXPECT_FALSE(main().mnuSPEICHERN_Click());
+        EXPECT_TRUE(main().changed());
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        EXPECT_EQ(pointer != nullptr, arrowLeft);
+        if (pointer) {
+            EXPECT_EQ(pointer->shape(), Qt::ArrowCursor);
+        }
+    }
 }
 
 TEST_F(SaveAndCompact, CompactionReportsTheSavingAndReopensTheWorkingCopy)
