@@ -1,6 +1,7 @@
 #include "MultiplePageFixture.h"
 #include "PageFixture.h"
 #include "RecordingPage.h"
+#include "drawing/ScrollBar.h"
 #include "pages/frmKONTEXT.h"
 #include "support/CommandEventPump.h"
 
@@ -53,6 +54,34 @@ TEST_F(MultiplePageWhileACommandRuns, ARightPressOnADiagramOpensNoAxisDialog)
     const auto press = [&shown] { QTest::mousePress(&shown.picBILD110(), Qt::RightButton); };
     EXPECT_FALSE(modalWindowOpenedBy([&] { deliverInsideACommandsEventPump(workspace.commands(), press); }));
     EXPECT_TRUE(modalWindowOpenedBy(press));
+}
+
+TEST_F(SinglePageWhileACommandRuns, AScrollOfTheStageTableRedrawsNothingInsideTheCommand)
+{
+    mdiSEITE1& shown = loadPage(recordWithStages(40));
+    ASSERT_TRUE(shown.vscBILD13().shown());
+    const QImage table = shown.picBILD13().image();
+    deliverInsideACommandsEventPump(workspace.commands(),
+                                    [&] { shown.vscBILD13().setValue(shown.vscBILD13().maximum()); });
+    EXPECT_EQ(shown.picBILD13().image(), table);
+    // A scroll with no command running draws the rows it shows.
+    shown.vscBILD13().setValue(shown.vscBILD13().minimum());
+    shown.vscBILD13().setValue(shown.vscBILD13().maximum());
+    EXPECT_NE(shown.picBILD13().image(), table);
+}
+
+TEST_F(MultiplePageWhileACommandRuns, AScrollOfTheResultsTableRedrawsNothingInsideTheCommand)
+{
+    storeProject(manyRecords(40, 3));
+    mdiMSEITE1& shown = loadMultiplePage();
+    ASSERT_TRUE(shown.vscBILD130().shown());
+    const QImage table = shown.picBILD130().image();
+    deliverInsideACommandsEventPump(workspace.commands(),
+                                    [&] { shown.vscBILD130().setValue(shown.vscBILD130().maximum()); });
+    EXPECT_EQ(shown.picBILD130().image(), table);
+    shown.vscBILD130().setValue(shown.vscBILD130().minimum());
+    shown.vscBILD130().setValue(shown.vscBILD130().maximum());
+    EXPECT_NE(shown.picBILD130().image(), table);
 }
 
 TEST(PageSettingsWhileACommandRuns, OKRedrawsNoPageInsideTheCommand)

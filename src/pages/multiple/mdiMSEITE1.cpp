@@ -8,6 +8,7 @@
 #include "pages/PageControls.h"
 #include "pages/PageLayout.h"
 #include "pages/StageColumns.h"
+#include "platform/CommandGuard.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
@@ -29,9 +30,11 @@ mdiMSEITE1::mdiMSEITE1(QWidget* parent)
     picBILD120_ = pages::pictureBox(this, QStringLiteral("picBILD120"));
     picBILD110_ = pages::pictureBox(this, QStringLiteral("picBILD110"));
     adoptPictures();
-    // Only the table scrolls; the diagrams beside it stay as they are.
-    connect(vscBILD130_, &drawing::ScrollBar::valueChanged, this,
-            [this] { handle(QStringLiteral("vscBILD130_Change"), [this] { BILD130(); }); });
+    // Only the table scrolls; the diagrams beside it stay as they are. Like any redraw it never
+    // runs inside a build or print that lets events run.
+    connect(vscBILD130_, &drawing::ScrollBar::valueChanged, this, [this] {
+        platform::runUserEvent([this] { handle(QStringLiteral("vscBILD130_Change"), [this] { BILD130(); }); });
+    });
 }
 
 mdiMSEITE1::~mdiMSEITE1() = default;

@@ -8,6 +8,7 @@
 #include "pages/PageControls.h"
 #include "pages/PageLayout.h"
 #include "pages/StageColumns.h"
+#include "platform/CommandGuard.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
@@ -28,11 +29,14 @@ mdiSEITE1::mdiSEITE1(QWidget* parent)
     picBILD12_ = pages::pictureBox(this, QStringLiteral("picBILD12"));
     picBILD11_ = pages::pictureBox(this, QStringLiteral("picBILD11"));
     adoptPictures();
-    // Figure 13 clears the picture it shares with figure 14, which is therefore drawn again.
+    // Figure 13 clears the picture it shares with figure 14, which is therefore drawn again. Like
+    // any redraw it never runs inside a build or print that lets events run.
     connect(vscBILD13_, &drawing::ScrollBar::valueChanged, this, [this] {
-        handle(QStringLiteral("vscBILD13_Change"), [this] {
-            BILD13();
-            BILD14();
+        platform::runUserEvent([this] {
+            handle(QStringLiteral("vscBILD13_Change"), [this] {
+                BILD13();
+                BILD14();
+            });
         });
     });
 }
