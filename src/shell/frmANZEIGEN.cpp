@@ -1,6 +1,7 @@
 #include "shell/frmANZEIGEN.h"
 
 #include "platform/ArialFont.h"
+#include "platform/CommandGuard.h"
 #include "platform/Twips.h"
 #include "platform/Workspace.h"
 #include "shell/PageList.h"
@@ -84,7 +85,8 @@ frmANZEIGEN::frmANZEIGEN(QWidget* owner, const QMdiArea& pages) : QDialog(owner)
     cmdABBRECHEN_ =
         button(this, QStringLiteral("cmdABBRECHEN"), QStringLiteral("Abbrechen"), QRectF(1710, 1320, 1400, 400));
 
-    connect(cmdOK_, &QPushButton::clicked, this, &frmANZEIGEN::cmdOK_Click);
+    // Changing the page shown in the middle of a print or build would change what it works on.
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { platform::runUserEvent([this] { cmdOK_Click(); }); });
     connect(cmdABBRECHEN_, &QPushButton::clicked, this, &frmANZEIGEN::cmdABBRECHEN_Click);
 }
 

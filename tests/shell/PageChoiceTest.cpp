@@ -5,6 +5,7 @@
 #include "shell/frmANZEIGEN.h"
 #include "shell/mdiAUTOSTART.h"
 #include "support/CaseName.h"
+#include "support/CommandEventPump.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -156,6 +157,19 @@ TEST_F(PageChoice, CancelAndEscChangeNothing)
     QTest::keyClick(&escaped.txtSEITE(), Qt::Key_Escape);
     EXPECT_EQ(pageChoice(), nullptr);
     EXPECT_EQ(pageStates(), before);
+}
+
+TEST_F(PageChoice, OkWhileACommandRunsShowsNoOtherPage)
+{
+    const QStringList before = pageStates();
+    frmANZEIGEN& dialog = openFromActivePage();
+    QTest::keyClicks(&dialog.txtSEITE(), QStringLiteral("1"));
+    deliverInsideACommandsEventPump(main().commands(), [&] { dialog.cmdOK().click(); });
+    EXPECT_EQ(pageStates(), before);
+    ASSERT_EQ(pageChoice(), &dialog) << "the dropped OK left the dialog open";
+
+    dialog.cmdOK().click();
+    EXPECT_EQ(pageStates(), singleChosen);
 }
 
 TEST_F(PageChoice, TheWindowBoxUnloadsTheDialogAndTheNextCallLoadsItAfresh)
