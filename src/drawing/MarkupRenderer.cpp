@@ -7,6 +7,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 namespace drawing {
@@ -121,6 +122,8 @@ float MarkupRenderer::offsetOf(const MarkupRun& run)
 void MarkupRenderer::draw(const MarkupText& markup, QPointF anchor, int16_t angle)
 {
     const platform::SurfaceFont font0 = surface_.Font();
+    // A run that fails to draw must not leave its font on the surface for the texts that follow.
+    const auto restoreFont = qScopeGuard([&] { surface_.setFont(font0); });
     const float radians = angle * kOneDegree;
     const float c = std::cos(radians), s = std::sin(radians);
     float x0 = float(anchor.x()), y0 = float(anchor.y());
@@ -147,7 +150,6 @@ void MarkupRenderer::draw(const MarkupText& markup, QPointF anchor, int16_t angl
             }
         }
         const float w = surface_.TextWidth(run.text);
-        surface_.setFont(font0);
         x0 += w * c;
         y0 -= w * s;
     }

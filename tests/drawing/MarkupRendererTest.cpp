@@ -1,6 +1,7 @@
 #include "drawing/MarkupRenderer.h"
 
 #include "platform/RecordingSurface.h"
+#include "platform/RuntimeError.h"
 #include "platform/Value.h"
 #include "support/ScriptedDialogs.h"
 
@@ -169,6 +170,17 @@ TEST_F(MarkupRendererTest, ANullValueDrawsNothingInTablesAndGridCaptions)
     MarkupRenderer(surface, fonts, MarkupOptions::headFoot()).drawAligned(platform::Value::fromInt16(12), 10, 10, 0, 0);
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0].text, "12");
+}
+
+TEST_F(MarkupRendererTest, ARunThatFailsToDrawLeavesTheSurfacesFontAsItWas)
+{
+    const platform::SurfaceFont before = surface.Font();
+    // A rotated run whose printer fails, as one with a face name it cannot take does.
+    MarkupRenderer renderer(surface, fonts, MarkupOptions::figure(),
+                            [](auto&&...) { throw platform::RuntimeError(platform::err::SubscriptOutOfRange); });
+    const drawing::MarkupText markup = MarkupParser::parse("{t,2}E");
+    EXPECT_THROW(renderer.draw(markup, QPointF(50, 20), 90), platform::RuntimeError);
+    EXPECT_EQ(surface.Font(), before);
 }
 
 TEST_F(MarkupRendererTest, FaultyMarkupShowsOneBoxAfterWhatCouldBeDrawn)
