@@ -30,6 +30,20 @@ bool modalWindowOpenedBy(const std::function<void()>& event)
     return opened;
 }
 
+// A scroll of a table's bar from inside a running command's event pump leaves the table as it was;
+// the same scroll with no command running draws the rows it shows.
+void expectScrollingRedrawsOnlyOutsideACommand(platform::CommandGuard& commands, drawing::ScrollBar& bar,
+                                               platform::ScreenSurface& table)
+{
+    ASSERT_TRUE(bar.shown());
+    const QImage drawn = table.image();
+    deliverInsideACommandsEventPump(commands, [&] { bar.setValue(bar.maximum()); });
+    EXPECT_EQ(table.image(), drawn);
+    bar.setValue(bar.minimum());
+    bar.setValue(bar.maximum());
+    EXPECT_NE(table.image(), drawn);
+}
+
 using SinglePageWhileACommandRuns = PageFixture;
 
 TEST_F(SinglePageWhileACommandRuns, ARightPressOnADiagramOpensNoAxisDialog)
@@ -59,29 +73,14 @@ TEST_F(MultiplePageWhileACommandRuns, ARightPressOnADiagramOpensNoAxisDialog)
 TEST_F(SinglePageWhileACommandRuns, AScrollOfTheStageTableRedrawsNothingInsideTheCommand)
 {
     mdiSEITE1& shown = loadPage(recordWithStages(40));
-    ASSERT_TRUE(shown.vscBILD13().shown());
-    const QImage table = shown.picBILD13().image();
-    deliverInsideACommandsEventPump(workspace.commands(),
-                                    [&] { shown.vscBILD13().setValue(shown.vscBILD13().maximum()); });
-    EXPECT_EQ(shown.picBILD13().image(), table);
-    // A scroll with no command running draws the rows it shows.
-    shown.vscBILD13().setValue(shown.vscBILD13().minimum());
-    shown.vscBILD13().setValue(shown.vscBILD13().maximum());
-    EXPECT_NE(shown.picBILD13().image(), table);
+    expectScrollingRedrawsOnlyOutsideACommand(workspace.commands(), shown.vscBILD13(), shown.picBILD13());
 }
 
 TEST_F(MultiplePageWhileACommandRuns, AScrollOfTheResultsTableRedrawsNothingInsideTheCommand)
 {
     storeProject(manyRecords(40, 3));
     mdiMSEITE1& shown = loadMultiplePage();
-    ASSERT_TRUE(shown.vscBILD130().shown());
-    const QImage table = shown.picBILD130().image();
-    deliverInsideACommandsEventPump(workspace.commands(),
-                                    [&] { shown.vscBILD130().setValue(shown.vscBILD130().maximum()); });
-    EXPECT_EQ(shown.picBILD130().image(), table);
-    shown.vscBILD130().setValue(shown.vscBILD130().minimum());
-    shown.vscBILD130().setValue(shown.vscBILD130().maximum());
-    EXPECT_NE(shown.picBILD130().image(), table);
+    expectScrollingRedrawsOnlyOutsideACommand(workspace.commands(), shown.vscBILD130(), shown.picBILD130());
 }
 
 TEST(PageSettingsWhileACommandRuns, OKRedrawsNoPageInsideTheCommand)
