@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <optional>
 
@@ -73,19 +74,19 @@ QString frmAUSWAHL::mode() const { return workspace().Tag(); }
 
 void frmAUSWAHL::Form_Load()
 {
-    loading_ = true;
+    // A load left by Cancel must end the rules of loading too: the dialog stays open for the
+    // user's own choice, which the rules of the mode check.
+    const QScopedValueRollback loading(loading_, true);
     setCaptions();
     ErrorTrap trap = errorTrap();
     const BusyCursor busy;
-    const bool loaded = trap.guard([&] {
+    trap.guard([&] {
         std::vector<ListedRecord> records;
         trap.step([&] { records = listedRecords(); });
         for (const ListedRecord& record : records)
             trap.step([&] { addEntry(record); });
         trap.step([&] { place(); });
     });
-    if (loaded)
-        loading_ = false;
 }
 
 void frmAUSWAHL::setCaptions()

@@ -53,7 +53,7 @@ bool frmMAIN::chooseRecords(const QString& mode)
 void frmMAIN::mnuNEU_Click()
 {
     ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuNEU")));
-    trap.run({
+    const bool finished = trap.run({
         [] { setMousePointer(1); },
         [this] { showInputForm(); },
         [this] {
@@ -64,6 +64,9 @@ void frmMAIN::mnuNEU_Click()
         [this] { setRecordMenusEnabled(false); },
         [] { setMousePointer(0); },
     });
+    // Cancel after a failure skips the step that ends the arrow.
+    if (!finished)
+        setMousePointer(0);
 }
 
 void frmMAIN::mnuOEFFNEN_Click()

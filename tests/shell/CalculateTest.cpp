@@ -3,10 +3,12 @@
 #include "loadtest/EvaluationMessages.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
 #include "shell/MainMenu.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "shell/mdiAUTOSTART.h"
+#include "support/CaseName.h"
 #include "support/StoredRecord.h"
 
 #include <QGuiApplication>
@@ -167,7 +169,7 @@ TEST_F(Calculate, CommandsArrivingWhileTheFirstCalculationRunsAreDropped)
 }
 
 // A failure shows the command's box titled with its entry; Cancel leaves the command where it
-// failed, the bar still shown, until the next Calculate hides it.
+// failed, only the bar goes.
 TEST_F(Calculate, CancelInAnErrorBoxLeavesTheCommandWhereItFailed)
 {
     insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
@@ -181,10 +183,75 @@ TEST_F(Calculate, CancelInAnErrorBoxLeavesTheCommandWhereItFailed)
 
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(singlePage(), nullptr);
-    EXPECT_TRUE(main().progressVisible());
+    EXPECT_FALSE(main().progressVisible());
     EXPECT_TRUE(fileMenuEnabled());
     EXPECT_FALSE(pagePanelsShown());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+class CancelledAfterTheBarStarted;
+
+struct CancelledCase {
+    const char* name;
+    void (frmMAIN::*command)();
+    const char* title;
+    // Makes a step of the command fail while the bar is shown; returns the box that gives.
+    QString (CancelledAfterTheBarStarted::*fail)();
+};
+
+class CancelledAfterTheBarStarted : public Calculate, public ::testing::WithParamInterface<CancelledCase> {
+public:
+    CancelledAfterTheBarStarted() : window(useUnmeasurableWindow()) { }
+
+    // The working copy refuses to mark the new results valid, after the page has been shown.
+    QString resultsRefused()
+    {
+        insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+        addResults(1, true);
+        main().cnnX().Execute(QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON [A1] WHEN NEW.[BONEU]=0 "
+                                             "BEGIN SELECT RAISE(ABORT,'refused'); END"));
+        return errorBox([&] { main().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [BONEU]=false")); });
+    }
+
+    // The single-test page cannot take the size of the main window's client area.
+    QString pageUnplaceable()
+    {
+        insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+        addResults(1, false);
+        window.measurable = false;
+        return UnmeasurableWindow::failure();
+    }
+
+    // The multiple-evaluation page of no records has nothing to show; its new header row asks
+    // for the comment first.
+    QString noRecords()
+    {
+        dialogs.expectInput(QStringLiteral("Kommentar: "), QStringLiteral("Mehrfachauswertung"), QString());
+        return errorBox([] { throw platform::RuntimeError(platform::err::SubscriptOutOfRange); });
+    }
+
+    UnmeasurableWindow& window;
+};
+
+// The bar stops at whatever value the failure met; Cancel must not leave it standing there.
+TEST_P(CancelledAfterTheBarStarted, HidesTheBarAndEmptiesIt)
+{
+    const CancelledCase& c = GetParam();
+    const QString failure = (this->*c.fail)();
+    dialogs.expectMessage(failure, QString::fromLatin1(c.title), Buttons::OKCancel, Answer::Cancel);
+    (main().*c.command)();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_FALSE(main().progressVisible());
+    EXPECT_EQ(main().progressValue(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CancelledAfterTheBarStarted,
+                         ::testing::Values(CancelledCase{"calculate first", &frmMAIN::mnuNEUBERECHNEN_Click,
+                                                         "&Neuberechnen", &CancelledAfterTheBarStarted::resultsRefused},
+                                           CancelledCase{"calculate", &frmMAIN::mnuBERECHNEN_Click, "&Berechnen",
+                                                         &CancelledAfterTheBarStarted::pageUnplaceable},
+                                           CancelledCase{"calculate multiple", &frmMAIN::mnuMBERECHNEN_Click,
+                                                         "&MBerechnen", &CancelledAfterTheBarStarted::noRecords}),
+                         CaseName());
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "RecordCommandsFixture.h"
 
+#include "data/DataMessages.h"
 #include "loadtest/mdiEINGABE.h"
 #include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
 #include "shell/MainMenu.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
@@ -55,6 +57,24 @@ TEST_F(RecordMenu, NewShowsAnEmptyInputFormAndLeavesTheActiveRecords)
     EXPECT_FALSE(recordMenusEnabled());
     EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
     EXPECT_FALSE(main().changed());
+}
+
+// The input form's data objects find no active flag in a damaged working copy, and their box
+// cannot show either: the failure reaches New between its pointer steps.
+TEST_F(RecordMenu, NewLeftAtAFailureGivesThePointerBack)
+{
+    main().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [AKT] TO [GONE]"));
+    const auto outOfMemory = [] { throw platform::RuntimeError(platform::err::OutOfMemory); };
+    dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
+        if (box.title == data::dataErrorTitle)
+            outOfMemory();
+    });
+    dialogs.expectMessage(errorBox(outOfMemory), QStringLiteral("&Neu"), Buttons::OKCancel, Answer::Cancel);
+    choose("mnuNEU");
+    dialogs.setWhileMessageShown(nullptr);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(main().inputForm(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(RecordMenu, OpenFillsTheInputFormWithTheOneActiveRecord)

@@ -170,6 +170,39 @@ TEST_F(SelectionDialog, SelectChecksTheResultsOfTheEntrysOwnRecord)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// Placing the dialog by the main window's client area is the last step of its load.
+class SelectionDialogOverUnmeasurableWindow : public SelectionDialog {
+protected:
+    SelectionDialogOverUnmeasurableWindow() : window(useUnmeasurableWindow()) { }
+
+    UnmeasurableWindow& window;
+};
+
+// A load left at a failure, whichever the answer, ends the rules of loading: Select refuses a
+// record without results from the first click on, and the tip follows the entry.
+TEST_F(SelectionDialogOverUnmeasurableWindow, ALoadLeftAtAFailureStillAppliesTheModeRule)
+{
+    addRecords({});
+    addResults(1, false);
+    for (const Answer answer : {Answer::OK, Answer::Cancel}) {
+        SCOPED_TRACE(answer == Answer::OK ? "OK" : "Cancel");
+        window.measurable = false;
+        dialogs.expectMessage(UnmeasurableWindow::failure(), QStringLiteral("Datei/Auswahl"), Buttons::OKCancel,
+                              answer);
+        frmAUSWAHL& shown = open(QStringLiteral("A"));
+        window.measurable = true;
+        ASSERT_TRUE(dialogs.allAnswered());
+
+        clickEntry(shown, QStringLiteral("A"));
+        dialogs.expectMessage(QStringLiteral("Datensatz B muß zuerst einzeln ausgewertet werden!"),
+                              QStringLiteral("Datei/Auswahl"), Buttons::OKOnly, Answer::OK);
+        clickEntry(shown, QStringLiteral("B"), Qt::ControlModifier);
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(selectedEntries(shown), QStringList{"A"});
+        EXPECT_EQ(shown.lstKEN().toolTip(), QStringLiteral("comment of B"));
+    }
+}
+
 TEST_F(SelectionDialog, OkWritesTheSelectionIntoEveryListedRecordOnly)
 {
     addRecords({"A", "C"});

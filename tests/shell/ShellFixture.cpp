@@ -45,6 +45,28 @@ QString ShellFixture::makeSaveFail()
     return errorBox([&] { platform::fs::CopyFile(files.workingCopy(), files.projectDatabase()); });
 }
 
+UnmeasurableWindow& ShellFixture::useUnmeasurableWindow()
+{
+    auto window = std::make_unique<UnmeasurableWindow>();
+    UnmeasurableWindow& unmeasurable = *window;
+    main_ = std::move(window);
+    platform::setWorkspace(main_.get());
+    return unmeasurable;
+}
+
+QSizeF UnmeasurableWindow::clientAreaTwips() const
+{
+    if (!measurable)
+        throw platform::RuntimeError(platform::err::InvalidProcedureCall);
+    return frmMAIN::clientAreaTwips();
+}
+
+QString UnmeasurableWindow::failure()
+{
+    const platform::RuntimeError error(platform::err::InvalidProcedureCall);
+    return platform::ErrorTrap::boxText(platform::vbErrorPrefix, error.number(), error.text());
+}
+
 InstalledWindow::InstalledWindow() : previous_(&platform::workspace()) { platform::setWorkspace(this); }
 
 InstalledWindow::~InstalledWindow() { platform::setWorkspace(previous_); }

@@ -20,6 +20,8 @@ QString adminValue(const TempWorkspace& workspace, const QString& column);
 // A file's contents by their SHA-256 sum: the same sum, the same file.
 QByteArray checksumOf(const QString& file);
 
+class UnmeasurableWindow;
+
 // A main window over a complete temporary workspace, with scripted message boxes; the window
 // is the installed workspace while the test runs.
 class ShellFixture : public ::testing::Test {
@@ -35,6 +37,8 @@ protected:
     static QString errorBox(const std::function<void()>& failing);
     // Removes the project folder, so that Save cannot copy; returns the error box that gives.
     QString makeSaveFail();
+    // Before start(): the fixture's window becomes one whose client area can be made to fail.
+    UnmeasurableWindow& useUnmeasurableWindow();
 
     TempWorkspace files;
     ScriptedDialogs dialogs;
@@ -50,6 +54,17 @@ public:
 
 private:
     platform::Workspace* previous_;
+};
+
+// A main window whose client area cannot be measured while `measurable` is off: what places
+// itself by that area, the selection dialog and the result pages, fails there.
+class UnmeasurableWindow : public frmMAIN {
+public:
+    QSizeF clientAreaTwips() const override;
+    // The error box of the failed measuring.
+    static QString failure();
+
+    bool measurable = true;
 };
 
 void addRecord(const QString& database, const TestRecord& record);
