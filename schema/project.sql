@@ -2,7 +2,8 @@
 -- plus the header of the multiple evaluation in M1.
 -- No primary keys, unique constraints or NOT NULL: the data layer's upsert may hold a
 -- duplicate for a moment, and every column must be able to hold Null.
--- The record exchange copies columns by position, so the column order is part of the format.
+-- The record exchange copies each column into the column of the same name and refuses a project
+-- whose record tables have other column names: the names are part of the format, their order is not.
 
 CREATE TABLE E1 (
     ID      INTEGER,
