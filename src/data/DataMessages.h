@@ -5,7 +5,7 @@
 #include <QString>
 
 // The texts of the data layer's message boxes. They are German in every language of the
-// program.
+// program (see KEPT.md).
 namespace data {
 
 inline const QString dataErrorTitle = QStringLiteral("Datenfehler");

@@ -47,7 +47,7 @@ void upsertByPosition(platform::Recordset& selection, const std::vector<platform
         if (steps.test([&] { return !selection.eof(); }))
             steps.step([&] { selection.MoveNext(); });
         pump.rowDone();
-        // The original's 16-bit counter overflowed on the step past its highest value.
+        // The 16-bit counter overflows on the step past its highest value (see KEPT.md).
         steps.step([&] {
             if (k == lastCountedElement)
                 throw platform::RuntimeError(platform::err::Overflow);

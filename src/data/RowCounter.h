@@ -6,8 +6,8 @@
 
 namespace data {
 
-// The original counted rows and array elements in 16-bit integers: 32767 is the highest count
-// a counter holds, and counting past it overflows.
+// Rows and array elements are counted in 16-bit integers, as the stored files number them (see
+// KEPT.md): 32767 is the highest count a counter holds, and counting past it overflows.
 inline constexpr int lastCountedRow = 32767;
 inline constexpr std::size_t lastCountedElement = lastCountedRow;
 

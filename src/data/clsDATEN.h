@@ -162,7 +162,7 @@ public:
                 const QString& SPI3 = {}, const CriterionValue& SPI3W = {}, const QString& SPI4 = {});
 
     // Controls to table: one property of the control, upsert as the single-value writers ------
-    // Check box values count as the original did: 0 unchecked, 1 checked, 2 grayed.
+    // Check box values are stored as numbers: 0 unchecked, 1 checked, 2 grayed (see KEPT.md).
     bool DFTC(const QString& SPV, const QCheckBox& chkX, const QString& SPI1 = {}, const CriterionValue& SPI1W = {},
               const QString& SPI2 = {}, const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
               const CriterionValue& SPI3W = {}, const QString& SPI4 = {}, const CriterionValue& SPI4W = {});

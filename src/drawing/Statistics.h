@@ -19,6 +19,7 @@ struct ColumnStatistics {
 // One pass in single precision, as the printed tables have always computed it: the sums are
 // kept as singles and the spread is the sum of squares less n times the squared mean, so large
 // values with a small spread lose digits the same way. More than 32767 values overflow (error 6).
+// Both are kept on purpose (see KEPT.md).
 ColumnStatistics STATISTIK(const std::vector<float>& values);
 
 // The three as a footer column shows them: mean, deviation and coefficient, "-" for a missing one.

@@ -7,7 +7,8 @@
 
 namespace loadtest {
 
-// The texts the evaluation shows when it stops; numbers in the user's locale.
+// The texts the evaluation shows when it stops, word for word as users know them (see KEPT.md);
+// numbers in the user's locale.
 QString evaluationTitle();
 QString zeroReadingFactorMessage();
 QString tooFewReadingsMessage(int stage, bool oneGauge);

@@ -22,7 +22,8 @@ enum class RangeCheck { Ev1Lower, Ev1Upper, Ev2Lower, Ev2Upper };
 
 LoadRanges findLoadRanges(const std::vector<StageResult>& stages);
 
-// The checks the presets fail, in order; the Ev2 presets are checked only with a reloading.
+// The checks the presets fail, in order; the Ev2 presets are checked only with a reloading
+// (see KEPT.md).
 std::vector<RangeCheck> failedRangeChecks(const TestSetup& setup, const LoadRanges& ranges);
 
 } // namespace loadtest

@@ -153,7 +153,7 @@ bool clsBERECHNEN::stagesEvaluated()
     return true;
 }
 
-// OK accepts the warning and stops; Cancel evaluates with the presets as they are.
+// OK accepts the warning and stops; Cancel evaluates with the presets as they are (see KEPT.md).
 bool clsBERECHNEN::rangeChecksAccepted()
 {
     const loadtest::LoadRanges ranges = loadtest::findLoadRanges(stages_);

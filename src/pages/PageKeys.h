@@ -15,7 +15,7 @@ struct PageKeyCommand {
 };
 
 // Esc with any modifiers closes the pages, Alt+Q quits, Ctrl with A, C, P, S or W runs panel
-// 14, 12, 11, 10 or 13; further modifiers do not matter.
+// 14, 12, 11, 10 or 13; further modifiers do not matter (see KEPT.md).
 PageKeyCommand pageKeyCommand(int key, Qt::KeyboardModifiers modifiers);
 
 // Runs the key's command on the main window; false when the key has none.

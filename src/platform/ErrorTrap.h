@@ -40,7 +40,8 @@
 namespace platform {
 
 // The prefixes of the error boxes. Most of the program writes "VB-Error: "; the drawing class,
-// the input form and the result pages write "VB-Fehler: "; single procedures spell their own.
+// the input form and the result pages write "VB-Fehler: "; single procedures spell their own
+// (see KEPT.md).
 inline const QString vbErrorPrefix = QStringLiteral("VB-Error: ");
 // The font settings of the grid and of the table.
 inline const QString vbErrorPrefixNoBlank = QStringLiteral("VB-Error:");

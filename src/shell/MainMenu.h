@@ -9,7 +9,7 @@ class QMenuBar;
 namespace shell {
 
 // The main window's menus with their German captions; every entry is reachable by its name
-// (mnuDATEI, mnuNEU, ...). Captions keep their ampersand, as they title the commands' boxes.
+// (mnuDATEI, mnuNEU, ...). Captions keep their ampersand, as they title the commands' boxes (see KEPT.md).
 class MainMenu {
 public:
     explicit MainMenu(QMenuBar& bar);

@@ -24,7 +24,7 @@ struct ResultsTableCells {
 };
 
 // The table's contents. A missing value shows "-" and is left out of its column's statistics.
-// In the reloading columns (EV2, KS2, EV21) a 0 means "not evaluated": it shows "-" and makes
+// In the reloading columns (EV2, KS2, EV21) a 0 means "not evaluated" (see KEPT.md): it shows "-" and makes
 // all three statistics of that column "-". A statistic that cannot be formed (no values, or a
 // coefficient of variation about a mean of 0) shows "-".
 ResultsTableCells resultsTable(const std::vector<RecordResults>& records);
