@@ -17,9 +17,9 @@ QString clockText(int seconds, int startHour)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-void replay(platform::DrawingSurface& surface, const platform::RecordingSurface::Operation& op)
+void replay(platform::DrawingSurface& surface, const RecordingSurface::Operation& op)
 {
-    using Kind = platform::RecordingSurface::Operation::Kind;
+    using Kind = RecordingSurface::Operation::Kind;
     using Shape = platform::DrawingSurface::LineShape;
     surface.setDrawWidth(float(op.drawWidth));
     surface.setDrawStyle(op.drawStyle);
@@ -53,31 +53,31 @@ void replay(platform::DrawingSurface& surface, const platform::RecordingSurface:
     }
 }
 
-std::vector<platform::RecordingSurface::Operation>
-recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw, SheetKind kind)
+std::vector<RecordingSurface::Operation> recordedSheet(const std::function<void(platform::DrawingSurface& sheet)>& draw,
+                                                       SheetKind kind)
 {
-    platform::RecordingSurface sheet(297, 210, kind.dpi);
+    RecordingSurface sheet(297, 210, kind.dpi);
     sheet.standFor(kind.role);
     sheet.setScaleMode(platform::DrawingSurface::Millimetres);
     draw(sheet);
     return sheet.operations();
 }
 
-void replayOnPicture(const std::vector<platform::RecordingSurface::Operation>& operations, QSizeF twips)
+void replayOnPicture(const std::vector<RecordingSurface::Operation>& operations, QSizeF twips)
 {
     platform::ScreenSurface picture;
     picture.setTwipsSize(twips.width(), twips.height());
     picture.setScaleMode(platform::DrawingSurface::Millimetres);
-    for (const platform::RecordingSurface::Operation& op : operations)
+    for (const RecordingSurface::Operation& op : operations)
         replay(picture, op);
     benchmark::DoNotOptimize(picture.image().constBits());
 }
 
-void replayOnPrinter(const std::vector<platform::RecordingSurface::Operation>& operations)
+void replayOnPrinter(const std::vector<RecordingSurface::Operation>& operations)
 {
     platform::PrinterSurface paper(platform::currentPrinter());
     paper.setScaleMode(platform::DrawingSurface::Millimetres);
-    for (const platform::RecordingSurface::Operation& op : operations)
+    for (const RecordingSurface::Operation& op : operations)
         replay(paper, op);
     paper.EndDoc();
 }

@@ -11,7 +11,7 @@ namespace bench {
 // Everything a loaded page draws, gathered on one sheet of the kind: the page active while it
 // loads, as the main window would have it.
 template <class Page>
-std::vector<platform::RecordingSurface::Operation> recordedPage(FakeWorkspace& workspace, SheetKind kind = {})
+std::vector<RecordingSurface::Operation> recordedPage(FakeWorkspace& workspace, SheetKind kind = {})
 {
     Page page;
     workspace.activeForm = &page;

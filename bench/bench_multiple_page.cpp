@@ -16,7 +16,7 @@
 
 namespace {
 
-using Operation = platform::RecordingSurface::Operation;
+using Operation = RecordingSurface::Operation;
 
 constexpr int recordCount = 50;
 constexpr int stagesPerRecord = 40;

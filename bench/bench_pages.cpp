@@ -10,9 +10,9 @@
 #include "WorkspaceSetUp.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/MessageBox.h"
-#include "platform/RecordingSurface.h"
 #include "support/FakeWorkspace.h"
 #include "support/PdfPrinter.h"
+#include "support/RecordingSurface.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@
 
 namespace {
 
-using Operation = platform::RecordingSurface::Operation;
+using Operation = RecordingSurface::Operation;
 
 std::vector<Operation> pageOperations;
 std::vector<Operation> printedOperations;
@@ -31,8 +31,7 @@ const bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) {
     static QTemporaryDir pdfFolder;
     QPrinter& printer = platform::currentPrinter();
     printToPdf(printer, pdfFolder.filePath(QStringLiteral("page.pdf")));
-    printedOperations =
-        bench::recordedPage<mdiSEITE1>(fake, {platform::RecordingSurface::Role::Printer, printer.resolution()});
+    printedOperations = bench::recordedPage<mdiSEITE1>(fake, {RecordingSurface::Role::Printer, printer.resolution()});
 });
 
 void buildPage(benchmark::State& state) { bench::buildPages<mdiSEITE1>(state, setUp.workspace()); }

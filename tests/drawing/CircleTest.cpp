@@ -8,7 +8,7 @@
 #include <numbers>
 
 using namespace drawing;
-using Kind = platform::RecordingSurface::Operation::Kind;
+using Kind = RecordingSurface::Operation::Kind;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 using drawing::clsGRAFIK;
 using List = std::vector<double>;
-using Kind = platform::RecordingSurface::Operation::Kind;
+using Kind = RecordingSurface::Operation::Kind;
 
 namespace {
 

@@ -9,7 +9,7 @@ using drawing::clsGRAFIK;
 using List = std::vector<double>;
 using platform::Answer;
 using platform::Buttons;
-using Kind = platform::RecordingSurface::Operation::Kind;
+using Kind = RecordingSurface::Operation::Kind;
 
 namespace {
 
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontSettingsTest,
 
 TEST_F(FigureEngineTest, LineSettingsTurnMillimetresIntoPixels)
 {
-    platform::RecordingSurface fine(100, 100, 254);
+    RecordingSurface fine(100, 100, 254);
     fine.setScaleMode(platform::DrawingSurface::Millimetres);
     clsGRAFIK figure;
     figure.setEOBJEKT(&fine);

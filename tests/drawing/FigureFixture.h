@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drawing/clsGRAFIK.h"
-#include "platform/RecordingSurface.h"
 #include "support/FakeWorkspace.h"
+#include "support/RecordingSurface.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +29,12 @@ protected:
     // The candidate lists the single-test page passes, on both axes.
     static void usePageLists(drawing::clsGRAFIK& figure);
 
-    std::vector<platform::RecordingSurface::Operation> drawn(platform::RecordingSurface::Operation::Kind kind) const
+    std::vector<RecordingSurface::Operation> drawn(RecordingSurface::Operation::Kind kind) const
     {
         return surface.operationsOf(kind);
     }
 
     FakeWorkspace workspace;
     ScriptedDialogs dialogs;
-    platform::RecordingSurface surface{145, 75, 96};
+    RecordingSurface surface{145, 75, 96};
 };

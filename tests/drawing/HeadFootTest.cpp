@@ -1,16 +1,16 @@
 #include "drawing/HeadFootTexts.h"
 #include "drawing/clsKOPFFUSS.h"
 #include "platform/Conversions.h"
-#include "platform/RecordingSurface.h"
 #include "support/CaseName.h"
+#include "support/RecordingSurface.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 using drawing::clsKOPFFUSS;
 using drawing::PageFrame;
-using Kind = platform::RecordingSurface::Operation::Kind;
-using Operation = platform::RecordingSurface::Operation;
+using Kind = RecordingSurface::Operation::Kind;
+using Operation = RecordingSurface::Operation;
 
 namespace {
 
@@ -44,7 +44,7 @@ class HeadFootTest : public testing::Test {
 protected:
     HeadFootTest()
     {
-        paper.standFor(platform::RecordingSurface::Role::Printer);
+        paper.standFor(RecordingSurface::Role::Printer);
         paper.setScaleMode(platform::DrawingSurface::Millimetres);
     }
 
@@ -98,7 +98,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    platform::RecordingSurface paper{297, 210, 96};
+    RecordingSurface paper{297, 210, 96};
 };
 
 TEST_F(HeadFootTest, InGermanTheLinesStandWithinTheMargins)

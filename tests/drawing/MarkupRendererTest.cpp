@@ -1,8 +1,8 @@
 #include "drawing/MarkupRenderer.h"
 
-#include "platform/RecordingSurface.h"
 #include "platform/RuntimeError.h"
 #include "platform/Value.h"
+#include "support/RecordingSurface.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@ using drawing::FontTable;
 using drawing::MarkupOptions;
 using drawing::MarkupParser;
 using drawing::MarkupRenderer;
-using platform::RecordingSurface;
 using Kind = RecordingSurface::Operation::Kind;
 
 namespace {

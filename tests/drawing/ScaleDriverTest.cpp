@@ -10,7 +10,7 @@ using drawing::clsGRAFIK;
 using List = std::vector<double>;
 using platform::Answer;
 using platform::Buttons;
-using Kind = platform::RecordingSurface::Operation::Kind;
+using Kind = RecordingSurface::Operation::Kind;
 
 namespace {
 

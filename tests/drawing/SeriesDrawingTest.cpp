@@ -3,8 +3,8 @@
 #include <cmath>
 
 using drawing::clsGRAFIK;
-using Kind = platform::RecordingSurface::Operation::Kind;
-using Operation = platform::RecordingSurface::Operation;
+using Kind = RecordingSurface::Operation::Kind;
+using Operation = RecordingSurface::Operation;
 
 namespace {
 

@@ -1,18 +1,17 @@
 #include "drawing/FontTable.h"
 #include "drawing/clsROTATOR.h"
 #include "platform/PrinterSurface.h"
-#include "platform/RecordingSurface.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScreenSurface.h"
 #include "support/ErrorNumber.h"
 #include "support/PdfPrinter.h"
+#include "support/RecordingSurface.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using platform::DrawingSurface;
-using platform::RecordingSurface;
 using Kind = RecordingSurface::Operation::Kind;
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 using namespace drawing;
-using Kind = platform::RecordingSurface::Operation::Kind;
+using Kind = RecordingSurface::Operation::Kind;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "drawing/ScrollBar.h"
 #include "drawing/clsTABELLE.h"
-#include "platform/RecordingSurface.h"
 #include "platform/Value.h"
+#include "support/RecordingSurface.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QWidget>
@@ -9,8 +9,8 @@
 
 using drawing::clsTABELLE;
 using platform::Value;
-using Kind = platform::RecordingSurface::Operation::Kind;
-using Operation = platform::RecordingSurface::Operation;
+using Kind = RecordingSurface::Operation::Kind;
+using Operation = RecordingSurface::Operation;
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
         return {cells};
     }
 
-    std::vector<QString> texts(const platform::RecordingSurface& on) const
+    std::vector<QString> texts(const RecordingSurface& on) const
     {
         std::vector<QString> found;
         for (const Operation& op : on.operationsOf(Kind::Text))
@@ -59,7 +59,7 @@ protected:
     }
 
     // Draws a 2-row header and a body of 40 rows with the bar bound.
-    void drawScrolled(platform::RecordingSurface& on)
+    void drawScrolled(RecordingSurface& on)
     {
         clsTABELLE table;
         configure(table, on);
@@ -70,7 +70,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    platform::RecordingSurface box{100, 90, 96};
+    RecordingSurface box{100, 90, 96};
     QWidget page;
     drawing::ScrollBar bar{Qt::Vertical, &page};
 };
@@ -105,8 +105,8 @@ TEST_F(TableTest, TheBarChoosesTheWindowAndThePrinterPrintsTheScreensWindow)
         drawScrolled(box);
         EXPECT_EQ(texts(box), window(first, last)) << value;
 
-        platform::RecordingSurface paper(297, 210, 96);
-        paper.standFor(platform::RecordingSurface::Role::Printer);
+        RecordingSurface paper(297, 210, 96);
+        paper.standFor(RecordingSurface::Role::Printer);
         paper.setScaleMode(platform::DrawingSurface::Millimetres);
         drawScrolled(paper);
         EXPECT_EQ(texts(paper), window(first, last)) << value;

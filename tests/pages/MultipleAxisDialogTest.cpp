@@ -156,7 +156,7 @@ TEST_F(MultipleAxisDialog, OKOnThePageRedrawsBothDiagramsWithTheNewLoadRangeAndN
     EXPECT_NE(page.picBILD120().image(), diagram120);
     auto sheet = paper();
     page.printSheet(*sheet);
-    for (const auto& op : sheet->operationsOf(platform::RecordingSurface::Operation::Kind::Text))
+    for (const auto& op : sheet->operationsOf(RecordingSurface::Operation::Kind::Text))
         EXPECT_FALSE(printedFigure110().contains(op.from) && op.text.startsWith(QStringLiteral("LP")))
             << op.text.toStdString();
     EXPECT_TRUE(dialogs.shown().empty());

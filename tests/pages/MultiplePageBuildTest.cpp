@@ -5,14 +5,14 @@
 #include "support/CaseName.h"
 #include "support/ErrorNumber.h"
 
-using Kind = platform::RecordingSurface::Operation::Kind;
+using Kind = RecordingSurface::Operation::Kind;
 
 namespace {
 
 using MultiplePageBuild = MultiplePageFixture;
 
 // The colours of the segments drawn within an area of the sheet.
-std::set<int32_t> coloursIn(const platform::RecordingSurface& sheet, const QRectF& area)
+std::set<int32_t> coloursIn(const RecordingSurface& sheet, const QRectF& area)
 {
     std::set<int32_t> colours;
     for (const auto& op : sheet.operationsOf(Kind::Segment))
@@ -22,7 +22,7 @@ std::set<int32_t> coloursIn(const platform::RecordingSurface& sheet, const QRect
 }
 
 // The texts drawn within an area of the sheet.
-QStringList textsIn(const platform::RecordingSurface& sheet, const QRectF& area)
+QStringList textsIn(const RecordingSurface& sheet, const QRectF& area)
 {
     QStringList texts;
     for (const auto& op : sheet.operationsOf(Kind::Text))

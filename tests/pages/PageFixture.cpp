@@ -29,10 +29,10 @@ QByteArray PageFixture::workingCopyBytes()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::unique_ptr<platform::RecordingSurface> PageFixture::paper()
+std::unique_ptr<RecordingSurface> PageFixture::paper()
 {
-    auto sheet = std::make_unique<platform::RecordingSurface>(297, 210, 300);
-    sheet->standFor(platform::RecordingSurface::Role::Printer);
+    auto sheet = std::make_unique<RecordingSurface>(297, 210, 300);
+    sheet->standFor(RecordingSurface::Role::Printer);
     sheet->setScaleMode(platform::DrawingSurface::Millimetres);
     return sheet;
 }
@@ -47,12 +47,12 @@ int PageFixture::inkedPixelsIn(const QImage& image, const QRect& area)
     return inked;
 }
 
-QStringList PageFixture::textsOn(const platform::RecordingSurface& surface)
+QStringList PageFixture::textsOn(const RecordingSurface& surface)
 {
     QStringList texts;
     for (const auto& op : surface.operations())
-        if (op.kind == platform::RecordingSurface::Operation::Kind::Text
-            || op.kind == platform::RecordingSurface::Operation::Kind::RotatedText)
+        if (op.kind == RecordingSurface::Operation::Kind::Text
+            || op.kind == RecordingSurface::Operation::Kind::RotatedText)
             texts << op.text;
     return texts;
 }

@@ -2,8 +2,8 @@
 
 #include "EvaluatedRecords.h"
 #include "pages/single/mdiSEITE1.h"
-#include "platform/RecordingSurface.h"
 #include "support/FakeWorkspace.h"
+#include "support/RecordingSurface.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,11 @@ protected:
     QByteArray workingCopyBytes();
 
     // An A4 landscape sheet in millimetres that keeps what is drawn on it, standing for the printer.
-    static std::unique_ptr<platform::RecordingSurface> paper();
+    static std::unique_ptr<RecordingSurface> paper();
     // The pixels within a rectangle of an image that differ from the colour at its top-left corner.
     static int inkedPixelsIn(const QImage& image, const QRect& area);
     // Texts drawn on a surface, in drawing order.
-    static QStringList textsOn(const platform::RecordingSurface& surface);
+    static QStringList textsOn(const RecordingSurface& surface);
 
     FakeWorkspace workspace;
     ScriptedDialogs dialogs;

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-using Kind = platform::RecordingSurface::Operation::Kind;
+using Kind = RecordingSurface::Operation::Kind;
 
 namespace {
 
@@ -21,7 +21,7 @@ class SinglePagePrint : public PageFixture {
 protected:
     // The strokes drawn about the point (x mm, y mm) of the sheet: segments with both ends within
     // 1.5 mm of it, as a point symbol's are.
-    static int strokesAround(const platform::RecordingSurface& sheet, QPointF point)
+    static int strokesAround(const RecordingSurface& sheet, QPointF point)
     {
         int strokes = 0;
         for (const auto& op : sheet.operationsOf(Kind::Segment))

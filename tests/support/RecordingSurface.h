@@ -8,11 +8,9 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
-
 // A surface for tests: paints into an image like a picture box and keeps every operation, with
 // its coordinates in scale units, so a test can ask what was drawn where and in which colour.
-class RecordingSurface : public DrawingSurface {
+class RecordingSurface : public platform::DrawingSurface {
 public:
     struct Operation {
         enum class Kind { Segment, Box, FilledBox, Circle, Arc, Dot, Text, RotatedText, Clear };
@@ -26,7 +24,7 @@ public:
         int16_t fillStyle = 1; // 0 solid, 1 transparent: how boxes and circles were filled
         int32_t fillColor = 0;
         QString text; // as given, before any Symbol mapping
-        SurfaceFont font;
+        platform::SurfaceFont font;
         int escapement = 0; // tenths of a degree, rotated text only
         int cellHeight = 0; // device pixels, rotated text only
     };
@@ -52,7 +50,7 @@ public:
     void PSet(float x, float y, std::optional<int32_t> color = std::nullopt) override;
     void Print(const QString& text) override;
     void Cls() override;
-    void drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,
+    void drawRotatedText(QPoint device, const QString& text, const platform::SurfaceFont& font, int cellHeight,
                          int escapement) override;
 
     const std::vector<Operation>& operations() const { return operations_; }
@@ -79,5 +77,3 @@ private:
     std::optional<QPainter> painter_;
     std::vector<Operation> operations_;
 };
-
-} // namespace platform

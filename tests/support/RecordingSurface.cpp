@@ -1,17 +1,15 @@
-#include "platform/RecordingSurface.h"
+#include "support/RecordingSurface.h"
 
 #include "platform/Twips.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
-
 RecordingSurface::RecordingSurface(double widthMm, double heightMm, int dpi)
     : dpi_(dpi), widthTwips_(widthMm * kTwipsPerMillimetre), heightTwips_(heightMm * kTwipsPerMillimetre)
 {
-    const QSize pixels(std::max(1, int(std::lround(widthTwips_ * dpi / kTwipsPerInch))),
-                       std::max(1, int(std::lround(heightTwips_ * dpi / kTwipsPerInch))));
+    const QSize pixels(std::max(1, int(std::lround(widthTwips_ * dpi / platform::kTwipsPerInch))),
+                       std::max(1, int(std::lround(heightTwips_ * dpi / platform::kTwipsPerInch))));
     image_ = blankPicture(pixels, dpi, dpi);
 }
 
@@ -98,8 +96,8 @@ void RecordingSurface::Cls()
     operations_.push_back(started(Operation::Kind::Clear, BackColor()));
 }
 
-void RecordingSurface::drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,
-                                       int escapement)
+void RecordingSurface::drawRotatedText(QPoint device, const QString& text, const platform::SurfaceFont& font,
+                                       int cellHeight, int escapement)
 {
     Operation op = started(Operation::Kind::RotatedText, ForeColor());
     op.from = QPointF(fromDeviceX(device.x()), fromDeviceY(device.y()));
@@ -110,5 +108,3 @@ void RecordingSurface::drawRotatedText(QPoint device, const QString& text, const
     DrawingSurface::drawRotatedText(device, text, font, cellHeight, escapement);
     operations_.push_back(op);
 }
-
-} // namespace platform
