@@ -13,9 +13,8 @@ struct BoundQuery {
     QString sql;
     std::vector<platform::Value> parameters; // for the ? in the text, in their order
 
-    // Appends the value as a parameter. Empty and Null are written as sqlLiteral writes them,
-    // leaving the comparison incomplete: the engine refuses the text, as it refused such a value
-    // written out.
+    // Appends the value as a parameter. Empty and Null append nothing, leaving the comparison
+    // incomplete: the engine refuses the text, as it refused such a value written out.
     void appendValue(const platform::Value& value);
 };
 

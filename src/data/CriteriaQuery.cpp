@@ -1,6 +1,5 @@
 #include "data/CriteriaQuery.h"
 
-#include "data/SqlLiteral.h"
 #include "platform/Connection.h"
 
 #include <QStringList>
@@ -14,33 +13,33 @@ bool isText(const CriterionValue& value)
     return value.given() && value.value().kind() == platform::Value::Kind::Text;
 }
 
-bool isPattern(const SearchCriterion& c) { return isText(c.value) && c.comparison == u"LIKE"; }
-
-QString comparedValue(const SearchCriterion& c)
+QString settledComparison(const SearchCriterion& c)
 {
-    if (!isText(c.value))
-        return sqlLiteral(c.value.value());
-    const QString wildcard = isPattern(c) ? QStringLiteral("%") : QString();
-    return platform::sqlQuote(wildcard + c.value.value().text() + wildcard);
+    static const QStringList ordering{QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("<="),
+                                      QStringLiteral(">="), QStringLiteral("<>")};
+    const bool keep = isText(c.value) ? c.comparison == u"LIKE" : ordering.contains(c.comparison);
+    return keep ? c.comparison : QStringLiteral("=");
+}
+
+platform::Value comparedValue(const SearchCriterion& c, const QString& comparison)
+{
+    if (!isText(c.value) || comparison != u"LIKE")
+        return c.value.value();
+    return platform::Value::fromText(u'%' + c.value.value().text() + u'%');
 }
 
 } // namespace
 
 void normaliseComparisons(SearchCriteria& criteria)
 {
-    static const QStringList ordering{QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("<="),
-                                      QStringLiteral(">="), QStringLiteral("<>")};
-    for (SearchCriterion& c : criteria) {
-        const bool keep = isText(c.value) ? c.comparison == u"LIKE" : ordering.contains(c.comparison);
-        if (!keep)
-            c.comparison = QStringLiteral("=");
-    }
+    for (SearchCriterion& c : criteria)
+        c.comparison = settledComparison(c);
 }
 
-QString idSearchSql(const QString& table, const SearchCriteria& criteria)
+BoundQuery idSearchSql(const QString& table, const SearchCriteria& criteria)
 {
     QString columns = QStringLiteral("[ID]");
-    QString conditions;
+    BoundQuery conditions;
     QString sort;
     for (std::size_t i = 0; i < criteria.size(); ++i) {
         const SearchCriterion& c = criteria[i];
@@ -48,12 +47,16 @@ QString idSearchSql(const QString& table, const SearchCriteria& criteria)
             columns += u',' + platform::sqlName(c.column);
             sort += (i == 0 ? QStringLiteral(" ORDER BY ") : QStringLiteral(",")) + platform::sqlName(c.column);
         }
-        if (c.value.given())
-            conditions += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + platform::sqlName(c.column)
-                + c.comparison + comparedValue(c);
+        if (c.value.given()) {
+            const QString comparison = settledComparison(c);
+            conditions.sql += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
+                + platform::sqlName(c.column) + comparison;
+            conditions.appendValue(comparedValue(c, comparison));
+        }
     }
-    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + platform::sqlName(table) + conditions
-        + sort;
+    return {QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + platform::sqlName(table) + conditions.sql
+                + sort,
+            conditions.parameters};
 }
 
 } // namespace data

@@ -92,7 +92,10 @@ bool clsDATEN::IDKRIT(std::vector<int32_t>& IDKR, const QString& SPF1, const Cri
     platform::Recordset selection;
     bool found = false;
     trap.guard([&] {
-        trap.step([&] { selection.Open(data::idSearchSql(key_.ETABELLE, search), requireConnection()); });
+        trap.step([&] {
+            const data::BoundQuery query = data::idSearchSql(key_.ETABELLE, search);
+            selection.Open(query.sql, requireConnection(), query.parameters);
+        });
         if (trap.test([&] { return selection.eof(); }))
             return;
         found = true;

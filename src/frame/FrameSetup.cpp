@@ -68,7 +68,8 @@ void FrameSetup::writeAdministrationRow()
 {
     platform::Connection archive;
     archive.Open(options_.databaseFolder + u'/' + schema::fileNameOf(Database::Archive));
-    platform::Recordset row(product::administrationRowQuery(QStringLiteral("*")), archive);
+    platform::Recordset row;
+    product::openAdministrationRow(row, QStringLiteral("*"), archive);
     if (row.eof()) {
         row.AddNew();
         row.Fields(QStringLiteral("BENUTZER")) = platform::Value::fromText(product::userKey());

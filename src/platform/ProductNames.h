@@ -2,6 +2,8 @@
 
 #include "platform/Connection.h"
 #include "platform/Environment.h"
+#include "platform/Recordset.h"
+#include "platform/Value.h"
 
 #include <QString>
 
@@ -33,11 +35,12 @@ inline QString userKey()
     return login.isEmpty() ? QStringLiteral("UNBEK.") : login.toUpper();
 }
 
-// The query for the given columns of the user's row in the ADMIN table.
-inline QString administrationRowQuery(const QString& columns)
+// Opens the given columns of the user's row in the ADMIN table: no row when the frame program
+// has not entered him.
+inline void openAdministrationRow(platform::Recordset& row, const QString& columns, platform::Connection& archive)
 {
-    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [ADMIN] WHERE [BENUTZER]=")
-        + platform::sqlQuote(userKey());
+    row.Open(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [ADMIN] WHERE [BENUTZER]=?"), archive,
+             {platform::Value::fromText(userKey())});
 }
 
 } // namespace product

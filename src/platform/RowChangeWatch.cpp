@@ -17,8 +17,6 @@ namespace platform {
 
 namespace {
 
-QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; }
-
 // Whether column `column` of the statement's row holds exactly the value, type and bits alike.
 bool holdsExactly(sqlite3_stmt* row, int column, sqlite3_value* value)
 {
@@ -120,7 +118,7 @@ std::optional<QString> RowChangeWatch::rowReader(const QString& schema, const QS
     // A column of the table may carry one of the rowid's names and hide it; the first free name
     // addresses the rowid. A table without a rowid has none of them free or fails the statement.
     const std::shared_ptr<SqlStatement> columns = connection_.statement(
-        QStringLiteral("PRAGMA ") + quotedName(schema) + QStringLiteral(".table_xinfo(") + quotedName(table) + u')');
+        QStringLiteral("PRAGMA ") + sqlName(schema) + QStringLiteral(".table_xinfo(") + sqlName(table) + u')');
     if (!columns->ok())
         return std::nullopt;
     QStringList taken;
@@ -129,7 +127,7 @@ std::optional<QString> RowChangeWatch::rowReader(const QString& schema, const QS
     sqlite3_reset(columns->get());
     for (const char* name : {"rowid", "_rowid_", "oid"})
         if (!taken.contains(QLatin1String(name)))
-            return QStringLiteral("SELECT * FROM ") + quotedName(schema) + u'.' + quotedName(table)
+            return QStringLiteral("SELECT * FROM ") + sqlName(schema) + u'.' + sqlName(table)
                 + QStringLiteral(" WHERE ") + QLatin1String(name) + QStringLiteral("=?");
     return std::nullopt;
 }

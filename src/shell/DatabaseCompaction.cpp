@@ -2,6 +2,7 @@
 
 #include "platform/Connection.h"
 #include "platform/FileSystem.h"
+#include "platform/Value.h"
 
 namespace shell {
 
@@ -16,7 +17,7 @@ void compactDatabase(const QString& source, const QString& target)
     platform::Connection database;
     database.Open(source);
     try {
-        database.Execute(QStringLiteral("VACUUM INTO ") + platform::sqlQuote(target));
+        database.Execute(QStringLiteral("VACUUM INTO ?"), {platform::Value::fromText(target)});
     } catch (...) {
         if (platform::fs::FileExists(target))
             platform::fs::DeleteFile(target);

@@ -47,7 +47,8 @@ void ProjectWorkspace::end(ErrorTrap& trap)
 
 void ProjectWorkspace::handBackAdministrationRow()
 {
-    Recordset admin(product::administrationRowQuery(QStringLiteral("[PROG]")), existing(administration_));
+    Recordset admin;
+    product::openAdministrationRow(admin, QStringLiteral("[PROG]"), existing(administration_));
     admin.MoveFirst();
     admin.Fields(QStringLiteral("PROG")) = Value::fromText(product::frameProgram);
     admin.Update();

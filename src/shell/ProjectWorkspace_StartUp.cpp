@@ -93,7 +93,7 @@ StartUp ProjectWorkspace::takeFrameProject(ErrorTrap& trap)
 
     Recordset admin;
     bool found = false;
-    if (!trap.run({[&] { admin.Open(product::administrationRowQuery(QStringLiteral("*")), *administration_); },
+    if (!trap.run({[&] { product::openAdministrationRow(admin, QStringLiteral("*"), *administration_); },
                    [&] { found = !admin.eof(); }}))
         return StartUp::Left;
     if (!found) {

@@ -2,7 +2,12 @@
 
 #include "data/CriteriaQuery.h"
 #include "data/ListQuery.h"
+#include "platform/DateText.h"
+#include "platform/Value.h"
 #include "support/ErrorNumber.h"
+
+#include <limits>
+#include <vector>
 
 using data::SearchCriteria;
 using data::SearchCriterion;
@@ -16,6 +21,20 @@ TEST(RecordListQuery, ListsActiveRecordsByIdOrAllByIdentifier)
     EXPECT_EQ(data::recordListSql("KEN", "E1", "ID", false), "SELECT [KEN] FROM [E1] WHERE [ID]<>0 ORDER BY [KEN]");
 }
 
+namespace {
+
+platform::Value text(const char* value) { return platform::Value::fromText(QString::fromUtf8(value)); }
+platform::Value number(int32_t value) { return platform::Value::fromInt32(value); }
+
+void expectQuery(const data::BoundQuery& query, const QString& sql, const std::vector<platform::Value>& parameters,
+                 const char* name)
+{
+    EXPECT_EQ(query.sql, sql) << name;
+    EXPECT_EQ(query.parameters, parameters) << name;
+}
+
+} // namespace
+
 TEST(CriteriaQuery, NormalisesEachOperatorAndKeepsEachPattern)
 {
     struct Case {
@@ -23,36 +42,49 @@ TEST(CriteriaQuery, NormalisesEachOperatorAndKeepsEachPattern)
         SearchCriteria criteria;
         QStringList comparisons;
         QString sql;
+        std::vector<platform::Value> parameters;
     };
     const Case cases[] = {
         {"text with an empty operator, a sort-only column",
          {{{"PROJ", "P1", ""}, {"ID", {}, ""}}},
          {"=", "=", "=", "="},
-         "SELECT [ID],[PROJ],[ID] FROM [E0] WHERE [PROJ]='P1' ORDER BY [PROJ],[ID]"},
+         "SELECT [ID],[PROJ],[ID] FROM [E0] WHERE [PROJ]=? ORDER BY [PROJ],[ID]",
+         {text("P1")}},
         {"text with LIKE",
          {{{"PROJ", "P1", "LIKE"}}},
          {"LIKE", "=", "=", "="},
-         "SELECT [ID],[PROJ] FROM [E0] WHERE [PROJ]LIKE'%P1%' ORDER BY [PROJ]"},
+         "SELECT [ID],[PROJ] FROM [E0] WHERE [PROJ]LIKE? ORDER BY [PROJ]",
+         {text("%P1%")}},
         {"a number with LIKE and a text with >",
          {{{"ID", 3, "LIKE"}, {"PROJ", "P", ">"}}},
          {"=", "=", "=", "="},
-         "SELECT [ID],[ID],[PROJ] FROM [E0] WHERE [ID]=3 AND [PROJ]='P' ORDER BY [ID],[PROJ]"},
+         "SELECT [ID],[ID],[PROJ] FROM [E0] WHERE [ID]=? AND [PROJ]=? ORDER BY [ID],[PROJ]",
+         {number(3), text("P")}},
         {"numbers keep their ordering operators",
          {{{"ID", 3, ">="}, {"QART", 1, "<>"}}},
          {">=", "<>", "=", "="},
-         "SELECT [ID],[ID],[QART] FROM [E0] WHERE [ID]>=3 AND [QART]<>1 ORDER BY [ID],[QART]"},
+         "SELECT [ID],[ID],[QART] FROM [E0] WHERE [ID]>=? AND [QART]<>? ORDER BY [ID],[QART]",
+         {number(3), number(1)}},
         {"each text criterion keeps its own pattern",
          {{{"PROJ", "A", "LIKE"}, {"QUELLE", "B", "="}}},
          {"LIKE", "=", "=", "="},
-         "SELECT [ID],[PROJ],[QUELLE] FROM [E0] WHERE [PROJ]LIKE'%A%' AND [QUELLE]='B' ORDER BY [PROJ],[QUELLE]"},
+         "SELECT [ID],[PROJ],[QUELLE] FROM [E0] WHERE [PROJ]LIKE? AND [QUELLE]=? ORDER BY [PROJ],[QUELLE]",
+         {text("%A%"), text("B")}},
         {"operators compare exactly",
          {{{"PROJ", "A", "like"}, {"ID", 1, " <"}}},
          {"=", "=", "=", "="},
-         "SELECT [ID],[PROJ],[ID] FROM [E0] WHERE [PROJ]='A' AND [ID]=1 ORDER BY [PROJ],[ID]"},
-        {"values are quoted",
-         {{{"PROJ", "x' OR '1'='1", "LIKE"}}},
+         "SELECT [ID],[PROJ],[ID] FROM [E0] WHERE [PROJ]=? AND [ID]=? ORDER BY [PROJ],[ID]",
+         {text("A"), number(1)}},
+        {"values are parameters as a whole",
+         {{{"PROJ", "x' OR '1'='1", "LIKE"}, {"QUELLE", "a]%_'", "="}}},
          {"LIKE", "=", "=", "="},
-         "SELECT [ID],[PROJ] FROM [E0] WHERE [PROJ]LIKE'%x'' OR ''1''=''1%' ORDER BY [PROJ]"},
+         "SELECT [ID],[PROJ],[QUELLE] FROM [E0] WHERE [PROJ]LIKE? AND [QUELLE]=? ORDER BY [PROJ],[QUELLE]",
+         {text("%x' OR '1'='1%"), text("a]%_'")}},
+        {"a given Null leaves the comparison for the engine to refuse",
+         {{{"PROJ", platform::Value::null(), "LIKE"}}},
+         {"=", "=", "=", "="},
+         "SELECT [ID],[PROJ] FROM [E0] WHERE [PROJ]= ORDER BY [PROJ]",
+         {}},
     };
     for (Case c : cases) {
         data::normaliseComparisons(c.criteria);
@@ -60,8 +92,37 @@ TEST(CriteriaQuery, NormalisesEachOperatorAndKeepsEachPattern)
         for (const SearchCriterion& s : c.criteria)
             used << s.comparison;
         EXPECT_EQ(used, c.comparisons) << c.name;
-        EXPECT_EQ(data::idSearchSql("E0", c.criteria), c.sql) << c.name;
+        expectQuery(data::idSearchSql("E0", c.criteria), c.sql, c.parameters, c.name);
     }
+}
+
+TEST(CriteriaQuery, WritesOnlyTheOperatorsItAllowsWhateverItIsGiven)
+{
+    const struct {
+        const char* name;
+        SearchCriteria criteria;
+        QString sql;
+        std::vector<platform::Value> parameters;
+    } cases[] = {
+        {"SQL text in a number's operator",
+         {{{"ID", 3, "<>0 OR [ID]"}}},
+         "SELECT [ID],[ID] FROM [E0] WHERE [ID]=? ORDER BY [ID]",
+         {number(3)}},
+        {"an ordering operator on a text",
+         {{{"PROJ", "P", "<"}}},
+         "SELECT [ID],[PROJ] FROM [E0] WHERE [PROJ]=? ORDER BY [PROJ]",
+         {text("P")}},
+        {"LIKE on a number",
+         {{{"ID", 3, "LIKE"}}},
+         "SELECT [ID],[ID] FROM [E0] WHERE [ID]=? ORDER BY [ID]",
+         {number(3)}},
+        {"an allowed operator stays",
+         {{{"ID", 3, "<="}, {"PROJ", "P", "LIKE"}}},
+         "SELECT [ID],[ID],[PROJ] FROM [E0] WHERE [ID]<=? AND [PROJ]LIKE? ORDER BY [ID],[PROJ]",
+         {number(3), text("%P%")}},
+    };
+    for (const auto& c : cases)
+        expectQuery(data::idSearchSql("E0", c.criteria), c.sql, c.parameters, c.name);
 }
 
 namespace {
@@ -163,6 +224,70 @@ TEST_F(Lists, IdkritFindsIdsOverTheWholeTable)
 
     EXPECT_FALSE(data.IDKRIT(ids, "KEN", "ZZ"));
     EXPECT_EQ(ids, (std::vector<int32_t>{9, 3})) << "no row leaves the list alone";
+}
+
+TEST_F(Lists, IdkritFindsHostileTextsAsTheyStandAndKeepsAPatternsWildcards)
+{
+    exec("INSERT INTO [E1] ([ID],[KEN]) VALUES (11,'O''Neil'),(12,'x'' OR ''1''=''1'),(13,'50%'),(14,'5_0'),"
+         "(15,'a]b'),(16,'500'),(17,'[a]b')");
+    const struct {
+        const char* value;
+        const char* comparison;
+        std::vector<int32_t> ids; // sorted by KEN, then ID
+    } cases[] = {
+        {"O'Neil", "=", {11}},
+        {"x' OR '1'='1", "=", {12}},
+        {"50%", "=", {13}},
+        {"5_0", "=", {14}},
+        {"a]b", "=", {15}},
+        {"'", "LIKE", {11, 12}},
+        {"' OR '1'='1", "LIKE", {12}},
+        {"5_0", "LIKE", {16, 14}},
+        {"0%", "LIKE", {13, 16, 14}},
+        {"]", "LIKE", {17, 15}},
+        {"[a]", "LIKE", {17}},
+    };
+    clsDATEN data;
+    for (const auto& c : cases) {
+        std::vector<int32_t> ids;
+        QString comparison = c.comparison;
+        EXPECT_TRUE(data.IDKRIT(ids, "KEN", c.value, &comparison)) << c.value << ' ' << c.comparison;
+        EXPECT_EQ(ids, c.ids) << c.value << ' ' << c.comparison;
+    }
+}
+
+TEST_F(Lists, IdkritFindsTheRowEachKindOfValueWasWrittenAs)
+{
+    exec("INSERT INTO [E1] ([ID],[KEN],[AKT],[D],[UAB]) VALUES (21,'K',1,2.5,NULL),(22,'K',0,3,9e999)");
+    exec("INSERT INTO [E2] ([ID],[DATUM]) VALUES (31,'2003-03-12'),(32,'2003-03-13')");
+    clsDATEN written;
+    written.setESPIDW(21);
+    ASSERT_TRUE(written.DVTS("UAB", 0.1f));
+    const struct {
+        const char* name;
+        const char* table;
+        const char* column;
+        data::CriterionValue value;
+        const char* comparison;
+        std::vector<int32_t> ids;
+    } cases[] = {
+        {"16-bit whole number", "E1", "ID", int16_t{21}, "=", {21}},
+        {"32-bit whole number", "E1", "ID", 22, "=", {22}},
+        {"single as it was stored", "E1", "UAB", 0.1f, "=", {21}},
+        {"double with a fraction", "E1", "D", 2.5, "=", {21}},
+        {"whole double", "E1", "D", 3.0, "=", {22}},
+        {"infinity", "E1", "UAB", std::numeric_limits<double>::infinity(), ">=", {22}},
+        {"Boolean", "E1", "AKT", false, "=", {3, 22}},
+        {"date", "E2", "DATUM", platform::Value::fromDate(platform::makeDateTime(2003, 3, 12)), "=", {31}},
+    };
+    for (const auto& c : cases) {
+        clsDATEN data;
+        data.setETABELLE(c.table);
+        std::vector<int32_t> ids;
+        QString comparison = c.comparison;
+        EXPECT_TRUE(data.IDKRIT(ids, c.column, c.value, &comparison)) << c.name;
+        EXPECT_EQ(ids, c.ids) << c.name;
+    }
 }
 
 TEST_F(Lists, IdkritWithAValueOnlyOnALaterCriterionIsRefused)

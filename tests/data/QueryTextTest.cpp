@@ -1,7 +1,5 @@
 #include "data/IndexQuery.h"
 #include "data/SelectionQuery.h"
-#include "data/SqlLiteral.h"
-#include "platform/Conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -122,29 +120,6 @@ TEST(SelectionQuery, BuildsTheTextOfEveryKeyShape)
     };
     for (const SelectionCase& c : cases)
         expectQuery(data::selectionSql(c.key, c.SPV, c.criteria), c);
-}
-
-TEST(SqlLiteral, WritesEachKindOfValue)
-{
-    const std::pair<Value, QString> cases[] = {
-        {Value::fromInt16(11), "11"},
-        {Value::fromInt32(-120), "-120"},
-        {Value::fromSingle(2.5f), "2.5"},
-        {Value::fromSingle(0.1f), "0.10000000149011612"},
-        {Value::fromDouble(0.1), "0.1"},
-        {Value::fromDouble(3.0), "3"},
-        {Value::fromBool(true), "true"},
-        {Value::fromBool(false), "false"},
-        {Value::fromText("P1"), "'P1'"},
-        {Value::fromText("O'Neil"), "'O''Neil'"},
-        {Value::fromText(""), "''"},
-        {Value::fromDate(platform::makeDateTime(2003, 3, 12)), "'2003-03-12'"},
-        {Value::fromDate(platform::makeDateTime(1899, 12, 30, 14, 5, 30)), "'14:05:30'"},
-        {Value(), ""},
-        {Value::null(), ""},
-    };
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(data::sqlLiteral(value).toStdString(), text.toStdString());
 }
 
 TEST(IndexQuery, TakesTheLastNamedColumnAsIndexAndTheOthersAsCriteria)

@@ -71,6 +71,24 @@ TEST_F(RowChanges, JudgeWritesByWhatTheyCameTo)
     }
 }
 
+TEST_F(RowChanges, JudgeTheRowsOfTablesAndSchemasWhateverTheirNames)
+{
+    const char* const names[] = {"O'Neil", "a\"b", "x]y", "`q`", "x' OR '1'='1", "50%_", "a b"};
+    db.Execute(QStringLiteral("ATTACH DATABASE ':memory:' AS ") + platform::sqlName(QStringLiteral("s]'\"`")));
+    for (const QString& schema : {QStringLiteral("main"), QStringLiteral("s]'\"`")})
+        for (const char* name : names) {
+            const QString table = platform::sqlName(schema) + u'.' + platform::sqlName(QString::fromUtf8(name));
+            db.Execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" ([V] INTEGER)"));
+            db.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES (1)"));
+            for (const bool changed : {false, true}) {
+                const RowChangeWatch watch(db);
+                db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET [V]=") + (changed ? u'2' : u'1'));
+                EXPECT_EQ(watch.anythingChanged(), changed) << schema.toStdString() << '.' << name;
+                db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET [V]=1"));
+            }
+        }
+}
+
 TEST_F(RowChanges, CountOnlyWhatWasWrittenWhileWatching)
 {
     run("UPDATE [E1] SET [KEN]='X' WHERE [ID]=1");

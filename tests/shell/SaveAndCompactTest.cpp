@@ -6,11 +6,14 @@
 #include "shell/DatabaseCompaction.h"
 #include "shell/DatabaseSize.h"
 #include "support/LocaleScope.h"
+#include "support/TestRecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
 
 using platform::Answer;
 using platform::Buttons;
@@ -227,5 +230,28 @@ TEST_F(SaveAndCompact, FailedReopeningAfterCompactionIsReportedByTheCommandThatR
         EXPECT_TRUE(QFile::exists(workingCopy));
         EXPECT_EQ(recordsIn(files.projectDatabase()), 0);
         EXPECT_EQ(QGuiApplication::overrideCursor() == nullptr, !c.fromSave);
+    }
+}
+
+TEST(DatabaseCompaction, WritesTheCopyToThePathWhateverItHolds)
+{
+    QTemporaryDir dir;
+    const QString source = dir.path() + QStringLiteral("/SONDRU.mdb");
+    schema::createDatabase(source, schema::Database::Project);
+    {
+        platform::Connection database;
+        database.Open(source);
+        insertTestRecord(database, {.id = 1, .ken = QStringLiteral("A")});
+        insertTestRecord(database, {.id = 2, .ken = QStringLiteral("B")});
+    }
+    // The working copy's folder carries the login, which may hold any of these.
+    const char* const names[] = {"O'Neil", "x' OR '1'='1", "50%_", "a]b", "x.mdb' || 'y"};
+    for (const char* name : names) {
+        const QString folder = dir.path() + u'/' + QString::fromUtf8(name);
+        QDir().mkpath(folder);
+        const QString target = folder + QStringLiteral("/SONDRUTEMP.mdb");
+        shell::compactDatabase(source, target);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"SONDRUTEMP.mdb"}) << name;
+        EXPECT_EQ(recordsIn(target), 2) << name;
     }
 }
