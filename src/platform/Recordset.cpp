@@ -166,6 +166,7 @@ void Recordset::Close()
     declarations_.clear();
     declarationsGeneration_ = 0;
     writeTexts_.clear();
+    resolvedNames_.clear();
 }
 
 void Recordset::requireOpen() const
@@ -230,12 +231,19 @@ int Recordset::RecordCount() const
     return count;
 }
 
-int Recordset::columnIndex(const QString& name) const
+// Names are matched regardless of case, which is slow to compare; a name asked for again in the
+// same spelling finds its column among those already resolved.
+int Recordset::columnIndex(const QString& name)
 {
     requireOpen();
+    for (const auto& [asked, column] : resolvedNames_)
+        if (asked == name)
+            return column;
     for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (columns_[c].name.compare(name, Qt::CaseInsensitive) == 0) {
+            resolvedNames_.emplace_back(name, static_cast<int>(c));
             return static_cast<int>(c);
+        }
     throw RuntimeError(err::ItemNotFound);
 }
 
