@@ -344,12 +344,11 @@ QString Recordset::writeText(bool isNew, const std::vector<bool>& written)
 
 void Recordset::writeRow(Row& row)
 {
-    if (row.deleted)
-        return;
     const bool isNew = row.pendingInsert;
-    row.dirty.resize(columns_.size());
-    if (!isNew && std::ranges::find(row.dirty, true) == row.dirty.end())
+    // Leaving a row that was only read is the common case: it must not cost an allocation.
+    if (row.deleted || (!isNew && std::ranges::find(row.dirty, true) == row.dirty.end()))
         return;
+    row.dirty.resize(columns_.size());
 
     const std::shared_ptr<SqlStatement> stmt = writeStatement(writeText(isNew, row.dirty));
     int parameter = 1;
