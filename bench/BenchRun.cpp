@@ -43,6 +43,13 @@ bool noBoxes(benchmark::State& state)
     return false;
 }
 
+void atReadingCounts(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("readings");
+    for (const int count : readingCounts)
+        benchmark->Arg(count);
+}
+
 namespace {
 
 // Filled while namespace-scope objects are constructed, so it must exist before the first of them.

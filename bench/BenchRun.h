@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,13 @@ CountingDialogs& dialogs();
 
 // False, with the run marked failed, when a box came up.
 bool noBoxes(benchmark::State& state);
+
+// The numbers of readings a benchmark of readings runs at, so growth shows: a short test, the long
+// one the goals were set for, and one close to the 32,767 rows a transfer takes.
+inline constexpr std::array<int, 3> readingCounts{500, 5000, 30000};
+
+// Registers the benchmark once per count of readings, the count its argument.
+void atReadingCounts(benchmark::internal::Benchmark* benchmark);
 
 // What a benchmark program builds before its benchmarks run (a workspace, stored records, files):
 // built once the application and the counting dialogs are in place, and kept until the runs

@@ -12,7 +12,7 @@ namespace bench {
 QString clockText(int seconds, int startHour)
 {
     return QStringLiteral("%1:%2:%3")
-        .arg(startHour + seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg((startHour + seconds / 3600) % 24, 2, 10, QLatin1Char('0'))
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }

@@ -34,7 +34,8 @@ void replayOnPicture(const std::vector<RecordingSurface::Operation>& operations,
 // the paper's top-left corner as a print job draws.
 void replayOnPrinter(const std::vector<RecordingSurface::Operation>& operations);
 
-// The time of day `seconds` after `startHour` o'clock as hh:mm:ss, for fixtures read at a steady pace.
+// The time of day `seconds` after `startHour` o'clock as hh:mm:ss, for fixtures read at a steady
+// pace; a long fixture goes on past midnight.
 QString clockText(int seconds, int startHour);
 
 } // namespace bench

@@ -1,11 +1,16 @@
 #include "LongRecord.h"
 
+#include "BenchRun.h"
+#include "platform/Connection.h"
+#include "platform/Value.h"
+#include "support/StoredRecord.h"
+
 namespace bench {
 
 namespace {
 
 constexpr int stageCount = 50;
-constexpr int readingsPerStage = 100;
+constexpr float stageMinutes = 10;
 
 float stageLoad(int stage)
 {
@@ -32,18 +37,33 @@ loadtest::TestSetup longRecordSetup()
     return setup;
 }
 
-std::vector<loadtest::Reading> longRecordReadings()
+std::vector<loadtest::Reading> longRecordReadings(int count)
 {
     std::vector<loadtest::Reading> readings;
+    readings.reserve(static_cast<std::size_t>(count));
     for (int stage = 0; stage < stageCount; ++stage) {
         const float load = stageLoad(stage);
-        for (int j = 0; j < readingsPerStage; ++j) {
-            const float minutes = 0.1f * static_cast<float>(j);
+        // The stages share the count out evenly, the remainder going to the later ones.
+        const int inStage = (stage + 1) * count / stageCount - stage * count / stageCount;
+        const float minuteStep = stageMinutes / static_cast<float>(inStage);
+        for (int j = 0; j < inStage; ++j) {
+            const float minutes = minuteStep * static_cast<float>(j);
             const float settled = 1000 * load + static_cast<float>(stage) + minutes;
             readings.push_back({load, minutes, 100 + settled, 200 + 1.01f * settled, 300 + 0.98f * settled});
         }
     }
     return readings;
+}
+
+void storeLongRecords(platform::Connection& connection)
+{
+    for (const int count : readingCounts)
+        storeRecord(connection, count, longRecordSetup(), longRecordReadings(count), false);
+}
+
+void activateLongRecord(platform::Connection& connection, int count)
+{
+    connection.Execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=?)"), {platform::Value::fromInt32(count)});
 }
 
 } // namespace bench

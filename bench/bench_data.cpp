@@ -1,7 +1,7 @@
-// Storing and loading the readings grid of a long record through the data layer, beside raw
-// SQLite doing the same work in the same shape (one selection and one transaction per grid
-// column, prepared statements, rows updated by position and added when missing), and beside
-// the least work possible: one INSERT pass and one SELECT of all columns.
+// Storing and loading the readings grid of a long record through the data layer, at each of the
+// reading counts, beside raw SQLite doing the same work in the same shape (one selection and one
+// transaction per grid column, prepared statements, rows updated by position and added when
+// missing), and beside the least work possible: one INSERT pass and one SELECT of all columns.
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
@@ -16,18 +16,19 @@
 
 namespace {
 
-constexpr int readingCount = 5000;
 constexpr int32_t recordId = 1;
 const QStringList columns{"I1", "DATUM", "UHRZEIT", "Q", "DET", "S1", "S2", "S3"};
 
 bench::WorkspaceSetUp setUp;
 
+int readingCount(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
 // The grid as the input form holds it: texts in the user's notation.
-void fillGrid(platform::FlexGrid& grid)
+void fillGrid(platform::FlexGrid& grid, int count)
 {
     grid.setCols(columns.size());
-    grid.setRows(readingCount + 1);
-    for (int i = 0; i < readingCount; ++i) {
+    grid.setRows(count + 1);
+    for (int i = 0; i < count; ++i) {
         const int r = i + 1;
         grid.setTextMatrix(r, 0, QString::number(i));
         grid.setTextMatrix(r, 1, "12.03.2003");
@@ -85,7 +86,7 @@ void clearReadings(benchmark::State& state)
 
 // The same work with SQLite alone: per column, read the selection's row ids in sort order,
 // update them by position, add the missing rows, all in one transaction.
-void storeSameShape()
+void storeSameShape(int count)
 {
     for (int c = 0; c < columns.size(); ++c) {
         const QString& column = columns[c];
@@ -97,7 +98,7 @@ void storeSameShape()
             rowids.push_back(sqlite3_column_int64(select.get(), 0));
         const bench::Statement update = prepare(QString("UPDATE [E2] SET [%1]=?,[ID]=? WHERE rowid=?").arg(column));
         const bench::Statement insert = prepare(QString("INSERT INTO [E2] ([%1],[ID]) VALUES (?,?)").arg(column));
-        for (int i = 0; i < readingCount; ++i) {
+        for (int i = 0; i < count; ++i) {
             const bool existing = i < static_cast<int>(rowids.size());
             sqlite3_stmt* stmt = existing ? update.get() : insert.get();
             bindReading(stmt, 1, c, i);
@@ -113,7 +114,7 @@ void storeSameShape()
 void BM_Store_clsDATEN_DFTF(benchmark::State& state)
 {
     platform::FlexGrid grid;
-    fillGrid(grid);
+    fillGrid(grid, readingCount(state));
     for (auto _ : state) {
         clearReadings(state);
         clsDATEN data;
@@ -129,7 +130,7 @@ void BM_Store_SqliteSameShape(benchmark::State& state)
 {
     for (auto _ : state) {
         clearReadings(state);
-        storeSameShape();
+        storeSameShape(readingCount(state));
     }
 }
 
@@ -141,7 +142,7 @@ void BM_Store_SqliteOneInsertPass(benchmark::State& state)
         const bench::Statement insert =
             prepare("INSERT INTO [E2] ([ID],[I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3]) "
                     "VALUES (?,?,?,?,?,?,?,?,?)");
-        for (int i = 0; i < readingCount; ++i) {
+        for (int i = 0; i < readingCount(state); ++i) {
             sqlite3_bind_int(insert.get(), 1, recordId);
             for (int c = 0; c < columns.size(); ++c)
                 bindReading(insert.get(), c + 2, c, i);
@@ -151,15 +152,15 @@ void BM_Store_SqliteOneInsertPass(benchmark::State& state)
     }
 }
 
-void storedRecord()
+void storedRecord(int count)
 {
     run("DELETE FROM [E2]");
-    storeSameShape();
+    storeSameShape(count);
 }
 
 void BM_Read_clsDATEN_DTFF(benchmark::State& state)
 {
-    storedRecord();
+    storedRecord(readingCount(state));
     for (auto _ : state) {
         platform::FlexGrid grid;
         grid.setCols(columns.size());
@@ -175,13 +176,14 @@ void BM_Read_clsDATEN_DTFF(benchmark::State& state)
 // The texts the grid receives, read column by column in the same selections.
 void BM_Read_SqliteSameShape(benchmark::State& state)
 {
-    storedRecord();
+    storedRecord(readingCount(state));
     for (auto _ : state) {
-        std::vector<QString> cells(static_cast<std::size_t>(readingCount) * columns.size());
+        const auto rows = static_cast<std::size_t>(readingCount(state));
+        std::vector<QString> cells(rows * columns.size());
         for (int c = 0; c < columns.size(); ++c) {
             const bench::Statement select = prepare(
                 QString("SELECT [%1],[ID],[I1] FROM [E2] WHERE [ID] = %2 ORDER BY [I1]").arg(columns[c]).arg(recordId));
-            for (std::size_t r = 0; sqlite3_step(select.get()) == SQLITE_ROW; ++r)
+            for (std::size_t r = 0; r < rows && sqlite3_step(select.get()) == SQLITE_ROW; ++r)
                 cells[r * columns.size() + c] =
                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)),
                                       sqlite3_column_bytes(select.get(), 0));
@@ -192,10 +194,10 @@ void BM_Read_SqliteSameShape(benchmark::State& state)
 
 void BM_Read_SqliteOneSelect(benchmark::State& state)
 {
-    storedRecord();
+    storedRecord(readingCount(state));
     for (auto _ : state) {
         std::vector<QString> cells;
-        cells.reserve(static_cast<std::size_t>(readingCount) * columns.size());
+        cells.reserve(static_cast<std::size_t>(readingCount(state)) * columns.size());
         const bench::Statement select =
             prepare(QString("SELECT [I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3] FROM [E2] "
                             "WHERE [ID] = %1 ORDER BY [I1]")
@@ -208,11 +210,11 @@ void BM_Read_SqliteOneSelect(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_Store_clsDATEN_DFTF)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Store_SqliteSameShape)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Store_SqliteOneInsertPass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Read_clsDATEN_DTFF)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Read_SqliteSameShape)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Read_SqliteOneSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_clsDATEN_DFTF)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_SqliteSameShape)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_SqliteOneInsertPass)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_clsDATEN_DTFF)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_SqliteSameShape)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_SqliteOneSelect)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace

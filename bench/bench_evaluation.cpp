@@ -1,24 +1,23 @@
-// Evaluating a long record (read, compute, write) against one plain SELECT of its readings.
+// Evaluating a long record (read, compute, write) against one plain SELECT of its readings, at
+// each of the reading counts.
 
 #include "BenchRun.h"
-#include "BenchSupport.h"
 #include "LongRecord.h"
 #include "WorkspaceSetUp.h"
 #include "loadtest/clsBERECHNEN.h"
 #include "platform/Recordset.h"
+#include "platform/Value.h"
 #include "support/FakeWorkspace.h"
-#include "support/StoredRecord.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) {
-    storeRecord(fake.cnnX(), 1, bench::longRecordSetup(), bench::longRecordReadings());
-});
+bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) { bench::storeLongRecords(fake.cnnX()); });
 
 void evaluateRecord(benchmark::State& state)
 {
+    bench::activateLongRecord(setUp.workspace().cnnX(), static_cast<int>(state.range(0)));
     for (auto _ : state) {
         clsBERECHNEN evaluation;
         if (!evaluation.BERECHNUNG() || bench::dialogs().shown != 0) {
@@ -30,9 +29,10 @@ void evaluateRecord(benchmark::State& state)
 
 void selectReadings(benchmark::State& state)
 {
+    const platform::Recordset::Parameters id{platform::Value::fromInt32(static_cast<int32_t>(state.range(0)))};
     for (auto _ : state) {
-        platform::Recordset rows(QStringLiteral("SELECT * FROM [E2] WHERE [ID]=1 ORDER BY [I1]"),
-                                 setUp.workspace().cnnX());
+        platform::Recordset rows(QStringLiteral("SELECT * FROM [E2] WHERE [ID]=? ORDER BY [I1]"),
+                                 setUp.workspace().cnnX(), id);
         int count = 0;
         for (; !rows.eof(); rows.MoveNext())
             ++count;
@@ -40,7 +40,7 @@ void selectReadings(benchmark::State& state)
     }
 }
 
-BENCHMARK(evaluateRecord)->Unit(benchmark::kMillisecond);
-BENCHMARK(selectReadings)->Unit(benchmark::kMillisecond);
+BENCHMARK(evaluateRecord)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(selectReadings)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace

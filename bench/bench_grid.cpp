@@ -1,5 +1,7 @@
-// Refreshing a readings grid of 5,000 rows against the bare parse-and-format work it consists of.
+// Refreshing a readings grid, at each of the reading counts, against the bare parse-and-format work
+// it consists of.
 
+#include "BenchRun.h"
 #include "BenchSupport.h"
 #include "grid/clsFLX.h"
 
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr int Readings = 5000;
 constexpr int ReadingsPerStage = 10;
 const QStringList Formats{"#0", "dd/mm/yy", "hh:mm:ss", "#0.00", "#0.00", "#0.00", "#0.00", "#0.00"};
 
@@ -35,7 +36,7 @@ struct ReadingsForm {
     platform::FlexGrid grid{&form};
     clsFLX engine;
 
-    ReadingsForm()
+    explicit ReadingsForm(int readings)
     {
         grid.setGeometry(0, 0, 800, 400);
         engine.setEFLX(&grid);
@@ -44,8 +45,8 @@ struct ReadingsForm {
         std::vector<std::optional<QString>> formats(Formats.begin(), Formats.end());
         engine.setELFORMAT(formats);
         engine.setEDET(3);
-        grid.setRows(Readings + 1);
-        for (int i = 0; i < Readings; ++i) {
+        grid.setRows(readings + 1);
+        for (int i = 0; i < readings; ++i) {
             const QStringList texts = reading(i);
             for (int c = 0; c < texts.size(); ++c)
                 grid.setTextMatrix(i + 1, c, texts[c]);
@@ -57,25 +58,27 @@ struct ReadingsForm {
 
 void BM_Refresh(benchmark::State& state)
 {
-    ReadingsForm readings;
+    const int count = static_cast<int>(state.range(0));
+    ReadingsForm readings(count);
     for (auto _ : state)
         readings.engine.AKTUALISIEREN();
-    benchmark::DoNotOptimize(readings.grid.TextMatrix(Readings, 4));
-    state.SetItemsProcessed(state.iterations() * Readings);
+    benchmark::DoNotOptimize(readings.grid.TextMatrix(count, 4));
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refresh)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
 
 // The same texts parsed and formatted with the conversion helpers alone, into plain storage:
 // every cell by its column's format, and per reading two dates and two clock times read and the
 // elapsed value formatted.
 void BM_HelpersAlone(benchmark::State& state)
 {
+    const int count = static_cast<int>(state.range(0));
     std::vector<QStringList> rows;
-    for (int i = 0; i < Readings; ++i)
+    for (int i = 0; i < count; ++i)
         rows.push_back(reading(i));
-    std::vector<QString> out(static_cast<size_t>(Readings) * 8);
+    std::vector<QString> out(static_cast<size_t>(count) * 8);
     for (auto _ : state) {
-        for (int i = 0; i < Readings; ++i) {
+        for (int i = 0; i < count; ++i) {
             const QStringList& texts = rows[i];
             for (int c = 0; c < 8; ++c)
                 if (!texts[c].isEmpty())
@@ -92,8 +95,8 @@ void BM_HelpersAlone(benchmark::State& state)
         }
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetItemsProcessed(state.iterations() * Readings);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_HelpersAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpersAlone)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
-// Opening a stored record of 5,000 readings in the input form against the work it consists of:
-// the data layer reading the same record into plain controls and a bare grid, and the grid
-// engine refreshing that grid.
+// Opening a stored record in the input form, at each of the reading counts, against the work it
+// consists of: the data layer reading the same record into plain controls and a bare grid, and
+// the grid engine refreshing that grid.
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
@@ -10,6 +10,7 @@
 #include "loadtest/ReadingsGridLayout.h"
 #include "loadtest/mdiEINGABE.h"
 #include "platform/FlexGrid.h"
+#include "platform/Transaction.h"
 #include "support/FakeWorkspace.h"
 #include "support/TestRecords.h"
 
@@ -20,18 +21,16 @@
 
 namespace {
 
-constexpr int Readings = 5000;
 constexpr int ReadingsPerStage = 10;
-constexpr int RecordId = 1;
 
-// A three-gauge test read every six seconds, ten readings a stage.
-TestRecord longRecord()
+// A three-gauge test read every six seconds, ten readings a stage; its id is its count.
+TestRecord longRecord(int count)
 {
     TestRecord record;
-    record.id = RecordId;
+    record.id = count;
     record.ken = QStringLiteral("LANG");
     record.uab = 600;
-    for (int i = 0; i < Readings; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto settled = static_cast<float>(i % 700);
         TestReading reading(0.01f * static_cast<float>(i / ReadingsPerStage % 30 + 1), 0, 100 + settled, 200 + settled,
                             300 + settled);
@@ -42,10 +41,17 @@ TestRecord longRecord()
     return record;
 }
 
-const bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) { insertTestRecord(fake.cnnX(), longRecord()); });
+// One transaction, not one per reading.
+const bench::WorkspaceSetUp setUp([](FakeWorkspace& fake) {
+    platform::Transaction transaction(fake.cnnX());
+    for (const int count : bench::readingCounts)
+        insertTestRecord(fake.cnnX(), longRecord(count));
+    transaction.commit();
+});
 
 void openInInputForm(benchmark::State& state)
 {
+    const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         QMdiArea area;
@@ -53,13 +59,13 @@ void openInInputForm(benchmark::State& state)
         area.addSubWindow(form);
         form->Form_Load();
         state.ResumeTiming();
-        form->OEFFNEN(RecordId);
+        form->OEFFNEN(count);
         state.PauseTiming();
-        if (form->msgFLX(0).Rows() != Readings + 1 || bench::dialogs().shown != 0)
+        if (form->msgFLX(0).Rows() != count + 1 || bench::dialogs().shown != 0)
             state.SkipWithError("the record did not open");
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * Readings);
+    state.SetItemsProcessed(state.iterations() * count);
 }
 
 // The same transfers straight through the data layer into stand-in controls and a bare grid laid
@@ -68,6 +74,7 @@ void readAndRefresh(benchmark::State& state)
 {
     const QStringList textColumns{"KEN", "KOM", "A1A2", "UAB", "QV", "QEV11", "QEV12", "QEV21", "QEV22", "UF"};
     const QStringList& readingColumns = loadtest::readingColumnNames();
+    const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         QWidget window;
@@ -85,7 +92,7 @@ void readAndRefresh(benchmark::State& state)
         state.ResumeTiming();
 
         clsDATEN e1;
-        e1.setESPIDW(RecordId);
+        e1.setESPIDW(count);
         for (const QString& column : textColumns)
             e1.DTFT(column, box);
         e1.DTFM(QStringLiteral("D"), combo);
@@ -93,20 +100,20 @@ void readAndRefresh(benchmark::State& state)
         e1.DTVB(QStringLiteral("M1"), oneGauge);
         clsDATEN e2;
         e2.setETABELLE(QStringLiteral("E2"));
-        e2.setESPIDW(RecordId);
+        e2.setESPIDW(count);
         for (int c = 0; c < readingColumns.size(); ++c)
             e2.DTFF(readingColumns[c], grid, QString::number(c), QStringLiteral("I1"));
         engine.AKTUALISIEREN();
 
         state.PauseTiming();
-        if (grid.Rows() != Readings + 1 || bench::dialogs().shown != 0)
+        if (grid.Rows() != count + 1 || bench::dialogs().shown != 0)
             state.SkipWithError("the record was not read");
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * Readings);
+    state.SetItemsProcessed(state.iterations() * count);
 }
 
-BENCHMARK(openInInputForm)->Unit(benchmark::kMillisecond);
-BENCHMARK(readAndRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(openInInputForm)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndRefresh)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace

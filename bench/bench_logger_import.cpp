@@ -1,6 +1,7 @@
-// Importing a logger file of 20,000 lines into the readings grid, beside reading and splitting
-// the same file into its fields with no grid at all.
+// Importing a logger file into the readings grid, a line for each of the reading counts, beside
+// reading and splitting the same file into its fields with no grid at all.
 
+#include "BenchRun.h"
 #include "BenchSupport.h"
 #include "WorkspaceSetUp.h"
 #include "grid/clsFLX.h"
@@ -12,25 +13,29 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int Lines = 20000;
-
-// A line layout of date, time, load and gauge, the gauge in thousandths of a millimetre.
-void writeFixture(FakeWorkspace& workspace, const QString& path)
+// A logger file of the line layout below, its lines read every second.
+void writeLoggerFile(const QString& path, int lines)
 {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write("Datum\tUhrzeit\tLast\tWeg\r\n");
-    for (int i = 0; i < Lines; ++i)
+    for (int i = 0; i < lines; ++i)
         file.write(QStringLiteral("2003-03-12\t%1\t%2,%3\t%4\r\n")
                        .arg(bench::clockText(i, 8))
                        .arg(i / 1000)
                        .arg(i % 100, 2, 10, QLatin1Char('0'))
                        .arg(i * 3)
                        .toLatin1());
+}
+
+// A line layout of date, time, load and gauge, the gauge in thousandths of a millimetre.
+void writeLineLayout(FakeWorkspace& workspace)
+{
     workspace.cnnX_V()->Execute(
         "INSERT INTO SONDRU_VE1 VALUES (1, 'Zeilen', 4, 'JJJJ-MM-TT', 'hh:mm:ss', '1', NULL, '<TAB>', NULL)");
     workspace.cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 0, 'DATUM', 0, NULL, NULL, 1, NULL)");
@@ -39,16 +44,20 @@ void writeFixture(FakeWorkspace& workspace, const QString& path)
     workspace.cnnX_V()->Execute("INSERT INTO SONDRU_VE2 VALUES (1, 3, 'S1', 3, NULL, NULL, 0.001, NULL)");
 }
 
-QString loggerFile;
-const bench::WorkspaceSetUp setUp;
+std::map<int, QString> loggerFiles; // by line count
+const bench::WorkspaceSetUp setUp(writeLineLayout);
 
-// The logger file in a folder of its own, removed when the runs have ended.
+// The logger files in a folder of their own, removed when the runs have ended.
 const bench::SetUp fileSetUp([] {
     auto folder = std::make_shared<QTemporaryDir>();
-    loggerFile = folder->filePath(QStringLiteral("logger.txt"));
-    writeFixture(setUp.workspace(), loggerFile);
+    for (const int count : bench::readingCounts) {
+        loggerFiles[count] = folder->filePath(QStringLiteral("logger%1.txt").arg(count));
+        writeLoggerFile(loggerFiles[count], count);
+    }
     return folder;
 });
+
+int lineCount(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
 // The readings grid of the input form, shown with its painting held.
 struct ReadingsForm {
@@ -76,18 +85,18 @@ void BM_Import(benchmark::State& state)
         state.PauseTiming();
         readings.grid.setRows(2);
         state.ResumeTiming();
-        if (!readings.engine.IMPORTIEREN("Zeilen", loggerFile))
+        if (!readings.engine.IMPORTIEREN("Zeilen", loggerFiles[lineCount(state)]))
             state.SkipWithError("the import failed");
     }
-    state.SetItemsProcessed(state.iterations() * Lines);
+    state.SetItemsProcessed(state.iterations() * lineCount(state));
 }
-BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
 
 // The least the import has to do: read the file and cut every line into its fields.
 void BM_ReadAndSplit(benchmark::State& state)
 {
     for (auto _ : state) {
-        QFile file(loggerFile);
+        QFile file(loggerFiles[lineCount(state)]);
         file.open(QIODevice::ReadOnly);
         const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         std::vector<QStringList> fields;
@@ -96,8 +105,8 @@ void BM_ReadAndSplit(benchmark::State& state)
             fields.push_back(line.split(u'\t'));
         benchmark::DoNotOptimize(fields.data());
     }
-    state.SetItemsProcessed(state.iterations() * Lines);
+    state.SetItemsProcessed(state.iterations() * lineCount(state));
 }
-BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndSplit)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,8 @@
-// Calculate First on a record of 5,000 readings, from the command to the page shown (the pause of
-// the completed bar left out), beside the evaluation alone, each iteration timing both in turn so
-// a busy machine slows them alike; the goal is a ratio of at most 3. Beside it the program's peak
-// memory on that road against its memory idle at the start page; the goal is at most 1.5.
+// Calculate First on a long record, at each of the reading counts, from the command to the page
+// shown (the pause of the completed bar left out), beside the evaluation alone, each iteration
+// timing both in turn so a busy machine slows them alike; the goal is a ratio of at most 3 at
+// 5,000 readings. Beside it the program's peak memory on that road against its memory idle at the
+// start page; the goal is at most 1.5.
 
 #include "BenchRun.h"
 #include "LongRecord.h"
@@ -9,7 +10,6 @@
 #include "platform/Environment.h"
 #include "platform/Workspace.h"
 #include "shell/frmMAIN.h"
-#include "support/StoredRecord.h"
 #include "support/TempWorkspace.h"
 
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ namespace {
 
 frmMAIN* mainWindow = nullptr;
 double idleMegabytes = 0;
-double peakMegabytes = 0;
+std::map<int, double> peakMegabytes; // by reading count
 
 // A value of the process's status in kB ("VmRSS", "VmHWM"), in MB.
 double statusMegabytes(const char* key)
@@ -64,6 +65,8 @@ double secondsOf(const std::function<void()>& work)
 
 void calculateFirstToPageShown(benchmark::State& state)
 {
+    const int count = static_cast<int>(state.range(0));
+    bench::activateLongRecord(mainWindow->cnnX(), count);
     double evaluationSeconds = 0;
     double roadSeconds = 0;
     for (auto _ : state) {
@@ -85,14 +88,14 @@ void calculateFirstToPageShown(benchmark::State& state)
     state.counters["evaluation_ms"] = 1000 * evaluationSeconds / iterations;
     state.counters["road_per_evaluation"] = roadSeconds / evaluationSeconds;
     state.counters["idle_MB"] = idleMegabytes;
-    state.counters["peak_MB"] = peakMegabytes;
-    state.counters["peak_per_idle"] = peakMegabytes / idleMegabytes;
+    state.counters["peak_MB"] = peakMegabytes[count];
+    state.counters["peak_per_idle"] = peakMegabytes[count] / idleMegabytes;
 }
 
-BENCHMARK(calculateFirstToPageShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(calculateFirstToPageShown)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
 
-// The program's main window on a workspace of its own folders, the long record stored, its
-// memory measured idle and at the peak of one Calculate First.
+// The program's main window on a workspace of its own folders, the long records stored, its
+// memory measured idle and at the peak of one Calculate First of each, the shortest first.
 class Road {
 public:
     Road()
@@ -102,13 +105,17 @@ public:
             throw std::runtime_error("the main window did not load");
         window_.show();
         mainWindow = &window_;
-        storeRecord(window_.cnnX(), 1, bench::longRecordSetup(), bench::longRecordReadings());
+        bench::storeLongRecords(window_.cnnX());
         platform::doEvents();
 
         idleMegabytes = statusMegabytes("VmRSS");
-        resetPeakMemory();
-        window_.mnuNEUBERECHNEN_Click();
-        peakMegabytes = statusMegabytes("VmHWM");
+        for (const int count : bench::readingCounts) {
+            bench::activateLongRecord(window_.cnnX(), count);
+            resetPeakMemory();
+            window_.mnuNEUBERECHNEN_Click();
+            peakMegabytes[count] = statusMegabytes("VmHWM");
+            closePages();
+        }
     }
 
     ~Road()

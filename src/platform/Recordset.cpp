@@ -166,6 +166,7 @@ void Recordset::Close()
     declarations_.clear();
     declarationsGeneration_ = 0;
     writeTexts_.clear();
+    resolvedNames_.clear();
 }
 
 void Recordset::requireOpen() const
@@ -230,12 +231,19 @@ int Recordset::RecordCount() const
     return count;
 }
 
-int Recordset::columnIndex(const QString& name) const
+// Names are matched regardless of case, which is slow to compare; a name asked for again in the
+// same spelling finds its column among those already resolved.
+int Recordset::columnIndex(const QString& name)
 {
     requireOpen();
+    for (const auto& [asked, column] : resolvedNames_)
+        if (asked == name)
+            return column;
     for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (columns_[c].name.compare(name, Qt::CaseInsensitive) == 0) {
+            resolvedNames_.emplace_back(name, static_cast<int>(c));
             return static_cast<int>(c);
+        }
     throw RuntimeError(err::ItemNotFound);
 }
 
@@ -336,12 +344,11 @@ QString Recordset::writeText(bool isNew, const std::vector<bool>& written)
 
 void Recordset::writeRow(Row& row)
 {
-    if (row.deleted)
-        return;
     const bool isNew = row.pendingInsert;
-    row.dirty.resize(columns_.size());
-    if (!isNew && std::ranges::find(row.dirty, true) == row.dirty.end())
+    // Leaving a row that was only read is the common case: it must not cost an allocation.
+    if (row.deleted || (!isNew && std::ranges::find(row.dirty, true) == row.dirty.end()))
         return;
+    row.dirty.resize(columns_.size());
 
     const std::shared_ptr<SqlStatement> stmt = writeStatement(writeText(isNew, row.dirty));
     int parameter = 1;

@@ -98,7 +98,7 @@ private:
 
     Value value(int column) const;
     void assign(int column, const Value& v);
-    int columnIndex(const QString& name) const;
+    int columnIndex(const QString& name);
     const ColumnInfo* declaration(int column);
     Row& currentRow();
     const Row& currentRow() const;
@@ -121,6 +121,9 @@ private:
     std::vector<Declaration> declarations_;
     unsigned long long declarationsGeneration_ = 0; // of the catalog they were taken from
     std::vector<WriteText> writeTexts_;
+    // The names asked for since Open, as asked, with the column each found: a loop over the rows
+    // asks for the same names on every row.
+    std::vector<std::pair<QString, int>> resolvedNames_;
 };
 
 } // namespace platform

@@ -230,6 +230,23 @@ TEST_F(ProjectDatabase, PositionZeroIsTheFirstSelectedColumn)
     EXPECT_EQ(column(QStringLiteral("SELECT [KOM] FROM [E1]")), QStringList{"erste Spalte"});
 }
 
+// A name is found again by its spelling on every row; a set opened anew has other columns.
+TEST_F(ProjectDatabase, NamesFindTheColumnsOfTheStatementOpenedLast)
+{
+    addRecord(1, QStringLiteral("A"), true);
+    db.Execute(QStringLiteral("UPDATE [E1] SET [KOM]='Feld' WHERE [ID]=1"));
+    const QString name = QStringLiteral("KOM");
+    Recordset rs("SELECT [KEN],[KOM] FROM [E1] WHERE [ID]=1", db);
+    EXPECT_EQ(rs.Fields(name).value(), Value::fromText(QStringLiteral("Feld")));
+    EXPECT_EQ(rs.Fields(QStringLiteral("kom")).value(), Value::fromText(QStringLiteral("Feld")));
+
+    rs.Open(QStringLiteral("SELECT [KOM],[KEN] FROM [E1] WHERE [ID]=1"), db);
+    EXPECT_EQ(rs.Fields(name).value(), Value::fromText(QStringLiteral("Feld")));
+    EXPECT_EQ(rs.Fields(QStringLiteral("kom")).value(), Value::fromText(QStringLiteral("Feld")));
+    rs.Open(QStringLiteral("SELECT [KEN] FROM [E1] WHERE [ID]=1"), db);
+    EXPECT_EQ(errorNumberOf([&] { rs.Fields(name); }), err::ItemNotFound);
+}
+
 TEST_F(ProjectDatabase, NullAndSingleValuesRoundTrip)
 {
     addRecord(1, QStringLiteral("A"), true);
