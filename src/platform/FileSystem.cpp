@@ -1,7 +1,10 @@
 #include "platform/FileSystem.h"
 
+#include "platform/FileLocks.h"
+#include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,9 +30,12 @@ namespace {
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
 // A folder is held by a shared open-file-description lock on it: the kernel drops it when the
-// process ends, and a test with another description sees every holder but the asker.
+// process ends, and a test with another description sees every holder but the asker. Where the
+// folder's file system keeps no locks, the lock lies on a stand-in for the folder in this
+// machine's temporary folder: programs on this machine still see each other there, programs on
+// other machines cannot be seen.
 struct HeldFolder {
-    int descriptor;
+    int descriptor; // -1: nothing could be locked, the hold is this process's alone
     int holders;
 };
 
@@ -44,13 +50,52 @@ int openFolder(const QString& folder)
     return ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// Whether a lock of another open file description than this one lies on the file.
-bool otherLockOn(int descriptor)
+QByteArray standInOf(const QString& canonicalFolder)
+{
+    const QByteArray hash = QCryptographicHash::hash(canonicalFolder.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return nativePath(QDir::tempPath() + u'/' + product::productName.toLower() + QStringLiteral("-hold-")
+                      + QString::fromLatin1(hash));
+}
+
+int openStandIn(const QString& canonicalFolder)
+{
+    const QByteArray path = standInOf(canonicalFolder);
+    // Another user's stand-in in a shared temporary folder may refuse to be opened for creation.
+    if (const int descriptor = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666); descriptor >= 0)
+        return descriptor;
+    return ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+}
+
+bool lockShared(int descriptor)
+{
+    struct flock shared { };
+    shared.l_type = F_RDLCK;
+    shared.l_whence = SEEK_SET;
+    return lockFile(descriptor, F_OFD_SETLK, shared) == 0;
+}
+
+enum class Lock { None, Held, Unknown };
+
+// Whether a lock of another open file description than this one lies on the file; Unknown where
+// the file system keeps no locks.
+Lock otherLockOn(int descriptor)
 {
     struct flock probe { };
     probe.l_type = F_WRLCK;
     probe.l_whence = SEEK_SET;
-    return ::fcntl(descriptor, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    if (lockFile(descriptor, F_OFD_GETLK, probe) != 0)
+        return Lock::Unknown;
+    return probe.l_type == F_UNLCK ? Lock::None : Lock::Held;
+}
+
+Lock otherLockOnFile(const QByteArray& path, int flags)
+{
+    const int descriptor = ::open(path.constData(), flags | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? Lock::None : Lock::Unknown;
+    const Lock lock = otherLockOn(descriptor);
+    ::close(descriptor);
+    return lock;
 }
 
 void refuseIfHeldElsewhere(const QString& file)
@@ -79,19 +124,20 @@ bool lockForWriting(int descriptor)
     struct flock exclusive { };
     exclusive.l_type = F_WRLCK;
     exclusive.l_whence = SEEK_SET;
-    return ::fcntl(descriptor, F_OFD_SETLK, &exclusive) == 0;
+    return lockFile(descriptor, F_OFD_SETLK, exclusive) == 0;
 }
 
 QString copySuffix() { return QStringLiteral(".copy-"); }
 
 // Copies the open source into a new file, locked while it is written so that no cleanup takes it
-// for a killed copy's leftover; the system's error code on failure, 0 on success.
+// for a killed copy's leftover; the system's error code on failure, 0 on success. Where the file
+// system keeps no locks it is written unlocked, and the cleanup goes by its name alone.
 int copyContents(int in, const QByteArray& temporary, mode_t mode)
 {
     const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (out < 0)
         return errno;
-    if (!lockForWriting(out)) {
+    if (!lockForWriting(out) && !locksRefused(errno)) {
         const int error = errno;
         ::close(out);
         return error;
@@ -218,12 +264,7 @@ void DeleteAbandonedCopies(const QString& target)
         if (::kill(writer, 0) == 0 || errno == EPERM)
             continue;
         const QByteArray path = nativePath(copy.filePath());
-        const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0)
-            continue;
-        const bool written = otherLockOn(descriptor);
-        ::close(descriptor);
-        if (!written)
+        if (otherLockOnFile(path, O_RDONLY) == Lock::None)
             ::unlink(path.constData());
     }
 }
@@ -242,19 +283,24 @@ bool FolderHold::hold(const QString& folder)
         folder_ = canonical;
         return true;
     }
-    const int descriptor = openFolder(canonical);
-    struct flock shared { };
-    shared.l_type = F_RDLCK;
-    shared.l_whence = SEEK_SET;
-    if (descriptor < 0 || ::fcntl(descriptor, F_OFD_SETLK, &shared) != 0) {
+    int descriptor = openFolder(canonical);
+    if (descriptor < 0)
+        failWithSystemError(errno, folder);
+    if (!lockShared(descriptor)) {
         const int error = errno;
-        if (descriptor >= 0)
+        ::close(descriptor);
+        if (!locksRefused(error))
+            failWithSystemError(error, folder);
+        // Without a stand-in either the program runs as before holds existed.
+        descriptor = openStandIn(canonical);
+        if (descriptor >= 0 && !lockShared(descriptor)) {
             ::close(descriptor);
-        failWithSystemError(error, folder);
+            descriptor = -1;
+        }
     }
     // Looked for after this program's own lock is taken: of two programs that start together at
     // least the second sees the first.
-    if (otherLockOn(descriptor)) {
+    if (descriptor >= 0 && otherLockOn(descriptor) == Lock::Held) {
         ::close(descriptor);
         return false;
     }
@@ -269,7 +315,8 @@ void FolderHold::release()
         return;
     auto& folders = heldFolders();
     if (auto held = folders.find(folder_); held != folders.end() && --held->holders == 0) {
-        ::close(held->descriptor);
+        if (held->descriptor >= 0)
+            ::close(held->descriptor);
         folders.erase(held);
     }
     folder_.clear();
@@ -282,13 +329,11 @@ bool HeldByAnotherProgram(const QString& file)
         return false;
     // The process's own holds share one description, which never conflicts with itself.
     if (const auto held = heldFolders().constFind(folder); held != heldFolders().constEnd())
-        return otherLockOn(held->descriptor);
-    const int descriptor = openFolder(folder);
-    if (descriptor < 0)
-        return false;
-    const bool held = otherLockOn(descriptor);
-    ::close(descriptor);
-    return held;
+        return held->descriptor >= 0 && otherLockOn(held->descriptor) == Lock::Held;
+    Lock lock = otherLockOnFile(nativePath(folder), O_RDONLY | O_DIRECTORY);
+    if (lock == Lock::Unknown)
+        lock = otherLockOnFile(standInOf(folder), O_RDONLY);
+    return lock == Lock::Held;
 }
 
 } // namespace platform::fs

@@ -14,7 +14,7 @@ qint64 FileSize(const QString& path);
 void DeleteFile(const QString& path);
 // Copies through a temporary file in the target's folder renamed into place, so the target is
 // never left half-written. The temporary file is "<target>.copy-<process id>", locked while
-// it is written.
+// it is written where the file system keeps locks.
 void CopyFile(const QString& source, const QString& target);
 // Deletes the temporary files of copies to target that a killed program left: each whose
 // process no longer runs and that no one holds locked. A temporary file of a running program
@@ -32,7 +32,8 @@ int errorNumberOfSystemError(int code);
 // CopyFile and ReplaceFile refuse with error 70 to change a file in that folder from any other
 // program. A hold belongs to the whole process (all holds of one folder count as one) and ends
 // with it, however the process ends. Only one program holds a folder: two that try at the same
-// moment may both be refused, never both admitted.
+// moment may both be refused, never both admitted. Where the folder's file system keeps no
+// locks, only the programs of this machine see each other's holds.
 class FolderHold {
 public:
     FolderHold() = default;
