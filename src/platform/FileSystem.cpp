@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSysInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -163,6 +166,51 @@ int copyContents(int in, const QByteArray& temporary, mode_t mode)
     return error;
 }
 
+// The writer a temporary copy's name gives: the machine (none in the names of older versions,
+// "<file>.copy-<pid>") and the process id.
+struct CopyWriter {
+    std::optional<QString> machine;
+    pid_t process = 0;
+};
+
+std::optional<CopyWriter> writerOf(const QString& nameAfterSuffix)
+{
+    const qsizetype dash = nameAfterSuffix.lastIndexOf(u'-');
+    const QString digits = nameAfterSuffix.mid(dash + 1);
+    const bool onlyDigits =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+    bool isNumber = false;
+    const pid_t process = onlyDigits ? digits.toInt(&isNumber) : 0;
+    if (!isNumber || process <= 0)
+        return std::nullopt;
+    if (dash < 0)
+        return CopyWriter{std::nullopt, process};
+    return CopyWriter{nameAfterSuffix.left(dash), process};
+}
+
+bool processRuns(pid_t process)
+{
+    // EPERM: it runs as another user.
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+// Whether the program that wrote a temporary copy is gone, so that the copy is a leftover. A copy
+// of another machine stays: its writer's lock may not reach this machine and its process id means
+// nothing here. On this machine the writer's lock tells where the file system keeps locks (a
+// process that took the writer's id since is no writer), its process id where it keeps none. A
+// copy whose name gives no machine is a leftover only when both tell so.
+bool writerIsGone(const QString& copy, const CopyWriter& writer)
+{
+    if (writer.machine && *writer.machine != machineName())
+        return false;
+    const Lock lock = otherLockOnFile(nativePath(copy), O_RDONLY);
+    if (lock == Lock::Held)
+        return false;
+    if (!writer.machine)
+        return lock == Lock::None && !processRuns(writer.process);
+    return lock == Lock::None || !processRuns(writer.process);
+}
+
 } // namespace
 
 int errorNumberOfSystemError(int code)
@@ -229,7 +277,7 @@ void CopyFile(const QString& source, const QString& target)
     // A replaced file keeps its permissions; a new one gets the usual ones.
     struct stat existing { };
     const bool replacing = ::stat(nativePath(target).constData(), &existing) == 0;
-    const QByteArray temporary = nativePath(target + copySuffix() + QString::number(::getpid()));
+    const QByteArray temporary = nativePath(temporaryCopyName(target, machineName(), ::getpid()));
     ::unlink(temporary.constData());
     int error = copyContents(in, temporary, 0666);
     ::close(in);
@@ -251,21 +299,33 @@ void ReplaceFile(const QString& source, const QString& target)
         failWithSystemError(errno, target);
 }
 
+QString machineName()
+{
+    static const QString name = [] {
+        QString machine = QSysInfo::machineHostName();
+        // Only what a file name can carry, without the separator of the process id.
+        for (QChar& c : machine) {
+            if (!c.isLetterOrNumber() && c != u'.' && c != u'_')
+                c = u'_';
+        }
+        return machine;
+    }();
+    return name;
+}
+
+QString temporaryCopyName(const QString& target, const QString& machine, qint64 process)
+{
+    return target + copySuffix() + machine + u'-' + QString::number(process);
+}
+
 void DeleteAbandonedCopies(const QString& target)
 {
     const QFileInfo file(target);
     const QString prefix = file.fileName() + copySuffix();
     for (const QFileInfo& copy : file.dir().entryInfoList({prefix + u'*'}, QDir::Files | QDir::Hidden)) {
-        bool isNumber = false;
-        const pid_t writer = copy.fileName().mid(prefix.size()).toInt(&isNumber);
-        if (!isNumber || writer <= 0 || writer == ::getpid())
-            continue;
-        // A process that runs, whoever it is now, may be the writer (EPERM: it runs as another user).
-        if (::kill(writer, 0) == 0 || errno == EPERM)
-            continue;
-        const QByteArray path = nativePath(copy.filePath());
-        if (otherLockOnFile(path, O_RDONLY) == Lock::None)
-            ::unlink(path.constData());
+        const std::optional<CopyWriter> writer = writerOf(copy.fileName().mid(prefix.size()));
+        if (writer && writerIsGone(copy.filePath(), *writer))
+            ::unlink(nativePath(copy.filePath()).constData());
     }
 }
 
