@@ -13,13 +13,19 @@ QString GetParentFolderName(const QString& path);
 qint64 FileSize(const QString& path);
 void DeleteFile(const QString& path);
 // Copies through a temporary file in the target's folder renamed into place, so the target is
-// never left half-written. The temporary file is "<target>.copy-<process id>", locked while
-// it is written.
+// never left half-written. The temporary file is temporaryCopyName(target, machineName(),
+// process id), locked while it is written where the file system keeps locks.
 void CopyFile(const QString& source, const QString& target);
-// Deletes the temporary files of copies to target that a killed program left: each whose
-// process no longer runs and that no one holds locked. A temporary file of a running program
-// stays (also one whose process id a new program took after the writer ended); a file that
-// cannot be deleted stays too, as it harms nothing.
+// This machine's name as the names of temporary copies carry it.
+QString machineName();
+// "<target>.copy-<machine>-<process id>".
+QString temporaryCopyName(const QString& target, const QString& machine, qint64 process);
+// Deletes the temporary files of copies to target that a killed program of this machine left:
+// where the file system keeps locks, each that no one holds locked; where it keeps none, each
+// whose process no longer runs. A copy of another machine stays, as its writer cannot be seen
+// from here; so does one of an older version, named "<target>.copy-<process id>", unless no lock
+// lies on it and its process no longer runs. A file that cannot be deleted stays too, as it
+// harms nothing.
 void DeleteAbandonedCopies(const QString& target);
 // Moves a file over another in one step.
 void ReplaceFile(const QString& source, const QString& target);
@@ -32,7 +38,8 @@ int errorNumberOfSystemError(int code);
 // CopyFile and ReplaceFile refuse with error 70 to change a file in that folder from any other
 // program. A hold belongs to the whole process (all holds of one folder count as one) and ends
 // with it, however the process ends. Only one program holds a folder: two that try at the same
-// moment may both be refused, never both admitted.
+// moment may both be refused, never both admitted. Where the folder's file system keeps no
+// locks, only the programs of this machine see each other's holds.
 class FolderHold {
 public:
     FolderHold() = default;

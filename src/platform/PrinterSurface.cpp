@@ -3,6 +3,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace platform {
@@ -13,8 +14,14 @@ PrinterSurface::~PrinterSurface() { endPainting(painter_); }
 
 QPainter& PrinterSurface::painter()
 {
-    if (!painter_ && !beginPainting(painter_, printer_))
-        throw RuntimeError(err::PrinterError);
+    if (!painter_) {
+        const QString file = printer_.outputFileName();
+        const bool makesFile = !file.isEmpty() && !QFileInfo::exists(file);
+        if (!beginPainting(painter_, printer_))
+            throw RuntimeError(err::PrinterError);
+        if (makesFile)
+            createdFile_ = file;
+    }
     return *painter_;
 }
 
@@ -32,16 +39,18 @@ void PrinterSurface::EndDoc()
     painter_.reset();
     if (!made)
         throw RuntimeError(err::PrinterError);
+    // The sheet is the user's now.
+    createdFile_.clear();
 }
 
 void PrinterSurface::KillDoc()
 {
-    const QString file = printer_.outputFileName();
-    if (file.isEmpty())
+    if (printer_.outputFileName().isEmpty())
         printer_.abort();
     endPainting(painter_);
-    if (!file.isEmpty())
-        QFile::remove(file);
+    if (!createdFile_.isEmpty())
+        QFile::remove(createdFile_);
+    createdFile_.clear();
 }
 
 void PrinterSurface::Cls()

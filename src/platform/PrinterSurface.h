@@ -21,7 +21,8 @@ public:
     void NewPage();
     // The sheet goes to the printer; a document that never started is not made either.
     void EndDoc();
-    // Abandons the document: nothing of it is printed and no file of it remains.
+    // Abandons the document: nothing of it is printed and no file it created remains. A file that
+    // was there before the document started is the user's and stays.
     void KillDoc();
 
     void Cls() override; // the paper cannot be wiped: only the position goes home
@@ -40,6 +41,7 @@ protected:
 private:
     QPrinter& printer_;
     std::optional<QPainter> painter_;
+    QString createdFile_; // the output file the document made; empty when it made none
 };
 
 } // namespace platform

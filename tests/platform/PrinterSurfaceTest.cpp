@@ -1,0 +1,72 @@
+// A print that is abandoned, whether it could not start or failed on the way, leaves no file it
+// made; a file that was there before the print is the user's and stays.
+#include "platform/PrinterSurface.h"
+#include "platform/RuntimeError.h"
+#include "support/ErrorNumber.h"
+#include "support/PdfPrinter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray contentsOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(PrinterSurface, AbandonedPrintRemovesOnlyTheFileItMade)
+{
+    enum class Before { Nothing, File, FileThatCannotBeWritten };
+    const struct {
+        const char* name;
+        Before before;
+        bool starts;
+        bool remains;
+    } cases[] = {
+        {"no file before", Before::Nothing, true, false},
+        {"a file before", Before::File, true, true},
+        {"a file before that the print cannot open", Before::FileThatCannotBeWritten, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/page.pdf");
+        // A running program's file cannot be opened for writing, whoever asks.
+        QProcess running;
+        if (c.before == Before::FileThatCannotBeWritten) {
+            ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), file));
+            ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            running.start(file, {QStringLiteral("600")});
+            ASSERT_TRUE(running.waitForStarted());
+        } else if (c.before == Before::File) {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the user's file");
+        }
+        const QByteArray before = contentsOf(file);
+        {
+            QPrinter printer;
+            printToPdf(printer, file);
+            PrinterSurface paper(printer);
+            EXPECT_EQ(errorNumberOf([&] { paper.StartDoc(); }), c.starts ? 0 : err::PrinterError);
+            if (c.starts)
+                paper.Line(10, 10, 100, 100);
+            paper.KillDoc();
+        }
+        EXPECT_EQ(QFile::exists(file), c.remains);
+        if (!c.starts) {
+            EXPECT_EQ(contentsOf(file), before);
+        }
+        running.kill();
+        running.waitForFinished();
+    }
+}
