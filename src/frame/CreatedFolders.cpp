@@ -1,8 +1,44 @@
 #include "frame/CreatedFolders.h"
 
+#include "frame/FrameTexts.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+// Whether anything stands at the path: a file, a folder, or a link, even one leading nowhere.
+bool isTaken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+// Says why `target` cannot be created: making `folder` on its way, inside `parent`, failed with
+// `error`.
+[[noreturn]] void refuse(const QString& target, const QString& folder, const QString& parent, int error)
+{
+    using frametext::FolderObstacle;
+    const auto [obstacle, blocker] = [&]() -> std::pair<FolderObstacle, QString> {
+        switch (error) {
+        case EEXIST:
+            return {FolderObstacle::FileInTheWay, folder};
+        case ENOTDIR:
+            return {FolderObstacle::FileInTheWay, parent};
+        case EACCES:
+        case EPERM:
+            return {FolderObstacle::NoPermission, parent};
+        case ENOENT:
+            return {FolderObstacle::ParentMissing, parent};
+        default:
+            return {FolderObstacle::Other, QString::number(error)};
+        }
+    }();
+    throw std::runtime_error(frametext::cannotCreateFolder(target, obstacle, blocker).toStdString());
+}
+
+} // namespace
 
 CreatedFolders::~CreatedFolders()
 {
@@ -12,12 +48,20 @@ CreatedFolders::~CreatedFolders()
 
 void CreatedFolders::make(const QString& path)
 {
-    QString outermostMissing;
-    for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath()); !QFileInfo::exists(folder);
-         folder = QFileInfo(folder).path())
-        outermostMissing = folder;
-    if (!outermostMissing.isEmpty())
-        created_ << outermostMissing;
-    if (!QDir().mkpath(path))
-        throw std::runtime_error("cannot create the folder " + path.toStdString());
+    const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing; // outermost first
+    for (QString folder = target; !isTaken(folder); folder = QFileInfo(folder).path())
+        missing.prepend(folder);
+    if (missing.isEmpty() && !QFileInfo(target).isDir())
+        refuse(target, target, QFileInfo(target).path(), EEXIST);
+    for (const QString& folder : missing) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+            const int error = errno;
+            if (error == EEXIST && QFileInfo(folder).isDir())
+                continue; // made meanwhile by someone else, and not ours to remove
+            refuse(target, folder, QFileInfo(folder).path(), error);
+        }
+        if (folder == missing.front())
+            created_ << folder;
+    }
 }

@@ -1,28 +1,11 @@
 #include "frame/FrameOptions.h"
 
+#include "frame/FrameTexts.h"
+
 #include <algorithm>
 #include <stdexcept>
 
-QString FrameOptions::usage()
-{
-    return QStringLiteral(
-               "TERRAVIO [--database-folder DIR] [--projects-folder DIR] [--project NAME] [--editor NAME]\n"
-               "         [--program-folder DIR] [--demo] [--start] [--help]\n"
-               "Creates what is missing of the workspace, writes the user's ADMIN row and, with --start,\n"
-               "starts SONDRU. Without arguments it does nothing. A run that fails removes the folders it created.\n"
-               "\n"
-               "  --database-folder DIR  folder of ARCHIV.mdb, VORGABE.mdb and VALREG.mdb\n"
-               "                         (default: db beside TERRAVIO)\n"
-               "  --projects-folder DIR  folder that holds the project folders (default: projects beside TERRAVIO)\n"
-               "  --project NAME         project folder to work in, created when missing (default: %1)\n"
-               "  --editor NAME          editor written into the ADMIN row (default: the user's login name)\n"
-               "  --program-folder DIR   folder of SONDRU and of its empty project database SONDRU.mdb\n"
-               "                         (default: prog beside TERRAVIO)\n"
-               "  --demo                 fill an empty project with two sample tests (default: off)\n"
-               "  --start                start SONDRU once the workspace is written (default: off)\n"
-               "  --help                 print this text and do nothing else")
-        .arg(FrameOptions().project);
-}
+QString FrameOptions::usage() { return frametext::usage(FrameOptions().project); }
 
 std::optional<FrameOptions> FrameOptions::parse(const QStringList& arguments, const QString& ownFolder)
 {
@@ -36,7 +19,7 @@ std::optional<FrameOptions> FrameOptions::parse(const QStringList& arguments, co
         const QString& option = arguments[i];
         const auto value = [&]() -> QString {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                throw std::invalid_argument("option " + option.toStdString() + " needs a value");
+                throw std::invalid_argument(frametext::optionNeedsValue(option).toStdString());
             return arguments[++i];
         };
         if (option == QLatin1String("--database-folder"))
@@ -56,13 +39,10 @@ std::optional<FrameOptions> FrameOptions::parse(const QStringList& arguments, co
         else if (option == QLatin1String("--help"))
             options.help = true;
         else
-            throw std::invalid_argument("unknown option " + option.toStdString());
+            throw std::invalid_argument(frametext::unknownOption(option).toStdString());
     }
     if (!options.help && !isProjectName(options.project))
-        throw std::invalid_argument(
-            "\"" + options.project.toStdString()
-            + "\" is no project name: a project name is a folder name, neither \".\" nor \"..\", "
-              "not beginning with \"-\", without \"/\", \"\\\" or control characters");
+        throw std::invalid_argument(frametext::noProjectName(options.project).toStdString());
     return options;
 }
 

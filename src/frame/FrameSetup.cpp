@@ -1,5 +1,6 @@
 #include "frame/FrameSetup.h"
 
+#include "frame/FrameTexts.h"
 #include "platform/Connection.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
@@ -60,7 +61,7 @@ void FrameSetup::createProject()
         return;
     const QString templateDatabase = options_.programFolder + u'/' + product::databaseFile;
     if (!platform::fs::FileExists(templateDatabase))
-        throw std::runtime_error("the empty database " + templateDatabase.toStdString() + " is missing");
+        throw std::runtime_error(frametext::missingTemplate(templateDatabase).toStdString());
     platform::fs::CopyFile(templateDatabase, projectDatabase());
 }
 
@@ -89,5 +90,5 @@ void FrameSetup::startProgram()
 {
     const QString program = options_.programFolder + u'/' + product::programTitle;
     if (!platform::environment().startProgram(program, {}))
-        throw std::runtime_error("cannot start " + program.toStdString());
+        throw std::runtime_error(frametext::cannotStart(program).toStdString());
 }

@@ -1,6 +1,7 @@
 #include "frame/DemoRecords.h"
 #include "frame/FrameOptions.h"
 #include "frame/FrameSetup.h"
+#include "platform/UserLocale.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,6 +10,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // Settled as SONDRU settles it, so both programs speak the same language to the user.
+    platform::setUserLocale(platform::UserLocale::fromSystem());
     QTextStream err(stderr);
     try {
         const auto options =
@@ -27,10 +30,10 @@ int main(int argc, char** argv)
         setup.finish();
         return 0;
     } catch (const std::invalid_argument& e) {
-        err << "TERRAVIO: " << e.what() << "\n" << FrameOptions::usage() << "\n";
+        err << "TERRAVIO: " << QString::fromUtf8(e.what()) << "\n" << FrameOptions::usage() << "\n";
         return 2;
     } catch (const std::exception& e) {
-        err << "TERRAVIO: " << e.what() << "\n";
+        err << "TERRAVIO: " << QString::fromUtf8(e.what()) << "\n";
         return 1;
     }
 }

@@ -281,8 +281,9 @@ private:
     }
 
     // Line 1 of a block holds the cycle number, which counts on from block to block. Missing
-    // cycles are said and counted up to it. After a damaged block the count takes the number as
-    // it is: the damaged cycle's row is written again, so the number may lie below the count.
+    // cycles are said and counted up to it; after a damaged block they are counted up to it
+    // unsaid. The count only goes up: a number below it, or none it can reach, would take it
+    // past the largest record number, which ends the import.
     bool cycleNumber(QStringView line, bool afterDamage)
     {
         const std::optional<double> cycle = numberIn(line);
@@ -291,7 +292,7 @@ private:
         if (*cycle == record_)
             return true;
         if (afterDamage) {
-            if (*cycle < 0 || *cycle > LargestRecordNumber || *cycle != std::floor(*cycle))
+            if (*cycle < record_ || *cycle > LargestRecordNumber || *cycle != std::floor(*cycle))
                 return false;
             record_ = int(*cycle);
             return true;

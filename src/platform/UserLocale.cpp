@@ -47,19 +47,25 @@ UserLocale UserLocale::english()
     return {QStringLiteral("en"), QLatin1Char('.'), QLatin1Char('/'), QLatin1Char(':'), DateOrder::DayMonthYear};
 }
 
-UserLocale UserLocale::fromSystem()
+UserLocale UserLocale::of(const QLocale& locale)
 {
-    const QLocale system = QLocale::system();
-    const QString datePattern = system.dateFormat(QLocale::ShortFormat);
-    const QString decimalPoint = system.decimalPoint();
+    // A C or POSIX locale is no user's choice but what an unset environment gives. The program
+    // speaks German there, so it takes the German forms too: its captions say "TT.MM.JJ", and
+    // what is typed under them and shown again must agree with them.
+    if (locale.language() == QLocale::C)
+        return german();
+    const QString datePattern = locale.dateFormat(QLocale::ShortFormat);
+    const QString decimalPoint = locale.decimalPoint();
     return {
-        system.name().section(QLatin1Char('_'), 0, 0),
+        locale.name().section(QLatin1Char('_'), 0, 0),
         decimalPoint.isEmpty() ? QLatin1Char('.') : decimalPoint.front(),
         firstSeparatorIn(datePattern, QLatin1Char('/')),
-        firstSeparatorIn(system.timeFormat(QLocale::ShortFormat), QLatin1Char(':')),
+        firstSeparatorIn(locale.timeFormat(QLocale::ShortFormat), QLatin1Char(':')),
         dateOrderOf(datePattern),
     };
 }
+
+UserLocale UserLocale::fromSystem() { return of(QLocale::system()); }
 
 const UserLocale& userLocale() { return current(); }
 

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+class QLocale;
+
 namespace platform {
 
 // What the program takes from the user's regional settings. Injectable, so tests choose the
@@ -18,7 +20,9 @@ struct UserLocale {
 
     static UserLocale german();  // de_DE: "1,5", "12.03.03", "14:05:30"
     static UserLocale english(); // en_GB: "1.5", "12/03/03", "14:05:30"
-    static UserLocale fromSystem();
+    // What a locale's forms give; a C or POSIX locale counts as German, forms included.
+    static UserLocale of(const QLocale& locale);
+    static UserLocale fromSystem(); // of the system's locale
 };
 
 const UserLocale& userLocale();

@@ -143,6 +143,7 @@ struct DamageCase {
     QByteArray file;
     QString message;
     QStringList valuesAfterOK; // the answer OK goes on; Cancel ends the reading with false
+    bool regularEndAfterOK = true;
 };
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
@@ -167,17 +168,25 @@ const DamageCase damageCases[] = {
      {"0:0=4", "0:1=1", "0:2=a", "0:3=b", "0:4=c", "1:0=4", "1:1=2", "1:2=d", "1:3=e", "1:4=f", "2:0=4", "2:1=5",
       "2:2=g", "2:3=h", "2:4=i"}},
     // After a damaged block start the reading looks for the next one and goes on from the cycle
-    // number after it: the block start found is not written.
+    // number after it, into the row before: the block start found is not written.
     {"TheFirstBlockDamaged",
      blockLayout(3),
      "5\n0\n9\n2\n1\nb\n",
      "Elektronikvorgaben passen nicht zur Struktur der Elektronikdatei!",
      {"0:1=1", "0:2=b"}},
     {"ALaterBlockDamaged",
+     blockLayout(4),
+     "3\n0\n4\n4\n3\n1\n5\n5\n9\n2\n7\n8\n3\n3\n6\n6\n",
+     "ZyklusNr. 1 der Elektronikdatei ist beschädigt!",
+     {"0:0=3", "0:1=0", "0:2=4", "0:3=4", "1:0=3", "1:1=1", "1:2=5", "1:3=5", "1:1=3", "1:2=6", "1:3=6"}},
+    // A block with a line too many: the count has gone past the damaged cycle, and the next
+    // block's cycle number lies below it, where counting on can never reach it.
+    {"ACycleBelowTheCountAfterADamagedBlock",
      blockLayout(3),
      "2\n0\na\n2\n1\n7\n8\n2\n2\nc\n",
      "ZyklusNr. 1 der Elektronikdatei ist beschädigt!",
-     {"0:0=2", "0:1=0", "0:2=a", "1:0=2", "1:1=1", "1:2=7", "1:1=2", "1:2=c"}},
+     {"0:0=2", "0:1=0", "0:2=a", "1:0=2", "1:1=1", "1:2=7"},
+     false},
 };
 
 } // namespace
@@ -189,7 +198,7 @@ TEST_P(LoggerFileDamage, TheUserGoesOnWithOKOrEndsTheReadingWithCancel)
     const LoggerReading read = readLoggerFile(c.file, c.presets, goingOn.ask());
     EXPECT_EQ(goingOn.asked, QStringList{c.message});
     EXPECT_EQ(shown(read), c.valuesAfterOK);
-    EXPECT_TRUE(read.regularEnd);
+    EXPECT_EQ(read.regularEnd, c.regularEndAfterOK);
 
     Questions cancelling{false, {}};
     const LoggerReading cancelled = readLoggerFile(c.file, c.presets, cancelling.ask());

@@ -506,8 +506,10 @@ TEST(ToDate, EnglishShortFormsAndOtherKinds)
 
 TEST(UserLocale, FromSystemFollowsTheSystemLocale)
 {
+    // A system locale without a convention (C) counts as German.
     const UserLocale system = UserLocale::fromSystem();
-    EXPECT_EQ(system.decimalSeparator, QLocale::system().decimalPoint().front());
+    const bool named = QLocale::system().language() != QLocale::C;
+    EXPECT_EQ(system.decimalSeparator, named ? QLocale::system().decimalPoint().front() : QLatin1Char(','));
     EXPECT_FALSE(system.language.isEmpty());
     EXPECT_FALSE(system.dateSeparator.isLetterOrNumber());
     EXPECT_FALSE(system.timeSeparator.isLetterOrNumber());

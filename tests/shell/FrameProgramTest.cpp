@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
 #include "platform/Settings.h"
+#include "support/LocaleScope.h"
 #include "support/TempWorkspace.h"
 
 #include <QDir>
@@ -49,6 +50,7 @@ TEST(FrameOptions, ParsesTheCommandLine)
 
 TEST(FrameOptions, UsageSaysWhatEachOptionDoesAndItsDefault)
 {
+    const LocaleScope english(platform::UserLocale::english());
     const QStringList lines = FrameOptions::usage().split(u'\n');
     const struct {
         const char* option;

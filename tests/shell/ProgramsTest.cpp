@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "frame/DemoRecords.h"
+#include "frame/FrameOptions.h"
 #include "platform/Connection.h"
 #include "platform/Environment.h"
 #include "schema/DatabaseSchema.h"
@@ -179,7 +180,9 @@ TEST(Programs, FrameProgramHelpPrintsTheUsageOnly)
                                       dir.path() + QStringLiteral("/config"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.output.startsWith(QStringLiteral("TERRAVIO [--database-folder DIR]"))) << run.output.toStdString();
+    // In the language the environment the tests run in gives the program.
+    const LocaleScope system(platform::UserLocale::fromSystem());
+    EXPECT_EQ(run.output, FrameOptions::usage() + u'\n');
     EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("TERRAVIO")});
 }
 
