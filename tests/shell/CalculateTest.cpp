@@ -9,6 +9,7 @@
 #include "shell/StatusPanel.h"
 #include "shell/mdiAUTOSTART.h"
 #include "support/CaseName.h"
+#include "support/CommandEventPump.h"
 #include "support/StoredRecord.h"
 
 #include <QGuiApplication>
@@ -167,6 +168,35 @@ TEST_F(Calculate, CommandsArrivingWhileTheFirstCalculationRunsAreDropped)
     EXPECT_EQ(main().inputForm(), nullptr);
     expectPageShown();
 }
+
+struct BuildCase {
+    const char* name;
+    const char* entry;
+    bool resultsValid; // Calculate needs them; Calculate First makes them
+};
+
+class PageClosedWhileBuilt : public Calculate, public ::testing::WithParamInterface<BuildCase> { };
+
+// The build and the showing of the page let events run. A close of the page arriving there (its
+// close box, Ctrl+F4) is refused: the command works on to the page it shows.
+TEST_P(PageClosedWhileBuilt, StaysAndIsShown)
+{
+    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    if (GetParam().resultsValid)
+        addResults(1, false);
+    const ClosingInsideEventPumps closing([this] { return singlePage(); });
+
+    ASSERT_TRUE(choose(GetParam().entry));
+
+    EXPECT_GT(closing.attempts(), 0);
+    EXPECT_TRUE(dialogs.shown().empty());
+    expectPageShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PageClosedWhileBuilt,
+                         ::testing::Values(BuildCase{"calculate first", "mnuNEUBERECHNEN", false},
+                                           BuildCase{"calculate", "mnuBERECHNEN", true}),
+                         CaseName());
 
 // A failure shows the command's box titled with its entry; Cancel leaves the command where it
 // failed, only the bar goes.
