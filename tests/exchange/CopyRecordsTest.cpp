@@ -132,6 +132,29 @@ TEST_F(CopyRecords, ADriveChosenWhileACopyLetsEventsRunIsPutBack)
     EXPECT_EQ(itemTexts(dialog.lstEXP()), QStringList({"X9 ()"}));
 }
 
+// Closed while a copy lets events run, the dialog would close the other project's connection
+// under the copy: the close is dropped, and the dialog works on.
+TEST_F(CopyRecords, ClosingWhileACopyLetsEventsRunIsDropped)
+{
+    addFullRecord(current(), 2, "A1");
+    addFullRecord(other, 4, "X9");
+    workspace.tag = QStringLiteral("Abbrechen");
+    openDialog();
+    dialog.show();
+
+    deliverInsideACommandsEventPump(workspace.commands(), [&] { dialog.cmdSCHLIESSEN().click(); });
+    deliverInsideACommandsEventPump(workspace.commands(), [&] { dialog.close(); });
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(workspace.tag, QStringLiteral("Abbrechen")) << "the dialog was unloaded";
+    selectRecords(dialog.lstIMP(), {"A1"});
+    dialog.cmdEXP().click();
+    EXPECT_EQ(recordIds(other), std::vector<int32_t>({4, 5}));
+
+    dialog.cmdSCHLIESSEN().click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(workspace.tag, QStringLiteral("OK"));
+}
+
 TEST_F(CopyRecords, ImportKeepsTheActiveFlagAndMarksTheAnswer)
 {
     addFullRecord(current(), 3, "OWN");
