@@ -15,4 +15,16 @@ void setMousePointer(int pointer)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
+int mousePointer()
+{
+    const QCursor* shown = QGuiApplication::overrideCursor();
+    if (!shown)
+        return 0;
+    return shown->shape() == Qt::WaitCursor ? 11 : 1;
+}
+
+MousePointerScope::MousePointerScope(int pointer) : previous_(mousePointer()) { setMousePointer(pointer); }
+
+MousePointerScope::~MousePointerScope() { setMousePointer(previous_); }
+
 } // namespace platform
