@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QRegularExpression>
 
 namespace {
 
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, PageClosedWhileBuilt,
                          CaseName());
 
 // A failure shows the command's box titled with its entry; Cancel leaves the command where it
-// failed, only the bar goes.
+// failed, the bar still shown, until the next Calculate hides it.
 TEST_F(Calculate, CancelInAnErrorBoxLeavesTheCommandWhereItFailed)
 {
     insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
@@ -213,7 +214,7 @@ TEST_F(Calculate, CancelInAnErrorBoxLeavesTheCommandWhereItFailed)
 
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(singlePage(), nullptr);
-    EXPECT_FALSE(main().progressVisible());
+    EXPECT_TRUE(main().progressVisible());
     EXPECT_TRUE(fileMenuEnabled());
     EXPECT_FALSE(pagePanelsShown());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -263,16 +264,20 @@ public:
     UnmeasurableWindow& window;
 };
 
-// The bar stops at whatever value the failure met; Cancel must not leave it standing there.
-TEST_P(CancelledAfterTheBarStarted, HidesTheBarAndEmptiesIt)
+// The bar stops at whatever value the failure met and stays there, shown, until the next
+// Calculate command takes it over; only the pointer is given back.
+TEST_P(CancelledAfterTheBarStarted, LeavesTheBarShownAtItsValue)
 {
     const CancelledCase& c = GetParam();
     const QString failure = (this->*c.fail)();
     dialogs.expectMessage(failure, QString::fromLatin1(c.title), Buttons::OKCancel, Answer::Cancel);
     (main().*c.command)();
     EXPECT_TRUE(dialogs.allAnswered());
-    EXPECT_FALSE(main().progressVisible());
-    EXPECT_EQ(main().progressValue(), 0);
+    EXPECT_TRUE(main().progressVisible());
+    const QStringList values = log->entries.filter(QRegularExpression(QStringLiteral("^\\d+$")));
+    EXPECT_EQ(QString::number(main().progressValue()), values.isEmpty() ? QStringLiteral("0") : values.last());
+    EXPECT_EQ(log->entries.filter(QStringLiteral("hidden")), QStringList());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CancelledAfterTheBarStarted,
