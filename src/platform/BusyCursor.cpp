@@ -23,8 +23,22 @@ int mousePointer()
     return shown->shape() == Qt::WaitCursor ? 11 : 1;
 }
 
-MousePointerScope::MousePointerScope(int pointer) : previous_(mousePointer()) { setMousePointer(pointer); }
+namespace {
+// Owners alive now: the outermost one ends with the default pointer, as a procedure of the Parts
+// ends with pointer 0, whatever pointer an earlier command left standing.
+int ownersAlive = 0;
+} // namespace
 
-MousePointerScope::~MousePointerScope() { setMousePointer(previous_); }
+MousePointerScope::MousePointerScope(int pointer) : previous_(ownersAlive > 0 ? mousePointer() : 0)
+{
+    ++ownersAlive;
+    setMousePointer(pointer);
+}
+
+MousePointerScope::~MousePointerScope()
+{
+    --ownersAlive;
+    setMousePointer(previous_);
+}
 
 } // namespace platform

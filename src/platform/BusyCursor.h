@@ -7,8 +7,9 @@ void setMousePointer(int pointer);
 // The pointer shown now, in the same numbers.
 int mousePointer();
 
-// Shows a pointer for its lifetime and afterwards gives back the one it found, also when its
-// procedure is left at a failure. Owners nest: an inner one leaves the outer one's pointer.
+// Shows a pointer for its lifetime and afterwards gives back the default pointer, also when its
+// procedure is left at a failure. Owners nest: an inner one gives back the pointer the outer one
+// shows.
 class MousePointerScope {
 public:
     explicit MousePointerScope(int pointer);

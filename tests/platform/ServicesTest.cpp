@@ -99,10 +99,12 @@ TEST(FileSystem, CopiesWholeFilesAndReportsMissingOnes)
 }
 
 // A procedure that shows the hourglass inside another's leaves the outer one's pointer, and the
-// outermost gives back the default, also when its procedure is left at a failure.
-TEST(MousePointer, OwnersNestAndGiveBackThePointerTheyFound)
+// outermost ends with the default, also when its procedure is left at a failure and whatever
+// pointer an earlier command left standing.
+TEST(MousePointer, OwnersNestAndTheOutermostEndsWithTheDefault)
 {
     using platform::mousePointer;
+    platform::setMousePointer(1);
     try {
         const platform::BusyCursor outer;
         {
