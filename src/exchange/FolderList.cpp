@@ -1,13 +1,18 @@
 #include "exchange/FolderList.h"
 
 #include "exchange/FolderPaths.h"
+#include "platform/CommandGuard.h"
 
 #include <QDir>
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
+    // Opening an entry refills the list; inside a running command it is dropped before that, so
+    // the list keeps showing the folder the dialog works with.
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const QString folder = item->data(Qt::UserRole).toString();
+        platform::runUserEvent([&] { setPath(folder); });
+    });
 }
 
 void FolderList::setPath(const QString& folder)

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 using platform::Connection;
 using platform::setTwipsGeometry;
@@ -134,8 +135,13 @@ void frmEXPIMP::buildControls()
     setTwipsGeometry(*cmdSCHLIESSEN_, QRectF(6810, 4650, 1600, 400));
 
     // Each reads the other project or copies records: never inside a copy that lets events run.
-    connect(drvEXP_, &QComboBox::currentIndexChanged, this,
-            [this] { platform::runUserEvent([this] { drvEXP_Change(); }); });
+    // A drive chosen inside a copy is dropped: the box shows again the drive of the folder listed.
+    connect(drvEXP_, &QComboBox::currentIndexChanged, this, [this] {
+        if (platform::runUserEvent([this] { drvEXP_Change(); }))
+            return;
+        const QSignalBlocker quiet(drvEXP_);
+        drvEXP_->setCurrentText(exchange::driveOf(dirEXP_->Path(), exchange::mountedDrives()));
+    });
     connect(dirEXP_, &FolderList::Change, this, [this] { platform::runUserEvent([this] { dirEXP_Change(); }); });
     connect(cmdEXP_, &QPushButton::clicked, this, [this] { platform::runUserEvent([this] { cmdEXP_Click(); }); });
     connect(cmdIMP_, &QPushButton::clicked, this, [this] { platform::runUserEvent([this] { cmdIMP_Click(); }); });

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <memory>
 
@@ -67,15 +68,19 @@ void mdiEINGABE::connectEvents()
         if (tab == ReadingsTab)
             drawCaptions(0);
     });
-    // Qt reports a change of the checked option, whether the user or the program made it.
-    connect(optM1_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            optM1_Click();
-    });
-    connect(optM3_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            optM3_Click();
-    });
+    // Qt reports a change of the checked option, whether the user or the program made it. The
+    // options lay the readings grid out again; a change dropped inside a command puts the option
+    // back, so that it shows the grid's layout.
+    const auto connectGaugeOption = [this](QRadioButton* option, QRadioButton* other, void (mdiEINGABE::*click)()) {
+        connect(option, &QRadioButton::toggled, this, [=, this](bool checked) {
+            if (!checked || runUserEvent([&] { (this->*click)(); }))
+                return;
+            const QSignalBlocker quiet(other);
+            other->setChecked(true);
+        });
+    };
+    connectGaugeOption(optM1_, optM3_, &mdiEINGABE::optM1_Click);
+    connectGaugeOption(optM3_, optM1_, &mdiEINGABE::optM3_Click);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == txtKEN_)
             identifierLeftByMouse(now);

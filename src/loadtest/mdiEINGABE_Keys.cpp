@@ -64,6 +64,9 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
 
 bool mdiEINGABE::keyPressed(QWidget& control, const QKeyEvent& key)
 {
+    // A key from a running command's event pump reaches no control: a store may be reading them.
+    if (platform::workspace().commands().dropsEvents())
+        return true;
     const bool leavesIdentifier = &control == txtKEN_ && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
     if (leavesIdentifier && !identifierAccepted())
         return true;
@@ -82,8 +85,10 @@ bool mdiEINGABE::Form_KeyDown(QWidget& control, const QKeyEvent& key)
     const bool ctrl = key.modifiers().testFlag(Qt::ControlModifier);
     const bool alt = key.modifiers().testFlag(Qt::AltModifier);
     const int grid = gridIndexOf(control);
+    // The keys that change the readings or the general data go through the guard, as the grid's
+    // own events do: a store that lets events run must not read half of them changed.
     if (isKeypadDecimal(key)) {
-        typeDecimalSeparator(control);
+        platform::runUserEvent([&] { typeDecimalSeparator(control); });
         return true;
     }
     if (alt && key.key() == Qt::Key_Q) {
@@ -92,7 +97,7 @@ bool mdiEINGABE::Form_KeyDown(QWidget& control, const QKeyEvent& key)
         return true;
     }
     if (ctrl && key.key() == Qt::Key_C && grid >= 0) {
-        FLX(grid).BEARBEITEN(code::Clipboard, 0);
+        platform::runUserEvent([&] { FLX(grid).BEARBEITEN(code::Clipboard, 0); });
         return true;
     }
     if (ctrl && key.key() == Qt::Key_S) {
@@ -102,7 +107,7 @@ bool mdiEINGABE::Form_KeyDown(QWidget& control, const QKeyEvent& key)
         return true;
     }
     if (ctrl && key.key() == Qt::Key_V && grid >= 0) {
-        FLX(grid).EINFUEGEN(code::Clipboard);
+        platform::runUserEvent([&] { FLX(grid).EINFUEGEN(code::Clipboard); });
         return true;
     }
     return false;

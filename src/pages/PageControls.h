@@ -3,8 +3,12 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
+namespace drawing {
+class ScrollBar;
+}
 namespace platform {
 class ScreenSurface;
 }
@@ -17,5 +21,9 @@ platform::ScreenSurface* pictureBox(QWidget* page, const QString& name);
 void placePicture(platform::ScreenSurface& picture, const QRectF& twips);
 // The widget's background as a colour value: red + 256 * green + 65536 * blue.
 int32_t windowColour(const QWidget& widget);
+// Redraws the table when the user moves its scroll bar. A move dropped inside a running command
+// puts the bar back where the table's rows are, so that the screen, and a later print that
+// reads the bar, show the same rows.
+void connectTableScroll(drawing::ScrollBar& bar, QWidget& page, std::function<void()> redraw);
 
 } // namespace pages

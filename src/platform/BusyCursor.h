@@ -4,14 +4,27 @@ namespace platform {
 
 // The original's Screen.MousePointer: 11 hourglass, 1 arrow, 0 the default pointer.
 void setMousePointer(int pointer);
+// The pointer shown now, in the same numbers.
+int mousePointer();
 
-// Shows the hourglass for its lifetime and restores the default pointer afterwards.
-class BusyCursor {
+// Shows a pointer for its lifetime and afterwards gives back the default pointer, also when its
+// procedure is left at a failure. Owners nest: an inner one gives back the pointer the outer one
+// shows.
+class MousePointerScope {
 public:
-    BusyCursor() { setMousePointer(11); }
-    ~BusyCursor() { setMousePointer(0); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
+    explicit MousePointerScope(int pointer);
+    ~MousePointerScope();
+    MousePointerScope(const MousePointerScope&) = delete;
+    MousePointerScope& operator=(const MousePointerScope&) = delete;
+
+private:
+    int previous_;
+};
+
+// The hourglass for the lifetime of a procedure.
+class BusyCursor : public MousePointerScope {
+public:
+    BusyCursor() : MousePointerScope(11) { }
 };
 
 } // namespace platform

@@ -21,11 +21,13 @@ bool CommandGuard::runEvent(const std::function<void()>& work)
 {
     if (!running_)
         return run(work);
-    if (insideEventPump())
+    if (dropsEvents())
         return false;
     work();
     return true;
 }
+
+bool CommandGuard::dropsEvents() const { return running_ && insideEventPump(); }
 
 bool runUserEvent(const std::function<void()>& work) { return workspace().commands().runEvent(work); }
 

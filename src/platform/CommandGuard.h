@@ -18,7 +18,9 @@ namespace platform {
 //   - a procedure other windows call through the workspace (a status-bar panel, Ctrl+S on the
 //     input form, a page key, Alt+Q) guards its own body:
 //         void frmMAIN::stbMAIN_PanelClick(int panel) { commands_.run([&] { ...panel's command... }); }
-//   - the close box: closeEvent ignores the close while a command runs.
+//   - the close box: closeEvent ignores the close while a command runs; a child window's close
+//     (close box, Ctrl+F4, the window menu's Close) from a running command's event pump is
+//     refused by the main window's filter on the MDI area.
 //   - an event of another window that starts work (a right press on a page's figure, the page
 //     settings' OK, the input grid, the exchange dialogs' buttons):
 //         connect(cmdOK_, &QPushButton::clicked, this, [this] { platform::runUserEvent([this] { cmdOK_Click(); }); });
@@ -38,6 +40,8 @@ public:
     bool runEvent(const std::function<void()>& work);
 
     bool isRunning() const { return running_; }
+    // Whether an event that arrives now is dropped: it comes out of a running command's event pump.
+    bool dropsEvents() const;
 
 private:
     bool running_ = false;

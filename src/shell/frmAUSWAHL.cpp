@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <optional>
 
@@ -74,9 +73,7 @@ QString frmAUSWAHL::mode() const { return workspace().Tag(); }
 
 void frmAUSWAHL::Form_Load()
 {
-    // A load left by Cancel must end the rules of loading too: the dialog stays open for the
-    // user's own choice, which the rules of the mode check.
-    const QScopedValueRollback loading(loading_, true);
+    loading_ = true;
     setCaptions();
     ErrorTrap trap = errorTrap();
     const BusyCursor busy;
@@ -86,6 +83,8 @@ void frmAUSWAHL::Form_Load()
         for (const ListedRecord& record : records)
             trap.step([&] { addEntry(record); });
         trap.step([&] { place(); });
+        // Only a load that reaches its end ends the rules of loading; Cancel leaves them.
+        loading_ = false;
     });
 }
 

@@ -66,6 +66,7 @@ private:
     QListWidget* lstKEN_;
     QPushButton* cmdOK_;
     QPushButton* cmdABBRECHEN_;
-    // Set while Form_Load runs, however it ends; clearing Open's preselection ends it early.
+    // Set from the start of Form_Load to its end; a load left by Cancel keeps it set, and
+    // clearing Open's preselection ends it early.
     bool loading_ = false;
 };

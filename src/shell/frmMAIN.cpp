@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,11 +34,28 @@ frmMAIN::frmMAIN()
     setStatusBar(stbMAIN_);
     mdiArea_ = new QMdiArea(this);
     setCentralWidget(mdiArea_);
+    // Every child window's frame joins the viewport; the filter watches each one's close.
+    mdiArea_->viewport()->installEventFilter(this);
     resize(1024, 768);
     connectCommands();
 }
 
 frmMAIN::~frmMAIN() = default;
+
+bool frmMAIN::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded && watched == mdiArea_->viewport()) {
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+            child->installEventFilter(this);
+    } else if (event->type() == QEvent::Close && watched != this && commands_.dropsEvents()) {
+        // A child window's close (its close box, Ctrl+F4, its window menu) from a running
+        // command's event pump: the command may be building, printing or storing that window,
+        // which would be freed under it. A close the command makes itself goes through.
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void frmMAIN::connectCommands()
 {

@@ -116,6 +116,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectCommands();
@@ -141,8 +142,6 @@ private:
     // So long the completed bar stays, for the user to see that the page is done.
     static constexpr int completedBarMilliseconds = 1500;
     void completeProgress(platform::ErrorTrap& trap);
-    // The bar hidden and empty, ready for the next command.
-    void clearProgress();
     void printPages(platform::ErrorTrap& trap);              // panel 11
     void closePages(platform::ErrorTrap& trap);              // panel 15
     void showPageChoice();                                   // panel 10

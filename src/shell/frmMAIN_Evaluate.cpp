@@ -118,7 +118,7 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
     // The record's new result row: it stays open over the evaluation and the page build, so
     // that only its flag is written at the end, over the results the evaluation stored.
     Recordset results;
-    const bool finished = trap.guard([&] {
+    trap.guard([&] {
         trap.step([this] { setProgressVisible(true); });
         int32_t id = 0;
         trap.step([&] {
@@ -171,15 +171,12 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
         trap.step([this] { setChanged(true); });
         trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
     });
-    // Cancel after a failure skips the steps that take the bar away.
-    if (!finished)
-        clearProgress();
 }
 
 void frmMAIN::mnuBERECHNEN_Click()
 {
     ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuBERECHNEN")));
-    const bool finished = trap.guard([&] {
+    trap.guard([&] {
         const BusyCursor busy;
         trap.step([this] { setProgressVisible(true); });
         trap.step([] { doEvents(); });
@@ -191,9 +188,6 @@ void frmMAIN::mnuBERECHNEN_Click()
         trap.step([this] { setChanged(true); });
         trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
     });
-    // Cancel after a failure skips the steps that take the bar away.
-    if (!finished)
-        clearProgress();
 }
 
 // A page that is loaded already is not built again. The page is built before it joins the
@@ -216,11 +210,6 @@ void frmMAIN::completeProgress(ErrorTrap& trap)
     trap.step([this] { setProgressValue(100); });
     trap.step([] { doEvents(); });
     trap.step([] { pause(completedBarMilliseconds); });
-    trap.step([this] { clearProgress(); });
-}
-
-void frmMAIN::clearProgress()
-{
-    setProgressVisible(false);
-    setProgressValue(0);
+    trap.step([this] { setProgressVisible(false); });
+    trap.step([this] { setProgressValue(0); });
 }

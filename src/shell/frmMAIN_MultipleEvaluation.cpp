@@ -26,7 +26,7 @@ const QString multiplePageName = QStringLiteral("mdiMSEITE1");
 void frmMAIN::mnuMBERECHNEN_Click()
 {
     ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuMBERECHNEN")));
-    const bool finished = trap.guard([&] {
+    trap.guard([&] {
         const BusyCursor busy;
         trap.step([this] { askCommentWhenNew(); });
         trap.step([this] { setProgressVisible(true); });
@@ -53,9 +53,6 @@ void frmMAIN::mnuMBERECHNEN_Click()
             menus_->action(QStringLiteral("mnuEXTRAS")).setEnabled(false);
         });
     });
-    // Cancel after a failure skips the steps that take the bar away.
-    if (!finished)
-        clearProgress();
 }
 
 // The header row of the multiple evaluation keeps the comment it was given; a new one asks for

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrinter>
 
 using namespace platform;
@@ -66,11 +67,13 @@ void frmMAIN::setPagePanelsVisible(bool visible)
 
 void frmMAIN::printPages(ErrorTrap& trap)
 {
-    std::vector<QWidget*> loaded;
+    // Each print lets events run; a page that went meanwhile is not printed from a freed pointer.
+    std::vector<QPointer<QWidget>> loaded;
     int active = 0;
     trap.step([&] {
-        loaded = shell::loadedResultPages(*mdiArea_);
-        active = shell::pageNumber(loaded, ActiveForm());
+        const std::vector<QWidget*> pages = shell::loadedResultPages(*mdiArea_);
+        loaded.assign(pages.begin(), pages.end());
+        active = shell::pageNumber(pages, ActiveForm());
     });
     const int count = static_cast<int>(loaded.size());
     PrintChoice choice;
@@ -86,7 +89,8 @@ void frmMAIN::printPages(ErrorTrap& trap)
     for (int page = range.first; page <= range.last; ++page) {
         trap.step([&] {
             printer.setOutputFileName(shell::printFileOfPage(kept.file(), page, range.count()));
-            pages::ResultPage* printed = pages::asResultPage(loaded[static_cast<std::size_t>(page - 1)]);
+            pages::ResultPage* printed =
+                pages::asResultPage(&existing(loaded[static_cast<std::size_t>(page - 1)].data()));
             if (!printed)
                 throw RuntimeError(err::ObjectDoesntSupport);
             printed->DRUCKEN();

@@ -53,8 +53,9 @@ bool frmMAIN::chooseRecords(const QString& mode)
 void frmMAIN::mnuNEU_Click()
 {
     ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuNEU")));
-    const bool finished = trap.run({
-        [] { setMousePointer(1); },
+    // The arrow goes with the command, also with one left by Cancel after a failure.
+    const MousePointerScope arrow(1);
+    trap.run({
         [this] { showInputForm(); },
         [this] {
             stbMAIN_->panel(6).setText(QStringLiteral("-"));
@@ -62,11 +63,7 @@ void frmMAIN::mnuNEU_Click()
         },
         [this] { setInputPanelsVisible(true); },
         [this] { setRecordMenusEnabled(false); },
-        [] { setMousePointer(0); },
     });
-    // Cancel after a failure skips the step that ends the arrow.
-    if (!finished)
-        setMousePointer(0);
 }
 
 void frmMAIN::mnuOEFFNEN_Click()

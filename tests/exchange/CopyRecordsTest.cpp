@@ -8,9 +8,12 @@
 #include "support/CaseName.h"
 #include "support/CommandEventPump.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using platform::Answer;
 using platform::Buttons;
@@ -93,6 +96,63 @@ TEST_F(CopyRecords, ButtonsPressedWhileACopyLetsEventsRunCopyNothing)
     // Pressed while the dialog waits for the user, the same button copies.
     dialog.cmdEXP().click();
     EXPECT_EQ(recordIds(other), std::vector<int32_t>({4, 5}));
+}
+
+// A folder or drive chosen while a copy lets events run is dropped: the controls keep showing
+// the project the copy works with, and its records.
+TEST_F(CopyRecords, AFolderOpenedWhileACopyLetsEventsRunKeepsTheList)
+{
+    addFullRecord(other, 4, "X9");
+    openDialog();
+    const QStringList folders = itemTexts(dialog.dirEXP());
+    dialog.dirEXP().setCurrentRow(0); // the drive's root, above the other project
+    const auto openCurrentEntry = [&] { QTest::keyClick(&dialog.dirEXP(), Qt::Key_Return); };
+
+    deliverInsideACommandsEventPump(workspace.commands(), openCurrentEntry);
+    EXPECT_EQ(dialog.dirEXP().Path(), QDir::cleanPath(otherFolder()));
+    EXPECT_EQ(itemTexts(dialog.dirEXP()), folders);
+    EXPECT_EQ(itemTexts(dialog.lstEXP()), QStringList({"X9 ()"}));
+
+    openCurrentEntry();
+    EXPECT_NE(dialog.dirEXP().Path(), QDir::cleanPath(otherFolder()));
+    EXPECT_TRUE(itemTexts(dialog.lstEXP()).isEmpty());
+}
+
+TEST_F(CopyRecords, ADriveChosenWhileACopyLetsEventsRunIsPutBack)
+{
+    addFullRecord(other, 4, "X9");
+    openDialog();
+    const QString drive = dialog.drvEXP().currentText();
+    dialog.drvEXP().addItem(QStringLiteral("/another-drive"));
+
+    deliverInsideACommandsEventPump(workspace.commands(),
+                                    [&] { dialog.drvEXP().setCurrentText(QStringLiteral("/another-drive")); });
+    EXPECT_EQ(dialog.drvEXP().currentText(), drive);
+    EXPECT_EQ(dialog.dirEXP().Path(), QDir::cleanPath(otherFolder()));
+    EXPECT_EQ(itemTexts(dialog.lstEXP()), QStringList({"X9 ()"}));
+}
+
+// Closed while a copy lets events run, the dialog would close the other project's connection
+// under the copy: the close is dropped, and the dialog works on.
+TEST_F(CopyRecords, ClosingWhileACopyLetsEventsRunIsDropped)
+{
+    addFullRecord(current(), 2, "A1");
+    addFullRecord(other, 4, "X9");
+    workspace.tag = QStringLiteral("Abbrechen");
+    openDialog();
+    dialog.show();
+
+    deliverInsideACommandsEventPump(workspace.commands(), [&] { dialog.cmdSCHLIESSEN().click(); });
+    deliverInsideACommandsEventPump(workspace.commands(), [&] { dialog.close(); });
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(workspace.tag, QStringLiteral("Abbrechen")) << "the dialog was unloaded";
+    selectRecords(dialog.lstIMP(), {"A1"});
+    dialog.cmdEXP().click();
+    EXPECT_EQ(recordIds(other), std::vector<int32_t>({4, 5}));
+
+    dialog.cmdSCHLIESSEN().click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(workspace.tag, QStringLiteral("OK"));
 }
 
 TEST_F(CopyRecords, ImportKeepsTheActiveFlagAndMarksTheAnswer)

@@ -4,6 +4,7 @@
 #include "exchange/FolderPaths.h"
 #include "exchange/frmEXPIMP.h"
 #include "support/CaseName.h"
+#include "support/FakeWorkspace.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -86,6 +87,7 @@ TEST(FolderList, OpeningAnEntryMakesItTheFolderAndAnnouncesTheChangeOnce)
 {
     QTemporaryDir root;
     QDir(root.path()).mkdir("inner");
+    const FakeWorkspace workspace; // whose guard an opened entry passes
     FolderList list;
     QSignalSpy changes(&list, &FolderList::Change);
     list.setPath(root.path());

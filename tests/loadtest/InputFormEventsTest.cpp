@@ -172,23 +172,45 @@ TEST_F(InputFormEvents, GridEventsFromARunningCommandsEventPumpChangeNoReading)
     // A store reads the grid row by row and lets events run on its way: a click or key that
     // changed the grid meanwhile would store half the old and half the new readings.
     prepareRows(3);
+    grid().setTextMatrix(2, Load, "0,08");
     goToCell(2, Load);
-    const QStringList before = columnTexts(Number);
+    QApplication::clipboard()->setText("1000");
+    // The grid with its captions, the gauge option, the clipboard and a box of the general data,
+    // as the store would see them.
+    const auto state = [&] {
+        QStringList cells;
+        for (int r = 0; r < grid().Rows(); ++r)
+            for (int c = 0; c < grid().Cols(); ++c)
+                cells << grid().TextMatrix(r, c);
+        return cells << (form->optM3().isChecked() ? "three gauges" : "one gauge") << QApplication::clipboard()->text()
+                     << form->txtQV().text();
+    };
+    const QStringList before = state();
+    const QStringList oneGaugeCaptions = captions();
+    // The option comes last: its click takes the focus from the grid.
     const std::pair<const char*, std::function<void()>> events[] = {
         {"row inserted", [&] { QTest::mouseClick(&form->cmdH(0), Qt::LeftButton); }},
         {"row removed", [&] { QTest::mouseClick(&form->cmdW(0), Qt::LeftButton); }},
         {"cell typed", [] { pressed(Qt::Key_5); }},
         {"cell double-clicked", [&] { QTest::mouseDClick(grid().viewport(), Qt::LeftButton); }},
+        {"cell copied by Ctrl+C", [] { pressed(Qt::Key_C, Qt::ControlModifier); }},
+        {"cell pasted by Ctrl+V", [] { pressed(Qt::Key_V, Qt::ControlModifier); }},
+        {"keypad decimal key", [] { pressed(Qt::Key_Comma, Qt::KeypadModifier); }},
+        {"general data typed", [&] { QTest::keyClick(&form->txtQV(), Qt::Key_7); }},
+        {"gauge option clicked", [&] { QTest::mouseClick(&form->optM3(), Qt::LeftButton); }},
     };
     for (const auto& [name, event] : events) {
         SCOPED_TRACE(name);
         deliverInsideACommandsEventPump(ws.commands(), event);
-        EXPECT_EQ(columnTexts(Number), before);
+        EXPECT_EQ(state(), before);
         EXPECT_FALSE(cellEditorOpen());
     }
-    // With no command running, the same button works.
+    // With no command running, the same button and option work.
     QTest::mouseClick(&form->cmdW(0), Qt::LeftButton);
-    EXPECT_EQ(columnTexts(Number).size(), before.size() - 1);
+    EXPECT_EQ(columnTexts(Number).size(), 2);
+    QTest::mouseClick(&form->optM3(), Qt::LeftButton);
+    EXPECT_TRUE(form->optM3().isChecked());
+    EXPECT_NE(captions(), oneGaugeCaptions);
 }
 
 TEST_F(InputFormEvents, RemovingEveryReadingAndStoringDeletesTheRecordsReadings)

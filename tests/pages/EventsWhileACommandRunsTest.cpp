@@ -30,15 +30,18 @@ bool modalWindowOpenedBy(const std::function<void()>& event)
     return opened;
 }
 
-// A scroll of a table's bar from inside a running command's event pump leaves the table as it was;
-// the same scroll with no command running draws the rows it shows.
+// A scroll of a table's bar from inside a running command's event pump leaves the table as it was,
+// and the bar where the table is: a print reads the bar. The same scroll with no command running
+// draws the rows it shows.
 void expectScrollingRedrawsOnlyOutsideACommand(platform::CommandGuard& commands, drawing::ScrollBar& bar,
                                                platform::ScreenSurface& table)
 {
     ASSERT_TRUE(bar.shown());
     const QImage drawn = table.image();
+    const int shownAt = bar.value();
     deliverInsideACommandsEventPump(commands, [&] { bar.setValue(bar.maximum()); });
     EXPECT_EQ(table.image(), drawn);
+    EXPECT_EQ(bar.value(), shownAt);
     bar.setValue(bar.minimum());
     bar.setValue(bar.maximum());
     EXPECT_NE(table.image(), drawn);

@@ -1,3 +1,4 @@
+#include "platform/BusyCursor.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
@@ -6,7 +7,9 @@
 #include "support/ErrorNumber.h"
 #include "support/TempWorkspace.h"
 
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -93,4 +96,33 @@ TEST(FileSystem, CopiesWholeFilesAndReportsMissingOnes)
     EXPECT_EQ(fs::FileSize(target), 3 << 20);
     fs::DeleteFile(target);
     EXPECT_FALSE(fs::FileExists(target));
+}
+
+// A procedure that shows the hourglass inside another's leaves the outer one's pointer, and the
+// outermost ends with the default, also when its procedure is left at a failure and whatever
+// pointer an earlier command left standing.
+TEST(MousePointer, OwnersNestAndTheOutermostEndsWithTheDefault)
+{
+    using platform::mousePointer;
+    platform::setMousePointer(1);
+    try {
+        const platform::BusyCursor outer;
+        {
+            const platform::BusyCursor inner;
+        }
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "the inner one cleared the outer one";
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            const platform::MousePointerScope arrow(1);
+            {
+                const platform::BusyCursor inner;
+                EXPECT_EQ(mousePointer(), 11);
+            }
+            EXPECT_EQ(mousePointer(), 1);
+        }
+        EXPECT_EQ(mousePointer(), 11);
+        throw platform::RuntimeError(platform::err::PermissionDenied);
+    } catch (const platform::RuntimeError&) {
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

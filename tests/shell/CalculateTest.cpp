@@ -9,10 +9,12 @@
 #include "shell/StatusPanel.h"
 #include "shell/mdiAUTOSTART.h"
 #include "support/CaseName.h"
+#include "support/CommandEventPump.h"
 #include "support/StoredRecord.h"
 
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QRegularExpression>
 
 namespace {
 
@@ -168,8 +170,37 @@ TEST_F(Calculate, CommandsArrivingWhileTheFirstCalculationRunsAreDropped)
     expectPageShown();
 }
 
+struct BuildCase {
+    const char* name;
+    const char* entry;
+    bool resultsValid; // Calculate needs them; Calculate First makes them
+};
+
+class PageClosedWhileBuilt : public Calculate, public ::testing::WithParamInterface<BuildCase> { };
+
+// The build and the showing of the page let events run. A close of the page arriving there (its
+// close box, Ctrl+F4) is refused: the command works on to the page it shows.
+TEST_P(PageClosedWhileBuilt, StaysAndIsShown)
+{
+    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    if (GetParam().resultsValid)
+        addResults(1, false);
+    const ClosingInsideEventPumps closing([this] { return singlePage(); });
+
+    ASSERT_TRUE(choose(GetParam().entry));
+
+    EXPECT_GT(closing.attempts(), 0);
+    EXPECT_TRUE(dialogs.shown().empty());
+    expectPageShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PageClosedWhileBuilt,
+                         ::testing::Values(BuildCase{"calculate first", "mnuNEUBERECHNEN", false},
+                                           BuildCase{"calculate", "mnuBERECHNEN", true}),
+                         CaseName());
+
 // A failure shows the command's box titled with its entry; Cancel leaves the command where it
-// failed, only the bar goes.
+// failed, the bar still shown, until the next Calculate hides it.
 TEST_F(Calculate, CancelInAnErrorBoxLeavesTheCommandWhereItFailed)
 {
     insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
@@ -183,7 +214,7 @@ TEST_F(Calculate, CancelInAnErrorBoxLeavesTheCommandWhereItFailed)
 
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(singlePage(), nullptr);
-    EXPECT_FALSE(main().progressVisible());
+    EXPECT_TRUE(main().progressVisible());
     EXPECT_TRUE(fileMenuEnabled());
     EXPECT_FALSE(pagePanelsShown());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -233,16 +264,20 @@ public:
     UnmeasurableWindow& window;
 };
 
-// The bar stops at whatever value the failure met; Cancel must not leave it standing there.
-TEST_P(CancelledAfterTheBarStarted, HidesTheBarAndEmptiesIt)
+// The bar stops at whatever value the failure met and stays there, shown, until the next
+// Calculate command takes it over; only the pointer is given back.
+TEST_P(CancelledAfterTheBarStarted, LeavesTheBarShownAtItsValue)
 {
     const CancelledCase& c = GetParam();
     const QString failure = (this->*c.fail)();
     dialogs.expectMessage(failure, QString::fromLatin1(c.title), Buttons::OKCancel, Answer::Cancel);
     (main().*c.command)();
     EXPECT_TRUE(dialogs.allAnswered());
-    EXPECT_FALSE(main().progressVisible());
-    EXPECT_EQ(main().progressValue(), 0);
+    EXPECT_TRUE(main().progressVisible());
+    const QStringList values = log->entries.filter(QRegularExpression(QStringLiteral("^\\d+$")));
+    EXPECT_EQ(QString::number(main().progressValue()), values.isEmpty() ? QStringLiteral("0") : values.last());
+    EXPECT_EQ(log->entries.filter(QStringLiteral("hidden")), QStringList());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CancelledAfterTheBarStarted,

@@ -1,6 +1,7 @@
 #include "RecordCommandsFixture.h"
 
 #include "loadtest/mdiEINGABE.h"
+#include "platform/Environment.h"
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
 #include "shell/MainMenu.h"
@@ -8,12 +9,14 @@
 #include "shell/StatusPanel.h"
 #include "shell/mdiAUTOSTART.h"
 #include "support/CaseName.h"
+#include "support/CommandEventPump.h"
 #include "support/LocaleScope.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -208,6 +211,29 @@ INSTANTIATE_TEST_SUITE_P(
         IdentifierCase{"quote trick", "x' OR '", {"1|A"}, {"1|A|Falsch", "2|x' OR '|Wahr"}, false},
         IdentifierCase{"named as the multiple evaluation", "M", {"0|M"}, {"0|M|Falsch", "1|M|Wahr"}, false}),
     CaseName());
+
+// A close of the input form (its close box, Ctrl+F4) that arrives while a store lets events run
+// is refused: the store reads the form and, when it ends without storing, the input goes on.
+TEST_F(InputPanels, TheFormClosedWhileItIsStoredStays)
+{
+    addWorkingRecord(3, QStringLiteral("A"), true);
+    newInput(QStringLiteral("A"));
+    QPointer<mdiEINGABE> shown = &form();
+    dialogs.expectMessage(overwriteQuestion(QStringLiteral("A")), QStringLiteral("OK"), Buttons::YesNo, Answer::No);
+    // The question lets events run, as the store's transfers do.
+    dialogs.setWhileMessageShown([](const platform::MessageRequest&) { platform::doEvents(); });
+    const ClosingInsideEventPumps closing([&] { return shown.data(); });
+
+    clickPanel(8);
+
+    EXPECT_GT(closing.attempts(), 0);
+    EXPECT_TRUE(dialogs.allAnswered());
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(main().inputForm(), shown.data());
+    EXPECT_TRUE(shown->isVisible());
+    expectInputEnded(false);
+    expectEndSteps(8);
+}
 
 TEST_F(InputPanels, ABlankIdentifierIsRefusedBeforeItIsLookedFor)
 {

@@ -5,6 +5,7 @@
 #include "shell/StatusPanel.h"
 #include "shell/frmANZEIGEN.h"
 #include "shell/mdiAUTOSTART.h"
+#include "support/CommandEventPump.h"
 #include "support/LocaleScope.h"
 
 #include <QLabel>
@@ -83,6 +84,25 @@ TEST_F(MultipleEvaluation, AsksForTheCommentOnceAndShowsThePageOfTheChosenRecord
     EXPECT_EQ(multiplePage(), page);
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(rows(QStringLiteral("SELECT [KOM] FROM [M1]")), QStringList({"Vergleich"}));
+}
+
+// The page's build lets events run after each figure, with the page already in its hidden
+// frame. A close of that frame arriving there (Ctrl+F4, its window menu) is refused: the page
+// is built whole and shown.
+TEST_F(MultipleEvaluation, APageClosedWhileItIsBuiltStaysAndIsShown)
+{
+    makeBothActive();
+    dialogs.expectInput(commentPrompt, commentTitle, QStringLiteral("Vergleich"));
+    const ClosingInsideEventPumps closing([this] { return multiplePage(); });
+
+    ASSERT_TRUE(choose("mnuMBERECHNEN"));
+
+    EXPECT_GT(closing.attempts(), 0);
+    EXPECT_TRUE(dialogs.allAnswered());
+    ASSERT_NE(multiplePage(), nullptr);
+    EXPECT_TRUE(multiplePage()->isVisible());
+    EXPECT_EQ(activePage(), multiplePage());
+    EXPECT_TRUE(pagePanelsShown());
 }
 
 TEST_F(MultipleEvaluation, CancelledCommentBoxGivesAnEmptyComment)

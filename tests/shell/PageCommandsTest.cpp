@@ -7,6 +7,7 @@
 #include "shell/StatusPanel.h"
 #include "shell/mdiAUTOSTART.h"
 #include "support/CaseName.h"
+#include "support/CommandEventPump.h"
 #include "support/PdfPrinter.h"
 #include "support/ProgramOutput.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 
 namespace {
@@ -157,6 +159,33 @@ TEST_F(PageCommands, WithTheStartPageActiveNoPageIsPreset)
 
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(printed(), QStringList{"seite.pdf"});
+}
+
+// The print lets events run after each figure. A close of the page arriving there (its close
+// box, Ctrl+F4) would free the page under its own print: it is refused, and the page prints
+// whole and stays. With no command running, the same close closes the page.
+TEST_F(PageCommands, APageClosedWhileItPrintsStaysAndPrintsWhole)
+{
+    ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+    QPointer<QWidget> page = singlePage();
+    dialogs.expectPrint({.minPage = 1, .maxPage = 1, .fromPage = 1, .toPage = 1}, {PrintChoice::Range::AllPages, 1, 1});
+    {
+        const ClosingInsideEventPumps closing([&] { return page.data(); });
+        clickPanel(11);
+        EXPECT_GT(closing.attempts(), 0);
+    }
+
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(dialogs.shown().empty());
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(main().ActiveForm(), page.data());
+    ASSERT_EQ(printed(), QStringList{"seite.pdf"});
+    EXPECT_TRUE(pdfText(pdf(QStringLiteral("seite.pdf"))).contains(QLatin1String("P1")));
+
+    qobject_cast<QMdiSubWindow*>(page->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page.isNull());
 }
 
 struct CloseCase {

@@ -2,6 +2,7 @@
 
 #include "support/CaseName.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -178,14 +179,16 @@ protected:
     UnmeasurableWindow& window;
 };
 
-// A load left at a failure, whichever the answer, ends the rules of loading: Select refuses a
-// record without results from the first click on, and the tip follows the entry.
-TEST_F(SelectionDialogOverUnmeasurableWindow, ALoadLeftAtAFailureStillAppliesTheModeRule)
+// OK in the box of a failed load goes on to the load's end, which ends the rules of loading:
+// Select refuses a record without results from the first click on, and the tip follows the
+// entry. Cancel leaves the load there, the rules of loading with it: no check, no tip.
+TEST_F(SelectionDialogOverUnmeasurableWindow, ALoadLeftAtAFailureKeepsTheLoadingRulesOnlyAfterCancel)
 {
     addRecords({});
     addResults(1, false);
     for (const Answer answer : {Answer::OK, Answer::Cancel}) {
-        SCOPED_TRACE(answer == Answer::OK ? "OK" : "Cancel");
+        const bool cancelled = answer == Answer::Cancel;
+        SCOPED_TRACE(cancelled ? "Cancel" : "OK");
         window.measurable = false;
         dialogs.expectMessage(UnmeasurableWindow::failure(), QStringLiteral("Datei/Auswahl"), Buttons::OKCancel,
                               answer);
@@ -194,12 +197,14 @@ TEST_F(SelectionDialogOverUnmeasurableWindow, ALoadLeftAtAFailureStillAppliesThe
         ASSERT_TRUE(dialogs.allAnswered());
 
         clickEntry(shown, QStringLiteral("A"));
-        dialogs.expectMessage(QStringLiteral("Datensatz B muß zuerst einzeln ausgewertet werden!"),
-                              QStringLiteral("Datei/Auswahl"), Buttons::OKOnly, Answer::OK);
+        if (!cancelled)
+            dialogs.expectMessage(QStringLiteral("Datensatz B muß zuerst einzeln ausgewertet werden!"),
+                                  QStringLiteral("Datei/Auswahl"), Buttons::OKOnly, Answer::OK);
         clickEntry(shown, QStringLiteral("B"), Qt::ControlModifier);
         EXPECT_TRUE(dialogs.allAnswered());
-        EXPECT_EQ(selectedEntries(shown), QStringList{"A"});
-        EXPECT_EQ(shown.lstKEN().toolTip(), QStringLiteral("comment of B"));
+        EXPECT_EQ(selectedEntries(shown), cancelled ? QStringList({"A", "B"}) : QStringList{"A"});
+        EXPECT_EQ(shown.lstKEN().toolTip(), cancelled ? QString() : QStringLiteral("comment of B"));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "pages/PageControls.h"
 #include "pages/PageLayout.h"
 #include "pages/StageColumns.h"
-#include "platform/CommandGuard.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
@@ -32,9 +31,8 @@ mdiMSEITE1::mdiMSEITE1(QWidget* parent)
     adoptPictures();
     // Only the table scrolls; the diagrams beside it stay as they are. Like any redraw it never
     // runs inside a build or print that lets events run.
-    connect(vscBILD130_, &drawing::ScrollBar::valueChanged, this, [this] {
-        platform::runUserEvent([this] { handle(QStringLiteral("vscBILD130_Change"), [this] { BILD130(); }); });
-    });
+    pages::connectTableScroll(*vscBILD130_, *this,
+                              [this] { handle(QStringLiteral("vscBILD130_Change"), [this] { BILD130(); }); });
 }
 
 mdiMSEITE1::~mdiMSEITE1() = default;

@@ -8,7 +8,6 @@
 #include "pages/PageControls.h"
 #include "pages/PageLayout.h"
 #include "pages/StageColumns.h"
-#include "platform/CommandGuard.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
@@ -31,12 +30,10 @@ mdiSEITE1::mdiSEITE1(QWidget* parent)
     adoptPictures();
     // Figure 13 clears the picture it shares with figure 14, which is therefore drawn again. Like
     // any redraw it never runs inside a build or print that lets events run.
-    connect(vscBILD13_, &drawing::ScrollBar::valueChanged, this, [this] {
-        platform::runUserEvent([this] {
-            handle(QStringLiteral("vscBILD13_Change"), [this] {
-                BILD13();
-                BILD14();
-            });
+    pages::connectTableScroll(*vscBILD13_, *this, [this] {
+        handle(QStringLiteral("vscBILD13_Change"), [this] {
+            BILD13();
+            BILD14();
         });
     });
 }
