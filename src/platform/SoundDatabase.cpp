@@ -21,8 +21,7 @@ bool holdsColumns(Connection& database, const QString& table, const QStringList&
     return !held.isEmpty();
 }
 
-} // namespace
-
+// What SQLite's quick check finds wrong in the open database; empty when it finds nothing.
 QStringList damageFound(Connection& database)
 {
     QStringList findings;
@@ -33,11 +32,11 @@ QStringList damageFound(Connection& database)
     return findings;
 }
 
-bool isSoundDatabase(const QString& path, const QMap<QString, QStringList>& tables)
+} // namespace
+
+bool isSoundDatabase(Connection& database, const QMap<QString, QStringList>& tables)
 {
     try {
-        Connection database;
-        database.Open(path);
         if (!damageFound(database).isEmpty())
             return false;
         for (auto table = tables.cbegin(); table != tables.cend(); ++table)
@@ -45,7 +44,18 @@ bool isSoundDatabase(const QString& path, const QMap<QString, QStringList>& tabl
                 return false;
         return true;
     } catch (const RuntimeError&) {
-        // A file the engine refuses to read is no sound database either.
+        return false;
+    }
+}
+
+bool isSoundDatabase(const QString& path, const QMap<QString, QStringList>& tables)
+{
+    try {
+        Connection database;
+        database.Open(path);
+        return isSoundDatabase(database, tables);
+    } catch (const RuntimeError&) {
+        // A file the engine refuses to open is no sound database either.
         return false;
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QDateTime;
 
@@ -13,17 +15,33 @@ namespace shell {
 // The journal SQLite keeps beside a database while a write runs, and leaves when the writer is killed.
 QString journalOf(const QString& database);
 
-// Copies the database source over target. A journal a killed writer left beside the source is
-// played back first; a source that does not open or fails the quick check is refused with
+// Copies the database source over target when it is sound and holds each of the tables (as
+// platform::isSoundDatabase judges it); false, with nothing copied, when the file is there but
+// is no such database. A journal a killed writer left beside the source is played back first.
+// A missing source, and a target marked read-only, are run-time errors.
+bool copySoundDatabase(const QString& source, const QString& target, const QMap<QString, QStringList>& tables);
+
+// Copies the database source over target; a source that is no sound database is refused with
 // err::OpenFailed naming the damage.
 void copyDatabase(const QString& source, const QString& target);
+
+// Copies the database source over target as copyDatabase does, after setting target aside
+// (setDatabaseAside); when the copy fails, target is put back. For a target that is no sound
+// database, which is kept for whoever can mend it.
+void copyDatabaseSettingTargetAside(const QString& source, const QString& target, const QDateTime& when);
+
+// Whether the database at path, with a journal beside it played back, is sound and holds each of
+// the tables. It is judged on a copy of both: the file and its journal stay as they are, so that
+// one found damaged can be set aside exactly as it was left.
+bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables);
 
 // Moves the database source over target in one step.
 void replaceDatabase(const QString& source, const QString& target);
 
 // Moves the database at path, and a journal beside it, to a new name beside them that carries
-// the date and time (SONDRU_defekt_2024-05-31_14-05-09.mdb); never over another file.
-void setDatabaseAside(const QString& path, const QDateTime& when);
+// the date and time (SONDRU_defekt_2024-05-31_14-05-09.mdb); never over another file. Returns
+// the new name.
+QString setDatabaseAside(const QString& path, const QDateTime& when);
 
 // Deletes a database file and a journal beside it.
 void deleteDatabase(const QString& path);

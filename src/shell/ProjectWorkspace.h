@@ -57,19 +57,21 @@ public:
     // run's own one, otherwise the one of the user's administration row, which the run claims.
     StartUp takeProject(platform::ErrorTrap& trap);
     // Keeps the working copy of an interrupted run when the user wants it and it is sound, makes
-    // it from the project database otherwise, and opens it.
+    // it from the project database otherwise (a project database that cannot serve ends the
+    // program), and opens it.
     StartUp openWorkingCopy(platform::ErrorTrap& trap);
 
     // Copies the working copy back over the project database, after offering compaction when it
-    // has grown; true when the copy arrived, which clears the changed flag.
+    // has grown; true when the copy arrived, which clears the changed flag. A project database
+    // that cannot serve is set aside first, never overwritten.
     bool save(const QString& title, const QString& compactionTitle);
     // Compacts the working copy and reports the result. A failed reopening of the working copy is
     // left to the caller's trap.
     void compact(const QString& title);
 
     // The exit's question whether the changes go into the project, asked only when there are
-    // any; true when the user cancelled the exit. A failed save keeps the working copy for the
-    // next start to offer.
+    // any; true when the exit stops: the user cancelled it, or the save failed, so the user can
+    // free the project's folder and save again, or quit without saving.
     bool askToSaveBeforeExit(const QString& title, const std::function<bool()>& save);
     // The run's end, as steps of the caller's trap: hands the administration row back to the
     // frame program, closes every connection and deletes the working copy this run used.
@@ -80,10 +82,13 @@ public:
 private:
     StartUp takeFrameProject(platform::ErrorTrap& trap);
     bool checkProjectFiles(); // false: a check ended the program
-    // False, after its message, when a file is there that cannot serve as the database: the start ends.
+    // False, after its message, when a file is there that cannot serve as the database.
     bool databaseServes(const QString& path, schema::Database database);
-    bool prepareWorkingCopy(platform::ErrorTrap& trap); // false: the user left the start-up
+    void warnUnusableDatabase(const QString& path, schema::Database database) const;
+    void warnNotStartedByFrameProgram() const;
+    StartUp prepareWorkingCopy(platform::ErrorTrap& trap);
     void setDamagedWorkingCopyAside();
+    void copyIntoProjectFile();
     void handBackAdministrationRow();
     void closeFrameConnections();
     QString projectDatabase() const;
@@ -98,8 +103,10 @@ private:
     int16_t sprache_ = 3;
     QString dezimalpunkt_;
     bool changed_ = false;
-    bool workingCopyOfThisRun_ = false;        // the start-up made or accepted the working copy
-    bool keepWorkingCopy_ = false;             // the exit's save failed: the next start offers the copy
+    bool workingCopyOfThisRun_ = false; // the start-up made or accepted the working copy
+    // The project file is the one the start-up copied from or a Save wrote: it needs no check
+    // before a Save replaces it.
+    bool projectFileKnownSound_ = false;
     platform::fs::FolderHold workingCopyHold_; // no other program deletes the copy this one uses
 };
 

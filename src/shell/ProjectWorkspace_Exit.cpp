@@ -24,10 +24,8 @@ bool ProjectWorkspace::askToSaveBeforeExit(const QString& title, const std::func
         Buttons::YesNoCancel, Icon::Question, title);
     if (answer == Answer::Cancel)
         return true;
-    // What a failed save left in the working copy is kept for the next start to offer.
-    if (answer == Answer::Yes && !save())
-        keepWorkingCopy_ = true;
-    return false;
+    // A failed save stops the exit: the changes are still only in the working copy.
+    return answer == Answer::Yes && !save();
 }
 
 void ProjectWorkspace::end(ErrorTrap& trap)
@@ -40,7 +38,7 @@ void ProjectWorkspace::end(ErrorTrap& trap)
     trap.step([&] { cnnX_->Close(); });
     trap.step([&] {
         const QString workingCopy = XMDBPFAD();
-        if (workingCopyOfThisRun_ && !keepWorkingCopy_ && fs::FileExists(workingCopy))
+        if (workingCopyOfThisRun_ && fs::FileExists(workingCopy))
             deleteDatabase(workingCopy);
     });
 }

@@ -8,10 +8,13 @@
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
+#include "schema/DatabaseSchema.h"
 #include "shell/DatabaseCompaction.h"
 #include "shell/DatabaseFiles.h"
 #include "shell/DatabaseSize.h"
 #include "shell/HelpFile.h"
+
+#include <QDateTime>
 
 using namespace platform;
 
@@ -56,7 +59,7 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
                 throw RuntimeError(err::PathNotFound);
             // A Save killed while copying leaves its temporary copy beside the project database.
             fs::DeleteAbandonedCopies(projectDatabase());
-            copyDatabase(XMDBPFAD(), projectDatabase());
+            copyIntoProjectFile();
             copied = true;
         },
         // Only a copy that arrived clears the flag: a failed save must still ask at exit.
@@ -70,6 +73,19 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
     if (!finished)
         setMousePointer(0);
     return finished && copied;
+}
+
+void ProjectWorkspace::copyIntoProjectFile()
+{
+    const QString project = projectDatabase();
+    // A run that kept an interrupted run's copy has not looked at the project file: one that
+    // became damaged may still hold what a mending can recover.
+    if (!projectFileKnownSound_ && fs::FileExists(project)
+        && !isSoundAsLeft(project, schema::tablesOf(schema::Database::Project)))
+        copyDatabaseSettingTargetAside(XMDBPFAD(), project, QDateTime::currentDateTime());
+    else
+        copyDatabase(XMDBPFAD(), project);
+    projectFileKnownSound_ = true;
 }
 
 void ProjectWorkspace::compact(const QString& title)

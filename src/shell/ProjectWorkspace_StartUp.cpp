@@ -75,16 +75,27 @@ StartUp ProjectWorkspace::takeProject(ErrorTrap& trap)
 StartUp ProjectWorkspace::takeFrameProject(ErrorTrap& trap)
 {
     const QString folder = DATENBANKPFAD();
-    if (!databaseServes(folder + QStringLiteral("/ARCHIV.mdb"), schema::Database::Archive)
-        || !databaseServes(DATENBANKPFAD() + QStringLiteral("/VORGABE.mdb"), schema::Database::Presets))
+    // Only the frame program writes the setting: without it there is no database to look in.
+    if (folder.isEmpty()) {
+        warnNotStartedByFrameProgram();
         return StartUp::Ended;
+    }
+    const QString archive = folder + QStringLiteral("/ARCHIV.mdb");
+    if (!databaseServes(archive, schema::Database::Archive))
+        return StartUp::Ended;
+    // The start-up reads nothing from the presets: one that cannot serve is met as a missing one
+    // is, by its message, and the run goes on without it.
+    const QString presets = DATENBANKPFAD() + QStringLiteral("/VORGABE.mdb");
+    const bool presetsServe = databaseServes(presets, schema::Database::Presets);
     if (!trap.run({[&] {
                        administration_ = std::make_unique<Connection>();
-                       administration_->Open(folder + QStringLiteral("/ARCHIV.mdb"));
+                       administration_->Open(archive);
                    },
                    [&] {
+                       if (!presetsServe)
+                           return;
                        cnnX_V_ = std::make_unique<Connection>();
-                       cnnX_V_->Open(DATENBANKPFAD() + QStringLiteral("/VORGABE.mdb"));
+                       cnnX_V_->Open(presets);
                    }}))
         return StartUp::Left;
     // A presets database that did not open is none for the rest of the run.
@@ -97,10 +108,7 @@ StartUp ProjectWorkspace::takeFrameProject(ErrorTrap& trap)
                    [&] { found = !admin.eof(); }}))
         return StartUp::Left;
     if (!found) {
-        warn(QStringLiteral("Programm ") + product::programTitle
-                 + QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!"),
-             QStringLiteral("Program ") + product::programTitle
-                 + QStringLiteral(" can used only via the frame program!"));
+        warnNotStartedByFrameProgram();
         return StartUp::Ended;
     }
     if (!trap.run({[&] { admin.MoveFirst(); },
@@ -136,9 +144,21 @@ bool ProjectWorkspace::databaseServes(const QString& path, schema::Database data
     // A missing file is met where it is opened or copied.
     if (!QFileInfo::exists(path) || isSoundDatabase(path, schema::tablesOf(database)))
         return true;
+    warnUnusableDatabase(path, database);
+    return false;
+}
+
+void ProjectWorkspace::warnUnusableDatabase(const QString& path, schema::Database database) const
+{
     const auto [german, english] = unusableDatabaseMessage(path, database);
     warn(german, english);
-    return false;
+}
+
+void ProjectWorkspace::warnNotStartedByFrameProgram() const
+{
+    warn(QStringLiteral("Programm ") + product::programTitle
+             + QStringLiteral(" kann nur über das Rahmenprogramm ausgeführt werden!"),
+         QStringLiteral("Program ") + product::programTitle + QStringLiteral(" can used only via the frame program!"));
 }
 
 } // namespace shell

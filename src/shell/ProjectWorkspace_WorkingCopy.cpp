@@ -6,7 +6,6 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
-#include "platform/SoundDatabase.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/DatabaseFiles.h"
 
@@ -18,14 +17,12 @@ namespace shell {
 
 StartUp ProjectWorkspace::openWorkingCopy(ErrorTrap& trap)
 {
-    if (!databaseServes(projectDatabase(), schema::Database::Project))
-        return StartUp::Ended;
-    if (!prepareWorkingCopy(trap) || !trap.run([this] { cnnX_->Open(XMDBPFAD()); }))
-        return StartUp::Left;
-    return StartUp::GoesOn;
+    if (const StartUp prepared = prepareWorkingCopy(trap); prepared != StartUp::GoesOn)
+        return prepared;
+    return trap.run([this] { cnnX_->Open(XMDBPFAD()); }) ? StartUp::GoesOn : StartUp::Left;
 }
 
-bool ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
+StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
 {
     // Copies a killed program left are removed while no other program can be making one here.
     fs::DeleteAbandonedCopies(projectDatabase());
@@ -35,7 +32,7 @@ bool ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
             fs::DeleteAbandonedCopies(XMDBPFAD());
             interrupted = fs::FileExists(XMDBPFAD());
         }))
-        return false;
+        return StartUp::Left;
     bool kept = false;
     if (interrupted) {
         const Answer answer =
@@ -47,29 +44,49 @@ bool ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
         kept = answer == Answer::Yes;
     }
     // A damaged copy would take the user's new work with it: no Save could carry that work into
-    // the project. It is kept aside for whoever can mend it, never overwritten.
-    if (kept && !isSoundDatabase(XMDBPFAD(), schema::tablesOf(schema::Database::Project))) {
-        kept = false;
-        if (!trap.run([this] { setDamagedWorkingCopyAside(); }))
-            return false;
+    // the project. It is kept aside for whoever can mend it, never overwritten. A copy that could
+    // not be judged is set aside too: the start from the project loses nothing.
+    if (kept) {
+        bool sound = false;
+        if (!trap.run([&] { sound = isSoundAsLeft(XMDBPFAD(), schema::tablesOf(schema::Database::Project)); }))
+            return StartUp::Left;
+        if (!sound) {
+            kept = false;
+            if (!trap.run([this] { setDamagedWorkingCopyAside(); }))
+                return StartUp::Left;
+        }
     }
-    if (!kept && !trap.run([this] { copyDatabase(projectDatabase(), XMDBPFAD()); }))
-        return false;
+    // Only a start that copies from the project file needs it sound: the kept copy of an
+    // interrupted run stays reachable whatever became of the project file.
+    if (!kept) {
+        bool sound = true;
+        if (!trap.run([&] {
+                sound = copySoundDatabase(projectDatabase(), XMDBPFAD(), schema::tablesOf(schema::Database::Project));
+                projectFileKnownSound_ = sound;
+            }))
+            return StartUp::Left;
+        if (!sound) {
+            warnUnusableDatabase(projectDatabase(), schema::Database::Project);
+            return StartUp::Ended;
+        }
+    }
     // Kept data of an interrupted run has not reached the project database: quitting must ask.
     changed_ = kept;
     workingCopyOfThisRun_ = true;
-    return true;
+    return StartUp::GoesOn;
 }
 
 void ProjectWorkspace::setDamagedWorkingCopyAside()
 {
-    setDatabaseAside(XMDBPFAD(), QDateTime::currentDateTime());
+    const QString aside = setDatabaseAside(XMDBPFAD(), QDateTime::currentDateTime());
     warn(QStringLiteral("Die bis zum Abbruch vorhandenen Daten sind beschädigt und können nicht verwendet werden!\n"
-                        "Es wird der zuletzt gespeicherte Stand von Projekt ")
-             + projekt_ + QStringLiteral(" geöffnet."),
+                        "Sie liegen unverändert in ")
+             + aside + QStringLiteral(".\nEs wird der zuletzt gespeicherte Stand von Projekt ") + projekt_
+             + QStringLiteral(" geöffnet."),
          QStringLiteral("The data till the interruption are damaged and cannot be used!\n"
-                        "The last saved state of project ")
-             + projekt_ + QStringLiteral(" is opened instead."));
+                        "They are kept unchanged in ")
+             + aside + QStringLiteral(".\nThe last saved state of project ") + projekt_
+             + QStringLiteral(" is opened instead."));
 }
 
 } // namespace shell

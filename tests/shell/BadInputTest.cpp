@@ -2,12 +2,15 @@
 
 #include "platform/Connection.h"
 #include "platform/Recordset.h"
+#include "shell/StatusBar.h"
+#include "shell/StatusPanel.h"
 #include "support/LocaleScope.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <functional>
 #include <string>
 
@@ -40,6 +43,44 @@ TEST_F(BadInput, SettingsKeyPointingNowhereEndsWithTheFrameProgramMessage)
         .expectMessage(frameMessage(), sondru, Buttons::OKOnly, Answer::OK);
     EXPECT_FALSE(start());
     EXPECT_FALSE(QFile::exists(files.workingCopy()));
+}
+
+// Only the frame program writes the database folder into the settings: a start without it shows
+// the frame program's message alone, before any database is looked for.
+TEST_F(BadInput, WithoutADatabaseFolderInTheSettingsOnlyTheFrameProgramMessageShows)
+{
+    enum class Setting { Empty, Missing };
+    const struct {
+        Setting setting;
+        int sprache;
+        const char* message;
+    } cases[] = {
+        {Setting::Empty, 3, "Programm SONDRU kann nur über das Rahmenprogramm ausgeführt werden!"},
+        {Setting::Missing, 3, "Programm SONDRU kann nur über das Rahmenprogramm ausgeführt werden!"},
+        {Setting::Missing, 1, "Program SONDRU can used only via the frame program!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        LocaleScope locale(localeOf(c.sprache));
+        InstalledWindow window;
+        if (c.setting == Setting::Empty)
+            window.setDATENBANKPFAD(QString());
+        else
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("TERRAVIO"),
+                      QStringLiteral("TERRAVIO"))
+                .remove(QStringLiteral("Extras/Datenbankpfad"));
+        ASSERT_TRUE(window.DATENBANKPFAD().isEmpty());
+
+        boxes.expectMessage(QString::fromUtf8(c.message), sondru, Buttons::OKOnly, Answer::OK);
+        EXPECT_FALSE(window.MDIForm_Load());
+        EXPECT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(QFile::exists(local.workingCopy()));
+        EXPECT_EQ(adminValue(local, QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
+    }
 }
 
 namespace {
@@ -138,40 +179,25 @@ TEST_F(BadInput, ProjectDatabaseThatCannotServeEndsTheStartAndStaysAsItWas)
     }
 }
 
-// The administration and presets databases are checked the same way before the start-up opens
-// them: the user's row is neither read nor written.
-TEST_F(BadInput, AdministrationOrPresetsDatabaseThatCannotServeEndsTheStart)
+// The administration database is checked the same way before the start-up opens it: the
+// user's row is neither read nor written.
+TEST_F(BadInput, AdministrationDatabaseThatCannotServeEndsTheStart)
 {
-    const struct {
-        SpoiltDatabase database;
-        const char* file;
-        const char* german;
-        const char* english;
-    } cases[] = {
-        {{"text", text, 3}, "ARCHIV.mdb", "Die Verwaltungsdatenbank ", "The administration database "},
-        {{"ADMIN without PROG", executing(QStringLiteral("ALTER TABLE [ADMIN] DROP COLUMN [PROG]")), 1},
-         "ARCHIV.mdb",
-         "Die Verwaltungsdatenbank ",
-         "The administration database "},
-        {{"random bytes", randomBytes, 3}, "VORGABE.mdb", "Die Vorgabedatenbank ", "The presets database "},
-        {{"no SONDRU_VE2", executing(QStringLiteral("DROP TABLE [SONDRU_VE2]")), 1},
-         "VORGABE.mdb",
-         "Die Vorgabedatenbank ",
-         "The presets database "},
+    const SpoiltDatabase cases[] = {
+        {"text", text, 3},
+        {"ADMIN without PROG", executing(QStringLiteral("ALTER TABLE [ADMIN] DROP COLUMN [PROG]")), 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.database.name);
+    for (const SpoiltDatabase& c : cases) {
+        SCOPED_TRACE(c.name);
         TempWorkspace local;
         ScriptedDialogs boxes;
-        LocaleScope locale(localeOf(c.database.sprache));
-        const QString path = local.databaseFolder() + u'/' + QString::fromLatin1(c.file);
+        LocaleScope locale(localeOf(c.sprache));
         const QString archive = local.databaseFolder() + QStringLiteral("/ARCHIV.mdb");
-        c.database.spoil(path);
-        const QByteArray before = checksumOf(path);
-        const QByteArray archiveBefore = checksumOf(archive);
-        boxes.expectMessage(c.database.sprache == 1 ? QString::fromUtf8(c.english) + path
+        c.spoil(archive);
+        const QByteArray before = checksumOf(archive);
+        boxes.expectMessage(c.sprache == 1 ? QStringLiteral("The administration database ") + archive
                                     + QStringLiteral(" is damaged or not a database of Terravio!")
-                                                    : QString::fromUtf8(c.german) + path
+                                           : QStringLiteral("Die Verwaltungsdatenbank ") + archive
                                     + QStringLiteral(" ist beschädigt oder keine Datenbank von Terravio!"),
                             sondru, Buttons::OKOnly, Answer::OK);
 
@@ -180,7 +206,60 @@ TEST_F(BadInput, AdministrationOrPresetsDatabaseThatCannotServeEndsTheStart)
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_FALSE(QFile::exists(local.workingCopy()));
-        EXPECT_EQ(checksumOf(path), before);
-        EXPECT_EQ(checksumOf(archive), archiveBefore);
+        EXPECT_EQ(checksumOf(archive), before);
+    }
+}
+
+// The start-up reads nothing from the presets database: one that cannot serve is met as a
+// missing one is, by its box, and the run goes on without it; the file stays as it was.
+TEST_F(BadInput, PresetsDatabaseThatCannotServeIsMetAsAMissingOne)
+{
+    const SpoiltDatabase cases[] = {
+        {"missing", [](const QString& path) { QFile::remove(path); }, 3},
+        {"random bytes", randomBytes, 3},
+        {"no SONDRU_VE2", executing(QStringLiteral("DROP TABLE [SONDRU_VE2]")), 1},
+        {"SONDRU_VE1 without ZL", executing(QStringLiteral("ALTER TABLE [SONDRU_VE1] DROP COLUMN [ZL]")), 3},
+    };
+    for (const SpoiltDatabase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        LocaleScope locale(localeOf(c.sprache));
+        const QString presets = local.databaseFolder() + QStringLiteral("/VORGABE.mdb");
+        addRecord(local.projectDatabase(), {.id = 1, .ken = QStringLiteral("A1")});
+        c.spoil(presets);
+        const QByteArray before = checksumOf(presets);
+        if (std::string(c.name) == "missing") {
+            platform::Connection unopened;
+            boxes.expectMessage(errorBox([&] { unopened.Open(presets); }), sondru, Buttons::OKCancel, Answer::OK);
+        } else {
+            boxes.expectMessage(c.sprache == 1 ? QStringLiteral("The presets database ") + presets
+                                        + QStringLiteral(" is damaged or not a database of Terravio!")
+                                               : QStringLiteral("Die Vorgabedatenbank ") + presets
+                                        + QStringLiteral(" ist beschädigt oder keine Datenbank von Terravio!"),
+                                sondru, Buttons::OKOnly, Answer::OK);
+        }
+
+        InstalledWindow window;
+        EXPECT_TRUE(window.MDIForm_Load());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.cnnX_V(), nullptr);
+        EXPECT_TRUE(window.cnnX().isOpen());
+        EXPECT_EQ(window.stbMAIN().panel(6).text(), QStringLiteral("A1"));
+        EXPECT_EQ(adminValue(local, QStringLiteral("PROG")), sondru);
+
+        changeWorkingCopy(window);
+        if (c.sprache == 1)
+            boxes.expectMessage(QStringLiteral("Do you want to save changes to project ") + local.project() + u'?',
+                                QStringLiteral("&Quit"), Buttons::YesNoCancel, Answer::Yes);
+        else
+            boxes.expectMessage(saveQuestion(local.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel,
+                                Answer::Yes);
+        window.mnuBEENDEN_Click();
+        EXPECT_TRUE(window.hasEnded());
+        EXPECT_EQ(integrity(local.projectDatabase()), QStringLiteral("ok"));
+        EXPECT_EQ(recordsIn(local.projectDatabase()), 2);
+        EXPECT_EQ(checksumOf(presets), before);
     }
 }

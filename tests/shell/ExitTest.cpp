@@ -1,9 +1,13 @@
 #include "ShellFixture.h"
 
 #include "pages/frmKONTEXT.h"
+#include "platform/FileSystem.h"
+#include "shell/MainMenu.h"
 #include "support/LocaleScope.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
@@ -119,15 +123,57 @@ TEST_F(Exit, TheEndOfTheProgramClosesThePageSettingsDialog)
     EXPECT_TRUE(settings.isNull());
 }
 
-TEST_F(Exit, ExitWhoseSaveFailedKeepsTheWorkingCopy)
+// A Save that fails while it runs from the exit question stops the exit: the changes are only in
+// the working copy, so the program keeps running with the changed flag set. Once the project's
+// folder takes the file again, the next exit saves them.
+TEST_F(Exit, SaveThatFailsAtTheExitStopsIt)
 {
-    changeWorkingCopy(main());
-    const QString failure = makeSaveFail();
-    dialogs.expectMessage(saveQuestion(), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Yes)
-        .expectMessage(failure, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
-    main().mnuBEENDEN_Click();
-    EXPECT_TRUE(main().hasEnded());
-    EXPECT_TRUE(QFile::exists(files.workingCopy()));
+    enum class Fault { ReadOnlyProjectFile, VanishedProjectFolder };
+    for (const Fault fault : {Fault::ReadOnlyProjectFile, Fault::VanishedProjectFolder}) {
+        SCOPED_TRACE(fault == Fault::ReadOnlyProjectFile ? "read-only project file" : "vanished project folder");
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        const QString project = local.projectDatabase();
+        addRecord(project, {.id = 1, .ken = QStringLiteral("A1")});
+        InstalledWindow window;
+        ASSERT_TRUE(window.MDIForm_Load());
+        changeWorkingCopy(window);
+        QString failure;
+        if (fault == Fault::ReadOnlyProjectFile) {
+            ASSERT_TRUE(QFile::setPermissions(project, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            failure = readOnlyFailure(project);
+        } else {
+            ASSERT_TRUE(QDir(local.projectFolder()).removeRecursively());
+            failure = errorBox([&] { platform::fs::CopyFile(local.workingCopy(), project); });
+        }
+        boxes
+            .expectMessage(::saveQuestion(local.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel,
+                           Answer::Yes)
+            .expectMessage(failure, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
+        window.menus().action(QStringLiteral("mnuBEENDEN")).trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(window.hasEnded());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.changed());
+        EXPECT_TRUE(window.cnnX().isOpen());
+        EXPECT_TRUE(QFile::exists(local.workingCopy()));
+        EXPECT_EQ(adminValue(local, QStringLiteral("PROG")), sondru);
+
+        if (fault == Fault::ReadOnlyProjectFile)
+            ASSERT_TRUE(QFile::setPermissions(
+                project, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        else
+            ASSERT_TRUE(QDir().mkpath(local.projectFolder()));
+        boxes.expectMessage(::saveQuestion(local.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel,
+                            Answer::Yes);
+        window.menus().action(QStringLiteral("mnuBEENDEN")).trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(window.hasEnded());
+        EXPECT_EQ(integrity(project), QStringLiteral("ok"));
+        EXPECT_EQ(recordsIn(project), 2);
+        EXPECT_FALSE(QFile::exists(local.workingCopy()));
+        EXPECT_EQ(adminValue(local, QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
+    }
 }
 
 TEST_F(Exit, KeptInterruptedRunMakesQuitAsk)

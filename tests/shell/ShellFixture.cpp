@@ -45,6 +45,13 @@ QString ShellFixture::makeSaveFail()
     return errorBox([&] { platform::fs::CopyFile(files.workingCopy(), files.projectDatabase()); });
 }
 
+QString ShellFixture::readOnlyFailure(const QString& target)
+{
+    const int denied = platform::err::PermissionDenied;
+    return platform::ErrorTrap::boxText(platform::vbErrorPrefix, denied,
+                                        platform::errorText(denied) + QStringLiteral(": ") + target);
+}
+
 UnmeasurableWindow& ShellFixture::useUnmeasurableWindow()
 {
     auto window = std::make_unique<UnmeasurableWindow>();

@@ -37,6 +37,8 @@ protected:
     static QString errorBox(const std::function<void()>& failing);
     // Removes the project folder, so that Save cannot copy; returns the error box that gives.
     QString makeSaveFail();
+    // The error box of a copy refused because its target is marked read-only.
+    static QString readOnlyFailure(const QString& target);
     // Before start(): the fixture's window becomes one whose client area can be made to fail.
     UnmeasurableWindow& useUnmeasurableWindow();
 

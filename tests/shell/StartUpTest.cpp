@@ -64,6 +64,33 @@ TEST_F(StartUp, NormalStartFillsTheWorkspaceAndThePanels)
     EXPECT_FALSE(main().progressVisible());
 }
 
+// The program needs its own tables and columns in the project file; what else the file holds it
+// starts with and saves back untouched.
+TEST_F(StartUp, ProjectFileWithExtraTablesAndColumnsStartsAndSavesThem)
+{
+    const QString project = files.projectDatabase();
+    addRecord(project, {.id = 1, .ken = QStringLiteral("A1")});
+    platform::Connection extended;
+    extended.Open(project);
+    extended.Execute(QStringLiteral("CREATE TABLE [NOTIZ] ([ID] INTEGER, [TEXT] VARCHAR(50));"
+                                    "INSERT INTO [NOTIZ] VALUES (1, 'bleibt');"
+                                    "ALTER TABLE [E1] ADD COLUMN [EXTRA] VARCHAR(20);"
+                                    "UPDATE [E1] SET [EXTRA] = 'auch'"));
+    extended.Close();
+
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(main().stbMAIN().panel(6).text(), QStringLiteral("A1"));
+    changeWorkingCopy(main());
+    EXPECT_TRUE(main().mnuSPEICHERN_Click());
+
+    EXPECT_EQ(integrity(project), QStringLiteral("ok"));
+    EXPECT_EQ(recordsIn(project), 2);
+    EXPECT_EQ(firstValue(project, QStringLiteral("SELECT [TEXT] FROM [NOTIZ]")), QStringLiteral("bleibt"));
+    EXPECT_EQ(firstValue(project, QStringLiteral("SELECT [EXTRA] FROM [E1] WHERE [KEN] = 'A1'")),
+              QStringLiteral("auch"));
+}
+
 TEST_F(StartUp, PanelSixShowsOneRecordWithItsCommentOrNone)
 {
     const struct {

@@ -79,21 +79,57 @@ void writeRandomBytesIntoTheMiddle(const QString& database)
     ASSERT_EQ(file.write(noise), noise.size());
 }
 
-QString damagedCopyMessage(int sprache, const QString& project)
+QString damagedCopyMessage(int sprache, const QString& project, const QString& aside)
 {
     return sprache == 1 ? QStringLiteral("The data till the interruption are damaged and cannot be used!\n"
-                                         "The last saved state of project ")
-            + project + QStringLiteral(" is opened instead.")
+                                         "They are kept unchanged in ")
+            + aside + QStringLiteral(".\nThe last saved state of project ") + project
+            + QStringLiteral(" is opened instead.")
                         : QStringLiteral("Die bis zum Abbruch vorhandenen Daten sind beschädigt und können nicht "
-                                         "verwendet werden!\nEs wird der zuletzt gespeicherte Stand von Projekt ")
-            + project + QStringLiteral(" geöffnet.");
+                                         "verwendet werden!\nSie liegen unverändert in ")
+            + aside + QStringLiteral(".\nEs wird der zuletzt gespeicherte Stand von Projekt ") + project
+            + QStringLiteral(" geöffnet.");
+}
+
+QString projectDamagedMessage(const QString& project)
+{
+    return QStringLiteral("Die Projektdatenbank ") + project
+        + QStringLiteral(" ist beschädigt oder keine Datenbank von SONDRU!");
+}
+
+// The files a damaged database was set aside as in a folder, with their paths.
+QStringList setAsideIn(const QString& folder)
+{
+    QStringList files;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("SONDRU_defekt_*.mdb")}, QDir::Files, QDir::Name))
+        files << folder + u'/' + name;
+    return files;
 }
 
 // The files a damaged working copy was set aside as, beside the working copy.
 QStringList setAside(const TempWorkspace& workspace)
 {
-    return QDir(platform::fs::GetParentFolderName(workspace.workingCopy()))
-        .entryList({QStringLiteral("SONDRU_defekt_*.mdb")}, QDir::Files, QDir::Name);
+    return setAsideIn(platform::fs::GetParentFolderName(workspace.workingCopy()));
+}
+
+// The box about a damaged working copy names the file it was set aside as, whose name carries
+// the moment: it is expected once that file is there, which is before the box shows.
+void expectDamagedCopyMessage(ScriptedDialogs& boxes, const TempWorkspace& workspace, int sprache)
+{
+    boxes.setWhileMessageShown([&boxes, &workspace, sprache](const platform::MessageRequest& request) {
+        const QStringList aside = setAside(workspace);
+        if (request.buttons == Buttons::OKOnly && aside.size() == 1)
+            boxes.expectMessage(damagedCopyMessage(sprache, workspace.project(), aside.front()), sondru,
+                                Buttons::OKOnly, Answer::OK);
+    });
+}
+
+void replaceByText(const QString& path)
+{
+    QFile::remove(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Dies ist keine Datenbank, sondern ein Text.\n");
 }
 
 QStringList identifiersIn(const QString& database)
@@ -169,19 +205,21 @@ TEST_F(WorkingCopySafety, DamagedWorkingCopyIsNeverSavedOverTheProject)
     dialogs.expectMessage(saveQuestion(files.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Yes)
         .expectMessage(refusal, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
     main().mnuBEENDEN_Click();
-    EXPECT_TRUE(main().hasEnded());
+    // The failed save stops the exit.
+    EXPECT_FALSE(main().hasEnded());
+    EXPECT_TRUE(main().changed());
     EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(QFileInfo(files.workingCopy()).size(), 30'000);
 
     EXPECT_EQ(integrity(files.projectDatabase()), QStringLiteral("ok"));
     EXPECT_EQ(recordsIn(files.projectDatabase()), 2);
-    // The next start offers the copy again.
-    EXPECT_EQ(QFileInfo(files.workingCopy()).size(), 30'000);
 }
 
-// A kept working copy that is damaged (random bytes written into it, or a foreign journal played
-// back into it when it is opened) is set aside, the user is told, and the run starts from the
-// project as saved; what the user then stores can be saved.
-TEST_F(WorkingCopySafety, DamagedKeptWorkingCopyIsSetAsideAndTheSavedProjectOpened)
+// A kept working copy that is damaged (random bytes written into it, or a foreign journal that
+// would be played back into it when it is opened) is set aside as it was left, journal and all,
+// the user is told where it lies, and the run starts from the project as saved; what the user
+// then stores can be saved.
+TEST_F(WorkingCopySafety, DamagedKeptWorkingCopyIsSetAsideAsItWasAndTheSavedProjectOpened)
 {
     enum class Damage { RandomBytes, ForeignJournal };
     const struct {
@@ -204,23 +242,23 @@ TEST_F(WorkingCopySafety, DamagedKeptWorkingCopyIsSetAsideAndTheSavedProjectOpen
         else
             leaveForeignJournal(local, local.workingCopy());
         const QByteArray damaged = checksumOf(local.workingCopy());
+        const QByteArray journal = checksumOf(shell::journalOf(local.workingCopy()));
 
-        boxes.expectMessage(interruptedRunQuestion(c.sprache), sondru, Buttons::YesNo, Answer::Yes)
-            .expectMessage(damagedCopyMessage(c.sprache, local.project()), sondru, Buttons::OKOnly, Answer::OK);
+        boxes.expectMessage(interruptedRunQuestion(c.sprache), sondru, Buttons::YesNo, Answer::Yes);
+        expectDamagedCopyMessage(boxes, local, c.sprache);
         InstalledWindow window;
         ASSERT_TRUE(window.MDIForm_Load());
         EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.shown().size(), 2u);
         EXPECT_EQ(window.stbMAIN().panel(6).text(), QStringLiteral("PLV-01"));
         EXPECT_FALSE(window.changed());
 
         const QStringList aside = setAside(local);
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(aside.front().endsWith(QLatin1String(".mdb"))) << aside.front().toStdString();
-        // The copy is set aside as it was found; only a journal it took in may have changed it.
-        if (c.damage == Damage::RandomBytes) {
-            EXPECT_EQ(checksumOf(platform::fs::GetParentFolderName(local.workingCopy()) + u'/' + aside.front()),
-                      damaged);
-        }
+        EXPECT_EQ(checksumOf(aside.front()), damaged);
+        EXPECT_EQ(checksumOf(shell::journalOf(aside.front())), journal);
+        EXPECT_EQ(QFile::exists(shell::journalOf(aside.front())), c.damage == Damage::ForeignJournal);
 
         changeWorkingCopy(window);
         EXPECT_TRUE(window.mnuSPEICHERN_Click());
@@ -233,6 +271,72 @@ TEST_F(WorkingCopySafety, DamagedKeptWorkingCopyIsSetAsideAndTheSavedProjectOpen
         EXPECT_EQ(identifiersIn(local.projectDatabase()), identifiers);
         EXPECT_EQ(setAside(local).size(), 1);
     }
+}
+
+// A damaged project file does not hide the kept work of an interrupted run: Yes keeps it without
+// looking at the project file, and Save writes a sound project file after setting the damaged
+// one aside as it was.
+TEST_F(WorkingCopySafety, UnsavedWorkStaysReachableWhenTheProjectFileIsDamaged)
+{
+    enum class Damage { Text, RandomBytes };
+    const struct {
+        Damage damage;
+        int sprache;
+    } cases[] = {{Damage::Text, 3}, {Damage::RandomBytes, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage == Damage::Text ? "text" : "random bytes");
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        LocaleScope locale(localeOf(c.sprache));
+        const QString project = local.projectDatabase();
+        addDemoRecords(project);
+        QStringList identifiers = identifiersIn(project);
+        leaveWorkingCopy(local);
+        addRecord(local.workingCopy(), {.id = 7, .ken = QStringLiteral("LEFT")});
+        if (c.damage == Damage::Text)
+            replaceByText(project);
+        else
+            writeRandomBytesIntoTheMiddle(project);
+        const QByteArray damaged = checksumOf(project);
+
+        boxes.expectMessage(interruptedRunQuestion(c.sprache), sondru, Buttons::YesNo, Answer::Yes);
+        InstalledWindow window;
+        ASSERT_TRUE(window.MDIForm_Load());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(window.changed());
+        EXPECT_TRUE(window.mnuSPEICHERN_Click());
+        EXPECT_FALSE(window.changed());
+        window.mnuBEENDEN_Click();
+        EXPECT_TRUE(window.hasEnded());
+
+        EXPECT_EQ(integrity(project), QStringLiteral("ok"));
+        identifiers << QStringLiteral("LEFT");
+        identifiers.sort();
+        EXPECT_EQ(identifiersIn(project), identifiers);
+        const QStringList aside = setAsideIn(local.projectFolder());
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(checksumOf(aside.front()), damaged);
+    }
+}
+
+// No to the question makes the working copy from the project file, which must serve: a damaged
+// one ends the start with its box, and the kept copy stays for the next start to offer.
+TEST_F(WorkingCopySafety, NoToTheInterruptedRunLeavesTheKeptCopyWhenTheProjectFileIsDamaged)
+{
+    leaveWorkingCopy(files);
+    addRecord(files.workingCopy(), {.id = 7, .ken = QStringLiteral("LEFT")});
+    replaceByText(files.projectDatabase());
+    const QByteArray kept = checksumOf(files.workingCopy());
+    const QByteArray damaged = checksumOf(files.projectDatabase());
+
+    dialogs.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, Answer::No)
+        .expectMessage(projectDamagedMessage(files.projectDatabase()), sondru, Buttons::OKOnly, Answer::OK);
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(checksumOf(files.workingCopy()), kept);
+    EXPECT_EQ(checksumOf(files.projectDatabase()), damaged);
+    EXPECT_EQ(identifiersIn(files.workingCopy()),
+              QStringList({QStringLiteral("LEFT"), QStringLiteral("PLV-01"), QStringLiteral("PLV-02")}));
 }
 
 TEST_F(WorkingCopySafety, StaleJournalIsNotPlayedIntoAFreshWorkingCopy)
@@ -313,4 +417,26 @@ TEST_F(WorkingCopySafety, CopiesOfKilledProgramsGoAtStartAndAtSave)
     EXPECT_EQ(recordsIn(project), 3);
     running.kill();
     running.waitForFinished();
+}
+
+// A project file marked read-only is read as any other, but Save does not replace it: its box
+// says so, the file stays as it was and the changes wait in the working copy.
+TEST_F(WorkingCopySafety, ReadOnlyProjectFileStartsAndItsSaveReportsTheFailure)
+{
+    const QString project = files.projectDatabase();
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(project, readOnly));
+    const QByteArray before = checksumOf(project);
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(main().stbMAIN().panel(6).text(), QStringLiteral("PLV-01"));
+
+    changeWorkingCopy(main());
+    dialogs.expectMessage(readOnlyFailure(project), QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
+    EXPECT_FALSE(main().mnuSPEICHERN_Click());
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(main().changed());
+    EXPECT_EQ(checksumOf(project), before);
+    EXPECT_FALSE(QFile::permissions(project) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_EQ(recordsIn(files.workingCopy()), 3);
 }
