@@ -232,10 +232,15 @@ int Recordset::RecordCount() const
 }
 
 // Names are matched regardless of case, which is slow to compare; a name asked for again in the
-// same spelling finds its column among those already resolved.
+// same spelling finds its column among those already resolved. A loop asks with the same string
+// on every row, and a copy of the asked string holds the very same characters, so it needs no
+// comparing at all.
 int Recordset::columnIndex(const QString& name)
 {
     requireOpen();
+    for (const auto& [asked, column] : resolvedNames_)
+        if (asked.constData() == name.constData() && asked.size() == name.size())
+            return column;
     for (const auto& [asked, column] : resolvedNames_)
         if (asked == name)
             return column;
