@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 
 namespace platform {
@@ -74,60 +75,90 @@ void bindColumnValue(sqlite3_stmt* stmt, int parameter, const ColumnInfo& column
 
 namespace {
 
+// Each call into the engine for a value costs about as much as the rest of reading it: the value
+// is taken from the statement once, its storage class asked once, before any conversion can change
+// it, and a number fetched once. The value is the statement's own, unguarded by a lock, which is
+// safe as each connection is used from one thread only (see Connection::Open); text is still read
+// through the statement, which reports a conversion that runs out of memory.
+struct Stored {
+    sqlite3_stmt* stmt;
+    int column;
+    sqlite3_value* value;
+    int storageClass;
+
+    bool numeric() const { return storageClass == SQLITE_INTEGER || storageClass == SQLITE_FLOAT; }
+    double number() const { return sqlite3_value_double(value); }
+    sqlite3_int64 integer() const { return sqlite3_value_int64(value); }
+    QString text() const { return columnText(stmt, column); }
+};
+
 // Whether a stored integer fits the type. A number written by a statement of its own may lie
 // beyond its column's integer type; it is then read as it is stored rather than wrapped.
 template <typename Integer>
-bool fits(sqlite3_stmt* stmt, int column)
+bool fits(sqlite3_int64 i)
 {
-    const sqlite3_int64 i = sqlite3_column_int64(stmt, column);
     return i >= std::numeric_limits<Integer>::min() && i <= std::numeric_limits<Integer>::max();
 }
 
-Value byStorageClass(sqlite3_stmt* stmt, int column)
+Value byStorageClass(const Stored& stored)
 {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-        if (fits<int32_t>(stmt, column))
-            return Value::fromInt32(sqlite3_column_int(stmt, column));
-        return Value::fromDouble(static_cast<double>(sqlite3_column_int64(stmt, column)));
-    case SQLITE_FLOAT:
-        return Value::fromDouble(sqlite3_column_double(stmt, column));
-    default:
-        return Value::fromText(columnText(stmt, column));
+    switch (stored.storageClass) {
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 i = stored.integer();
+        if (fits<int32_t>(i))
+            return Value::fromInt32(static_cast<int32_t>(i));
+        return Value::fromDouble(static_cast<double>(i));
     }
+    case SQLITE_FLOAT:
+        return Value::fromDouble(stored.number());
+    default:
+        return Value::fromText(stored.text());
+    }
+}
+
+// A stored number read as an integer type: a fraction is cut off as the engine does.
+template <typename Integer>
+std::optional<Integer> integerIn(const Stored& stored)
+{
+    const sqlite3_int64 i = stored.integer();
+    if (!fits<Integer>(i))
+        return std::nullopt;
+    return static_cast<Integer>(i);
 }
 
 } // namespace
 
 Value readColumnValue(sqlite3_stmt* stmt, int column, bool declared, Value::Kind kind)
 {
-    if (sqlite3_column_type(stmt, column) == SQLITE_NULL)
+    sqlite3_value* value = sqlite3_column_value(stmt, column);
+    const Stored stored{stmt, column, value, sqlite3_value_type(value)};
+    if (stored.storageClass == SQLITE_NULL)
         return Value::null();
     if (!declared)
-        return byStorageClass(stmt, column);
-    const bool numeric =
-        sqlite3_column_type(stmt, column) == SQLITE_INTEGER || sqlite3_column_type(stmt, column) == SQLITE_FLOAT;
+        return byStorageClass(stored);
     switch (kind) {
     case Value::Kind::Boolean:
-        return numeric ? Value::fromBool(sqlite3_column_double(stmt, column) != 0) : byStorageClass(stmt, column);
+        return stored.numeric() ? Value::fromBool(stored.number() != 0) : byStorageClass(stored);
     case Value::Kind::Int16:
-        return numeric && fits<int16_t>(stmt, column)
-            ? Value::fromInt16(static_cast<int16_t>(sqlite3_column_int(stmt, column)))
-            : byStorageClass(stmt, column);
+        if (stored.numeric())
+            if (const std::optional<int16_t> i = integerIn<int16_t>(stored))
+                return Value::fromInt16(*i);
+        return byStorageClass(stored);
     case Value::Kind::Int32:
-        return numeric && fits<int32_t>(stmt, column) ? Value::fromInt32(sqlite3_column_int(stmt, column))
-                                                      : byStorageClass(stmt, column);
+        if (stored.numeric())
+            if (const std::optional<int32_t> i = integerIn<int32_t>(stored))
+                return Value::fromInt32(*i);
+        return byStorageClass(stored);
     case Value::Kind::Single:
-        return numeric ? Value::fromSingle(static_cast<float>(sqlite3_column_double(stmt, column)))
-                       : byStorageClass(stmt, column);
+        return stored.numeric() ? Value::fromSingle(static_cast<float>(stored.number())) : byStorageClass(stored);
     case Value::Kind::Double:
-        return numeric ? Value::fromDouble(sqlite3_column_double(stmt, column)) : byStorageClass(stmt, column);
+        return stored.numeric() ? Value::fromDouble(stored.number()) : byStorageClass(stored);
     case Value::Kind::Date:
-        if (const auto d = parseIsoDateTime(columnText(stmt, column)))
+        if (const auto d = parseIsoDateTime(stored.text()))
             return Value::fromDate(*d);
-        return byStorageClass(stmt, column);
+        return byStorageClass(stored);
     default:
-        return Value::fromText(columnText(stmt, column));
+        return Value::fromText(stored.text());
     }
 }
 

@@ -115,10 +115,9 @@ void Recordset::readRows(SqlStatement& stmt, const Parameters& parameters)
             Row row;
             if (first)
                 row.rowid = stmt.rowid(0);
-            row.values.reserve(columns_.size());
             for (std::size_t c = 0; c < columns_.size(); ++c) {
                 const Column& column = columns_[c];
-                row.values.push_back(stmt.column(static_cast<int>(c) + first, column.declared, column.kind));
+                values_.push_back(stmt.column(static_cast<int>(c) + first, column.declared, column.kind));
             }
             rows_.push_back(std::move(row));
         }
@@ -162,6 +161,7 @@ void Recordset::Close()
     table_.clear();
     columns_.clear();
     rows_.clear();
+    values_.clear();
     position_ = 0;
     declarations_.clear();
     declarationsGeneration_ = 0;
@@ -191,7 +191,7 @@ void Recordset::skipDeleted()
 void Recordset::writeCurrentRow()
 {
     if (!eof())
-        writeRow(rows_[position_]);
+        writeRow(static_cast<std::size_t>(position_));
 }
 
 void Recordset::MoveFirst()
@@ -232,10 +232,15 @@ int Recordset::RecordCount() const
 }
 
 // Names are matched regardless of case, which is slow to compare; a name asked for again in the
-// same spelling finds its column among those already resolved.
+// same spelling finds its column among those already resolved. A loop asks with the same string
+// on every row, and a copy of the asked string holds the very same characters, so it needs no
+// comparing at all.
 int Recordset::columnIndex(const QString& name)
 {
     requireOpen();
+    for (const auto& [asked, column] : resolvedNames_)
+        if (asked.constData() == name.constData() && asked.size() == name.size())
+            return column;
     for (const auto& [asked, column] : resolvedNames_)
         if (asked == name)
             return column;
@@ -257,18 +262,18 @@ Field Recordset::Fields(int position)
     return Field(*this, position);
 }
 
-Recordset::Row& Recordset::currentRow() { return const_cast<Row&>(std::as_const(*this).currentRow()); }
-
-const Recordset::Row& Recordset::currentRow() const
+std::size_t Recordset::currentRow() const
 {
     if (eof() || rows_[position_].deleted)
         throw RuntimeError(err::NoCurrentRecord);
-    return rows_[position_];
+    return static_cast<std::size_t>(position_);
 }
+
+Value* Recordset::valuesOf(std::size_t row) { return values_.data() + row * columns_.size(); }
 
 Value Recordset::value(int column) const
 {
-    const Value& v = currentRow().values[column];
+    const Value& v = values_[currentRow() * columns_.size() + static_cast<std::size_t>(column)];
     return v.isEmpty() ? Value::null() : v;
 }
 
@@ -295,11 +300,12 @@ const ColumnInfo* Recordset::declaration(int column)
 
 void Recordset::assign(int column, const Value& v)
 {
-    Row& row = currentRow();
+    const std::size_t current = currentRow();
     const ColumnInfo* info = declaration(column);
     if (!info)
         throw RuntimeError(err::NotUpdatable);
-    row.values[column] = toColumnValue(*info, v);
+    valuesOf(current)[column] = toColumnValue(*info, v);
+    Row& row = rows_[current];
     row.dirty.resize(columns_.size());
     row.dirty[column] = true;
 }
@@ -312,7 +318,7 @@ void Recordset::AddNew()
     writeCurrentRow();
     Row row;
     row.pendingInsert = true;
-    row.values.assign(columns_.size(), Value());
+    values_.resize(values_.size() + columns_.size());
     rows_.push_back(std::move(row));
     position_ = static_cast<int>(rows_.size()) - 1;
 }
@@ -342,8 +348,9 @@ QString Recordset::writeText(bool isNew, const std::vector<bool>& written)
     return sql;
 }
 
-void Recordset::writeRow(Row& row)
+void Recordset::writeRow(std::size_t index)
 {
+    Row& row = rows_[index];
     const bool isNew = row.pendingInsert;
     // Leaving a row that was only read is the common case: it must not cost an allocation.
     if (row.deleted || (!isNew && std::ranges::find(row.dirty, true) == row.dirty.end()))
@@ -351,10 +358,11 @@ void Recordset::writeRow(Row& row)
     row.dirty.resize(columns_.size());
 
     const std::shared_ptr<SqlStatement> stmt = writeStatement(writeText(isNew, row.dirty));
+    const Value* values = valuesOf(index);
     int parameter = 1;
     for (std::size_t c = 0; c < columns_.size(); ++c)
         if (row.dirty[c])
-            stmt->bindColumn(parameter++, *declaration(static_cast<int>(c)), row.values[c]);
+            stmt->bindColumn(parameter++, *declaration(static_cast<int>(c)), values[c]);
     if (!isNew)
         stmt->bindRowid(parameter, row.rowid);
     stmt->run();
@@ -366,7 +374,7 @@ void Recordset::writeRow(Row& row)
 
 void Recordset::Delete()
 {
-    Row& row = currentRow();
+    Row& row = rows_[currentRow()];
     if (table_.isEmpty())
         throw RuntimeError(err::NotUpdatable);
     if (!row.pendingInsert) {

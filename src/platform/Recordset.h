@@ -88,9 +88,9 @@ private:
         std::vector<bool> written; // by column
         QString sql;
     };
+    // A row's values are columns_.size() consecutive values of values_, in the row's place.
     struct Row {
         long long rowid = 0;
-        std::vector<Value> values;
         std::vector<bool> dirty;    // by column; empty until a value is set
         bool pendingInsert = false; // added and not yet written
         bool deleted = false;
@@ -100,13 +100,13 @@ private:
     void assign(int column, const Value& v);
     int columnIndex(const QString& name);
     const ColumnInfo* declaration(int column);
-    Row& currentRow();
-    const Row& currentRow() const;
+    std::size_t currentRow() const;
+    Value* valuesOf(std::size_t row);
     void requireOpen() const;
     sqlite3* writableDatabase() const;
     void skipDeleted();
     void writeCurrentRow();
-    void writeRow(Row& row);
+    void writeRow(std::size_t row);
     QString writeText(bool isNew, const std::vector<bool>& written);
     void readRows(SqlStatement& statement, const Parameters& parameters);
     std::shared_ptr<SqlStatement> writeStatement(const QString& sql);
@@ -117,6 +117,8 @@ private:
     QString table_; // the single table this set reads from, empty when not updatable
     std::vector<Column> columns_;
     std::vector<Row> rows_;
+    // The values of all rows in one block: reading a row costs no allocation of its own.
+    std::vector<Value> values_;
     int position_ = 0;
     std::vector<Declaration> declarations_;
     unsigned long long declarationsGeneration_ = 0; // of the catalog they were taken from
