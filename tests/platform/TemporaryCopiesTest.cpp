@@ -2,6 +2,7 @@
 // keeps no locks too, and what a killed copy leaves is removed only when its writer is gone:
 // never a copy that another machine may still be writing.
 #include "platform/FileSystem.h"
+#include "support/CopyWriters.h"
 #include "support/ErrorNumber.h"
 #include "support/RefusedLocks.h"
 
@@ -30,35 +31,6 @@ void writeFile(const QString& path, const QByteArray& contents)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(contents), contents.size());
 }
-
-// The id a process had that has ended.
-qint64 idOfAnEndedProcess()
-{
-    QProcess ended;
-    ended.start(QStringLiteral("true"), {});
-    EXPECT_TRUE(ended.waitForStarted());
-    const qint64 id = ended.processId();
-    ended.waitForFinished();
-    return id;
-}
-
-// Holds a file locked for writing, as a program copying into it does.
-class WriteLock {
-public:
-    explicit WriteLock(const QString& path) : descriptor_(::open(QFile::encodeName(path).constData(), O_RDWR))
-    {
-        struct flock exclusive { };
-        exclusive.l_type = F_WRLCK;
-        exclusive.l_whence = SEEK_SET;
-        EXPECT_EQ(::fcntl(descriptor_, F_OFD_SETLK, &exclusive), 0);
-    }
-    ~WriteLock() { ::close(descriptor_); }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    int descriptor_;
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "frame/DemoRecords.h"
 #include "platform/FileSystem.h"
+#include "support/CopyWriters.h"
 #include "support/RefusedLocks.h"
 
 #include <QDir>
@@ -13,17 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The id a process had that has ended.
-qint64 idOfAnEndedProcess()
-{
-    QProcess ended;
-    ended.start(QStringLiteral("true"), {});
-    EXPECT_TRUE(ended.waitForStarted());
-    const qint64 id = ended.processId();
-    ended.waitForFinished();
-    return id;
-}
 
 // What a copy into the database leaves of a process of a machine.
 QString temporaryCopy(const QString& database, const QString& machine, qint64 process)

@@ -13,6 +13,7 @@
 #include "shell/DatabaseFiles.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
+#include "support/CopyWriters.h"
 #include "support/LocaleScope.h"
 
 #include <QDir>
@@ -142,17 +143,6 @@ QStringList identifiersIn(const QString& database)
     return identifiers;
 }
 
-// The id a process had that has ended.
-qint64 idOfAnEndedProcess()
-{
-    QProcess ended;
-    ended.start(QStringLiteral("true"), {});
-    EXPECT_TRUE(ended.waitForStarted());
-    const qint64 id = ended.processId();
-    ended.waitForFinished();
-    return id;
-}
-
 // What a copy into the database leaves of the process with the given id.
 QString temporaryCopy(const QString& database, qint64 process)
 {
@@ -162,24 +152,6 @@ QString temporaryCopy(const QString& database, qint64 process)
     file.write(QByteArray(8192, 'c'));
     return copy;
 }
-
-// Holds a file locked for writing, as a program copying into it does.
-class WriteLock {
-public:
-    explicit WriteLock(const QString& path) : descriptor_(::open(QFile::encodeName(path).constData(), O_RDWR))
-    {
-        struct flock exclusive { };
-        exclusive.l_type = F_WRLCK;
-        exclusive.l_whence = SEEK_SET;
-        EXPECT_EQ(::fcntl(descriptor_, F_OFD_SETLK, &exclusive), 0);
-    }
-    ~WriteLock() { ::close(descriptor_); }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    int descriptor_;
-};
 
 } // namespace
 
