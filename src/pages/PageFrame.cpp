@@ -9,8 +9,9 @@
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
+#include "platform/MainWindowServices.h"
+#include "platform/Project.h"
 #include "platform/Transaction.h"
-#include "platform/Workspace.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,7 +34,7 @@ PageFrame::~PageFrame() = default;
 
 void PageFrame::startBuilding()
 {
-    const QSizeF client = platform::workspace().clientAreaTwips();
+    const QSizeF client = platform::mainWindow().clientAreaTwips();
     setTwipsSize(client.width(), client.height());
     headAndFoot_ = true;
     numbering_ = true;
@@ -75,8 +76,7 @@ std::vector<platform::ScreenSurface*> PageFrame::visiblePictures() const
 void PageFrame::DRUCKEN()
 {
     printResultPage(
-        platform::workspace().cnnX(), printTitle_,
-        [this](platform::DrawingSurface& paper) { return printSheet(paper); },
+        platform::project().cnnX(), printTitle_, [this](platform::DrawingSurface& paper) { return printSheet(paper); },
         [this](platform::ErrorTrap& trap) {
             if (headAndFoot_)
                 trap.step([&] { KOPFFUSSZEICHNEN(0); });
@@ -169,7 +169,7 @@ void PageFrame::showEvent(QShowEvent* event)
 void PageFrame::Form_Activate()
 {
     // The page choice stays reachable by its key while its panel is hidden.
-    platform::workspace().setPanelVisible(10, false);
+    platform::mainWindow().setPanelVisible(10, false);
 }
 
 } // namespace pages

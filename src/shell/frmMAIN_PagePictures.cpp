@@ -38,7 +38,7 @@ void saveBitmap(const QPixmap& picture, const QString& folder, const QString& na
 
 void frmMAIN::saveScreenPicture(ErrorTrap& trap)
 {
-    const QString folder = PROJEKTSPFAD() + u'/' + stbMAIN_->panel(2).text() + QStringLiteral("/JPG");
+    const QString folder = project_.PROJEKTSPFAD() + u'/' + stbMAIN_->panel(2).text() + QStringLiteral("/JPG");
     trap.step([&] {
         if (!fs::FolderExists(folder))
             fs::CreateFolder(folder);

@@ -213,7 +213,7 @@ TEST_F(SelectionDialog, OkWritesTheSelectionIntoEveryListedRecordOnly)
     addRecords({"A", "C"});
     addWorkingRecord(6, QString(), true); // not listed: keeps its flag
     addWorkingRecord(0, QStringLiteral("M"), true);
-    main().setChanged(false);
+    main().project().setChanged(false);
     frmAUSWAHL& shown = open(QStringLiteral("L"));
     clickEntry(shown, QStringLiteral("A"), Qt::ControlModifier);
     clickEntry(shown, QStringLiteral("C"), Qt::ControlModifier);
@@ -224,7 +224,7 @@ TEST_F(SelectionDialog, OkWritesTheSelectionIntoEveryListedRecordOnly)
     EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
     EXPECT_EQ(rows(QStringLiteral("SELECT [ID],[AKT] FROM [E1] ORDER BY [ID]")),
               (QStringList{"0|Wahr", "1|Falsch", "2|Falsch", "3|Falsch", "4|Falsch", "5|Falsch", "6|Wahr"}));
-    EXPECT_FALSE(main().changed()) << "the command that showed the dialog decides";
+    EXPECT_FALSE(main().project().changed()) << "the command that showed the dialog decides";
 }
 
 TEST_F(SelectionDialog, OkInAnEmptyListWritesNothingAndConfirms)
@@ -273,10 +273,10 @@ TEST_F(SelectionDialog, EnterConfirmsAsTheOkButton)
 TEST_F(SelectionDialog, AFailedWriteShowsItsBoxCancelKeepsTheDialogOpenWithTheRowsWrittenSoFar)
 {
     addRecords({"A"});
-    main().cnnX().Execute(QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON [E1] WHEN NEW.[ID]=2 "
-                                         "BEGIN SELECT RAISE(ABORT,'refused'); END"));
+    main().project().cnnX().Execute(QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON [E1] WHEN NEW.[ID]=2 "
+                                                   "BEGIN SELECT RAISE(ABORT,'refused'); END"));
     const QString box =
-        errorBox([&] { main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=true WHERE [ID]=2")); });
+        errorBox([&] { main().project().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=true WHERE [ID]=2")); });
     frmAUSWAHL& shown = open(QStringLiteral("L"));
     clickEntry(shown, QStringLiteral("B"));
 

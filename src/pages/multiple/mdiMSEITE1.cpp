@@ -10,8 +10,9 @@
 #include "pages/StageColumns.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
+#include "platform/MainWindowServices.h"
+#include "platform/Project.h"
 #include "platform/RuntimeError.h"
-#include "platform/Workspace.h"
 
 #include <algorithm>
 
@@ -41,9 +42,9 @@ void mdiMSEITE1::Form_Load()
 {
     startBuilding();
     placePictures();
-    platform::Workspace& main = platform::workspace();
-    main.setProgressValue(40);
-    readInOneGo(main.cnnX(), [this] {
+    platform::MainWindowServices& window = platform::mainWindow();
+    window.setProgressValue(40);
+    readInOneGo(platform::project().cnnX(), [this] {
         e1_ = data::dataObjectOn(QStringLiteral("E1"));
         a1_ = data::dataObjectOn(QStringLiteral("A1"));
         a2_ = data::dataObjectOn(QStringLiteral("A2"));
@@ -54,16 +55,16 @@ void mdiMSEITE1::Form_Load()
 
     KOPFFUSSZEICHNEN(0);
     platform::doEvents();
-    main.setProgressValue(50);
+    window.setProgressValue(50);
     BILD110();
     platform::doEvents();
-    main.setProgressValue(70);
+    window.setProgressValue(70);
     BILD120();
     platform::doEvents();
-    main.setProgressValue(85);
+    window.setProgressValue(85);
     BILD130();
     platform::doEvents();
-    main.setProgressValue(95);
+    window.setProgressValue(95);
     // Later drawings keep the ranges stored now; the A1 row of record 0 is the main window's.
     BONEU_ = false;
 }

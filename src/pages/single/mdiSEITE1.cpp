@@ -10,8 +10,9 @@
 #include "pages/StageColumns.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
+#include "platform/MainWindowServices.h"
+#include "platform/Project.h"
 #include "platform/RuntimeError.h"
-#include "platform/Workspace.h"
 
 using platform::ScreenSurface;
 
@@ -44,8 +45,8 @@ void mdiSEITE1::Form_Load()
 {
     startBuilding();
     placePictures();
-    platform::Workspace& main = platform::workspace();
-    readInOneGo(main.cnnX(), [this] {
+    platform::MainWindowServices& window = platform::mainWindow();
+    readInOneGo(platform::project().cnnX(), [this] {
         e1_ = data::dataObjectOn(QStringLiteral("E1"));
         a1_ = data::dataObjectOn(QStringLiteral("A1"));
         a2_ = data::dataObjectOn(QStringLiteral("A2"));
@@ -56,18 +57,18 @@ void mdiSEITE1::Form_Load()
 
     KOPFFUSSZEICHNEN(0);
     platform::doEvents();
-    main.setProgressValue(50);
+    window.setProgressValue(50);
     BILD11();
     platform::doEvents();
-    main.setProgressValue(65);
+    window.setProgressValue(65);
     BILD12();
     platform::doEvents();
-    main.setProgressValue(80);
+    window.setProgressValue(80);
     BILD13();
     platform::doEvents();
     BILD14();
     platform::doEvents();
-    main.setProgressValue(95);
+    window.setProgressValue(95);
     // Later drawings keep the ranges stored now; the A1 row itself is the main window's.
     values_.BONEU = false;
 }
