@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Connection.h"
-#include "platform/FileSystem.h"
+#include "platform/FolderHold.h"
 #include "platform/Project.h"
 
 #include <QString>

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
+#include "platform/TemporaryCopies.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/DatabaseFiles.h"
 
