@@ -143,8 +143,11 @@ int frmAUSWAHL::selectedCount() const { return static_cast<int>(lstKEN_->selecte
 
 void frmAUSWAHL::lstKEN_Click()
 {
+    // The handler owns the pointer it finds: however it ends, Cancel after a failure included, it
+    // leaves the pointer of the procedure around it, or the default one.
+    const MousePointerScope pointer(mousePointer());
     ErrorTrap trap = errorTrap();
-    const bool finished = trap.guard([&] {
+    trap.guard([&] {
         if (loading_) {
             trap.step([&] { clearPreselectionOfOpen(); });
             return;
@@ -155,8 +158,6 @@ void frmAUSWAHL::lstKEN_Click()
             lstKEN_->setToolTip(focus ? focus->data(roleComment).toString() : QString());
         });
     });
-    if (!finished)
-        setMousePointer(0);
 }
 
 // Open takes one record: two or more preselected records leave none selected, and the loading

@@ -1,5 +1,8 @@
 #include "RecordCommandsFixture.h"
 
+#include "platform/BusyCursor.h"
+#include "platform/Recordset.h"
+#include "platform/Value.h"
 #include "support/CaseName.h"
 
 #include <QGuiApplication>
@@ -154,6 +157,26 @@ TEST_F(SelectionDialog, KeysFollowTheRulesOfClicks)
     EXPECT_EQ(selectedEntries(shown), (QStringList{"A", "B"}));
     EXPECT_EQ(list.toolTip(), QStringLiteral("comment of B"));
     EXPECT_TRUE(dialogs.allAnswered());
+}
+
+// Cancel in the box of a failed check leaves the handler with the default pointer, whatever
+// pointer stood before; the entry stays selected, unchecked.
+TEST_F(SelectionDialog, CancelInTheBoxOfAFailedCheckLeavesTheDefaultPointer)
+{
+    addRecords({});
+    frmAUSWAHL& shown = open(QStringLiteral("A"));
+    clickEntry(shown, QStringLiteral("A"));
+    main().cnnX().Execute(QStringLiteral("DROP TABLE [A1]"));
+    const QString box = errorBox([&] {
+        platform::Recordset(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), main().cnnX(),
+                            {platform::Value::fromInt32(2)});
+    });
+    platform::setMousePointer(11);
+    dialogs.expectMessage(box, QStringLiteral("Datei/Auswahl"), Buttons::OKCancel, Answer::Cancel);
+    clickEntry(shown, QStringLiteral("B"), Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(selectedEntries(shown), (QStringList{"A", "B"}));
 }
 
 // The record's own id decides, not a lookup of its identifier, which another record may share
