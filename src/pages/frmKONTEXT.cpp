@@ -1,6 +1,7 @@
 #include "pages/frmKONTEXT.h"
 
 #include "pages/ResultPage.h"
+#include "platform/ArialFont.h"
 #include "platform/BusyCursor.h"
 #include "platform/CommandGuard.h"
 #include "platform/Conversions.h"
@@ -66,10 +67,9 @@ void frmKONTEXT::unload()
         loaded->close();
 }
 
-frmKONTEXT::frmKONTEXT() : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmKONTEXT::frmKONTEXT() : SelfClosingDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmKONTEXT"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     buildControls();
     Form_Load();
@@ -78,6 +78,8 @@ frmKONTEXT::frmKONTEXT() : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt:
 void frmKONTEXT::buildControls()
 {
     platform::setFixedTwipsSize(*this, 3885, 3780);
+    // The sizes are the program's twips: they hold the captions in the program's own font.
+    setFont(platform::arialFont(8.25));
     fraSKALEN_ = new QGroupBox(this);
     QFont bold = fraSKALEN_->font();
     bold.setBold(true);
@@ -201,6 +203,8 @@ void frmKONTEXT::cmdFARBEN_Click(int index)
 
 void frmKONTEXT::cmdOK_Click()
 {
+    // The redraw lets events run: nothing after it may reach a dialog that went meanwhile.
+    const QPointer<frmKONTEXT> self(this);
     {
         platform::BusyCursor hourglass;
         const bool HBOKF = chkBOKF_->checkState() == Qt::Checked;
@@ -209,15 +213,17 @@ void frmKONTEXT::cmdOK_Click()
         if (pages::ResultPage* page = pages::asResultPage(platform::mainWindow().ActiveForm()))
             page->KONTEXT(HBOKF, HBOKFS, colours_[0], colours_[1]);
     }
-    cmdABBRECHEN_Click();
+    if (self)
+        cmdABBRECHEN_Click();
 }
 
 void frmKONTEXT::cmdABBRECHEN_Click() { close(); }
 
-void frmKONTEXT::closeEvent(QCloseEvent* event)
+void frmKONTEXT::done(int result)
 {
-    // Closed by a button or the window box, it is unloaded: the next opening starts afresh.
-    if (loaded == this)
+    SelfClosingDialog::done(result);
+    // Closed by a button, Esc or the window box, it is unloaded, though its deletion is still
+    // pending: the next opening starts afresh.
+    if (isHidden() && loaded == this)
         loaded = nullptr;
-    QDialog::closeEvent(event);
 }
