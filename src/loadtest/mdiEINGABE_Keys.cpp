@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <optional>
 #include <utility>
 
@@ -158,10 +159,10 @@ bool mdiEINGABE::identifierAccepted()
 {
     if (validating_ || busy_)
         return true;
-    validating_ = true;
+    // Ends also when the box fails: a flag left set would let every blank identifier pass.
+    const QScopedValueRollback validating(validating_, true);
     bool cancel = false;
     txtKEN_Validate(cancel);
-    validating_ = false;
     return !cancel;
 }
 

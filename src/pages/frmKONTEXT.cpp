@@ -65,10 +65,9 @@ void frmKONTEXT::unload()
         loaded->close();
 }
 
-frmKONTEXT::frmKONTEXT() : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmKONTEXT::frmKONTEXT() : SelfClosingDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmKONTEXT"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     buildControls();
     Form_Load();
@@ -200,6 +199,8 @@ void frmKONTEXT::cmdFARBEN_Click(int index)
 
 void frmKONTEXT::cmdOK_Click()
 {
+    // The redraw lets events run: nothing after it may reach a dialog that went meanwhile.
+    const QPointer<frmKONTEXT> self(this);
     {
         platform::BusyCursor hourglass;
         const bool HBOKF = chkBOKF_->checkState() == Qt::Checked;
@@ -208,15 +209,17 @@ void frmKONTEXT::cmdOK_Click()
         if (pages::ResultPage* page = pages::asResultPage(platform::workspace().ActiveForm()))
             page->KONTEXT(HBOKF, HBOKFS, colours_[0], colours_[1]);
     }
-    cmdABBRECHEN_Click();
+    if (self)
+        cmdABBRECHEN_Click();
 }
 
 void frmKONTEXT::cmdABBRECHEN_Click() { close(); }
 
-void frmKONTEXT::closeEvent(QCloseEvent* event)
+void frmKONTEXT::done(int result)
 {
-    // Closed by a button or the window box, it is unloaded: the next opening starts afresh.
-    if (loaded == this)
+    SelfClosingDialog::done(result);
+    // Closed by a button, Esc or the window box, it is unloaded, though its deletion is still
+    // pending: the next opening starts afresh.
+    if (isHidden() && loaded == this)
         loaded = nullptr;
-    QDialog::closeEvent(event);
 }

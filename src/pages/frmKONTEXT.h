@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/SelfClosingDialog.h"
+
 #include <array>
 #include <cstdint>
 
@@ -13,7 +14,7 @@ class QPushButton;
 // modeless, without owner; OK hands the settings to the main window's current result page.
 // Without an owner window nothing would end it with the program: the dialog deletes itself when
 // it closes, and the end of the program closes it.
-class frmKONTEXT : public QDialog {
+class frmKONTEXT : public platform::SelfClosingDialog {
     Q_OBJECT
 public:
     // The one dialog, loaded when it is first asked for; OK, Cancel and the window box unload it.
@@ -39,11 +40,11 @@ public:
     void cmdFARBEN_Click(int index);
     void cmdOK_Click();
     void cmdABBRECHEN_Click();
+    void done(int result) override;
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     frmKONTEXT();

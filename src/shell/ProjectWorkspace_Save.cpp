@@ -35,9 +35,9 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
     ErrorTrap trap(platform::vbErrorPrefix, title);
     float size = 0;
     bool copied = false;
-    const bool finished = trap.run({
-        [&] { size = sizeInMegabytes(fs::FileSize(XMDBPFAD())); },
-        [&] {
+    const bool finished = trap.guard([&] {
+        trap.step([&] { size = sizeInMegabytes(fs::FileSize(XMDBPFAD())); });
+        trap.step([&] {
             if (size <= compactionOfferAbove)
                 return;
             const Answer answer = dialogs().message(
@@ -51,9 +51,10 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
                  .helpFile = existingHelpFile(programFolder())});
             if (answer == Answer::Yes)
                 compact(compactionTitle);
-        },
-        [&] { setMousePointer(11); },
-        [&] {
+        });
+        // Gives the pointer back also when Cancel after a failure leaves the copy.
+        const BusyCursor copying;
+        trap.step([&] {
             // Without a project there is no folder to save into, only the projects' parent or the root.
             if (projektspfad_.isEmpty() || projekt_.isEmpty())
                 throw RuntimeError(err::PathNotFound);
@@ -61,17 +62,16 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
             fs::DeleteAbandonedCopies(projectDatabase());
             copyIntoProjectFile();
             copied = true;
-        },
+        });
         // Only a copy that arrived clears the flag: a failed save must still ask at exit.
-        [&] {
+        trap.step([&] {
             if (copied)
                 changed_ = false;
-        },
-        [&] { setMousePointer(1); },
+        });
     });
-    // Cancel after a failure skips the step that ends the hourglass.
-    if (!finished)
-        setMousePointer(0);
+    // A Save that went to its end leaves the arrow, until another command sets the pointer.
+    if (finished)
+        setMousePointer(1);
     return finished && copied;
 }
 

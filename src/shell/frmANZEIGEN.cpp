@@ -52,13 +52,11 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
 
 } // namespace
 
-frmANZEIGEN::frmANZEIGEN(QWidget* owner, const QMdiArea& pages) : QDialog(owner), area_(pages)
+frmANZEIGEN::frmANZEIGEN(QWidget* owner, const QMdiArea& pages) : SelfClosingDialog(owner), area_(pages)
 {
     setObjectName(QStringLiteral("frmANZEIGEN"));
     setWindowTitle(QStringLiteral("Anzeigen"));
     setModal(false);
-    // Closed by its window box too, it is unloaded: a hidden dialog would wait for nobody.
-    setAttribute(Qt::WA_DeleteOnClose);
     setFont(arialFont(11.25));
     setFixedTwipsSize(*this, clientWidth, clientHeight);
 

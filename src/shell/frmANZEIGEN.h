@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/SelfClosingDialog.h"
+
 #include <QPointer>
 #include <array>
 #include <vector>
@@ -12,9 +13,10 @@ class QPushButton;
 
 // The page-choice dialog: the user types the number of a loaded result page; OK maximises and
 // shows that page and hides the others, which stay loaded. Modeless and owned by the main
-// window; it lists the pages once, when it loads, and goes on OK, Cancel or its window box.
+// window; it lists the pages once, when it loads, and goes on OK, Cancel, Esc or its window box:
+// closed, it is unloaded, since a hidden dialog would wait for nobody.
 // Create it, call Form_Load, then show it.
-class frmANZEIGEN : public QDialog {
+class frmANZEIGEN : public platform::SelfClosingDialog {
     Q_OBJECT
 public:
     frmANZEIGEN(QWidget* owner, const QMdiArea& pages);

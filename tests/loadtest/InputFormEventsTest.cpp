@@ -2,6 +2,8 @@
 
 #include "grid/clsFLX.h"
 #include "loadtest/ReadingsGridLayout.h"
+#include "platform/ErrorTexts.h"
+#include "platform/RuntimeError.h"
 #include "support/CaseName.h"
 #include "support/CommandEventPump.h"
 #include "support/LocaleScope.h"
@@ -281,6 +283,29 @@ TEST_F(InputFormEvents, LeavingABlankIdentifierByTabOrClickKeepsTheFocusThere)
     EXPECT_EQ(QApplication::focusWidget(), &form->txtKOM());
     QTest::mouseClick(&form->optM3(), Qt::LeftButton);
     EXPECT_TRUE(form->optM3().isChecked());
+}
+
+// A box that fails on its way up reaches the program's last-resort box; the next leave of a blank
+// identifier is checked again all the same.
+TEST_F(InputFormEvents, ABlankIdentifierIsCheckedAgainAfterItsBoxFailed)
+{
+    form->txtKEN().setFocus();
+    typed("  ");
+    dialogs.setWhileMessageShown([](const platform::MessageRequest& box) {
+        if (box.title == QLatin1String("Datenfehler"))
+            throw platform::RuntimeError(platform::err::OutOfMemory);
+    });
+    dialogs.expectMessage("VB-Error: 7\n" + platform::errorText(platform::err::OutOfMemory), "SONDRU", Buttons::OKOnly,
+                          Answer::OK);
+    pressed(Qt::Key_Tab);
+    dialogs.setWhileMessageShown(nullptr);
+    ASSERT_TRUE(dialogs.allAnswered());
+    form->txtKEN().setFocus();
+
+    dialogs.expectMessage("Datensatzkennzeichnung fehlt!", "Datenfehler", Buttons::OKOnly, Answer::OK);
+    pressed(Qt::Key_Tab);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(QApplication::focusWidget(), &form->txtKEN());
 }
 
 TEST_F(InputFormEvents, TheEnglishFormAsksForTheFileName)
