@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 // Whatever a user does while a command works, all at once, changes nothing of what the command
 // does: it neither crashes, nor shows a box, nor takes away a window the command works on, nor
@@ -60,6 +61,9 @@ struct StormRow {
     // The files the command writes, by what they hold; none when not given.
     QStringList (CommandRun::*written)() = nullptr;
 };
+
+// A failing row is named by its command.
+void PrintTo(const StormRow& row, std::ostream* out) { *out << row.name; }
 
 // Runs a modal dialog's part, as the user does it, once the dialog's own loop runs.
 class WhenShown : public QObject {
