@@ -30,6 +30,9 @@ bool isTaken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(
         case EPERM:
             return {FolderObstacle::NoPermission, parent};
         case ENOENT:
+            // A parent that is there and still says "no such file" takes no folders, as /proc.
+            if (QFileInfo(parent).isDir())
+                return {FolderObstacle::NoPermission, parent};
             return {FolderObstacle::ParentMissing, parent};
         default:
             return {FolderObstacle::Other, QString::number(error)};

@@ -26,22 +26,37 @@ QString withoutOuterBlanks(const QString& text)
 
 std::optional<CellCheck> cellCheckFor(int16_t columnKind, float lower, float upper)
 {
+    const bool limited = lower < upper;
+    CellCheck check;
     switch (columnKind) {
     case kind::Date:
-        return CellCheck{false, true, QStringLiteral("Datumsspalte ")};
+        check.dateOrTime = true;
+        check.captionPrefix = QStringLiteral("Datumsspalte ");
+        return check;
     case kind::Time:
-        return CellCheck{false, true, QStringLiteral("Uhrzeitspalte ")};
+        check.dateOrTime = true;
+        check.captionPrefix = QStringLiteral("Uhrzeitspalte ");
+        return check;
     case kind::IndexLevel1:
     case kind::IndexLevel2:
     case kind::IndexLevel3:
-        if (lower < upper)
-            return CellCheck{true, false, QStringLiteral("Indexspalte ")};
-        return std::nullopt;
+        check.wholeNumber = limited;
+        check.captionPrefix = QStringLiteral("Indexspalte ");
+        break;
+    case kind::Combo:
+        if (!limited)
+            return std::nullopt;
+        check.captionPrefix = QStringLiteral("Spalte ");
+        break;
     default:
-        if (lower < upper)
-            return CellCheck{false, false, QStringLiteral("Spalte ")};
-        return std::nullopt;
+        check.captionPrefix = QStringLiteral("Spalte ");
+        break;
     }
+    if (limited) {
+        check.lower = lower;
+        check.upper = upper;
+    }
+    return check;
 }
 
 std::optional<QString> cellValueWarning(QString& text, float lower, float upper, bool wholeNumber, bool dateOrTime)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace grid {
@@ -11,10 +12,16 @@ struct CellCheck {
     bool wholeNumber = false;
     bool dateOrTime = false;
     QString captionPrefix; // names the column in the warning's title
+    // The range a number must lie in; without the column's limits every single-precision number.
+    float lower = std::numeric_limits<float>::lowest();
+    float upper = std::numeric_limits<float>::max();
 };
 
-// Index, value and combo columns are checked only when their lower limit lies below the upper
-// one; date and time columns always. None: the text is taken as it is.
+// Date and time columns are checked for a date or a time. Index, value and elapsed-time columns
+// are always checked for a number in the user's notation, so a typed value never reaches the
+// cell as a text the readings cannot use; only when their lower limit lies below the upper one
+// also for that range, and an index column for a whole number. A combo column, whose items may
+// be any texts, is checked only with limits. None: the text is taken as it is.
 std::optional<CellCheck> cellCheckFor(int16_t columnKind, float lower, float upper);
 
 // The warning for a text that may not be stored, or none when it may. Trims the blanks off

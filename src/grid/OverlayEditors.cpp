@@ -195,7 +195,7 @@ void OverlayEditors::commitText(FlexGrid& grid, const ColumnModel& model, QWidge
                 const std::optional<CellCheck> check = cellCheckFor(columnKind, limits.first, limits.second);
                 QString checked = text;
                 accepted = !check
-                    || WERTPRUEFEN(checked, limits.first, limits.second, check->wholeNumber, check->dateOrTime,
+                    || WERTPRUEFEN(checked, check->lower, check->upper, check->wholeNumber, check->dateOrTime,
                                    check->captionPrefix + platform::element(model.captionLine1, editCol_));
             },
         });

@@ -20,6 +20,8 @@ bool isNumber(const QString& text) { return numberIn(text).has_value(); }
 
 bool isDateOrTime(const QString& text) { return platform::parseDateText(text).has_value(); }
 
+bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
 // An elapsed time as the completion reads it back; one that is no number, or none a single
 // can hold, counts as no time at all.
 float minutesIn(const QString& text)
@@ -45,11 +47,11 @@ void completeReadings(std::vector<ReadingTexts>& readings)
     for (std::size_t r = 1; r < readings.size(); ++r) {
         const ReadingTexts& above = readings[r - 1];
         ReadingTexts& reading = readings[r];
-        if (!isDateOrTime(reading.date))
+        if (isBlank(reading.date))
             reading.date = above.date;
-        if (!isNumber(reading.load))
+        if (isBlank(reading.load))
             reading.load = above.load;
-        if (!isNumber(reading.elapsed) && !isNumber(reading.time))
+        if (isBlank(reading.elapsed) && !isNumber(reading.time))
             reading.elapsed = elapsedTimeFor(above, reading, r == 1);
     }
 }

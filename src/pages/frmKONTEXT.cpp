@@ -1,6 +1,7 @@
 #include "pages/frmKONTEXT.h"
 
 #include "pages/ResultPage.h"
+#include "platform/ArialFont.h"
 #include "platform/BusyCursor.h"
 #include "platform/CommandGuard.h"
 #include "platform/Conversions.h"
@@ -76,6 +77,8 @@ frmKONTEXT::frmKONTEXT() : SelfClosingDialog(nullptr, Qt::Tool | Qt::WindowTitle
 void frmKONTEXT::buildControls()
 {
     platform::setFixedTwipsSize(*this, 3885, 3780);
+    // The sizes are the program's twips: they hold the captions in the program's own font.
+    setFont(platform::arialFont(8.25));
     fraSKALEN_ = new QGroupBox(this);
     QFont bold = fraSKALEN_->font();
     bold.setBold(true);

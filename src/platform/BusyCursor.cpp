@@ -24,8 +24,8 @@ int mousePointer()
 }
 
 namespace {
-// Owners alive now: the outermost one ends with the default pointer, as a procedure of the Parts
-// ends with pointer 0, whatever pointer an earlier command left standing.
+// Owners alive now. The outermost one ends with the default pointer, not with the pointer it
+// found: one that an earlier command left standing must not outlive the next command.
 int ownersAlive = 0;
 } // namespace
 

@@ -34,7 +34,8 @@ public:
     // Changes with every Close, so a recordset can tell that the file it read from is gone.
     unsigned long session() const { return session_; }
 
-    // Runs a statement that returns no rows. Values must already be quoted (see sqlQuote).
+    // Runs a statement that returns no rows and takes no parameters. A statement that needs a
+    // value takes it as a parameter through the overload below, never written into its text.
     void Execute(const QString& sql);
     // Runs one statement that returns no rows with its parameters (? in the text) bound in order
     // by their own kinds (see SqlStatement::bind), as the kept statement of its text.
@@ -68,7 +69,8 @@ private:
 // reason, which names what the statement got wrong (a column, a table, a constraint).
 RuntimeError engineError(int result, const QString& reason);
 
-// A text value as an SQL literal: 'O''Neil'. Every value that enters an SQL text passes here.
+// A text value as an SQL literal: 'O''Neil'. Values are bound as parameters; this serves only
+// a statement that takes none, such as the PRAGMA by which ColumnCatalog reads a table's columns.
 QString sqlQuote(const QString& text);
 
 // A table or column name as it stands in an SQL text; every name that enters one passes here.

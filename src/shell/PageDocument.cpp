@@ -58,4 +58,12 @@ QString writePageDocument(const std::vector<platform::ScreenSurface*>& pictures,
     return file->fileName();
 }
 
+QString unopenedDocumentMessage(const QString& path, bool english)
+{
+    return english ? QStringLiteral("No program is set up to open the document.\nIt stays saved as:\n") + path
+                   : QStringLiteral("Für das Dokument ist kein Programm zum Öffnen eingerichtet.\n"
+                                    "Es bleibt gespeichert unter:\n")
+            + path;
+}
+
 } // namespace shell

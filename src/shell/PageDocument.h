@@ -17,4 +17,7 @@ namespace shell {
 QString writePageDocument(const std::vector<platform::ScreenSurface*>& pictures, const QString& folder,
                           const QDateTime& now);
 
+// Tells the user that no program opened the document at `path` and that it stays there.
+QString unopenedDocumentMessage(const QString& path, bool english);
+
 } // namespace shell

@@ -27,15 +27,19 @@ void ProjectWorkspace::setDATENBANKPFAD(const QString& folder)
     SaveSetting(product::settingsApplication, product::settingsSection, product::settingsKey, folder);
 }
 
-QString ProjectWorkspace::XMDBPFAD()
+QStringList ProjectWorkspace::workingCopyFolders() const
 {
     const QString users = fs::GetParentFolderName(programFolder()) + QStringLiteral("/BENUTZER");
-    if (!fs::FolderExists(users))
-        fs::CreateFolder(users);
-    const QString own = users + u'/' + BENUTZER();
-    if (!fs::FolderExists(own))
-        fs::CreateFolder(own);
-    return own + u'/' + product::databaseFile;
+    return {users, users + u'/' + BENUTZER()};
+}
+
+QString ProjectWorkspace::XMDBPFAD()
+{
+    const QStringList folders = workingCopyFolders();
+    for (const QString& folder : folders)
+        if (!fs::FolderExists(folder))
+            fs::CreateFolder(folder);
+    return folders.back() + u'/' + product::databaseFile;
 }
 
 QString ProjectWorkspace::programFolder() const { return environment().programFolder(); }

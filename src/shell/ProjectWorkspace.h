@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,6 +81,8 @@ public:
     void releaseWorkingCopyFolder() { workingCopyHold_.release(); }
 
 private:
+    QStringList workingCopyFolders() const; // the users' folder, then this user's
+    StartUp holdFolderAndTakeProject(platform::ErrorTrap& trap);
     StartUp takeFrameProject(platform::ErrorTrap& trap);
     bool checkProjectFiles(); // false: a check ended the program
     // False, after its message, when a file is there that cannot serve as the database.

@@ -13,7 +13,9 @@
 #include "platform/Value.h"
 #include "schema/DatabaseSchema.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 using namespace platform;
 
@@ -51,6 +53,23 @@ void ProjectWorkspace::readUserLocale()
 }
 
 StartUp ProjectWorkspace::takeProject(ErrorTrap& trap)
+{
+    QStringList madeNow; // outermost first
+    for (const QString& folder : workingCopyFolders())
+        if (!QFileInfo(folder).isDir())
+            madeNow << folder;
+    const StartUp taken = holdFolderAndTakeProject(trap);
+    // A program that ends here has made no working copy: the folders made for it go again, so a
+    // refused start leaves nothing beside the program. Ones that hold a file are kept.
+    if (taken == StartUp::Ended) {
+        workingCopyHold_.release();
+        for (auto folder = madeNow.crbegin(); folder != madeNow.crend(); ++folder)
+            QDir().rmdir(*folder);
+    }
+    return taken;
+}
+
+StartUp ProjectWorkspace::holdFolderAndTakeProject(ErrorTrap& trap)
 {
     // Before anything is read or written: two programs on one working copy would each take the
     // other's data for an interrupted run, and replace or delete it.

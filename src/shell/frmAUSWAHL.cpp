@@ -12,10 +12,14 @@
 #include "platform/Workspace.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSet>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace platform;
 
@@ -61,6 +65,8 @@ frmAUSWAHL::frmAUSWAHL(QWidget* owner) : QDialog(owner)
     cmdABBRECHEN_->setAutoDefault(false);
     setTwipsGeometry(*cmdABBRECHEN_, QRectF(570, 3870, 1440, 400));
 
+    // The list box of old had no key that selects every entry at once.
+    lstKEN_->installEventFilter(this);
     connect(lstKEN_, &QListWidget::itemSelectionChanged, this, &frmAUSWAHL::lstKEN_Click);
     connect(cmdOK_, &QPushButton::clicked, this, &frmAUSWAHL::cmdOK_Click);
     connect(cmdABBRECHEN_, &QPushButton::clicked, this, &frmAUSWAHL::cmdABBRECHEN_Click);
@@ -143,20 +149,30 @@ int frmAUSWAHL::selectedCount() const { return static_cast<int>(lstKEN_->selecte
 
 void frmAUSWAHL::lstKEN_Click()
 {
+    // The handler owns the pointer it finds: however it ends, Cancel after a failure included, it
+    // leaves the pointer of the procedure around it, or the default one.
+    const MousePointerScope pointer(mousePointer());
+    const QSet<const QListWidgetItem*> before = std::exchange(selection_, selectedEntries());
     ErrorTrap trap = errorTrap();
-    const bool finished = trap.guard([&] {
+    trap.guard([&] {
         if (loading_) {
             trap.step([&] { clearPreselectionOfOpen(); });
             return;
         }
-        trap.step([&] { applyModeRule(); });
+        trap.step([&] { applyModeRule(before); });
         trap.step([&] {
             const QListWidgetItem* focus = lstKEN_->currentItem();
             lstKEN_->setToolTip(focus ? focus->data(roleComment).toString() : QString());
         });
     });
-    if (!finished)
-        setMousePointer(0);
+}
+
+QSet<const QListWidgetItem*> frmAUSWAHL::selectedEntries() const
+{
+    QSet<const QListWidgetItem*> selected;
+    for (const QListWidgetItem* entry : lstKEN_->selectedItems())
+        selected.insert(entry);
+    return selected;
 }
 
 // Open takes one record: two or more preselected records leave none selected, and the loading
@@ -174,15 +190,32 @@ void frmAUSWAHL::clearPreselectionOfOpen()
     }
 }
 
-void frmAUSWAHL::applyModeRule()
+void frmAUSWAHL::applyModeRule(const QSet<const QListWidgetItem*>& before)
 {
     QListWidgetItem* focus = lstKEN_->currentItem();
     if (!focus)
         return;
     if (mode() == modeOpen && selectedCount() > 1)
         focus->setSelected(false);
-    else if (mode() == modeSelect && selectedCount() >= 2)
-        refuseUnevaluated(*focus);
+    else if (mode() == modeSelect)
+        for (QListWidgetItem* entry : entriesToCheck(before, *focus))
+            if (selectedCount() >= 2)
+                refuseUnevaluated(*entry);
+}
+
+// Every entry the change selected, however many at once (a range by Shift, by mouse or by key),
+// in list order; and the entry with the focus when the user's change deselected it. An entry
+// the check itself deselects is not checked again.
+std::vector<QListWidgetItem*> frmAUSWAHL::entriesToCheck(const QSet<const QListWidgetItem*>& before,
+                                                         QListWidgetItem& focus) const
+{
+    std::vector<QListWidgetItem*> entries;
+    for (int k = 0; k < lstKEN_->count(); ++k)
+        if (QListWidgetItem* entry = lstKEN_->item(k); entry->isSelected() && !before.contains(entry))
+            entries.push_back(entry);
+    if (!refusing_ && !focus.isSelected() && before.contains(&focus))
+        entries.push_back(&focus);
+    return entries;
 }
 
 // A record joins a multiple evaluation only with valid results of its own.
@@ -200,8 +233,10 @@ void frmAUSWAHL::refuseUnevaluated(QListWidgetItem& entry)
                ? QStringLiteral("File ") + identifier + QStringLiteral(" has to be calculated first!")
                : QStringLiteral("Datensatz ") + identifier + QStringLiteral(" muß zuerst einzeln ausgewertet werden!"),
            Buttons::OKOnly, Icon::Exclamation, windowTitle());
-    if (missing)
-        entry.setSelected(false);
+    if (!missing)
+        return;
+    const QScopedValueRollback refusing(refusing_, true);
+    entry.setSelected(false);
 }
 
 void frmAUSWAHL::cmdOK_Click()
@@ -244,6 +279,14 @@ void frmAUSWAHL::cmdABBRECHEN_Click()
 {
     workspace().setTag(QStringLiteral("Abbrechen"));
     reject();
+}
+
+bool frmAUSWAHL::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstKEN_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll))
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAUSWAHL::keyPressEvent(QKeyEvent* event)

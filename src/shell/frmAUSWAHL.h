@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 protected:
     // Esc answers as the cancel button does; the close box closes without an answer.
     void keyPressEvent(QKeyEvent* event) override;
+    // Takes the list's select-all key away.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ListedRecord {
@@ -59,7 +62,10 @@ private:
     void place();
     int selectedCount() const;
     void clearPreselectionOfOpen();
-    void applyModeRule();
+    QSet<const QListWidgetItem*> selectedEntries() const;
+    void applyModeRule(const QSet<const QListWidgetItem*>& before);
+    std::vector<QListWidgetItem*> entriesToCheck(const QSet<const QListWidgetItem*>& before,
+                                                 QListWidgetItem& focus) const;
     void refuseUnevaluated(QListWidgetItem& entry);
     bool writeSelection(platform::ErrorTrap& trap);
 
@@ -69,4 +75,8 @@ private:
     // Set from the start of Form_Load to its end; a load left by Cancel keeps it set, and
     // clearing Open's preselection ends it early.
     bool loading_ = false;
+    // The selection as the last change left it: what a change adds is what it selected.
+    QSet<const QListWidgetItem*> selection_;
+    // While the check deselects a refused entry: that change checks nothing.
+    bool refusing_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
 #include "platform/Twips.h"
+#include "shell/ChildWindowKeys.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramIcon.h"
 #include "shell/StatusBar.h"
@@ -55,6 +56,13 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QMdiSubWindow* frmMAIN::addChildWindow(QWidget* form, Qt::WindowFlags flags)
+{
+    QMdiSubWindow* frame = mdiArea_->addSubWindow(form, flags);
+    shell::fitChildWindowKeys(*frame, form != startPage_);
+    return frame;
 }
 
 void frmMAIN::connectCommands()

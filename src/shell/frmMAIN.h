@@ -18,6 +18,7 @@ class MainMenu;
 class StatusBar;
 } // namespace shell
 class QMdiArea;
+class QMdiSubWindow;
 class frmANZEIGEN;
 class mdiAUTOSTART;
 class mdiEINGABE;
@@ -120,6 +121,9 @@ protected:
 
 private:
     void connectCommands();
+    // Adds the form to the MDI area as a child window with the keys of the original platform's
+    // child windows; only the start page closes by no key.
+    QMdiSubWindow* addChildWindow(QWidget* form, Qt::WindowFlags flags = {});
     // Connects the menu entry to its command through the guard.
     void connectCommand(const QString& entry, std::function<void()> command);
     void DATENSATZANZEIGE();

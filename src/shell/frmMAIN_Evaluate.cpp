@@ -200,7 +200,7 @@ void frmMAIN::loadSinglePage()
     auto* page = new mdiSEITE1;
     // Another window becoming active restores the maximised page to its frame's own size: a
     // frame sized to the client area keeps the whole page drawable.
-    const auto loaded = qScopeGuard([&] { mdiArea_->addSubWindow(page)->resize(mdiArea_->viewport()->size()); });
+    const auto loaded = qScopeGuard([&] { addChildWindow(page)->resize(mdiArea_->viewport()->size()); });
     page->Form_Load();
 }
 

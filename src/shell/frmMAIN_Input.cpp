@@ -38,7 +38,7 @@ void frmMAIN::showInputForm()
 {
     if (!inputForm_) {
         auto* form = new mdiEINGABE;
-        QMdiSubWindow* window = mdiArea_->addSubWindow(form);
+        QMdiSubWindow* window = addChildWindow(form);
         try {
             form->Form_Load();
         } catch (...) {

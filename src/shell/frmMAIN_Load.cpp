@@ -62,7 +62,7 @@ bool frmMAIN::leaveStartUp()
 void frmMAIN::showStartPage()
 {
     startPage_ = new mdiAUTOSTART;
-    QMdiSubWindow* window = mdiArea_->addSubWindow(startPage_, Qt::FramelessWindowHint);
+    QMdiSubWindow* window = addChildWindow(startPage_, Qt::FramelessWindowHint);
     const QSize client = mdiArea_->viewport()->size();
     startPage_->Form_Load(pixelsToTwips(client.width(), *this), pixelsToTwips(client.height(), *this));
     doEvents();

@@ -79,7 +79,7 @@ void frmMAIN::loadMultiplePage()
     if (shell::loadedWindow(*mdiArea_, multiplePageName))
         return;
     auto* page = new mdiMSEITE1;
-    QMdiSubWindow* frame = mdiArea_->addSubWindow(page);
+    QMdiSubWindow* frame = addChildWindow(page);
     frame->setWindowState(Qt::WindowMaximized);
     frame->hide();
     page->Form_Load();

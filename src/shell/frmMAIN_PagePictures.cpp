@@ -17,7 +17,6 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 
@@ -78,10 +77,9 @@ void frmMAIN::sendPageToWordProcessor(ErrorTrap& trap)
     trap.step([&] {
         if (document.isEmpty())
             throw RuntimeError(err::ObjectNotSet);
-        if (!environment().openDocument(document)) {
-            // Nobody will see a document no program took: leave no stray file behind.
-            QFile::remove(document);
-            throw RuntimeError(err::PathFileAccess);
-        }
+        // The page's pictures are in the document all the same: the user can open it himself.
+        if (!environment().openDocument(document))
+            msgBox(shell::unopenedDocumentMessage(document, SPRACHE() == 1), Buttons::OKOnly, Icon::Exclamation,
+                   stbMAIN_->panel(13).text());
     });
 }

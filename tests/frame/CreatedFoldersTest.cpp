@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -120,6 +121,17 @@ TEST_P(CreatedFoldersObstacle, SaysWhyTheFolderCannotBeCreated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, CreatedFoldersObstacle, ::testing::ValuesIn(obstacleCases), CaseName());
+
+// The system's file systems may refuse a new folder as if its parent were not there.
+TEST(CreatedFolders, AParentThatIsThereButRefusesIsNotCalledMissing)
+{
+    ASSERT_TRUE(QFileInfo(QStringLiteral("/proc")).isDir());
+    CreatedFolders folders;
+    EXPECT_EQ(refusal(folders, QStringLiteral("/proc/nope"), platform::UserLocale::german()),
+              "der Ordner /proc/nope kann nicht angelegt werden: Keine Berechtigung, in /proc einen Ordner anzulegen");
+    EXPECT_EQ(refusal(folders, QStringLiteral("/proc/nope"), platform::UserLocale::english()),
+              "cannot create the folder /proc/nope: no permission to create a folder in /proc");
+}
 
 TEST(CreatedFolders, MakesTheMissingFoldersAndRemovesThemUnlessKept)
 {

@@ -148,9 +148,9 @@ TEST_F(CellEditingTest, EnterCommitsTheCheckedAndFormattedText)
         const char* cell;
     };
     const std::vector<Case> cases{
-        {LoadCol, "abc", "abc"},     {GaugeCol, " 5 ", " 5 "},          {GaugeCol, "10", "10"},
+        {LoadCol, "-0,1", "-0,1"},   {GaugeCol, " 5 ", " 5 "},          {GaugeCol, "10", "10"},
         {IndexCol, "42", "42"},      {DateCol, "1.2.2003", "01.02.03"}, {TimeCol, "9:05", "09:05:00"},
-        {ElapsedCol, "1,5", "1,50"}, {ElapsedCol, "abc", "abc"},        {ComboCol, "20", "20"},
+        {ElapsedCol, "1,5", "1,50"}, {ElapsedCol, "2", "2,00"},         {ComboCol, "20", "20"},
     };
     for (const Case& c : cases) {
         enter(2, c.col, c.typed);
@@ -198,15 +198,69 @@ TEST_F(CellEditingTest, ARefusedTextKeepsTheEditorOpenAndTheCellUnchanged)
     }
 }
 
-TEST_F(CellEditingTest, WithoutLimitsAnIndexTakesAnyText)
+TEST_F(CellEditingTest, WithoutLimitsAnIndexTakesAnyNumberButNoOtherText)
 {
     form.engine.setELMAX({0, std::nullopt, std::nullopt, 0, 0, 10, 50});
     enter(1, IndexCol, "2,5");
     EXPECT_EQ(form.grid.TextMatrix(1, IndexCol), "3") << "formatted as a whole number";
     form.engine.setELMIN({std::nullopt, std::nullopt, std::nullopt, 0, 0, 0, 0});
     form.engine.setELMAX({100, std::nullopt, std::nullopt, 0, 0, 10, 50});
-    enter(1, IndexCol, "x");
-    EXPECT_EQ(form.grid.TextMatrix(1, IndexCol), "x") << "a missing limit switches the check off";
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(NotANumber, "MSFlexGrid / Indexspalte Nr.", Buttons::OKOnly, Answer::OK);
+        enter(1, IndexCol, "x");
+    }
+    EXPECT_TRUE(textBoxOpen());
+    EXPECT_EQ(form.grid.TextMatrix(1, IndexCol), "3");
+}
+
+// The load and the elapsed time have no limits: what is typed must still be a number in the
+// user's notation (German here), or the readings would be computed from a text they cannot use.
+TEST_F(CellEditingTest, AColumnWithoutLimitsTakesOnlyNumbers)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        QString box; // the message shown, or empty when the text is taken
+        QString cell;
+    };
+    const QString overflow = errorBox(platform::err::Overflow);
+    const std::vector<Case> cases{
+        {LoadCol, "0.20", NotANumber, "old"},
+        {LoadCol, "abc", NotANumber, "old"},
+        {LoadCol, "1.5", NotANumber, "old"},
+        {LoadCol, "1e40", overflow, "old"},
+        {LoadCol, "", "", ""},
+        {LoadCol, "-0,1", "", "-0,1"},
+        {ElapsedCol, "0.20", NotANumber, "old"},
+        {ElapsedCol, "abc", NotANumber, "old"},
+        {ElapsedCol, "1.5", NotANumber, "old"},
+        {ElapsedCol, "1e40", overflow, "old"},
+        {ElapsedCol, "", "", ""},
+        {ElapsedCol, "-0,1", "", "-0,10"},
+    };
+    for (const Case& c : cases) {
+        form.grid.setTextMatrix(2, c.col, "old");
+        {
+            ScriptedDialogs dialogs;
+            if (c.box == overflow)
+                dialogs.expectMessage(overflow, "MSFlexGrid / Einfügen", Buttons::OKCancel, Answer::OK);
+            else if (!c.box.isEmpty())
+                dialogs.expectMessage(c.box, "MSFlexGrid / Spalte " + form.engine.ELST1()[c.col], Buttons::OKOnly,
+                                      Answer::OK);
+            enter(2, c.col, c.typed);
+        }
+        EXPECT_EQ(form.grid.TextMatrix(2, c.col), c.cell) << c.typed << " in column " << c.col;
+        if (c.box.isEmpty()) {
+            EXPECT_FALSE(textBoxOpen()) << c.typed << " in column " << c.col;
+            continue;
+        }
+        ASSERT_TRUE(textBoxOpen()) << c.typed << " in column " << c.col;
+        EXPECT_EQ(form.textBox.text(), c.typed);
+        form.textBox.setText("7");
+        QTest::keyClick(&form.textBox, Qt::Key_Return);
+        EXPECT_FALSE(textBoxOpen()) << c.typed;
+    }
 }
 
 TEST_F(CellEditingTest, ANumberBeyondSinglePrecisionIsReportedAndNeverStored)

@@ -7,6 +7,7 @@
 #include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using grid::cellValueWarning;
 
@@ -98,19 +99,22 @@ TEST(CellCheckFor, ChoosesTheCheckByKindAndLimits)
         std::optional<grid::CellCheck> expected;
     };
     using grid::CellCheck;
+    constexpr float Lowest = std::numeric_limits<float>::lowest();
+    constexpr float Highest = std::numeric_limits<float>::max();
     const std::vector<Case> cases{
-        {grid::kind::Value, 0, 10, CellCheck{false, false, "Spalte "}},
-        {grid::kind::Value, 0, 0, std::nullopt},
-        {grid::kind::Value, 10, 0, std::nullopt},
-        {grid::kind::IndexLevel1, 0, 100, CellCheck{true, false, "Indexspalte "}},
-        {grid::kind::IndexLevel3, 0, 100, CellCheck{true, false, "Indexspalte "}},
-        {grid::kind::IndexLevel2, 5, 5, std::nullopt},
+        {grid::kind::Value, 0, 10, CellCheck{false, false, "Spalte ", 0, 10}},
+        {grid::kind::Value, 0, 0, CellCheck{false, false, "Spalte ", Lowest, Highest}},
+        {grid::kind::Value, 10, 0, CellCheck{false, false, "Spalte ", Lowest, Highest}},
+        {grid::kind::IndexLevel1, 0, 100, CellCheck{true, false, "Indexspalte ", 0, 100}},
+        {grid::kind::IndexLevel3, 0, 100, CellCheck{true, false, "Indexspalte ", 0, 100}},
+        {grid::kind::IndexLevel2, 5, 5, CellCheck{false, false, "Indexspalte ", Lowest, Highest}},
         {grid::kind::Date, 0, 0, CellCheck{false, true, "Datumsspalte "}},
         {grid::kind::Time, 1, 0, CellCheck{false, true, "Uhrzeitspalte "}},
-        {grid::kind::ElapsedTime, 0, 10, CellCheck{false, false, "Spalte "}},
-        {grid::kind::ElapsedTime, 0, 0, std::nullopt},
-        {grid::kind::Combo, 0, 10, CellCheck{false, false, "Spalte "}},
-        {-4, 0, 10, CellCheck{false, false, "Spalte "}},
+        {grid::kind::ElapsedTime, 0, 10, CellCheck{false, false, "Spalte ", 0, 10}},
+        {grid::kind::ElapsedTime, 0, 0, CellCheck{false, false, "Spalte ", Lowest, Highest}},
+        {grid::kind::Combo, 0, 10, CellCheck{false, false, "Spalte ", 0, 10}},
+        {grid::kind::Combo, 0, 0, std::nullopt},
+        {-4, 0, 10, CellCheck{false, false, "Spalte ", 0, 10}},
     };
     for (const Case& c : cases) {
         const std::optional<CellCheck> check = grid::cellCheckFor(c.kind, c.lower, c.upper);
@@ -120,5 +124,21 @@ TEST(CellCheckFor, ChoosesTheCheckByKindAndLimits)
         EXPECT_EQ(check->wholeNumber, c.expected->wholeNumber) << c.kind;
         EXPECT_EQ(check->dateOrTime, c.expected->dateOrTime) << c.kind;
         EXPECT_EQ(check->captionPrefix, c.expected->captionPrefix) << c.kind;
+        if (!check->dateOrTime) {
+            EXPECT_EQ(check->lower, c.expected->lower) << c.kind;
+            EXPECT_EQ(check->upper, c.expected->upper) << c.kind;
+        }
     }
+}
+
+TEST(CellValueWarning, WithoutLimitsOnlyANumberIsAsked)
+{
+    constexpr float Lowest = std::numeric_limits<float>::lowest();
+    constexpr float Highest = std::numeric_limits<float>::max();
+    for (const char* text : {"-0,1", "12345678", "3,4E38", "-3,4E38"}) {
+        QString t = text;
+        EXPECT_EQ(cellValueWarning(t, Lowest, Highest, false, false), std::nullopt) << text;
+    }
+    QString point = "0.20";
+    EXPECT_EQ(cellValueWarning(point, Lowest, Highest, false, false), NotANumber);
 }

@@ -1,9 +1,13 @@
 #include "RecordingPage.h"
 #include "pages/frmKONTEXT.h"
+#include "support/CaptionFit.h"
 #include "support/FakeWorkspace.h"
+#include "support/QStringPrinting.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -114,6 +118,20 @@ TEST_F(PageSettingsDialog, EnglishCaptionsKeepTheirTrailingBlanks)
     dialogs.expectColour(QStringLiteral("color of page"), 0x111111, std::nullopt);
     dialog.cmdFARBEN(0).click();
     EXPECT_EQ(dialog.colour(0), 0x111111);
+}
+
+// The dialog's sizes are the program's, in twips; its captions must show whole in the font the
+// program ships for "Arial".
+TEST_F(PageSettingsDialog, EveryCaptionShowsWholeInBothLanguages)
+{
+    for (int16_t sprache : {3, 1}) {
+        workspace.sprache = sprache;
+        frmKONTEXT& dialog = opened();
+        EXPECT_EQ(cutCaptions(dialog), QStringList()) << sprache;
+        dialog.cmdABBRECHEN().click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(frmKONTEXT::isLoaded());
+    }
 }
 
 } // namespace

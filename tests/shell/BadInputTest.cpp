@@ -79,6 +79,8 @@ TEST_F(BadInput, WithoutADatabaseFolderInTheSettingsOnlyTheFrameProgramMessageSh
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_FALSE(window.isVisible());
         EXPECT_FALSE(QFile::exists(local.workingCopy()));
+        EXPECT_FALSE(QFileInfo::exists(local.root() + QStringLiteral("/BENUTZER")))
+            << "nothing left beside the program";
         EXPECT_EQ(adminValue(local, QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
     }
 }

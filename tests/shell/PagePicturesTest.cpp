@@ -211,7 +211,7 @@ TEST_F(PagePictures, DocumentOfTheStartPageIsEmptyAndNoDocumentIsWrittenOver)
     }
 }
 
-TEST_F(PagePictures, DocumentThatNoProgramTakesShowsTheBoxAndLeavesNoFile)
+TEST_F(PagePictures, DocumentThatNoProgramTakesIsKeptAndTheBoxSaysWhere)
 {
     showSinglePage();
     files.documentHandler = false;
@@ -219,13 +219,25 @@ TEST_F(PagePictures, DocumentThatNoProgramTakesShowsTheBoxAndLeavesNoFile)
     QTemporaryDir temporary;
     const QByteArray systemTemporary = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.path().toLocal8Bit());
-    dialogs.expectMessage(QStringLiteral("VB-Error: 75\nFehler beim Zugriff auf Pfad/Datei"), QStringLiteral("Word"),
-                          Buttons::OKCancel, Answer::OK);
+    // The document's name holds the second it was written: the box is expected once it is there.
+    QString written;
+    dialogs.setWhileMessageShown([&](const platform::MessageRequest&) {
+        const QStringList documents = QDir(temporary.path()).entryList(QDir::Files);
+        ASSERT_EQ(documents.size(), 1);
+        written = temporary.path() + u'/' + documents.front();
+        dialogs.expectMessage(QStringLiteral("Für das Dokument ist kein Programm zum Öffnen eingerichtet.\n"
+                                             "Es bleibt gespeichert unter:\n")
+                                  + written,
+                              QStringLiteral("Word"), Buttons::OKOnly, Answer::OK);
+    });
     clickPanel(13);
     qputenv("TMPDIR", systemTemporary);
     EXPECT_TRUE(dialogs.allAnswered());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
     EXPECT_EQ(main().stbMAIN().panel(13).bevel(), shell::StatusPanel::Bevel::Raised);
-    EXPECT_TRUE(QDir(temporary.path()).isEmpty(QDir::Files));
+    EXPECT_EQ(readOpenDocument(written).paragraphs,
+              QStringList({QStringLiteral("picBILD13"), QStringLiteral("picBILD12"), QStringLiteral("picBILD11")}));
 }
 
 TEST_F(PagePictures, Panel14AndCtrlAChangeNothing)

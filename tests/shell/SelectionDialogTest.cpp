@@ -1,11 +1,15 @@
 #include "RecordCommandsFixture.h"
 
+#include "platform/BusyCursor.h"
+#include "platform/Recordset.h"
+#include "platform/Value.h"
 #include "support/CaseName.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 using namespace shell;
 
@@ -154,6 +158,85 @@ TEST_F(SelectionDialog, KeysFollowTheRulesOfClicks)
     EXPECT_EQ(selectedEntries(shown), (QStringList{"A", "B"}));
     EXPECT_EQ(list.toolTip(), QStringLiteral("comment of B"));
     EXPECT_TRUE(dialogs.allAnswered());
+}
+
+struct SelectionWayCase {
+    const char* name;
+    std::function<void(frmAUSWAHL&)> select; // done after a click on A
+    QStringList warned;                      // the records warned of, each once, in list order
+    QStringList selected;
+};
+
+class SelectionWay : public SelectionDialog, public ::testing::WithParamInterface<SelectionWayCase> { };
+
+// Every entry a change selects is checked, however many one change selects; each refused entry
+// is warned of once. A has valid results, B none, C outdated ones, D valid ones, E none.
+TEST_P(SelectionWay, ChecksEachEntryItSelectsOnce)
+{
+    const SelectionWayCase& c = GetParam();
+    addRecords({});
+    addResults(1, false);
+    addResults(3, true);
+    addResults(4, false);
+    frmAUSWAHL& shown = open(QStringLiteral("A"));
+    clickEntry(shown, QStringLiteral("A"));
+    for (const QString& identifier : c.warned)
+        dialogs.expectMessage(QStringLiteral("Datensatz ") + identifier
+                                  + QStringLiteral(" muß zuerst einzeln ausgewertet werden!"),
+                              QStringLiteral("Datei/Auswahl"), Buttons::OKOnly, Answer::OK);
+    c.select(shown);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(selectedEntries(shown), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClicksAndKeys, SelectionWay,
+    ::testing::Values(
+        SelectionWayCase{
+            "Ctrl click", [](frmAUSWAHL& d) { clickEntry(d, QStringLiteral("B"), Qt::ControlModifier); }, {"B"}, {"A"}},
+        SelectionWayCase{"Shift click range",
+                         [](frmAUSWAHL& d) { clickEntry(d, QStringLiteral("E"), Qt::ShiftModifier); },
+                         {"B", "C", "E"},
+                         {"A", "C", "D"}},
+        SelectionWayCase{"Shift End",
+                         [](frmAUSWAHL& d) { QTest::keyClick(&d.lstKEN(), Qt::Key_End, Qt::ShiftModifier); },
+                         {"B", "C", "E"},
+                         {"A", "C", "D"}},
+        SelectionWayCase{"Ctrl Space after Ctrl Down",
+                         [](frmAUSWAHL& d) {
+                             QTest::keyClick(&d.lstKEN(), Qt::Key_Down, Qt::ControlModifier);
+                             QTest::keyClick(&d.lstKEN(), Qt::Key_Space, Qt::ControlModifier);
+                         },
+                         {"B"},
+                         {"A"}},
+        SelectionWayCase{"Ctrl A selects nothing more",
+                         [](frmAUSWAHL& d) { QTest::keyClick(&d.lstKEN(), Qt::Key_A, Qt::ControlModifier); },
+                         {},
+                         {"A"}},
+        SelectionWayCase{"typing an identifier selects its entry alone",
+                         [](frmAUSWAHL& d) { QTest::keyClick(&d.lstKEN(), Qt::Key_E); },
+                         {},
+                         {"E"}}),
+    CaseName());
+
+// Cancel in the box of a failed check leaves the handler with the default pointer, whatever
+// pointer stood before; the entry stays selected, unchecked.
+TEST_F(SelectionDialog, CancelInTheBoxOfAFailedCheckLeavesTheDefaultPointer)
+{
+    addRecords({});
+    frmAUSWAHL& shown = open(QStringLiteral("A"));
+    clickEntry(shown, QStringLiteral("A"));
+    main().cnnX().Execute(QStringLiteral("DROP TABLE [A1]"));
+    const QString box = errorBox([&] {
+        platform::Recordset(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), main().cnnX(),
+                            {platform::Value::fromInt32(2)});
+    });
+    platform::setMousePointer(11);
+    dialogs.expectMessage(box, QStringLiteral("Datei/Auswahl"), Buttons::OKCancel, Answer::Cancel);
+    clickEntry(shown, QStringLiteral("B"), Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(selectedEntries(shown), (QStringList{"A", "B"}));
 }
 
 // The record's own id decides, not a lookup of its identifier, which another record may share

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -245,6 +246,7 @@ TEST_F(StartUp, EachFatalCheckEndsTheProgramWithItsMessage)
         EXPECT_FALSE(window.MDIForm_Load()) << c.message;
         EXPECT_FALSE(window.isVisible());
         EXPECT_FALSE(QFile::exists(local.workingCopy()));
+        EXPECT_FALSE(QFileInfo::exists(local.root() + QStringLiteral("/BENUTZER"))) << c.message;
         EXPECT_EQ(adminValue(local, QStringLiteral("PROG")).toStdString(), c.progAfter);
     }
 }
