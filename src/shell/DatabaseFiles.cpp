@@ -97,8 +97,10 @@ void copyDatabase(const QString& source, const QString& target)
 {
     Connection reader;
     reader.Open(source);
+    // Worded as the refusal to open a damaged file is; fail() would put a second description,
+    // the number's, before it.
     if (!copyWhenSound(reader, target, {}))
-        fail(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + source);
+        throw RuntimeError(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + source);
 }
 
 void copyDatabaseSettingTargetAside(const QString& source, const QString& target, const QDateTime& when)

@@ -92,6 +92,16 @@ QString damagedCopyMessage(int sprache, const QString& project, const QString& a
             + QStringLiteral(" geöffnet.");
 }
 
+// Save's box for a working copy that is no sound database: the engine's description of a
+// damaged file, once, as the engine's refusal to open one gives it.
+QString damagedWorkingCopyFailure(int sprache, const QString& workingCopy)
+{
+    return QStringLiteral("VB-Error: -2147467259\n")
+        + (sprache == 1 ? QStringLiteral("The database file is damaged: ")
+                        : QStringLiteral("Die Datenbankdatei ist beschädigt: "))
+        + workingCopy;
+}
+
 QString projectDamagedMessage(const QString& project)
 {
     return QStringLiteral("Die Projektdatenbank ") + project
@@ -168,8 +178,9 @@ TEST_F(WorkingCopySafety, DamagedWorkingCopyIsNeverSavedOverTheProject)
     ASSERT_GT(QFileInfo(files.workingCopy()).size(), 30'000);
     ASSERT_TRUE(QFile::resize(files.workingCopy(), 30'000));
 
-    const QString refusal =
-        errorBox([&] { shell::copyDatabase(files.workingCopy(), files.root() + QStringLiteral("/never.mdb")); });
+    const QString refusal = damagedWorkingCopyFailure(3, files.workingCopy());
+    EXPECT_EQ(refusal,
+              errorBox([&] { shell::copyDatabase(files.workingCopy(), files.root() + QStringLiteral("/never.mdb")); }));
     dialogs.expectMessage(refusal, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
     EXPECT_FALSE(main().mnuSPEICHERN_Click());
     EXPECT_TRUE(main().changed());
@@ -185,6 +196,34 @@ TEST_F(WorkingCopySafety, DamagedWorkingCopyIsNeverSavedOverTheProject)
 
     EXPECT_EQ(integrity(files.projectDatabase()), QStringLiteral("ok"));
     EXPECT_EQ(recordsIn(files.projectDatabase()), 2);
+}
+
+TEST_F(WorkingCopySafety, DamagedWorkingCopyAtSaveIsDescribedOnceInTheProgramsLanguage)
+{
+    const struct {
+        int sprache;
+        QString title;
+    } cases[] = {{3, QStringLiteral("&Speichern")}, {1, QStringLiteral("&Save")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprache);
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        LocaleScope locale(localeOf(c.sprache));
+        addDemoRecords(local.projectDatabase());
+        const QByteArray saved = checksumOf(local.projectDatabase());
+        InstalledWindow window;
+        ASSERT_TRUE(window.MDIForm_Load());
+        changeWorkingCopy(window);
+        // Damage that the engine opens the file past and only the check finds.
+        writeRandomBytesIntoTheMiddle(local.workingCopy());
+
+        boxes.expectMessage(damagedWorkingCopyFailure(c.sprache, local.workingCopy()), c.title, Buttons::OKCancel,
+                            Answer::OK);
+        EXPECT_FALSE(window.mnuSPEICHERN_Click());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(window.changed());
+        EXPECT_EQ(checksumOf(local.projectDatabase()), saved);
+    }
 }
 
 // A kept working copy that is damaged (random bytes written into it, or a foreign journal that
