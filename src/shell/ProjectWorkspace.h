@@ -90,6 +90,8 @@ private:
     void warnUnusableDatabase(const QString& path, schema::Database database) const;
     void warnNotStartedByFrameProgram() const;
     StartUp prepareWorkingCopy(platform::ErrorTrap& trap);
+    // Says what kept the working copy of an interrupted run from being judged, and that it stays.
+    void warnUnjudgedWorkingCopy(const QString& missing);
     void setDamagedWorkingCopyAside();
     void copyIntoProjectFile();
     void handBackAdministrationRow();
