@@ -1,5 +1,6 @@
 #include "PageSituationFixture.h"
 
+#include "data/EventPump.h"
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
 #include "exchange/frmEXPINF.h"
@@ -105,6 +106,9 @@ public:
             (this->*row.arrange)();
         if (HasFatalFailure())
             return {};
+        // Row-by-row transfers let events run after every row, so the storm reaches a command
+        // inside its transfers however fast the machine is.
+        const data::EventPump::IntervalScope everyRow(0);
         if (stormy)
             storm.emplace(main().commands(), QStringList{QStringLiteral("mnuFRAGEZEICHEN")});
         (this->*row.command)();
@@ -150,8 +154,7 @@ public:
         return files;
     }
 
-    // A stored test opened into the input form, to be stored again under its identifier. The
-    // store's question lets events run, as its transfers do once they have taken long enough.
+    // A stored test opened into the input form, to be stored again under its identifier.
     void storedTestOpened()
     {
         insertTestRecord(main().cnnX(), plateTest(3, QStringLiteral("C"), false));
@@ -160,7 +163,6 @@ public:
         ASSERT_NE(main().inputForm(), nullptr);
         dialogs.expectMessage(QStringLiteral("Soll der vorhandene Datensatz C überschrieben werden?"),
                               QStringLiteral("OK"), Buttons::YesNo, Answer::Yes);
-        dialogs.setWhileMessageShown([](const platform::MessageRequest&) { platform::doEvents(); });
     }
     void storeByPanel() { clickPanel(8); }
     void storeByKey()
