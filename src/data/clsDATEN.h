@@ -22,6 +22,7 @@ class QRadioButton;
 namespace platform {
 class Connection;
 class FlexGrid;
+class ForwardRows;
 class Recordset;
 } // namespace platform
 
@@ -90,6 +91,13 @@ public:
                                             const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
                                             const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
                                             const CriterionValue& SPI4W = {});
+    // The same selection read forward straight from the engine, without keeping its rows: for a
+    // caller that goes through a long selection once.
+    std::unique_ptr<platform::ForwardRows> forwardSelection(const QString& SPV, const QString& SPI1 = {},
+                                                            const CriterionValue& SPI1W = {}, const QString& SPI2 = {},
+                                                            const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+                                                            const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+                                                            const CriterionValue& SPI4W = {});
 
     // Variables to table: one value, upsert into the selection ----------------------------------
     bool DVTA(const QString& SPV, const platform::Value::DateTime& DTM, const QString& SPI1 = {},
