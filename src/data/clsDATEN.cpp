@@ -92,7 +92,7 @@ platform::Connection& clsDATEN::requireConnection() const
 std::unique_ptr<Recordset> clsDATEN::openSelection(const QString& SPV, const data::Criteria& criteria)
 {
     auto selection = std::make_unique<Recordset>();
-    const data::BoundQuery query = data::selectionSql(key_, SPV, criteria);
+    const data::BoundQuery query = selections_.selection(key_, SPV, criteria);
     selection->Open(query.sql, requireConnection(), query.parameters);
     return selection;
 }
@@ -111,6 +111,6 @@ std::unique_ptr<platform::ForwardRows> clsDATEN::forwardSelection(const QString&
                                                                   const CriterionValue& SPI4W)
 {
     const data::BoundQuery query =
-        data::selectionSql(key_, SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+        selections_.selection(key_, SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
     return std::make_unique<platform::ForwardRows>(query.sql, requireConnection(), query.parameters);
 }

@@ -3,6 +3,7 @@
 #include "data/CriterionValue.h"
 #include "data/FurtherRows.h"
 #include "data/KeyContext.h"
+#include "data/SelectionQuery.h"
 #include "platform/Value.h"
 
 #include <QString>
@@ -404,5 +405,6 @@ private:
     std::unique_ptr<platform::Connection> ownConnection_; // opened by setEINFMDB
     QString databaseName_;
     data::KeyContext key_;
+    data::SelectionTexts selections_;
     data::FurtherRows furtherRows_ = data::FurtherRows::Delete;
 };
