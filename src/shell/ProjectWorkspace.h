@@ -85,8 +85,10 @@ private:
     StartUp holdFolderAndTakeProject(platform::ErrorTrap& trap);
     StartUp takeFrameProject(platform::ErrorTrap& trap);
     bool checkProjectFiles(); // false: a check ended the program
-    // False, after its message, when a file is there that cannot serve as the database.
-    bool databaseServes(const QString& path, schema::Database database);
+    // False, after its message, when a file is there that cannot serve as the database. A file
+    // that serves is opened once, judged on that connection and handed to `opened` for the run; a
+    // missing one is met where it is opened.
+    bool databaseServes(const QString& path, schema::Database database, std::unique_ptr<platform::Connection>& opened);
     void warnUnusableDatabase(const QString& path, schema::Database database) const;
     void warnNotStartedByFrameProgram() const;
     StartUp prepareWorkingCopy(platform::ErrorTrap& trap);
