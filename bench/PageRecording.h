@@ -2,6 +2,7 @@
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
+#include "CountedSection.h"
 #include "support/FakeWorkspace.h"
 
 #include <vector>
@@ -27,10 +28,13 @@ template <class Page>
 void buildPages(benchmark::State& state, FakeWorkspace& workspace)
 {
     for (auto _ : state) {
-        Page page;
-        workspace.activeForm = &page;
-        page.Form_Load();
-        workspace.activeForm = nullptr;
+        {
+            const CountedSection road("road");
+            Page page;
+            workspace.activeForm = &page;
+            page.Form_Load();
+            workspace.activeForm = nullptr;
+        }
         if (!noBoxes(state))
             break;
     }

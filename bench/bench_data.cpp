@@ -5,6 +5,7 @@
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
+#include "CountedSection.h"
 #include "WorkspaceSetUp.h"
 #include "data/clsDATEN.h"
 #include "platform/Connection.h"
@@ -117,6 +118,7 @@ void BM_Store_clsDATEN_DFTF(benchmark::State& state)
     fillGrid(grid, readingCount(state));
     for (auto _ : state) {
         clearReadings(state);
+        const bench::CountedSection road("road");
         clsDATEN data;
         data.setETABELLE("E2");
         data.setESPIDW(recordId);
@@ -130,6 +132,7 @@ void BM_Store_SqliteSameShape(benchmark::State& state)
 {
     for (auto _ : state) {
         clearReadings(state);
+        const bench::CountedSection yardstick("yardstick");
         storeSameShape(readingCount(state));
     }
 }
@@ -138,6 +141,7 @@ void BM_Store_SqliteOneInsertPass(benchmark::State& state)
 {
     for (auto _ : state) {
         clearReadings(state);
+        const bench::CountedSection yardstick("yardstick");
         run("SAVEPOINT insert_pass");
         const bench::Statement insert =
             prepare("INSERT INTO [E2] ([ID],[I1],[DATUM],[UHRZEIT],[Q],[DET],[S1],[S2],[S3]) "
@@ -162,6 +166,7 @@ void BM_Read_clsDATEN_DTFF(benchmark::State& state)
 {
     storedRecord(readingCount(state));
     for (auto _ : state) {
+        const bench::CountedSection road("road");
         platform::FlexGrid grid;
         grid.setCols(columns.size());
         clsDATEN data;
@@ -178,6 +183,7 @@ void BM_Read_SqliteSameShape(benchmark::State& state)
 {
     storedRecord(readingCount(state));
     for (auto _ : state) {
+        const bench::CountedSection yardstick("yardstick");
         const auto rows = static_cast<std::size_t>(readingCount(state));
         std::vector<QString> cells(rows * columns.size());
         for (int c = 0; c < columns.size(); ++c) {
@@ -196,6 +202,7 @@ void BM_Read_SqliteOneSelect(benchmark::State& state)
 {
     storedRecord(readingCount(state));
     for (auto _ : state) {
+        const bench::CountedSection yardstick("yardstick");
         std::vector<QString> cells;
         cells.reserve(static_cast<std::size_t>(readingCount(state)) * columns.size());
         const bench::Statement select =

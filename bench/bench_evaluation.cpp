@@ -2,6 +2,7 @@
 // each of the reading counts.
 
 #include "BenchRun.h"
+#include "CountedSection.h"
 #include "LongRecord.h"
 #include "WorkspaceSetUp.h"
 #include "loadtest/clsBERECHNEN.h"
@@ -19,8 +20,13 @@ void evaluateRecord(benchmark::State& state)
 {
     bench::activateLongRecord(setUp.workspace().cnnX(), static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        clsBERECHNEN evaluation;
-        if (!evaluation.BERECHNUNG() || bench::dialogs().shown != 0) {
+        bool evaluated = false;
+        {
+            const bench::CountedSection road("road");
+            clsBERECHNEN evaluation;
+            evaluated = evaluation.BERECHNUNG();
+        }
+        if (!evaluated || bench::dialogs().shown != 0) {
             state.SkipWithError("the record did not evaluate");
             break;
         }
@@ -31,6 +37,7 @@ void selectReadings(benchmark::State& state)
 {
     const platform::Recordset::Parameters id{platform::Value::fromInt32(static_cast<int32_t>(state.range(0)))};
     for (auto _ : state) {
+        const bench::CountedSection yardstick("yardstick");
         platform::Recordset rows(QStringLiteral("SELECT * FROM [E2] WHERE [ID]=? ORDER BY [I1]"),
                                  setUp.workspace().cnnX(), id);
         int count = 0;

@@ -4,6 +4,7 @@
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
+#include "CountedSection.h"
 #include "WorkspaceSetUp.h"
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
@@ -76,6 +77,7 @@ void BM_Copy100Records_frmEXPIMP(benchmark::State& state)
     dialog.lstIMP().selectAll();
     for (auto _ : state) {
         emptyTarget(state);
+        const bench::CountedSection road("road");
         dialog.cmdEXP().click();
     }
     if (dialog.lstEXP().count() != recordCount)
@@ -99,6 +101,7 @@ void BM_Copy100Records_SqlitePrepared(benchmark::State& state)
     }
     for (auto _ : state) {
         emptyTarget(state);
+        const bench::CountedSection yardstick("yardstick");
         for (int id = 1; id <= recordCount; ++id) {
             bench::execute(to, "SAVEPOINT record");
             for (std::size_t t = 0; t < selects.size(); ++t) {

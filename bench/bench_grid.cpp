@@ -3,6 +3,7 @@
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
+#include "CountedSection.h"
 #include "grid/clsFLX.h"
 
 #include "platform/Conversions.h"
@@ -60,8 +61,10 @@ void BM_Refresh(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     ReadingsForm readings(count);
-    for (auto _ : state)
+    for (auto _ : state) {
+        const bench::CountedSection road("road");
         readings.engine.AKTUALISIEREN();
+    }
     benchmark::DoNotOptimize(readings.grid.TextMatrix(count, 4));
     state.SetItemsProcessed(state.iterations() * count);
 }
@@ -78,6 +81,7 @@ void BM_HelpersAlone(benchmark::State& state)
         rows.push_back(reading(i));
     std::vector<QString> out(static_cast<size_t>(count) * 8);
     for (auto _ : state) {
+        const bench::CountedSection yardstick("yardstick");
         for (int i = 0; i < count; ++i) {
             const QStringList& texts = rows[i];
             for (int c = 0; c < 8; ++c)

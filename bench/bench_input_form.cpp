@@ -4,6 +4,7 @@
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
+#include "CountedSection.h"
 #include "WorkspaceSetUp.h"
 #include "data/clsDATEN.h"
 #include "grid/clsFLX.h"
@@ -59,7 +60,10 @@ void openInInputForm(benchmark::State& state)
         area.addSubWindow(form);
         form->Form_Load();
         state.ResumeTiming();
-        form->OEFFNEN(count);
+        {
+            const bench::CountedSection road("road");
+            form->OEFFNEN(count);
+        }
         state.PauseTiming();
         if (form->msgFLX(0).Rows() != count + 1 || bench::dialogs().shown != 0)
             state.SkipWithError("the record did not open");
@@ -91,19 +95,22 @@ void readAndRefresh(benchmark::State& state)
         engine.setEDET(layout.stageColumn);
         state.ResumeTiming();
 
-        clsDATEN e1;
-        e1.setESPIDW(count);
-        for (const QString& column : textColumns)
-            e1.DTFT(column, box);
-        e1.DTFM(QStringLiteral("D"), combo);
-        bool oneGauge = false;
-        e1.DTVB(QStringLiteral("M1"), oneGauge);
-        clsDATEN e2;
-        e2.setETABELLE(QStringLiteral("E2"));
-        e2.setESPIDW(count);
-        for (int c = 0; c < readingColumns.size(); ++c)
-            e2.DTFF(readingColumns[c], grid, QString::number(c), QStringLiteral("I1"));
-        engine.AKTUALISIEREN();
+        {
+            const bench::CountedSection yardstick("yardstick");
+            clsDATEN e1;
+            e1.setESPIDW(count);
+            for (const QString& column : textColumns)
+                e1.DTFT(column, box);
+            e1.DTFM(QStringLiteral("D"), combo);
+            bool oneGauge = false;
+            e1.DTVB(QStringLiteral("M1"), oneGauge);
+            clsDATEN e2;
+            e2.setETABELLE(QStringLiteral("E2"));
+            e2.setESPIDW(count);
+            for (int c = 0; c < readingColumns.size(); ++c)
+                e2.DTFF(readingColumns[c], grid, QString::number(c), QStringLiteral("I1"));
+            engine.AKTUALISIEREN();
+        }
 
         state.PauseTiming();
         if (grid.Rows() != count + 1 || bench::dialogs().shown != 0)

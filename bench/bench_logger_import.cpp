@@ -3,6 +3,7 @@
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
+#include "CountedSection.h"
 #include "WorkspaceSetUp.h"
 #include "grid/clsFLX.h"
 #include "platform/Connection.h"
@@ -85,7 +86,12 @@ void BM_Import(benchmark::State& state)
         state.PauseTiming();
         readings.grid.setRows(2);
         state.ResumeTiming();
-        if (!readings.engine.IMPORTIEREN("Zeilen", loggerFiles[lineCount(state)]))
+        bool imported = false;
+        {
+            const bench::CountedSection road("road");
+            imported = readings.engine.IMPORTIEREN("Zeilen", loggerFiles[lineCount(state)]);
+        }
+        if (!imported)
             state.SkipWithError("the import failed");
     }
     state.SetItemsProcessed(state.iterations() * lineCount(state));
@@ -96,6 +102,7 @@ BENCHMARK(BM_Import)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecon
 void BM_ReadAndSplit(benchmark::State& state)
 {
     for (auto _ : state) {
+        const bench::CountedSection yardstick("yardstick");
         QFile file(loggerFiles[lineCount(state)]);
         file.open(QIODevice::ReadOnly);
         const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

@@ -5,6 +5,7 @@
 // start page; the goal is at most 1.5.
 
 #include "BenchRun.h"
+#include "CountedSection.h"
 #include "LongRecord.h"
 #include "loadtest/clsBERECHNEN.h"
 #include "platform/Environment.h"
@@ -73,11 +74,15 @@ void calculateFirstToPageShown(benchmark::State& state)
         closePages();
         bool evaluated = false;
         evaluationSeconds += secondsOf([&] {
+            const bench::CountedSection yardstick("yardstick");
             clsBERECHNEN evaluation;
             evaluated = evaluation.BERECHNUNG();
         });
         state.ResumeTiming();
-        roadSeconds += secondsOf([] { mainWindow->mnuNEUBERECHNEN_Click(); });
+        roadSeconds += secondsOf([] {
+            const bench::CountedSection road("road");
+            mainWindow->mnuNEUBERECHNEN_Click();
+        });
         if (!evaluated || !pageShown() || bench::dialogs().shown != 0) {
             state.SkipWithError("the record did not evaluate or its page did not come");
             break;

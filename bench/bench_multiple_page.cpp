@@ -4,6 +4,7 @@
 // plus a replay of the drawing operations the page makes onto a picture of the page's size.
 
 #include "BenchSupport.h"
+#include "CountedSection.h"
 #include "MultipleRecords.h"
 #include "PageRecording.h"
 #include "WorkspaceSetUp.h"
@@ -59,6 +60,7 @@ void perValueQueriesAndReplay(benchmark::State& state)
                             "SELECT [KS2] FROM [A1] WHERE [ID]=?", "SELECT [EV21] FROM [A1] WHERE [ID]=?"})
         recordValues.push_back(prepare(db, sql));
     for (auto _ : state) {
+        const bench::CountedSection yardstick("yardstick");
         double sum = 0;
         while (sqlite3_step(ids.get()) == SQLITE_ROW) {
             const int id = sqlite3_column_int(ids.get(), 0);

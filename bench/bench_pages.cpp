@@ -5,6 +5,7 @@
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
+#include "CountedSection.h"
 #include "EvaluatedRecords.h"
 #include "PageRecording.h"
 #include "WorkspaceSetUp.h"
@@ -38,14 +39,18 @@ void buildPage(benchmark::State& state) { bench::buildPages<mdiSEITE1>(state, se
 
 void replayPageOperations(benchmark::State& state)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
+        const bench::CountedSection yardstick("yardstick");
         bench::replayOnPicture(pageOperations, setUp.workspace().clientAreaTwips());
+    }
 }
 
 void replayPrintedSheet(benchmark::State& state)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
+        const bench::CountedSection yardstick("yardstick");
         bench::replayOnPrinter(printedOperations);
+    }
 }
 
 void printPage(benchmark::State& state)
@@ -54,7 +59,10 @@ void printPage(benchmark::State& state)
     setUp.workspace().activeForm = &page;
     page.Form_Load();
     for (auto _ : state) {
-        page.DRUCKEN();
+        {
+            const bench::CountedSection road("road");
+            page.DRUCKEN();
+        }
         if (!bench::noBoxes(state))
             break;
     }

@@ -1,5 +1,7 @@
 #include "schema/DatabaseSchema.h"
 
+#include "schema/ScriptTables.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,11 +98,6 @@ ConnectionHandle openWithScript(const QString& filePath, const QString& script)
     return connection;
 }
 
-QString columnText(sqlite3_stmt* statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
-}
-
 } // namespace
 
 QString fileNameOf(Database database) { return QString::fromLatin1(filesOf(database).fileName); }
@@ -117,17 +114,14 @@ QString sqlOf(Database database)
 
 QMap<QString, QStringList> tablesOf(Database database)
 {
-    // Read back from the database the script builds, so the tables are never listed twice.
-    const ConnectionHandle built = openWithScript(QStringLiteral(":memory:"), sqlOf(database));
-    sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v2(built.get(),
-                       "SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
-                       "WHERE m.type = 'table' ORDER BY m.name, c.cid",
-                       -1, &raw, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> columns(raw, sqlite3_finalize);
     QMap<QString, QStringList> tables;
-    while (sqlite3_step(columns.get()) == SQLITE_ROW)
-        tables[columnText(columns.get(), 0)] << columnText(columns.get(), 1);
+    for (const ScriptTable& table : scriptTables()) {
+        if (table.database != database)
+            continue;
+        QStringList& columns = tables[QString::fromLatin1(table.name)];
+        for (const char* column : table.columns)
+            columns << QString::fromLatin1(column);
+    }
     return tables;
 }
 

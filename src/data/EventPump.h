@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QtGlobal>
 
 namespace data {
 
@@ -11,6 +12,19 @@ class EventPump {
 public:
     EventPump();
     void rowDone();
+
+    // Puts another interval between the runs in place for the life of the object: with 0 the
+    // messages run after every row, however fast the machine is.
+    class IntervalScope {
+    public:
+        explicit IntervalScope(qint64 milliseconds);
+        ~IntervalScope();
+        IntervalScope(const IntervalScope&) = delete;
+        IntervalScope& operator=(const IntervalScope&) = delete;
+
+    private:
+        qint64 previous_;
+    };
 
 private:
     QElapsedTimer sinceLastRun_;

@@ -6,8 +6,10 @@ namespace data {
 
 WriteBatch::WriteBatch(platform::Connection* connection)
 {
-    // Without an open connection there is nothing to group; the transfer fails on its own.
-    if (!connection || !connection->isOpen())
+    // Without an open connection there is nothing to group; the transfer fails on its own. Inside
+    // a transaction of the caller the rows are grouped already, and a savepoint of their own could
+    // only be released, never refused, so it would change nothing.
+    if (!connection || !connection->isOpen() || connection->inTransaction())
         return;
     try {
         transaction_.emplace(*connection);

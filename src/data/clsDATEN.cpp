@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
+#include "platform/ForwardRows.h"
 #include "platform/Project.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
@@ -91,7 +92,7 @@ platform::Connection& clsDATEN::requireConnection() const
 std::unique_ptr<Recordset> clsDATEN::openSelection(const QString& SPV, const data::Criteria& criteria)
 {
     auto selection = std::make_unique<Recordset>();
-    const data::BoundQuery query = data::selectionSql(key_, SPV, criteria);
+    const data::BoundQuery query = selections_.selection(key_, SPV, criteria);
     selection->Open(query.sql, requireConnection(), query.parameters);
     return selection;
 }
@@ -101,4 +102,15 @@ std::unique_ptr<Recordset> clsDATEN::DT(const QString& SPV, const QString& SPI1,
                                         const CriterionValue& SPI3W, const QString& SPI4, const CriterionValue& SPI4W)
 {
     return openSelection(SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+}
+
+std::unique_ptr<platform::ForwardRows> clsDATEN::forwardSelection(const QString& SPV, const QString& SPI1,
+                                                                  const CriterionValue& SPI1W, const QString& SPI2,
+                                                                  const CriterionValue& SPI2W, const QString& SPI3,
+                                                                  const CriterionValue& SPI3W, const QString& SPI4,
+                                                                  const CriterionValue& SPI4W)
+{
+    const data::BoundQuery query =
+        selections_.selection(key_, SPV, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+    return std::make_unique<platform::ForwardRows>(query.sql, requireConnection(), query.parameters);
 }

@@ -3,6 +3,7 @@
 #include "data/CriterionValue.h"
 #include "data/FurtherRows.h"
 #include "data/KeyContext.h"
+#include "data/SelectionQuery.h"
 #include "platform/Value.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ class QRadioButton;
 namespace platform {
 class Connection;
 class FlexGrid;
+class ForwardRows;
 class Recordset;
 } // namespace platform
 
@@ -90,6 +92,13 @@ public:
                                             const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
                                             const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
                                             const CriterionValue& SPI4W = {});
+    // The same selection read forward straight from the engine, without keeping its rows: for a
+    // caller that goes through a long selection once.
+    std::unique_ptr<platform::ForwardRows> forwardSelection(const QString& SPV, const QString& SPI1 = {},
+                                                            const CriterionValue& SPI1W = {}, const QString& SPI2 = {},
+                                                            const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+                                                            const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+                                                            const CriterionValue& SPI4W = {});
 
     // Variables to table: one value, upsert into the selection ----------------------------------
     bool DVTA(const QString& SPV, const platform::Value::DateTime& DTM, const QString& SPI1 = {},
@@ -396,5 +405,6 @@ private:
     std::unique_ptr<platform::Connection> ownConnection_; // opened by setEINFMDB
     QString databaseName_;
     data::KeyContext key_;
+    data::SelectionTexts selections_;
     data::FurtherRows furtherRows_ = data::FurtherRows::Delete;
 };

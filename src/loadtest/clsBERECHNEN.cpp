@@ -7,9 +7,9 @@
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ForwardRows.h"
 #include "platform/MainWindowServices.h"
 #include "platform/MessageBox.h"
-#include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 #include "platform/Transaction.h"
 
@@ -122,14 +122,17 @@ void clsBERECHNEN::readReadings()
     readReadingColumn(QStringLiteral("S3"), &Reading::S3);
 }
 
-// One selection per column instead of one per value: the same values, placed by their number.
+// One selection per column instead of one per value: the same values, placed by their number,
+// read straight from the engine into the readings.
 void clsBERECHNEN::readReadingColumn(const QString& column, float Reading::*member)
 {
     const QString numberColumn = QStringLiteral("I1");
-    const std::unique_ptr<platform::Recordset> rows = tableE2_->DT(column, numberColumn);
-    for (; !rows->eof(); rows->MoveNext()) {
-        const platform::Value number = rows->Fields(numberColumn).value();
-        const platform::Value value = rows->Fields(column).value();
+    const std::unique_ptr<platform::ForwardRows> rows = tableE2_->forwardSelection(column, numberColumn);
+    const int numberAt = rows->column(numberColumn);
+    const int valueAt = rows->column(column);
+    while (rows->next()) {
+        const platform::Value number = rows->value(numberAt);
+        const platform::Value value = rows->value(valueAt);
         if (number.isNull() || value.isNull())
             continue;
         const int i = platform::toInt16(number);

@@ -99,8 +99,10 @@ void frmKONTEXT::buildControls()
     cmdOK_ = button(fraSCHALTFLAECHEN, QStringLiteral("cmdOK"), {90, 30, 1600, 400});
     cmdABBRECHEN_ = button(fraSCHALTFLAECHEN, QStringLiteral("cmdABBRECHEN"), {1920, 30, 1600, 400});
 
+    // A colour chosen while OK redraws the page would be lost when OK closes the dialog.
     for (int index : {0, 1})
-        connect(cmdFARBEN_[index], &QPushButton::clicked, this, [this, index] { cmdFARBEN_Click(index); });
+        connect(cmdFARBEN_[index], &QPushButton::clicked, this,
+                [this, index] { platform::runUserEvent([this, index] { cmdFARBEN_Click(index); }); });
     connect(chkBOKF_, &QCheckBox::stateChanged, this, [this] { chkBOKF_Click(); });
     // OK redraws the page: never inside a build or print of it that lets events run.
     connect(cmdOK_, &QPushButton::clicked, this, [this] {

@@ -1,28 +1,70 @@
 #include "platform/PrinterSurface.h"
 
+#include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
+#include "platform/TemporaryCopies.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <cstdio>
+#include <unistd.h>
+#include <utility>
 
 namespace platform {
 
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) { printer_.setFullPage(true); }
 
-PrinterSurface::~PrinterSurface() { endPainting(painter_); }
+PrinterSurface::~PrinterSurface()
+{
+    const bool made = painter_ && painter_->end();
+    painter_.reset();
+    endFile(made);
+}
 
 QPainter& PrinterSurface::painter()
 {
     if (!painter_) {
-        const QString file = printer_.outputFileName();
-        const bool makesFile = !file.isEmpty() && !QFileInfo::exists(file);
-        if (!beginPainting(painter_, printer_))
+        printIntoNewFile();
+        if (!beginPainting(painter_, printer_)) {
+            endFile(false);
             throw RuntimeError(err::PrinterError);
-        if (makesFile)
-            createdFile_ = file;
+        }
     }
     return *painter_;
+}
+
+void PrinterSurface::printIntoNewFile()
+{
+    const QString file = printer_.outputFileName();
+    if (file.isEmpty())
+        return;
+    // A file that cannot be written (another program runs it) stays as it is: the print does
+    // not start, as it could not on the original platform.
+    if (QFileInfo::exists(file) && !QFile(file).open(QIODevice::WriteOnly | QIODevice::Append))
+        throw RuntimeError(err::PrinterError);
+    file_ = file;
+    newFile_ = fs::temporaryCopyName(file, fs::machineName(), ::getpid());
+    QFile::remove(newFile_);
+    printer_.setOutputFileName(newFile_);
+}
+
+bool PrinterSurface::endFile(bool made)
+{
+    if (file_.isEmpty())
+        return true;
+    const QString file = std::exchange(file_, QString());
+    const QString printed = std::exchange(newFile_, QString());
+    printer_.setOutputFileName(file);
+    if (made) {
+        // A file printed over keeps who may read and write it.
+        if (QFileInfo::exists(file))
+            QFile::setPermissions(printed, QFile::permissions(file));
+        if (std::rename(QFile::encodeName(printed).constData(), QFile::encodeName(file).constData()) == 0)
+            return true;
+    }
+    QFile::remove(printed);
+    return !made;
 }
 
 void PrinterSurface::StartDoc() { painter(); }
@@ -37,10 +79,9 @@ void PrinterSurface::EndDoc()
 {
     const bool made = painter_ && painter_->end();
     painter_.reset();
-    if (!made)
+    const bool inPlace = endFile(made);
+    if (!made || !inPlace)
         throw RuntimeError(err::PrinterError);
-    // The sheet is the user's now.
-    createdFile_.clear();
 }
 
 void PrinterSurface::KillDoc()
@@ -48,9 +89,7 @@ void PrinterSurface::KillDoc()
     if (printer_.outputFileName().isEmpty())
         printer_.abort();
     endPainting(painter_);
-    if (!createdFile_.isEmpty())
-        QFile::remove(createdFile_);
-    createdFile_.clear();
+    endFile(false);
 }
 
 void PrinterSurface::Cls()

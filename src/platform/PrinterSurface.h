@@ -12,6 +12,10 @@ namespace platform {
 // The Printer: draws on a QPrinter (paper or PDF) from the paper's top-left corner. The document
 // starts with StartDoc or the first drawing and ends with EndDoc, KillDoc or when the surface
 // goes. A printer that cannot start or end the document is run-time error 482.
+//
+// A print into a file writes a new file beside it, which takes the file's place only when the
+// document ends: a file printed over keeps its contents until then, and keeps them for good
+// when the document is abandoned.
 class PrinterSurface : public DrawingSurface {
 public:
     explicit PrinterSurface(QPrinter& printer);
@@ -21,8 +25,8 @@ public:
     void NewPage();
     // The sheet goes to the printer; a document that never started is not made either.
     void EndDoc();
-    // Abandons the document: nothing of it is printed and no file it created remains. A file that
-    // was there before the document started is the user's and stays.
+    // Abandons the document: nothing of it is printed and no file it wrote remains. A file that
+    // was there before the document started is the user's and stays as it was.
     void KillDoc();
 
     void Cls() override; // the paper cannot be wiped: only the position goes home
@@ -39,9 +43,17 @@ protected:
     double twipsPerPixelY() const override { return kTwipsPerMillimetre * 25.4 / dpiY(); }
 
 private:
+    // Points the printer at a new file beside the file it prints into.
+    void printIntoNewFile();
+    // After the document has ended: the printer writes to its file again, and the new file
+    // replaces that file when the document was made, and goes otherwise. False when a made
+    // document did not reach its place.
+    bool endFile(bool made);
+
     QPrinter& printer_;
     std::optional<QPainter> painter_;
-    QString createdFile_; // the output file the document made; empty when it made none
+    QString file_;    // the file the document goes to; empty on paper
+    QString newFile_; // the new file beside it that the document is written into
 };
 
 } // namespace platform

@@ -11,7 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdlib>
 #include <functional>
 
 using namespace platform;
@@ -76,6 +77,48 @@ bool copyWhenSound(Connection& reader, const QString& target, const QMap<QString
     return true;
 }
 
+// The system's temporary folder as TMPDIR names it, otherwise /tmp. Qt's answer is empty for a
+// folder that does not exist, and a folder made there would land in the working folder.
+QString systemTemporaryFolder()
+{
+    const QString named = qEnvironmentVariable("TMPDIR");
+    return named.isEmpty() ? QStringLiteral("/tmp") : QDir::cleanPath(named);
+}
+
+// A new folder of this process in the system's temporary folder, removed with what it holds.
+// Failing to make it or to copy into it says what the user can mend: the system's error and the
+// temporary folder, not the name of a file that went with the scratch folder.
+class ScratchFolder {
+public:
+    ScratchFolder() : temporary_(systemTemporaryFolder())
+    {
+        QByteArray name = QFile::encodeName(temporary_ + QStringLiteral("/sondrumex-XXXXXX"));
+        if (!::mkdtemp(name.data()))
+            fail(fs::errorNumberOfSystemError(errno), temporary_);
+        path_ = QFile::decodeName(name);
+    }
+    ~ScratchFolder() { QDir(path_).removeRecursively(); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    QString filePath(const QString& name) const { return path_ + u'/' + name; }
+
+    void copyInto(const QString& source, const QString& copy) const
+    {
+        try {
+            fs::CopyFile(source, copy);
+        } catch (const RuntimeError& e) {
+            if (!e.text().endsWith(copy))
+                throw;
+            fail(e.number(), temporary_);
+        }
+    }
+
+private:
+    QString temporary_;
+    QString path_;
+};
+
 } // namespace
 
 QString journalOf(const QString& database) { return database + QStringLiteral("-journal"); }
@@ -97,8 +140,10 @@ void copyDatabase(const QString& source, const QString& target)
 {
     Connection reader;
     reader.Open(source);
+    // Worded as the refusal to open a damaged file is; fail() would put a second description,
+    // the number's, before it.
     if (!copyWhenSound(reader, target, {}))
-        fail(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + source);
+        throw RuntimeError(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + source);
 }
 
 void copyDatabaseSettingTargetAside(const QString& source, const QString& target, const QDateTime& when)
@@ -120,13 +165,11 @@ bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables
 {
     if (!fs::FileExists(path))
         fail(err::FileNotFound, path);
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        fail(err::PathNotFound, QDir::tempPath());
+    const ScratchFolder scratch;
     const QString copy = scratch.filePath(QFileInfo(path).fileName());
-    fs::CopyFile(path, copy);
+    scratch.copyInto(path, copy);
     if (fs::FileExists(journalOf(path)))
-        fs::CopyFile(journalOf(path), journalOf(copy));
+        scratch.copyInto(journalOf(path), journalOf(copy));
     return isSoundDatabase(copy, tables);
 }
 

@@ -31,8 +31,10 @@ void copyDatabase(const QString& source, const QString& target);
 void copyDatabaseSettingTargetAside(const QString& source, const QString& target, const QDateTime& when);
 
 // Whether the database at path, with a journal beside it played back, is sound and holds each of
-// the tables. It is judged on a copy of both: the file and its journal stay as they are, so that
-// one found damaged can be set aside exactly as it was left.
+// the tables. It is judged on a copy of both in the system's temporary folder: the file and its
+// journal stay as they are, so that one found damaged can be set aside exactly as it was left.
+// False means damaged and nothing else: a database that cannot be judged (the temporary folder
+// missing, not writable or full) is a run-time error naming the system's error and the folder.
 bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables);
 
 // Moves the database source over target in one step.

@@ -87,11 +87,15 @@ private:
     StartUp holdFolderAndTakeProject(platform::ErrorTrap& trap);
     StartUp takeFrameProject(platform::ErrorTrap& trap);
     bool checkProjectFiles(); // false: a check ended the program
-    // False, after its message, when a file is there that cannot serve as the database.
-    bool databaseServes(const QString& path, schema::Database database);
+    // False, after its message, when a file is there that cannot serve as the database. A file
+    // that serves is opened once, judged on that connection and handed to `opened` for the run; a
+    // missing one is met where it is opened.
+    bool databaseServes(const QString& path, schema::Database database, std::unique_ptr<platform::Connection>& opened);
     void warnUnusableDatabase(const QString& path, schema::Database database) const;
     void warnNotStartedByFrameProgram() const;
     StartUp prepareWorkingCopy(platform::ErrorTrap& trap);
+    // Says what kept the working copy of an interrupted run from being judged, and that it stays.
+    void warnUnjudgedWorkingCopy(const QString& missing);
     void setDamagedWorkingCopyAside();
     void copyIntoProjectFile();
     void handBackAdministrationRow();

@@ -8,6 +8,7 @@
 #include "platform/ProductNames.h"
 #include "platform/ProgramLanguage.h"
 #include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
 #include "platform/SoundDatabase.h"
 #include "platform/UserLocale.h"
 #include "platform/Value.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <memory>
+#include <utility>
 
 using namespace platform;
 
@@ -100,18 +103,21 @@ StartUp ProjectWorkspace::takeFrameProject(ErrorTrap& trap)
         return StartUp::Ended;
     }
     const QString archive = folder + QStringLiteral("/ARCHIV.mdb");
-    if (!databaseServes(archive, schema::Database::Archive))
+    if (!databaseServes(archive, schema::Database::Archive, administration_))
         return StartUp::Ended;
     // The start-up reads nothing from the presets: one that cannot serve is met as a missing one
     // is, by its message, and the run goes on without it.
     const QString presets = DATENBANKPFAD() + QStringLiteral("/VORGABE.mdb");
-    const bool presetsServe = databaseServes(presets, schema::Database::Presets);
+    const bool presetsServe = databaseServes(presets, schema::Database::Presets, cnnX_V_);
+    // A file the checks found missing is opened here, where its failure shows.
     if (!trap.run({[&] {
+                       if (administration_)
+                           return;
                        administration_ = std::make_unique<Connection>();
                        administration_->Open(archive);
                    },
                    [&] {
-                       if (!presetsServe)
+                       if (!presetsServe || cnnX_V_)
                            return;
                        cnnX_V_ = std::make_unique<Connection>();
                        cnnX_V_->Open(presets);
@@ -158,11 +164,23 @@ bool ProjectWorkspace::checkProjectFiles()
     return true;
 }
 
-bool ProjectWorkspace::databaseServes(const QString& path, schema::Database database)
+bool ProjectWorkspace::databaseServes(const QString& path, schema::Database database,
+                                      std::unique_ptr<Connection>& opened)
 {
-    // A missing file is met where it is opened or copied.
-    if (!QFileInfo::exists(path) || isSoundDatabase(path, schema::tablesOf(database)))
+    if (!QFileInfo::exists(path))
         return true;
+    // Opening plays back a journal a killed writer left, so the file is judged as the run finds it.
+    auto connection = std::make_unique<Connection>();
+    try {
+        connection->Open(path);
+    } catch (const RuntimeError&) {
+        // A file the engine refuses to open is no sound database either.
+        connection.reset();
+    }
+    if (connection && isSoundDatabase(*connection, schema::tablesOf(database))) {
+        opened = std::move(connection);
+        return true;
+    }
     warnUnusableDatabase(path, database);
     return false;
 }

@@ -6,11 +6,13 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
+#include "platform/RuntimeError.h"
 #include "platform/TemporaryCopies.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/DatabaseFiles.h"
 
 #include <QDateTime>
+#include <exception>
 
 using namespace platform;
 
@@ -45,12 +47,17 @@ StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
         kept = answer == Answer::Yes;
     }
     // A damaged copy would take the user's new work with it: no Save could carry that work into
-    // the project. It is kept aside for whoever can mend it, never overwritten. A copy that could
-    // not be judged is set aside too: the start from the project loses nothing.
+    // the project. It is kept aside for whoever can mend it, never overwritten. A copy that
+    // cannot be judged may well be sound: it is not touched, and the program ends, so that the
+    // next start offers it again once the user has mended what was missing.
     if (kept) {
         bool sound = false;
-        if (!trap.run([&] { sound = isSoundAsLeft(XMDBPFAD(), schema::tablesOf(schema::Database::Project)); }))
-            return StartUp::Left;
+        try {
+            sound = isSoundAsLeft(XMDBPFAD(), schema::tablesOf(schema::Database::Project));
+        } catch (const std::exception&) {
+            warnUnjudgedWorkingCopy(currentError().text());
+            return StartUp::Ended;
+        }
         if (!sound) {
             kept = false;
             if (!trap.run([this] { setDamagedWorkingCopyAside(); }))
@@ -75,6 +82,16 @@ StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
     changed_ = kept;
     workingCopyOfThisRun_ = true;
     return StartUp::GoesOn;
+}
+
+void ProjectWorkspace::warnUnjudgedWorkingCopy(const QString& missing)
+{
+    warn(QStringLiteral("Die bis zum Abbruch vorhandenen Daten können nicht geprüft werden!\n") + missing
+             + QStringLiteral("\nSie liegen unverändert in ") + XMDBPFAD()
+             + QStringLiteral(" und werden beim nächsten Start wieder angeboten."),
+         QStringLiteral("The data till the interruption cannot be checked!\n") + missing
+             + QStringLiteral("\nThey are kept unchanged in ") + XMDBPFAD()
+             + QStringLiteral(" and are offered again at the next start."));
 }
 
 void ProjectWorkspace::setDamagedWorkingCopyAside()

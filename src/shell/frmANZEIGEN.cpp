@@ -60,11 +60,13 @@ frmANZEIGEN::frmANZEIGEN(QWidget* owner, const QMdiArea& pages) : SelfClosingDia
     setFont(arialFont(11.25));
     setFixedTwipsSize(*this, clientWidth, clientHeight);
 
+    // The two captions are wider than the form's first design (1905 and 1020 twips), which cut
+    // "Vorhandene Seiten:" and "Show Page Nr.: " in this Arial; the room right of them holds them.
     lblSEITEN_[0] =
-        label(this, QStringLiteral("lblSEITEN"), QStringLiteral("Vorhandene Seiten:"), QRectF(240, 300, 1905, 255));
+        label(this, QStringLiteral("lblSEITEN"), QStringLiteral("Vorhandene Seiten:"), QRectF(240, 300, 2010, 255));
     lblSEITEN_[1] = label(this, QStringLiteral("lblSEITEN"), QString(), QRectF(2820, 300, 270, 255));
     lblSEITEN_[1]->setFont(arialFont(11.25, true));
-    lblSEITE_ = label(this, QStringLiteral("lblSEITE"), QStringLiteral("Anzeigen: "), QRectF(240, 660, 1020, 255));
+    lblSEITE_ = label(this, QStringLiteral("lblSEITE"), QStringLiteral("Anzeigen: "), QRectF(240, 660, 1650, 255));
 
     txtSEITE_ = new QLineEdit(this);
     txtSEITE_->setObjectName(QStringLiteral("txtSEITE"));

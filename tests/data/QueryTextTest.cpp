@@ -41,9 +41,9 @@ void expectQuery(const data::BoundQuery& query, const SelectionCase& c)
 
 } // namespace
 
-TEST(SelectionQuery, BuildsTheTextOfEveryKeyShape)
+const std::vector<SelectionCase>& selectionCases()
 {
-    const SelectionCase cases[] = {
+    static const std::vector<SelectionCase> cases = {
         {"id and one criterion with value",
          keyOf("G0", "ID", 5),
          "XMIN",
@@ -118,8 +118,22 @@ TEST(SelectionQuery, BuildsTheTextOfEveryKeyShape)
          "SELECT [Q],[ID],[I1] FROM [E2] WHERE [ID] = ?,[I1]",
          {id(1)}},
     };
-    for (const SelectionCase& c : cases)
+    return cases;
+}
+
+TEST(SelectionQuery, BuildsTheTextOfEveryKeyShape)
+{
+    for (const SelectionCase& c : selectionCases())
         expectQuery(data::selectionSql(c.key, c.SPV, c.criteria), c);
+}
+
+// A kept text serves only a call of its own shape, a given Null included, with the new values.
+TEST(SelectionQuery, KeptTextsGiveWhatABuiltTextGives)
+{
+    data::SelectionTexts texts;
+    for (int round = 0; round < 2; ++round)
+        for (const SelectionCase& c : selectionCases())
+            expectQuery(texts.selection(c.key, c.SPV, c.criteria), c);
 }
 
 TEST(IndexQuery, TakesTheLastNamedColumnAsIndexAndTheOthersAsCriteria)

@@ -4,6 +4,7 @@
 #include "loadtest/InputFormPlacement.h"
 #include "platform/ScreenSurface.h"
 #include "platform/Twips.h"
+#include "support/CaptionFit.h"
 #include "support/CaseName.h"
 
 #include <QApplication>
@@ -81,6 +82,17 @@ TEST_F(InputFormLoad, OnlyTheTabsHeaderLabelsAndGridButtonsSpeakEnglish)
     EXPECT_EQ(form->optM3().text(), "3 Meßuhren");
     EXPECT_NE(form->findChild<QLabel*>("lblQV"), nullptr);
     EXPECT_EQ(form->findChild<QLabel*>("lblQV")->text(), "Vorlast:");
+}
+
+// The form's captions must show whole in the font the program ships for its forms, in either
+// language.
+TEST_F(InputFormLoad, EveryCaptionShowsWholeInBothLanguages)
+{
+    for (int16_t sprache : {3, 1}) {
+        ws.sprache = sprache;
+        const QStringList cut = cutCaptions(loadForm());
+        EXPECT_TRUE(cut.isEmpty()) << sprache << ": " << cut.join(u'\n').toStdString();
+    }
 }
 
 struct GaugeLayoutCase {

@@ -1,10 +1,12 @@
 // A print that is abandoned, whether it could not start or failed on the way, leaves no file it
-// made; a file that was there before the print is the user's and stays.
+// made; a file that was there before the print is the user's and stays as it was. A print that
+// ends replaces it.
 #include "platform/PrinterSurface.h"
 #include "platform/RuntimeError.h"
 #include "support/ErrorNumber.h"
 #include "support/PdfPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,6 +22,8 @@ QByteArray contentsOf(const QString& file)
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+QStringList filesIn(const QTemporaryDir& dir) { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
 } // namespace
 
@@ -68,5 +72,52 @@ TEST(PrinterSurface, AbandonedPrintRemovesOnlyTheFileItMade)
         }
         running.kill();
         running.waitForFinished();
+    }
+}
+
+// While the sheet is drawn the file printed over keeps its bytes: an abandoned print leaves them
+// for good, a print that ends puts its sheet in their place, with the file's permissions, and
+// the printer writes to that file again.
+TEST(PrinterSurface, PrintOverAFileReplacesItOnlyWhenItEnds)
+{
+    const struct {
+        const char* name;
+        bool ends;
+    } cases[] = {{"abandoned", false}, {"ended", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/page.pdf");
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the user's file");
+        }
+        const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        ASSERT_TRUE(QFile::setPermissions(file, permissions));
+        const QByteArray before = contentsOf(file);
+        QPrinter printer;
+        printToPdf(printer, file);
+        {
+            PrinterSurface paper(printer);
+            paper.StartDoc();
+            paper.Line(10, 10, 100, 100);
+            paper.NewPage();
+            paper.Line(10, 100, 100, 10);
+            EXPECT_EQ(contentsOf(file), before);
+            if (c.ends)
+                paper.EndDoc();
+            else
+                paper.KillDoc();
+            EXPECT_EQ(printer.outputFileName(), file);
+        }
+        EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("page.pdf")});
+        if (c.ends) {
+            EXPECT_TRUE(contentsOf(file).startsWith("%PDF"));
+            const QFile::Permissions ofThisUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+            EXPECT_EQ(QFile::permissions(file) & ~ofThisUser, permissions);
+        } else {
+            EXPECT_EQ(contentsOf(file), before);
+        }
     }
 }

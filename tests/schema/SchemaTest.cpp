@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -199,6 +201,22 @@ TEST(DatabaseSchema, EachDatabaseHoldsExactlyItsTables)
         std::sort(expected.begin(), expected.end());
         FreshDatabase database(kind);
         EXPECT_EQ(database.open().tableNames(), expected) << schema::fileNameOf(kind).toStdString();
+    }
+}
+
+// A database is judged sound by these tables and columns; they are the ones each script makes.
+TEST(DatabaseSchema, TablesOfListsTheScriptsTablesWithTheirColumnsInOrder)
+{
+    for (const Database kind : allDatabases) {
+        QMap<QString, QStringList> expected;
+        for (const TableLayout& layout : allTables()) {
+            if (layout.database != kind)
+                continue;
+            QStringList& columns = expected[QString::fromStdString(layout.table)];
+            for (const Column& column : layout.columns)
+                columns << QString::fromStdString(column.first);
+        }
+        EXPECT_EQ(schema::tablesOf(kind), expected) << schema::fileNameOf(kind).toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "data/EventPump.h"
 #include "data/clsDATEN.h"
 #include "platform/CommandGuard.h"
 #include "shell/MainMenu.h"
@@ -100,8 +101,10 @@ TEST_F(CommandsWhileACommandRuns, SaveAndCompactionFromATransfersEventPumpLeaveT
         bool insideACommand; // the transfer runs within a command of the main window
     };
     const Case cases[] = {{"transfer on its own", false}, {"transfer within a command", true}};
-    // Enough rows that the transfer lets pending events run at least once on its way.
-    const std::vector<float> values(20'000, 1.5F);
+    // Pending events run after every row, so they run on the transfer's way however fast the
+    // machine writes.
+    const data::EventPump::IntervalScope everyRow(0);
+    const std::vector<float> values(2'000, 1.5F);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         main().project().cnnX().Execute(QStringLiteral("DELETE FROM [A2]"));
@@ -122,7 +125,7 @@ TEST_F(CommandsWhileACommandRuns, SaveAndCompactionFromATransfersEventPumpLeaveT
             transfer();
         ASSERT_TRUE(requestedWhileWriting) << "the requests arrived after the transfer";
         EXPECT_FALSE(main().project().cnnX().inTransaction());
-        EXPECT_EQ(rowCount(files.workingCopy(), QStringLiteral("SELECT [Q] FROM [A2]")), 20'000);
+        EXPECT_EQ(rowCount(files.workingCopy(), QStringLiteral("SELECT [Q] FROM [A2]")), 2'000);
         EXPECT_EQ(firstValue(files.workingCopy(), QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
         expectNothingRan();
     }

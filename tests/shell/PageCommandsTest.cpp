@@ -9,7 +9,7 @@
 #include "support/CaseName.h"
 #include "support/CommandEventPump.h"
 #include "support/PdfPrinter.h"
-#include "support/ProgramOutput.h"
+#include "support/PdfText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -44,17 +44,6 @@ public:
     void BILD(int) override { }
     std::vector<platform::ScreenSurface*> visiblePictures() const override { return {}; }
 };
-
-QString pdfText(const QString& file) { return programOutput(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}); }
-
-int pdfPages(const QString& file)
-{
-    const QString info = programOutput(QStringLiteral("pdfinfo"), {file});
-    for (const QString& line : info.split(u'\n'))
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return 0;
-}
 
 class PageCommands : public EvaluateCommands {
 protected:

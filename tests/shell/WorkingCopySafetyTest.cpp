@@ -14,6 +14,7 @@
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "support/CopyWriters.h"
+#include "support/FullFolder.h"
 #include "support/LocaleScope.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 using platform::Answer;
@@ -91,6 +93,47 @@ QString damagedCopyMessage(int sprache, const QString& project, const QString& a
             + aside + QStringLiteral(".\nEs wird der zuletzt gespeicherte Stand von Projekt ") + project
             + QStringLiteral(" geöffnet.");
 }
+
+// Save's box for a working copy that is no sound database: the engine's description of a
+// damaged file, once, as the engine's refusal to open one gives it.
+QString damagedWorkingCopyFailure(int sprache, const QString& workingCopy)
+{
+    return QStringLiteral("VB-Error: -2147467259\n")
+        + (sprache == 1 ? QStringLiteral("The database file is damaged: ")
+                        : QStringLiteral("Die Datenbankdatei ist beschädigt: "))
+        + workingCopy;
+}
+
+QString unjudgedCopyMessage(int sprache, const QString& missing, const QString& workingCopy)
+{
+    return sprache == 1 ? QStringLiteral("The data till the interruption cannot be checked!\n") + missing
+            + QStringLiteral("\nThey are kept unchanged in ") + workingCopy
+            + QStringLiteral(" and are offered again at the next start.")
+                        : QStringLiteral("Die bis zum Abbruch vorhandenen Daten können nicht geprüft werden!\n")
+            + missing + QStringLiteral("\nSie liegen unverändert in ") + workingCopy
+            + QStringLiteral(" und werden beim nächsten Start wieder angeboten.");
+}
+
+// The system's temporary folder, as TMPDIR names it, while the object lives.
+class TemporaryFolderScope {
+public:
+    explicit TemporaryFolderScope(const QString& folder) : previous_(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderScope()
+    {
+        if (previous_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous_);
+    }
+    TemporaryFolderScope(const TemporaryFolderScope&) = delete;
+    TemporaryFolderScope& operator=(const TemporaryFolderScope&) = delete;
+
+private:
+    QByteArray previous_;
+};
 
 QString projectDamagedMessage(const QString& project)
 {
@@ -168,8 +211,9 @@ TEST_F(WorkingCopySafety, DamagedWorkingCopyIsNeverSavedOverTheProject)
     ASSERT_GT(QFileInfo(files.workingCopy()).size(), 30'000);
     ASSERT_TRUE(QFile::resize(files.workingCopy(), 30'000));
 
-    const QString refusal =
-        errorBox([&] { shell::copyDatabase(files.workingCopy(), files.root() + QStringLiteral("/never.mdb")); });
+    const QString refusal = damagedWorkingCopyFailure(3, files.workingCopy());
+    EXPECT_EQ(refusal,
+              errorBox([&] { shell::copyDatabase(files.workingCopy(), files.root() + QStringLiteral("/never.mdb")); }));
     dialogs.expectMessage(refusal, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
     EXPECT_FALSE(main().mnuSPEICHERN_Click());
     EXPECT_TRUE(main().project().changed());
@@ -185,6 +229,34 @@ TEST_F(WorkingCopySafety, DamagedWorkingCopyIsNeverSavedOverTheProject)
 
     EXPECT_EQ(integrity(files.projectDatabase()), QStringLiteral("ok"));
     EXPECT_EQ(recordsIn(files.projectDatabase()), 2);
+}
+
+TEST_F(WorkingCopySafety, DamagedWorkingCopyAtSaveIsDescribedOnceInTheProgramsLanguage)
+{
+    const struct {
+        int sprache;
+        QString title;
+    } cases[] = {{3, QStringLiteral("&Speichern")}, {1, QStringLiteral("&Save")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprache);
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        LocaleScope locale(localeOf(c.sprache));
+        addDemoRecords(local.projectDatabase());
+        const QByteArray saved = checksumOf(local.projectDatabase());
+        InstalledWindow window;
+        ASSERT_TRUE(window.MDIForm_Load());
+        changeWorkingCopy(window);
+        // Damage that the engine opens the file past and only the check finds.
+        writeRandomBytesIntoTheMiddle(local.workingCopy());
+
+        boxes.expectMessage(damagedWorkingCopyFailure(c.sprache, local.workingCopy()), c.title, Buttons::OKCancel,
+                            Answer::OK);
+        EXPECT_FALSE(window.mnuSPEICHERN_Click());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(window.project().changed());
+        EXPECT_EQ(checksumOf(local.projectDatabase()), saved);
+    }
 }
 
 // A kept working copy that is damaged (random bytes written into it, or a foreign journal that
@@ -242,6 +314,72 @@ TEST_F(WorkingCopySafety, DamagedKeptWorkingCopyIsSetAsideAsItWasAndTheSavedProj
         identifiers.sort();
         EXPECT_EQ(identifiersIn(local.projectDatabase()), identifiers);
         EXPECT_EQ(setAside(local).size(), 1);
+    }
+}
+
+// A kept working copy is judged on a copy in the system's temporary folder. Where that folder is
+// missing, no folder or full, the copy cannot be judged: it is neither called damaged nor set
+// aside, the box says what is missing, and the program ends with nothing touched, so the next
+// start, with the folder mended, offers the kept work again.
+TEST_F(WorkingCopySafety, KeptWorkingCopyThatCannotBeJudgedStaysAsItWas)
+{
+    enum class Temporary { Missing, AFile, Full };
+    const struct {
+        const char* name;
+        Temporary temporary;
+        int sprache;
+        QString description;
+    } cases[] = {
+        {"missing", Temporary::Missing, 3, QStringLiteral("Pfad nicht gefunden")},
+        {"a file", Temporary::AFile, 1, QStringLiteral("Path not found")},
+        {"full", Temporary::Full, 3, QStringLiteral("Datenträger voll")},
+        {"full, English", Temporary::Full, 1, QStringLiteral("Disk full")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        LocaleScope locale(localeOf(c.sprache));
+        addDemoRecords(local.projectDatabase());
+        leaveWorkingCopy(local);
+        addRecord(local.workingCopy(), {.id = 7, .ken = QStringLiteral("LEFT")});
+        const QByteArray kept = checksumOf(local.workingCopy());
+        const QByteArray saved = checksumOf(local.projectDatabase());
+        const QString temporary = local.root() + QStringLiteral("/tmp");
+        if (c.temporary == Temporary::AFile) {
+            replaceByText(temporary);
+        } else if (c.temporary == Temporary::Full) {
+            ASSERT_TRUE(QDir().mkpath(temporary));
+        }
+        {
+            const TemporaryFolderScope folder(temporary);
+            std::optional<FullFolder> full;
+            if (c.temporary == Temporary::Full)
+                full.emplace(temporary);
+            boxes.expectMessage(interruptedRunQuestion(c.sprache), sondru, Buttons::YesNo, Answer::Yes)
+                .expectMessage(unjudgedCopyMessage(c.sprache, c.description + QStringLiteral(": ") + temporary,
+                                                   local.workingCopy()),
+                               sondru, Buttons::OKOnly, Answer::OK);
+            InstalledWindow window;
+            EXPECT_FALSE(window.MDIForm_Load());
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_EQ(boxes.shown().size(), 2u);
+        }
+        EXPECT_EQ(checksumOf(local.workingCopy()), kept);
+        EXPECT_TRUE(setAside(local).isEmpty());
+        EXPECT_EQ(checksumOf(local.projectDatabase()), saved);
+        if (c.temporary == Temporary::Full) {
+            EXPECT_TRUE(QDir(temporary).isEmpty());
+        }
+
+        boxes.expectMessage(interruptedRunQuestion(c.sprache), sondru, Buttons::YesNo, Answer::Yes);
+        InstalledWindow mended;
+        ASSERT_TRUE(mended.MDIForm_Load());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(mended.project().changed());
+        mended.project().cnnX().Close();
+        EXPECT_EQ(identifiersIn(local.workingCopy()),
+                  QStringList({QStringLiteral("LEFT"), QStringLiteral("PLV-01"), QStringLiteral("PLV-02")}));
     }
 }
 

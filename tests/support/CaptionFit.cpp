@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -49,8 +51,27 @@ int roomFor(const QWidget& control)
 QString captionOf(const QWidget& control)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&control))
-        return label->textFormat() == Qt::RichText || label->wordWrap() ? QString() : label->text();
+        return label->wordWrap() ? QString() : label->text();
     return qobject_cast<const QAbstractButton*>(&control)->text();
+}
+
+bool isRichText(const QWidget& control)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label && label->textFormat() == Qt::RichText;
+}
+
+// The width of one line of the caption in the control's font; a rich-text label's sub- and
+// superscripts take the room they are drawn in.
+int widthOf(const QWidget& control, const QString& caption)
+{
+    if (!isRichText(control))
+        return QFontMetrics(control.font()).horizontalAdvance(shownText(caption));
+    QTextDocument document;
+    document.setDefaultFont(control.font());
+    document.setDocumentMargin(0);
+    document.setHtml(caption);
+    return static_cast<int>(std::ceil(document.idealWidth()));
 }
 
 } // namespace
@@ -65,7 +86,7 @@ QStringList cutCaptions(const QWidget& window)
         const QString caption = captionOf(*control);
         if (caption.isEmpty())
             continue;
-        const int needed = QFontMetrics(control->font()).horizontalAdvance(shownText(caption));
+        const int needed = widthOf(*control, caption);
         const int room = roomFor(*control);
         if (needed > room)
             cut << QStringLiteral("%1 \"%2\": caption needs %3 px, has %4 px")

@@ -1,0 +1,359 @@
+#include "PageSituationFixture.h"
+
+#include "data/EventPump.h"
+#include "exchange/FolderList.h"
+#include "exchange/frmEXPIMP.h"
+#include "exchange/frmEXPINF.h"
+#include "loadtest/mdiEINGABE.h"
+#include "pages/AxisDialog.h"
+#include "pages/frmKONTEXT.h"
+#include "pages/single/mdiSEITE1.h"
+#include "platform/Environment.h"
+#include "platform/MessageBox.h"
+#include "platform/ProductNames.h"
+#include "support/CaseName.h"
+#include "support/EventStorm.h"
+#include "support/PdfPrinter.h"
+#include "support/PdfText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+// Whatever a user does while a command works, all at once, changes nothing of what the command
+// does: it neither crashes, nor shows a box, nor takes away a window the command works on, nor
+// stores other readings or results than the command alone stores.
+
+using platform::Answer;
+using platform::Buttons;
+
+namespace {
+
+// What a command leaves behind.
+struct Outcome {
+    QStringList records; // the rows of the record tables of the working copy
+    QStringList windows; // the windows shown, the active child window marked "*"
+    QStringList written; // the files the command writes, by what they hold
+};
+
+class CommandRun;
+
+struct StormRow {
+    const char* name;
+    // Brings up the windows the command works on and scripts the boxes it shows itself.
+    void (CommandRun::*arrange)();
+    // Starts the command as a user does.
+    void (CommandRun::*command)();
+    // The files the command writes, by what they hold; none when not given.
+    QStringList (CommandRun::*written)() = nullptr;
+};
+
+// A failing row is named by its command.
+void PrintTo(const StormRow& row, std::ostream* out) { *out << row.name; }
+
+// Runs a modal dialog's part, as the user does it, once the dialog's own loop runs.
+class WhenShown : public QObject {
+public:
+    WhenShown(const char* dialog, std::function<void(QDialog&)> action) : dialog_(dialog), action_(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WhenShown() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* shown = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && shown && shown->isModal() && watched->inherits(dialog_.constData())) {
+            QTimer::singleShot(0, shown, [this, dialog = QPointer<QDialog>(shown)] {
+                if (dialog)
+                    action_(*dialog);
+            });
+        }
+        return false;
+    }
+
+private:
+    QByteArray dialog_; // its class name
+    std::function<void(QDialog&)> action_;
+};
+
+// One run of a row's command on a workspace of its own: the situation of the result pages (the
+// evaluated plate tests "A" and "B", "A" chosen), the row's windows, then the command, with or
+// without the storm. Each run starts from the same records and windows.
+class CommandRun : public PageSituation {
+public:
+    // The row run once; under the storm when `stormy`.
+    Outcome run(const StormRow& row, bool stormy)
+    {
+        SetUp();
+        if (!HasFatalFailure())
+            (this->*row.arrange)();
+        if (HasFatalFailure())
+            return {};
+        // Row-by-row transfers let events run after every row, so the storm reaches a command
+        // inside its transfers however fast the machine is.
+        const data::EventPump::IntervalScope everyRow(0);
+        if (stormy)
+            storm.emplace(main().commands(), QStringList{QStringLiteral("mnuFRAGEZEICHEN")});
+        (this->*row.command)();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialogs.allAnswered());
+        Outcome outcome{records(), windows(), row.written ? (this->*row.written)() : QStringList()};
+        finish();
+        return outcome;
+    }
+
+    std::optional<EventStorm> storm;
+
+    // Rows ----------------------------------------------------------------------------------
+
+    void nothing() { }
+    void calculateFirst() { ASSERT_TRUE(choose("mnuNEUBERECHNEN")); }
+    void calculate() { ASSERT_TRUE(choose("mnuBERECHNEN")); }
+
+    void bothActive()
+    {
+        makeBothActive();
+        dialogs.expectInput(commentPrompt, commentTitle, QStringLiteral("Vergleich"));
+    }
+    void calculateMultiple() { ASSERT_TRUE(choose("mnuMBERECHNEN")); }
+
+    void singlePageToPrint()
+    {
+        showSinglePage();
+        expectPrintDialog();
+    }
+    void multiplePageToPrint()
+    {
+        showMultiplePage();
+        expectPrintDialog();
+    }
+    void print() { clickPanel(11); }
+    QStringList printed()
+    {
+        QStringList files;
+        for (const QString& file : QDir(folder_.path()).entryList(QDir::Files, QDir::Name))
+            files << file + QStringLiteral(": %1 page(s)\n").arg(pdfPages(folder_.filePath(file)))
+                    + pdfText(folder_.filePath(file));
+        return files;
+    }
+
+    // A stored test opened into the input form, to be stored again under its identifier.
+    void storedTestOpened()
+    {
+        insertTestRecord(main().project().cnnX(), plateTest(3, QStringLiteral("C"), false));
+        selections.then(confirming({QStringLiteral("C")}));
+        ASSERT_TRUE(chooseFrom("mnuDATEI", "mnuOEFFNEN"));
+        ASSERT_NE(main().inputForm(), nullptr);
+        dialogs.expectMessage(QStringLiteral("Soll der vorhandene Datensatz C überschrieben werden?"),
+                              QStringLiteral("OK"), Buttons::YesNo, Answer::Yes);
+    }
+    void storeByPanel() { clickPanel(8); }
+    void storeByKey()
+    {
+        QTest::keyClick(&main().inputForm()->txtKEN(), Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A change to save, in a working copy past the size that has Save offer compaction.
+    void largeWorkingCopy()
+    {
+        changeWorkingCopy(main());
+        writeBytes(files.workingCopy(), 10'100'000);
+        dialogs.expectMessage(QStringLiteral("Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"),
+                              QStringLiteral("&Speichern"), Buttons::YesNo, Answer::No);
+    }
+    void save() { ASSERT_TRUE(chooseFrom("mnuDATEI", "mnuSPEICHERN")); }
+    QStringList projectRecords() { return recordsOf(files.projectDatabase()); }
+
+    // A second project beside the current one; the copy dialog exports "A" into it and closes.
+    void otherProject()
+    {
+        ASSERT_TRUE(QDir().mkpath(otherFolder()));
+        ASSERT_TRUE(QFile::copy(files.programFolderPath + u'/' + product::databaseFile, otherDatabase()));
+        copying_ = std::make_unique<WhenShown>("frmEXPIMP", [this](QDialog& shown) {
+            auto& dialog = static_cast<frmEXPIMP&>(shown);
+            dialog.dirEXP().setPath(otherFolder());
+            selectRecord(dialog.lstIMP(), QStringLiteral("A"));
+            QTest::mouseClick(&dialog.cmdEXP(), Qt::LeftButton);
+            QTest::mouseClick(&dialog.cmdSCHLIESSEN(), Qt::LeftButton);
+        });
+    }
+    void copyRecords() { ASSERT_TRUE(chooseFrom("mnuDATEI", "mnuEXPIMP")); }
+    QStringList otherProjectRecords() { return recordsOf(otherDatabase()); }
+
+    // The export dialog writes "A" as a new record of the information system and closes.
+    void exportScripted()
+    {
+        dialogs.expectMessage(QStringLiteral("Neuen Datensatz anlegen ?"), product::programTitle, Buttons::YesNo,
+                              Answer::Yes);
+        copying_ = std::make_unique<WhenShown>("frmEXPINF", [this](QDialog& shown) {
+            auto& dialog = static_cast<frmEXPINF&>(shown);
+            selectRecord(dialog.lstPROJ(), QStringLiteral("A"));
+            QTest::mouseClick(&dialog.cmdUEBERNEHMEN(), Qt::LeftButton);
+            QTest::mouseClick(&dialog.cmdSCHLIESSEN(), Qt::LeftButton);
+        });
+    }
+    void exportRecords() { ASSERT_TRUE(chooseFrom("mnuDATEI", "mnuEXPINF")); }
+    QStringList informationRecords()
+    {
+        platform::Connection information;
+        information.Open(files.databaseFolder() + QStringLiteral("/VALREG.mdb"));
+        QStringList rows;
+        for (const char* table : {"E0", "E1", "E6"})
+            rows += queryRows(information, QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table));
+        return rows;
+    }
+
+    // The page settings opened with a click on the single-test page, the head and foot lines
+    // switched.
+    void pageSettingsOpened()
+    {
+        showSinglePage();
+        QTest::mouseClick(singlePage(), Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(frmKONTEXT::isLoaded());
+        QTest::mouseClick(&frmKONTEXT::instance().chkBOKF(), Qt::LeftButton);
+    }
+    void confirmPageSettings() { QTest::mouseClick(&frmKONTEXT::instance().cmdOK(), Qt::LeftButton); }
+
+    // The axis dialog of the load-settlement diagram: the next x minimum chosen and confirmed.
+    void axisDialogScripted()
+    {
+        showSinglePage();
+        copying_ = std::make_unique<WhenShown>("pages::AxisDialog", [](QDialog& shown) {
+            auto& dialog = static_cast<pages::AxisDialog&>(shown);
+            dialog.cboXMIN().setCurrentIndex((dialog.cboXMIN().currentIndex() + 1) % dialog.cboXMIN().count());
+            QTest::mouseClick(&dialog.cmdOK(), Qt::LeftButton);
+        });
+    }
+    void confirmAxisDialog()
+    {
+        QTest::mousePress(&static_cast<mdiSEITE1*>(singlePage())->picBILD11(), Qt::RightButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    void TestBody() override { }
+
+    void expectPrintDialog()
+    {
+        printToPdf(platform::currentPrinter(), folder_.filePath(QStringLiteral("seite.pdf")));
+        dialogs.expectPrint({.minPage = 1, .maxPage = 1, .fromPage = 1, .toPage = 1},
+                            {platform::PrintChoice::Range::AllPages, 1, 1});
+    }
+
+    static void selectRecord(QListWidget& list, const QString& identifier)
+    {
+        for (int k = 0; k < list.count(); ++k)
+            list.item(k)->setSelected(list.item(k)->text().section(u' ', 0, 0) == identifier);
+    }
+
+    QString otherFolder() const { return files.projectsFolder() + QStringLiteral("/PR0002.01"); }
+    QString otherDatabase() const { return otherFolder() + u'/' + product::databaseFile; }
+
+    static QStringList recordsOf(const QString& database)
+    {
+        platform::Connection db;
+        db.Open(database);
+        QStringList rows;
+        for (const char* table : {"E1", "E2", "A1", "A2", "G0", "M1"})
+            rows += queryRows(db, QStringLiteral("SELECT '%1',* FROM [%1] ORDER BY rowid").arg(table));
+        return rows;
+    }
+    QStringList records() { return recordsOf(files.workingCopy()); }
+
+    QStringList windows()
+    {
+        QStringList shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !qobject_cast<QMenu*>(window))
+                shown << window->objectName();
+        shown.sort();
+        const QMdiArea& area = *main().findChild<QMdiArea*>();
+        for (const QMdiSubWindow* frame : area.subWindowList())
+            shown << frame->widget()->objectName() + (frame->isHidden() ? QStringLiteral(" hidden") : QString())
+                    + (area.activeSubWindow() == frame ? QStringLiteral(" *") : QString());
+        shown << QStringLiteral("changed: %1, ended: %2").arg(main().project().changed()).arg(main().hasEnded());
+        return shown;
+    }
+
+    void finish()
+    {
+        copying_.reset();
+        frmKONTEXT::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::currentPrinter().setOutputFileName(QString());
+        TearDown();
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<WhenShown> copying_;
+};
+
+class EventStormWhileACommandRuns : public ::testing::TestWithParam<StormRow> {
+protected:
+    // The row's command run once on its own and once under the storm.
+    void runBoth()
+    {
+        calm = CommandRun().run(GetParam(), false);
+        ASSERT_FALSE(HasFailure()) << "the command alone does not run as the row expects";
+        CommandRun stormed;
+        underStorm = stormed.run(GetParam(), true);
+        ASSERT_TRUE(stormed.storm);
+        struck = stormed.storm->struck();
+        EXPECT_EQ(stormed.storm->modalWindowsOpened(), QStringList()) << "the storm opened a modal window";
+    }
+
+    Outcome calm;
+    Outcome underStorm;
+    bool struck = false;
+};
+
+TEST_P(EventStormWhileACommandRuns, ChangesNothingOfWhatTheCommandDoes)
+{
+    runBoth();
+    if (!struck)
+        GTEST_SKIP() << "the command let no events run: no user event reaches the program while it works";
+    EXPECT_EQ(underStorm.windows, calm.windows);
+    EXPECT_EQ(underStorm.records, calm.records);
+    EXPECT_EQ(underStorm.written, calm.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EventStormWhileACommandRuns,
+    ::testing::Values(StormRow{"calculate first", &CommandRun::nothing, &CommandRun::calculateFirst},
+                      StormRow{"calculate", &CommandRun::nothing, &CommandRun::calculate},
+                      StormRow{"calculate multiple", &CommandRun::bothActive, &CommandRun::calculateMultiple},
+                      StormRow{"print of the single page", &CommandRun::singlePageToPrint, &CommandRun::print,
+                               &CommandRun::printed},
+                      StormRow{"print of the multiple page", &CommandRun::multiplePageToPrint, &CommandRun::print,
+                               &CommandRun::printed},
+                      StormRow{"store by the OK panel", &CommandRun::storedTestOpened, &CommandRun::storeByPanel},
+                      StormRow{"store by Ctrl S", &CommandRun::storedTestOpened, &CommandRun::storeByKey},
+                      StormRow{"save with the compaction offer", &CommandRun::largeWorkingCopy, &CommandRun::save,
+                               &CommandRun::projectRecords},
+                      StormRow{"copying records", &CommandRun::otherProject, &CommandRun::copyRecords,
+                               &CommandRun::otherProjectRecords},
+                      StormRow{"exporting records", &CommandRun::exportScripted, &CommandRun::exportRecords,
+                               &CommandRun::informationRecords},
+                      StormRow{"page settings OK", &CommandRun::pageSettingsOpened, &CommandRun::confirmPageSettings},
+                      StormRow{"axis dialog OK", &CommandRun::axisDialogScripted, &CommandRun::confirmAxisDialog}),
+    CaseName());
+
+} // namespace
