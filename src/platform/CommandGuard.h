@@ -12,7 +12,7 @@ namespace platform {
 // the program has one guard, the main window's, and every user event that starts work runs
 // through it; what arrives while a command runs is dropped, not queued.
 //
-// How an entry point is wired (the main window's own in src/shell/frmMAIN.cpp):
+// How an entry point is wired (the main window's own in src/shell):
 //   - a menu entry of the main window runs its command with run();
 //   - a command other windows ask for by a request (CommandRequests.h: a page key or Ctrl+S on the
 //     input form asks for a panel's command, Alt+Q for Quit) runs its own body with run(), as the
