@@ -9,7 +9,6 @@
 #include "LongRecord.h"
 #include "loadtest/clsBERECHNEN.h"
 #include "platform/Environment.h"
-#include "platform/Workspace.h"
 #include "shell/frmMAIN.h"
 #include "support/TempWorkspace.h"
 
@@ -67,7 +66,7 @@ double secondsOf(const std::function<void()>& work)
 void calculateFirstToPageShown(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    bench::activateLongRecord(mainWindow->cnnX(), count);
+    bench::activateLongRecord(mainWindow->project().cnnX(), count);
     double evaluationSeconds = 0;
     double roadSeconds = 0;
     for (auto _ : state) {
@@ -105,17 +104,17 @@ class Road {
 public:
     Road()
     {
-        platform::setWorkspace(&window_);
+        installMainWindow(&window_);
         if (!window_.MDIForm_Load())
             throw std::runtime_error("the main window did not load");
         window_.show();
         mainWindow = &window_;
-        bench::storeLongRecords(window_.cnnX());
+        bench::storeLongRecords(window_.project().cnnX());
         platform::doEvents();
 
         idleMegabytes = statusMegabytes("VmRSS");
         for (const int count : bench::readingCounts) {
-            bench::activateLongRecord(window_.cnnX(), count);
+            bench::activateLongRecord(window_.project().cnnX(), count);
             resetPeakMemory();
             window_.mnuNEUBERECHNEN_Click();
             peakMegabytes[count] = statusMegabytes("VmHWM");
@@ -127,7 +126,7 @@ public:
     {
         closePages();
         window_.MDIForm_Unload();
-        platform::setWorkspace(nullptr);
+        installMainWindow(nullptr);
     }
 
 private:

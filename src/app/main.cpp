@@ -2,7 +2,6 @@
 #include "platform/Application.h"
 #include "platform/ProgramLanguage.h"
 #include "platform/UserLocale.h"
-#include "platform/Workspace.h"
 #include "shell/frmMAIN.h"
 #include "shell/mdiAUTOSTART.h"
 
@@ -22,7 +21,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     frmMAIN main;
-    platform::setWorkspace(&main);
+    installMainWindow(&main);
     if (!main.MDIForm_Load())
         return 1;
 
@@ -36,6 +35,6 @@ int main(int argc, char** argv)
     // steps, without the save question, so the next start finds no interrupted run.
     if (!main.hasEnded())
         main.MDIForm_Unload();
-    platform::setWorkspace(nullptr);
+    installMainWindow(nullptr);
     return result;
 }

@@ -8,9 +8,9 @@
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
 #include "platform/ForwardRows.h"
+#include "platform/Project.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
-#include "platform/Workspace.h"
 
 using platform::Recordset;
 using platform::RuntimeError;
@@ -19,7 +19,7 @@ clsDATEN::clsDATEN()
 {
     platform::ErrorTrap trap(platform::vbErrorPrefix, data::dataErrorTitle);
     trap.guard([&] {
-        trap.step([&] { connection_ = &platform::workspace().cnnX(); });
+        trap.step([&] { connection_ = &platform::project().cnnX(); });
         Recordset current;
         trap.step([&] {
             current.Open(QStringLiteral("SELECT ") + platform::sqlName(key_.ESPID) + QStringLiteral(" FROM ")
@@ -40,8 +40,8 @@ clsDATEN::~clsDATEN() = default;
 
 void clsDATEN::setEBOV(bool presets)
 {
-    platform::Workspace& main = platform::workspace();
-    connection_ = presets && !main.isDevelopmentRun() ? main.cnnX_V() : &main.cnnX();
+    platform::Project& project = platform::project();
+    connection_ = presets && !project.isDevelopmentRun() ? project.cnnX_V() : &project.cnnX();
     ownConnection_.reset();
 }
 
@@ -52,10 +52,10 @@ void clsDATEN::setEINFMDB(bool& BOINF, const QString& name)
         databaseName_ = name;
         QString path;
         trap.step([&] {
-            const platform::Workspace& main = platform::workspace();
-            path = main.isDevelopmentRun()
-                ? main.PROJEKTSPFAD() + u'/' + main.PROJEKT() + u'/' + name + QStringLiteral(".mdb")
-                : main.DATENBANKPFAD() + u'/' + name + QStringLiteral(".mdb");
+            const platform::Project& project = platform::project();
+            path = project.isDevelopmentRun()
+                ? project.PROJEKTSPFAD() + u'/' + project.PROJEKT() + u'/' + name + QStringLiteral(".mdb")
+                : project.DATENBANKPFAD() + u'/' + name + QStringLiteral(".mdb");
         });
         if (!platform::fs::FileExists(path)) {
             BOINF = false;

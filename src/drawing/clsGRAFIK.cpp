@@ -12,9 +12,9 @@
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
+#include "platform/Project.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
-#include "platform/Workspace.h"
 
 #include <cmath>
 
@@ -42,7 +42,7 @@ AxisCandidates oneRange(float length)
 
 clsGRAFIK::clsGRAFIK()
 {
-    platform::Recordset active(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"), platform::workspace().cnnX());
+    platform::Recordset active(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"), platform::project().cnnX());
     if (!active.eof())
         eid_ = platform::toInt32(active.Fields(QStringLiteral("ID")).value());
     active.Close();

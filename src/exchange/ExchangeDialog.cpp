@@ -1,8 +1,8 @@
 #include "exchange/ExchangeDialog.h"
 
 #include "platform/CommandGuard.h"
+#include "platform/MainWindowServices.h"
 #include "platform/Twips.h"
-#include "platform/Workspace.h"
 
 ExchangeDialog::ExchangeDialog(QWidget* owner, const QString& name, const QString& caption, QSizeF clientTwips)
     : QDialog(owner)
@@ -17,7 +17,7 @@ void ExchangeDialog::done(int result)
 {
     // Closed from inside the event pump of its own copy or export (the button, Esc, the close
     // box), the dialog would unload the connections that work goes on with: the close is dropped.
-    if (platform::workspace().commands().dropsEvents())
+    if (platform::mainWindow().commands().dropsEvents())
         return;
     if (!unloaded_) {
         unloaded_ = true;

@@ -12,12 +12,13 @@
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
+#include "platform/MainWindowServices.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
+#include "platform/Project.h"
 #include "platform/Recordset.h"
 #include "platform/Transaction.h"
 #include "platform/Twips.h"
-#include "platform/Workspace.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -151,24 +152,24 @@ void frmEXPIMP::buildControls()
 void frmEXPIMP::Form_Load()
 {
     const platform::BusyCursor busy;
-    platform::Workspace& main = platform::workspace();
+    platform::Project& current = platform::project();
     platform::ErrorTrap trap(platform::vbErrorPrefix, product::programTitle);
     trap.run({
-        [&] { sprache_ = main.SPRACHE(); },
+        [&] { sprache_ = current.SPRACHE(); },
         [&] {
             // The other projects lie beside the current one: the list starts in their folder.
-            const QString project = main.PROJEKTSPFAD() + u'/' + main.PROJEKT();
+            const QString project = current.PROJEKTSPFAD() + u'/' + current.PROJEKT();
             drvEXP_->setCurrentText(exchange::driveOf(project, exchange::mountedDrives()));
             dirEXP_->setPath(platform::fs::GetParentFolderName(project));
         },
         [&] { setEnglishOrGermanTexts(); },
-        [&] { LISTEFUELLEN(main.cnnX(), *lstIMP_); },
+        [&] { LISTEFUELLEN(current.cnnX(), *lstIMP_); },
     });
 }
 
 void frmEXPIMP::setEnglishOrGermanTexts()
 {
-    const QString project = platform::workspace().PROJEKT();
+    const QString project = platform::project().PROJEKT();
     if (sprache_ == 1) {
         fraIMP_->setTitle(QStringLiteral("Selected Projekt: ") + project);
         fraEXP_->setTitle(externalFrameCaption());
@@ -194,11 +195,11 @@ void frmEXPIMP::dirEXP_Change()
     trap.run([&] {
         const QString file = exchange::fileInFolder(folder, product::databaseFile);
         // The working copy is never the other project, whatever path leads to it.
-        if (!platform::fs::FileExists(file) || exchange::sameFile(file, platform::workspace().XMDBPFAD()))
+        if (!platform::fs::FileExists(file) || exchange::sameFile(file, platform::project().XMDBPFAD()))
             return;
         external_.Close();
         external_.Open(file);
-        exchange::requireSameRecordTables(platform::workspace().cnnX(), external_);
+        exchange::requireSameRecordTables(platform::project().cnnX(), external_);
         LISTEFUELLEN(external_, *lstEXP_);
         opened = true;
     });
@@ -254,7 +255,7 @@ void frmEXPIMP::cmdEXP_Click()
 {
     if (!external_.isOpen() || lstIMP_->selectedItems().isEmpty())
         return;
-    KOPIEREN(platform::workspace().cnnX(), *lstIMP_, external_);
+    KOPIEREN(platform::project().cnnX(), *lstIMP_, external_);
     copyTrap().run([this] { LISTEFUELLEN(external_, *lstEXP_); });
 }
 
@@ -262,7 +263,7 @@ void frmEXPIMP::cmdIMP_Click()
 {
     if (!external_.isOpen() || lstEXP_->selectedItems().isEmpty())
         return;
-    Connection& current = platform::workspace().cnnX();
+    Connection& current = platform::project().cnnX();
     KOPIEREN(external_, *lstEXP_, current);
     copyTrap().run([&] { LISTEFUELLEN(current, *lstIMP_); });
 }
@@ -272,5 +273,5 @@ void frmEXPIMP::Form_Unload()
     if (!openFlag_)
         return;
     external_.Close();
-    platform::workspace().setTag(QStringLiteral("OK"));
+    platform::mainWindow().setTag(QStringLiteral("OK"));
 }

@@ -10,11 +10,12 @@
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
+#include "platform/MainWindowServices.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
+#include "platform/Project.h"
 #include "platform/Transaction.h"
 #include "platform/Twips.h"
-#include "platform/Workspace.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -117,17 +118,18 @@ void frmEXPINF::buildControls()
 void frmEXPINF::Form_Load()
 {
     const platform::BusyCursor busy;
-    platform::Workspace& main = platform::workspace();
+    platform::Project& project = platform::project();
+    platform::MainWindowServices& window = platform::mainWindow();
     platform::ErrorTrap trap(platform::vbErrorPrefix, product::programTitle);
     const bool opened = trap.run({
-        [&] { sprache_ = main.SPRACHE(); },
+        [&] { sprache_ = project.SPRACHE(); },
         [&] { setEnglishOrGermanTexts(); },
         [&] {
-            projekt_ = main.PROJEKT();
-            bearbeiter_ = main.BEARBEITER();
+            projekt_ = project.PROJEKT();
+            bearbeiter_ = project.BEARBEITER();
             datum_ = today();
         },
-        [&] { main.setProgressVisible(true); },
+        [&] { window.setProgressVisible(true); },
         [&] {
             projectE1_ = std::make_unique<clsDATEN>();
             projectA1_ = data::dataObjectOn(QStringLiteral("A1"));
@@ -140,7 +142,7 @@ void frmEXPINF::Form_Load()
             rememberedIndex_ = -1;
             LISTEFUELLEN();
         },
-        [&] { main.setProgressVisible(false); },
+        [&] { window.setProgressVisible(false); },
     });
 }
 
@@ -195,7 +197,7 @@ void frmEXPINF::LISTEFUELLEN()
     information_->setETABELLE(QStringLiteral("E1"));
     if (found && !fillList(*information_, ids, *lstINF_, BlankIdentifiers::List))
         return;
-    platform::workspace().setProgressValue(0);
+    platform::mainWindow().setProgressValue(0);
     lstPROJ_->update();
     lstINF_->update();
 }
@@ -214,7 +216,7 @@ bool frmEXPINF::fillList(clsDATEN& records, const std::vector<int32_t>& ids, QLi
             continue;
         auto* item = new QListWidgetItem(exchange::listText(KEN), &target);
         item->setData(Qt::UserRole, ids[i]);
-        platform::workspace().setProgressValue(
+        platform::mainWindow().setProgressValue(
             platform::toInt16(Value::fromDouble(static_cast<double>(i) * 100 / count)));
     }
     return true;
@@ -248,15 +250,15 @@ void frmEXPINF::EXPORTIEREN()
         == platform::Answer::No)
         return;
 
-    platform::Workspace& main = platform::workspace();
+    platform::MainWindowServices& window = platform::mainWindow();
     {
         const platform::BusyCursor busy;
-        main.setProgressVisible(true);
+        window.setProgressVisible(true);
         platform::ErrorTrap trap(platform::vbErrorPrefix, dialogTitle);
         trap.run([&] { writeRecord(idOf(*project.front()), newRecord ? 0 : idOf(*chosen.front()), newRecord); });
     }
-    main.setProgressValue(0);
-    main.setProgressVisible(false);
+    window.setProgressValue(0);
+    window.setProgressVisible(false);
 }
 
 // The record goes into the information system in one transaction: a failure, reported by the
@@ -284,7 +286,7 @@ void frmEXPINF::writeRecord(int32_t projectId, int32_t targetId, bool newRecord)
     if (!copyColumn(*projectA1_, QStringLiteral("EV1")) || !copyColumn(*projectA1_, QStringLiteral("EV2")))
         return;
     record.commit();
-    platform::workspace().setProgressValue(100);
+    platform::mainWindow().setProgressValue(100);
     if (!newRecord)
         return;
     information_->setETABELLE(QStringLiteral("E1"));
@@ -309,5 +311,5 @@ void frmEXPINF::Form_Unload()
     information_.reset();
     projectA1_.reset();
     projectE1_.reset();
-    platform::workspace().setProgressVisible(false);
+    platform::mainWindow().setProgressVisible(false);
 }

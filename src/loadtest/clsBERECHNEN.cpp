@@ -8,10 +8,10 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ForwardRows.h"
+#include "platform/MainWindowServices.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/Transaction.h"
-#include "platform/Workspace.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,7 +24,7 @@ using platform::Icon;
 
 namespace {
 
-void setProgress(int value) { platform::workspace().setProgressValue(value); }
+void setProgress(int value) { platform::mainWindow().setProgressValue(value); }
 
 void warn(const QString& text)
 {

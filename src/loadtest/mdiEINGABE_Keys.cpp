@@ -4,9 +4,11 @@
 #include "loadtest/GridEngineCodes.h"
 #include "loadtest/InputFormTexts.h"
 #include "platform/CommandGuard.h"
+#include "platform/CommandRequests.h"
 #include "platform/FlexGrid.h"
+#include "platform/MainWindowServices.h"
 #include "platform/MessageBox.h"
-#include "platform/Workspace.h"
+#include "platform/Project.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -66,7 +68,7 @@ bool mdiEINGABE::eventFilter(QObject* watched, QEvent* event)
 bool mdiEINGABE::keyPressed(QWidget& control, const QKeyEvent& key)
 {
     // A key from a running command's event pump reaches no control: a store may be reading them.
-    if (platform::workspace().commands().dropsEvents())
+    if (platform::mainWindow().commands().dropsEvents())
         return true;
     const bool leavesIdentifier = &control == txtKEN_ && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
     if (leavesIdentifier && !identifierAccepted())
@@ -94,7 +96,7 @@ bool mdiEINGABE::Form_KeyDown(QWidget& control, const QKeyEvent& key)
     }
     if (alt && key.key() == Qt::Key_Q) {
         if (!busy_)
-            platform::workspace().mnuBEENDEN_Click();
+            platform::mainWindow().requests().requestQuit();
         return true;
     }
     if (ctrl && key.key() == Qt::Key_C && grid >= 0) {
@@ -104,7 +106,7 @@ bool mdiEINGABE::Form_KeyDown(QWidget& control, const QKeyEvent& key)
     if (ctrl && key.key() == Qt::Key_S) {
         // A store already running takes no second one.
         if (!busy_)
-            platform::workspace().stbMAIN_PanelClick(StorePanel);
+            platform::mainWindow().requests().requestPanel(StorePanel);
         return true;
     }
     if (ctrl && key.key() == Qt::Key_V && grid >= 0) {
@@ -118,7 +120,7 @@ bool mdiEINGABE::Form_KeyDown(QWidget& control, const QKeyEvent& key)
 // puts on it.
 void mdiEINGABE::typeDecimalSeparator(QWidget& control)
 {
-    const QString separator = platform::workspace().DEZIMALPUNKT();
+    const QString separator = platform::project().DEZIMALPUNKT();
     if (auto* box = qobject_cast<QLineEdit*>(&control))
         box->insert(separator);
     else if (auto* combo = qobject_cast<QComboBox*>(&control); combo && combo->lineEdit())

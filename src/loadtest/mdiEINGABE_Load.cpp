@@ -7,9 +7,9 @@
 #include "loadtest/InputFormTexts.h"
 #include "loadtest/ReadingsGridLayout.h"
 #include "platform/FlexGrid.h"
+#include "platform/Project.h"
 #include "platform/ScreenSurface.h"
 #include "platform/Twips.h"
-#include "platform/Workspace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,7 +39,7 @@ void setBoxEnabled(QLineEdit& box, bool enabled)
 
 void mdiEINGABE::Form_Load()
 {
-    SPRACHE_ = platform::workspace().SPRACHE();
+    SPRACHE_ = platform::project().SPRACHE();
     setCaptions();
     for (int index = 0; index < GridCount; ++index) {
         clsFLX& engine = FLX(index);

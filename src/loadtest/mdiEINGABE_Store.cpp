@@ -5,8 +5,8 @@
 #include "loadtest/ReadingsGridLayout.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
+#include "platform/Project.h"
 #include "platform/Transaction.h"
-#include "platform/Workspace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -75,7 +75,7 @@ bool mdiEINGABE::OK(int32_t AKTID)
     // All of E1 and E2 or nothing: a record stored half would be evaluated as it stands. The
     // data objects of both tables work on the working copy.
     std::optional<platform::Transaction> transaction;
-    if (!trap.run([&] { transaction.emplace(platform::workspace().cnnX()); }) || !transaction)
+    if (!trap.run([&] { transaction.emplace(platform::project().cnnX()); }) || !transaction)
         return false;
     if (!runSteps(trap, storingSteps(AKTID)))
         return false;

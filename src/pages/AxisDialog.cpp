@@ -7,8 +7,8 @@
 #include "platform/ArialFont.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
+#include "platform/MainWindowServices.h"
 #include "platform/Twips.h"
-#include "platform/Workspace.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -205,7 +205,7 @@ void AxisDialog::redrawActivePage()
 {
     // The page is asked anew for every figure: a redraw lets events run.
     for (const int figure : setup_.redrawnFigures)
-        if (ResultPage* page = asResultPage(platform::workspace().ActiveForm()))
+        if (ResultPage* page = asResultPage(platform::mainWindow().ActiveForm()))
             page->BILD(figure);
 }
 

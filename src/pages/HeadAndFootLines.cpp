@@ -4,8 +4,9 @@
 #include "platform/DateText.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
+#include "platform/MainWindowServices.h"
 #include "platform/ProductNames.h"
-#include "platform/Workspace.h"
+#include "platform/Project.h"
 
 #include <QDateTime>
 
@@ -26,7 +27,7 @@ platform::Value::DateTime moment(const QDateTime& at)
 
 drawing::PageFrame clientArea()
 {
-    const QSizeF twips = platform::workspace().clientAreaTwips();
+    const QSizeF twips = platform::mainWindow().clientAreaTwips();
     return {float(twips.width()), float(twips.height())};
 }
 
@@ -45,10 +46,10 @@ void KOPFFUSSZEICHNEN(int16_t OBJ, platform::DrawingSurface& output, const HeadL
         if (!kept)
             return;
         drawing::clsKOPFFUSS& lines = *kept;
-        platform::Workspace& main = platform::workspace();
+        const platform::Project& project = platform::project();
         const QDateTime now = QDateTime::currentDateTime();
         trap.step([&] { lines.setAUSGABEOBJEKT(OBJ == 0 ? clientArea() : drawing::PageFrame::of(output), &output); });
-        trap.step([&] { lines.setBEARBEITER(main.BEARBEITER()); });
+        trap.step([&] { lines.setBEARBEITER(project.BEARBEITER()); });
         trap.step([&] { lines.setCOPYRIGHT(copyrightText); });
         trap.step([&] { lines.setEBOKFS(head.numbering); });
         trap.step([&] { lines.setKENNZEICHNUNG(head.identifiers); });
@@ -65,7 +66,7 @@ void KOPFFUSSZEICHNEN(int16_t OBJ, platform::DrawingSurface& output, const HeadL
         trap.step([&] { lines.setLIZENZGEBER(copyrightText); });
         trap.step([&] { lines.setLIZENZNEHMER(licenseeText); });
         trap.step([&] { lines.setPROGRAMMIERER(trademarkText); });
-        trap.step([&] { lines.setPROJEKT(main.PROJEKT()); });
+        trap.step([&] { lines.setPROJEKT(project.PROJEKT()); });
         trap.step([&] { lines.setUEBERSCHRIFT(product::productName); });
         trap.step([&] { lines.setUHRZEIT(moment(now)); });
         trap.step([&] { lines.KOPFFUSSZEILE(); });

@@ -9,12 +9,15 @@
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
+#include "platform/MainWindowServices.h"
+#include "platform/Project.h"
+#include "platform/RuntimeError.h"
 #include "platform/Transaction.h"
-#include "platform/Workspace.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <optional>
 
 namespace pages {
@@ -33,15 +36,16 @@ PageFrame::~PageFrame() = default;
 
 void PageFrame::startBuilding()
 {
-    const QSizeF client = platform::workspace().clientAreaTwips();
+    const QSizeF client = platform::mainWindow().clientAreaTwips();
     setTwipsSize(client.width(), client.height());
     headAndFoot_ = true;
     numbering_ = true;
 }
 
-void PageFrame::adoptPictures()
+void PageFrame::adoptPictures(std::vector<platform::ScreenSurface*> pictures)
 {
-    for (platform::ScreenSurface* picture : pictures()) {
+    pictures_ = std::move(pictures);
+    for (platform::ScreenSurface* picture : pictures_) {
         picture->installEventFilter(this);
         picture->setBackColor(BackColor());
         picture->Cls();
@@ -51,7 +55,7 @@ void PageFrame::adoptPictures()
 void PageFrame::KONTEXT(bool HBOKF, bool HBOKFS, int32_t FARBEMDI, int32_t FARBEPIC)
 {
     setBackColor(FARBEMDI);
-    for (platform::ScreenSurface* picture : pictures()) {
+    for (platform::ScreenSurface* picture : pictures_) {
         picture->setBackColor(FARBEPIC);
         picture->Cls();
     }
@@ -63,10 +67,35 @@ void PageFrame::KONTEXT(bool HBOKF, bool HBOKFS, int32_t FARBEMDI, int32_t FARBE
     drawFigures();
 }
 
+void PageFrame::BILD(int figure)
+{
+    const auto drawn =
+        std::find_if(figures_.begin(), figures_.end(), [&](const Figure& f) { return f.number == figure; });
+    if (drawn == figures_.end())
+        throw platform::RuntimeError(platform::err::ObjectDoesntSupport);
+    drawn->draw(0, 0, 0);
+}
+
+void PageFrame::drawFigures()
+{
+    for (const Figure& figure : figures_) {
+        figure.draw(0, 0, 0);
+        platform::doEvents();
+    }
+}
+
+void PageFrame::printFigures(platform::ErrorTrap& trap)
+{
+    for (const Figure& figure : figures_) {
+        trap.step([&] { figure.draw(1, figure.printXDL, figure.printYDO); });
+        trap.step([] { platform::doEvents(); });
+    }
+}
+
 std::vector<platform::ScreenSurface*> PageFrame::visiblePictures() const
 {
     std::vector<platform::ScreenSurface*> shown;
-    for (platform::ScreenSurface* picture : pictures())
+    for (platform::ScreenSurface* picture : pictures_)
         if (!picture->isHidden())
             shown.push_back(picture);
     return shown;
@@ -75,8 +104,7 @@ std::vector<platform::ScreenSurface*> PageFrame::visiblePictures() const
 void PageFrame::DRUCKEN()
 {
     printResultPage(
-        platform::workspace().cnnX(), printTitle_,
-        [this](platform::DrawingSurface& paper) { return printSheet(paper); },
+        platform::project().cnnX(), printTitle_, [this](platform::DrawingSurface& paper) { return printSheet(paper); },
         [this](platform::ErrorTrap& trap) {
             if (headAndFoot_)
                 trap.step([&] { KOPFFUSSZEICHNEN(0); });
@@ -156,7 +184,7 @@ void PageFrame::mouseReleaseEvent(QMouseEvent* event)
 void PageFrame::Form_Click()
 {
     frmKONTEXT& settings = frmKONTEXT::instance();
-    settings.preset(headAndFoot_, numbering_, BackColor(), pictures().front()->BackColor());
+    settings.preset(headAndFoot_, numbering_, BackColor(), pictures_.front()->BackColor());
     settings.showModeless();
 }
 
@@ -169,7 +197,7 @@ void PageFrame::showEvent(QShowEvent* event)
 void PageFrame::Form_Activate()
 {
     // The page choice stays reachable by its key while its panel is hidden.
-    platform::workspace().setPanelVisible(10, false);
+    platform::mainWindow().setPanelVisible(10, false);
 }
 
 } // namespace pages

@@ -1,6 +1,7 @@
 #include "pages/PageKeys.h"
 
-#include "platform/Workspace.h"
+#include "platform/CommandRequests.h"
+#include "platform/MainWindowServices.h"
 
 #include <array>
 #include <utility>
@@ -34,10 +35,10 @@ bool runPageKey(int key, Qt::KeyboardModifiers modifiers)
     const PageKeyCommand command = pageKeyCommand(key, modifiers);
     switch (command.kind) {
     case PageKeyCommand::Kind::Panel:
-        platform::workspace().stbMAIN_PanelClick(command.panel);
+        platform::mainWindow().requests().requestPanel(command.panel);
         return true;
     case PageKeyCommand::Kind::Quit:
-        platform::workspace().mnuBEENDEN_Click();
+        platform::mainWindow().requests().requestQuit();
         return true;
     case PageKeyCommand::Kind::None:
         break;

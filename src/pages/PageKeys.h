@@ -18,7 +18,7 @@ struct PageKeyCommand {
 // 14, 12, 11, 10 or 13; further modifiers do not matter (see KEPT.md).
 PageKeyCommand pageKeyCommand(int key, Qt::KeyboardModifiers modifiers);
 
-// Runs the key's command on the main window; false when the key has none.
+// Asks the main window for the key's command; false when the key has none.
 bool runPageKey(int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace pages

@@ -7,9 +7,10 @@
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
+#include "platform/MainWindowServices.h"
 #include "platform/MessageBox.h"
+#include "platform/Project.h"
 #include "platform/Twips.h"
-#include "platform/Workspace.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -22,7 +23,7 @@ namespace {
 
 QPointer<frmKONTEXT> loaded;
 
-bool english() { return platform::workspace().SPRACHE() == 1; }
+bool english() { return platform::project().SPRACHE() == 1; }
 
 QString caption(const QString& german, const QString& english_) { return english() ? english_ : german; }
 
@@ -211,7 +212,7 @@ void frmKONTEXT::cmdOK_Click()
         const bool HBOKF = chkBOKF_->checkState() == Qt::Checked;
         const bool HBOKFS = chkBOKFS_->checkState() == Qt::Checked;
         // Only a result page takes page settings; the start page and the input form have none.
-        if (pages::ResultPage* page = pages::asResultPage(platform::workspace().ActiveForm()))
+        if (pages::ResultPage* page = pages::asResultPage(platform::mainWindow().ActiveForm()))
             page->KONTEXT(HBOKF, HBOKFS, colours_[0], colours_[1]);
     }
     if (self)

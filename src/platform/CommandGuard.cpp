@@ -1,7 +1,7 @@
 #include "platform/CommandGuard.h"
 
 #include "platform/Environment.h"
-#include "platform/Workspace.h"
+#include "platform/MainWindowServices.h"
 
 #include <QScopedValueRollback>
 
@@ -29,6 +29,6 @@ bool CommandGuard::runEvent(const std::function<void()>& work)
 
 bool CommandGuard::dropsEvents() const { return running_ && insideEventPump(); }
 
-bool runUserEvent(const std::function<void()>& work) { return workspace().commands().runEvent(work); }
+bool runUserEvent(const std::function<void()>& work) { return mainWindow().commands().runEvent(work); }
 
 } // namespace platform

@@ -12,12 +12,11 @@ namespace platform {
 // the program has one guard, the main window's, and every user event that starts work runs
 // through it; what arrives while a command runs is dropped, not queued.
 //
-// How an entry point is wired:
-//   - a menu entry of the main window:
-//         connectCommand(QStringLiteral("mnuNEU"), [this] { mnuNEU_Click(); });
-//   - a procedure other windows call through the workspace (a status-bar panel, Ctrl+S on the
-//     input form, a page key, Alt+Q) guards its own body:
-//         void frmMAIN::stbMAIN_PanelClick(int panel) { commands_.run([&] { ...panel's command... }); }
+// How an entry point is wired (the main window's own in src/shell):
+//   - a menu entry of the main window runs its command with run();
+//   - a command other windows ask for by a request (CommandRequests.h: a page key or Ctrl+S on the
+//     input form asks for a panel's command, Alt+Q for Quit) runs its own body with run(), as the
+//     status-bar panel's click runs the same handler;
 //   - the close box: closeEvent ignores the close while a command runs; a child window's close
 //     (close box, Ctrl+F4, the window menu's Close) from a running command's event pump is
 //     refused by the main window's filter on the MDI area.
@@ -47,7 +46,7 @@ private:
     bool running_ = false;
 };
 
-// The workspace's guard, for the windows below the main window.
+// The main window's guard, for the windows below it.
 bool runUserEvent(const std::function<void()>& work);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <fcntl.h>
 #include <functional>
 
@@ -15,6 +16,14 @@ int lockFile(int descriptor, int command, struct flock& lock);
 // Whether a failed lock call says that the file system keeps no locks (an NFS share without its
 // lock daemon, some FUSE and SMB mounts), not that another program holds one.
 bool locksRefused(int error);
+
+enum class Lock { None, Held, Unknown };
+
+// Whether a lock of another open file description than this one lies on the open file; Unknown
+// where the file system keeps no locks.
+Lock otherLockOn(int descriptor);
+// The same for the file at the path, opened with the flags; None when there is no such file.
+Lock otherLockOnFile(const QByteArray& path, int flags);
 
 // Puts another lock function in place for the life of the object.
 class LockFunctionScope {

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
+#include "platform/TemporaryCopies.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "platform/SelfClosingDialog.h"
 
 #include "platform/CommandGuard.h"
-#include "platform/Workspace.h"
+#include "platform/MainWindowServices.h"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ SelfClosingDialog::SelfClosingDialog(QWidget* owner, Qt::WindowFlags flags) : QD
 
 void SelfClosingDialog::done(int result)
 {
-    if (workspace().commands().dropsEvents())
+    if (mainWindow().commands().dropsEvents())
         return;
     QDialog::done(result);
 }

@@ -1,6 +1,6 @@
 #include "shell/AddressLines.h"
 
-#include "platform/Workspace.h"
+#include "platform/Project.h"
 #include "shell/clsADRESSE.h"
 
 namespace shell {
@@ -8,7 +8,7 @@ namespace shell {
 namespace AddressLines {
 
 namespace {
-bool english() { return platform::workspace().SPRACHE() == 1; }
+bool english() { return platform::project().SPRACHE() == 1; }
 } // namespace
 
 QString postal(const clsADRESSE& address) { return address.PLZ() + QStringLiteral(", ") + address.STR(); }

@@ -5,7 +5,6 @@
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
 #include "platform/Settings.h"
-#include "platform/Workspace.h"
 
 using namespace platform;
 

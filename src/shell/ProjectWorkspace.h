@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/Connection.h"
-#include "platform/FileSystem.h"
+#include "platform/FolderHold.h"
+#include "platform/Project.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,28 +28,29 @@ enum class StartUp { GoesOn, Left, Ended };
 // frame program's databases and the changed flag; and the life cycle of the working copy, from
 // making or keeping it at the start through saving and compacting to deleting it at the end.
 // Its messages are in the user's language; a command that runs a step gives the title of its box.
-class ProjectWorkspace {
+// It is the project the lower layers reach (platform::project()).
+class ProjectWorkspace : public platform::Project {
 public:
     ProjectWorkspace();
-    ~ProjectWorkspace();
+    ~ProjectWorkspace() override;
     ProjectWorkspace(const ProjectWorkspace&) = delete;
     ProjectWorkspace& operator=(const ProjectWorkspace&) = delete;
 
-    platform::Connection& cnnX() { return *cnnX_; }
-    platform::Connection* cnnX_V() { return cnnX_V_.get(); }
-    QString BENUTZER() const;
-    QString DATENBANKPFAD() const;
+    platform::Connection& cnnX() override { return *cnnX_; }
+    platform::Connection* cnnX_V() override { return cnnX_V_.get(); }
+    QString BENUTZER() const override;
+    QString DATENBANKPFAD() const override;
     void setDATENBANKPFAD(const QString& folder);
-    QString XMDBPFAD(); // makes the user's folder when it is missing
-    QString PROJEKT() const { return projekt_; }
-    QString PROJEKTSPFAD() const { return projektspfad_; }
-    QString BEARBEITER() const { return bearbeiter_; }
-    int16_t SPRACHE() const { return sprache_; }
-    QString DEZIMALPUNKT() const { return dezimalpunkt_; }
-    QString programFolder() const;
-    bool isDevelopmentRun() const;
-    void setChanged(bool changed) { changed_ = changed; }
-    bool changed() const { return changed_; }
+    QString XMDBPFAD() override; // makes the user's folder when it is missing
+    QString PROJEKT() const override { return projekt_; }
+    QString PROJEKTSPFAD() const override { return projektspfad_; }
+    QString BEARBEITER() const override { return bearbeiter_; }
+    int16_t SPRACHE() const override { return sprache_; }
+    QString DEZIMALPUNKT() const override { return dezimalpunkt_; }
+    QString programFolder() const override;
+    bool isDevelopmentRun() const override;
+    void setChanged(bool changed) override { changed_ = changed; }
+    bool changed() const override { return changed_; }
     // The one of the two texts in the user's language.
     QString text(const QString& german, const QString& english) const;
 

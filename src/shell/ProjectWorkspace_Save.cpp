@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
+#include "platform/TemporaryCopies.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/DatabaseCompaction.h"
 #include "shell/DatabaseFiles.h"

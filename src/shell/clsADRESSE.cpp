@@ -1,13 +1,13 @@
 #include "shell/clsADRESSE.h"
 
-#include "platform/Workspace.h"
+#include "platform/Project.h"
 
 // The maker is fictitious: every address points to reserved names and numbers.
 namespace {
 
 QString byLanguage(const char* german, const char* english)
 {
-    switch (platform::workspace().SPRACHE()) {
+    switch (platform::project().SPRACHE()) {
     case 3:
         return QString::fromUtf8(german);
     case 1:

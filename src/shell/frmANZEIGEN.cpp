@@ -2,8 +2,8 @@
 
 #include "platform/ArialFont.h"
 #include "platform/CommandGuard.h"
+#include "platform/Project.h"
 #include "platform/Twips.h"
-#include "platform/Workspace.h"
 #include "shell/PageList.h"
 
 #include <QEvent>
@@ -92,7 +92,7 @@ frmANZEIGEN::frmANZEIGEN(QWidget* owner, const QMdiArea& pages) : SelfClosingDia
 
 void frmANZEIGEN::Form_Load()
 {
-    if (workspace().SPRACHE() == 1) {
+    if (project().SPRACHE() == 1) {
         setWindowTitle(QStringLiteral("Show"));
         lblSEITEN_[0]->setText(QStringLiteral("Available Pages:"));
         lblSEITE_->setText(QStringLiteral("Show Page Nr.: "));

@@ -5,11 +5,12 @@
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
+#include "platform/MainWindowServices.h"
+#include "platform/Project.h"
 #include "platform/Recordset.h"
 #include "platform/Transaction.h"
 #include "platform/Twips.h"
 #include "platform/Value.h"
-#include "platform/Workspace.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -75,7 +76,7 @@ frmAUSWAHL::frmAUSWAHL(QWidget* owner) : QDialog(owner)
 ErrorTrap frmAUSWAHL::errorTrap() const { return ErrorTrap(vbErrorPrefix, windowTitle()); }
 
 // Read at each use: the channel holds the mode for as long as the dialog is open.
-QString frmAUSWAHL::mode() const { return workspace().Tag(); }
+QString frmAUSWAHL::mode() const { return mainWindow().Tag(); }
 
 void frmAUSWAHL::Form_Load()
 {
@@ -96,7 +97,7 @@ void frmAUSWAHL::Form_Load()
 
 void frmAUSWAHL::setCaptions()
 {
-    const bool english = workspace().SPRACHE() == 1;
+    const bool english = project().SPRACHE() == 1;
     const QString current = mode();
     if (current == modeOpen)
         setWindowTitle(english ? QStringLiteral("File/Open") : QStringLiteral("Datei/Öffnen"));
@@ -111,7 +112,7 @@ void frmAUSWAHL::setCaptions()
 std::vector<frmAUSWAHL::ListedRecord> frmAUSWAHL::listedRecords() const
 {
     std::vector<ListedRecord> records;
-    Recordset rows(listedRecordsSql, workspace().cnnX());
+    Recordset rows(listedRecordsSql, project().cnnX());
     for (; !rows.eof(); rows.MoveNext()) {
         records.push_back({toInt32(rows.Fields(QStringLiteral("ID")).value()),
                            toText(rows.Fields(QStringLiteral("KEN")).value()),
@@ -138,7 +139,7 @@ void frmAUSWAHL::addEntry(const ListedRecord& record)
 // In screen coordinates, from the main window's client size.
 void frmAUSWAHL::place()
 {
-    const QSizeF client = workspace().clientAreaTwips();
+    const QSizeF client = mainWindow().clientAreaTwips();
     const int left = twipsToPixels(client.width() / 5, *this);
     const int top = twipsToPixels((client.height() - clientHeight) / 3, *this);
     // A main window lower than the dialog would push its caption off the screen.
@@ -221,7 +222,7 @@ std::vector<QListWidgetItem*> frmAUSWAHL::entriesToCheck(const QSet<const QListW
 // A record joins a multiple evaluation only with valid results of its own.
 void frmAUSWAHL::refuseUnevaluated(QListWidgetItem& entry)
 {
-    Recordset results(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), workspace().cnnX(),
+    Recordset results(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), project().cnnX(),
                       {Value::fromInt32(entry.data(roleRecordId).toInt())});
     const bool missing = results.eof();
     const bool outdated = !missing && isTrue(results.Fields(QStringLiteral("BONEU")).value());
@@ -229,7 +230,7 @@ void frmAUSWAHL::refuseUnevaluated(QListWidgetItem& entry)
     if (!missing && !outdated)
         return;
     const QString identifier = entry.text();
-    msgBox(workspace().SPRACHE() == 1
+    msgBox(project().SPRACHE() == 1
                ? QStringLiteral("File ") + identifier + QStringLiteral(" has to be calculated first!")
                : QStringLiteral("Datensatz ") + identifier + QStringLiteral(" muß zuerst einzeln ausgewertet werden!"),
            Buttons::OKOnly, Icon::Exclamation, windowTitle());
@@ -246,7 +247,7 @@ void frmAUSWAHL::cmdOK_Click()
     trap.guard([&] {
         if (!writeSelection(trap))
             return;
-        workspace().setTag(QStringLiteral("OK"));
+        mainWindow().setTag(QStringLiteral("OK"));
         accept();
     });
 }
@@ -257,7 +258,7 @@ void frmAUSWAHL::cmdOK_Click()
 // False when the user left at an error.
 bool frmAUSWAHL::writeSelection(ErrorTrap& trap)
 {
-    Connection& cnnX = workspace().cnnX();
+    Connection& cnnX = project().cnnX();
     std::optional<Transaction> writing;
     trap.step([&] { writing.emplace(cnnX); });
     const bool written = trap.guard([&] {
@@ -277,7 +278,7 @@ bool frmAUSWAHL::writeSelection(ErrorTrap& trap)
 
 void frmAUSWAHL::cmdABBRECHEN_Click()
 {
-    workspace().setTag(QStringLiteral("Abbrechen"));
+    mainWindow().setTag(QStringLiteral("Abbrechen"));
     reject();
 }
 

@@ -3,8 +3,8 @@
 #include "platform/ArialFont.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProductNames.h"
+#include "platform/Project.h"
 #include "platform/Twips.h"
-#include "platform/Workspace.h"
 #include "shell/AddressLines.h"
 #include "shell/FormLabels.h"
 #include "shell/StartPagePictures.h"
@@ -75,7 +75,7 @@ void frmINFO::Form_Load()
 void frmINFO::fillTexts()
 {
     const clsADRESSE address;
-    const bool english = platform::workspace().SPRACHE() == 1;
+    const bool english = platform::project().SPRACHE() == 1;
     lblADRESSE_[0]->setText(address.FIRMA1());
     lblADRESSE_[1]->setText(address.FIRMA2());
     lblADRESSE_[2]->setText(shell::AddressLines::postal(address));

@@ -39,6 +39,7 @@ frmMAIN::frmMAIN()
     mdiArea_->viewport()->installEventFilter(this);
     resize(1024, 768);
     connectCommands();
+    connectRequests();
 }
 
 frmMAIN::~frmMAIN() = default;
@@ -90,11 +91,21 @@ void frmMAIN::connectCommands()
     // The Evaluate menu decides its entries each time it opens, before they drop down.
     connect(menus_->action(QStringLiteral("mnuAUSWERTEN")).menu(), &QMenu::aboutToShow, this,
             [this] { commands_.run([this] { mnuAUSWERTEN_Click(); }); });
-    // These two guard themselves, as other windows call them too.
+    // These two guard themselves, as other windows request them too (connectRequests).
     connect(&menus_->action(QStringLiteral("mnuBEENDEN")), &QAction::triggered, this, &frmMAIN::mnuBEENDEN_Click);
     for (int panel = 1; panel <= shell::StatusBar::panelCount; ++panel)
         connect(&stbMAIN_->panel(panel), &shell::StatusPanel::clicked, this, &frmMAIN::stbMAIN_PanelClick);
     connect(stbMAIN_, &shell::StatusBar::mouseDown, this, &frmMAIN::stbMAIN_MouseDown);
+}
+
+void frmMAIN::connectRequests()
+{
+    // A lower window only asks; the handler runs the command through the guard in the same call,
+    // as a click would: a page key or Ctrl+S on the input form (a panel), Alt+Q on either (Quit).
+    // The other roads of lower windows into the guard are their events, which run through
+    // platform::runUserEvent.
+    connect(&requests_, &CommandRequests::panelRequested, this, &frmMAIN::stbMAIN_PanelClick);
+    connect(&requests_, &CommandRequests::quitRequested, this, &frmMAIN::mnuBEENDEN_Click);
 }
 
 void frmMAIN::connectCommand(const QString& entry, std::function<void()> command)
@@ -145,7 +156,7 @@ QSizeF frmMAIN::clientAreaTwips() const
 
 void frmMAIN::DATENSATZANZEIGE()
 {
-    Recordset active(QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"), cnnX());
+    Recordset active(QStringLiteral("SELECT [KEN],[KOM] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"), project_.cnnX());
     QString shown = QStringLiteral("-");
     QString tip;
     if (!active.eof()) {
@@ -181,4 +192,10 @@ void frmMAIN::mnuINFO_Click()
     frmINFO info(this, *startPage_);
     info.Form_Load();
     info.exec();
+}
+
+void installMainWindow(frmMAIN* window)
+{
+    platform::setProject(window ? &window->project() : nullptr);
+    platform::setMainWindow(window);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/CommandGuard.h"
-#include "platform/Connection.h"
-#include "platform/Workspace.h"
+#include "platform/CommandRequests.h"
+#include "platform/MainWindowServices.h"
 #include "shell/ProjectWorkspace.h"
 
 #include <QMainWindow>
@@ -25,8 +25,9 @@ class mdiEINGABE;
 
 // The main window: the menus, the status bar, the start page and every command. The project
 // workspace it works in (the user's project, the working copy of the project database and its
-// connections) is its ProjectWorkspace, which it offers the lower layers as their Workspace.
-class frmMAIN : public QMainWindow, public platform::Workspace {
+// connections) is its ProjectWorkspace, the lower layers' platform::Project. To the windows below
+// it the window offers its MainWindowServices, and runs the commands they request.
+class frmMAIN : public QMainWindow, public platform::MainWindowServices {
     Q_OBJECT
 public:
     // Why the main window is closing: the user's close box, the program's own Close or Quit, or
@@ -39,36 +40,27 @@ public:
     // The start-up. False when a start-up check ended the program: the caller ends at once.
     bool MDIForm_Load();
 
-    // Workspace
-    platform::Connection& cnnX() override { return project_.cnnX(); }
-    platform::Connection* cnnX_V() override { return project_.cnnX_V(); }
-    QString BENUTZER() const override { return project_.BENUTZER(); }
-    QString DATENBANKPFAD() const override { return project_.DATENBANKPFAD(); }
-    QString XMDBPFAD() override { return project_.XMDBPFAD(); }
-    QString PROJEKT() const override { return project_.PROJEKT(); }
-    QString PROJEKTSPFAD() const override { return project_.PROJEKTSPFAD(); }
-    QString BEARBEITER() const override { return project_.BEARBEITER(); }
-    int16_t SPRACHE() const override { return project_.SPRACHE(); }
-    QString DEZIMALPUNKT() const override { return project_.DEZIMALPUNKT(); }
-    QString programFolder() const override { return project_.programFolder(); }
-    bool isDevelopmentRun() const override { return project_.isDevelopmentRun(); }
+    // The project it works in: the lower layers' project while the window is installed.
+    shell::ProjectWorkspace& project() { return project_; }
+
+    // MainWindowServices
     void setProgressValue(int value) override;
     int progressValue() const override;
     void setProgressVisible(bool visible) override;
     bool progressVisible() const override;
-    void setChanged(bool changed) override { project_.setChanged(changed); }
-    bool changed() const override { return project_.changed(); }
     QString Tag() const override { return tag_; }
     void setTag(const QString& tag) override { tag_ = tag; }
     QWidget* ActiveForm() const override;
     void setPanelVisible(int panel, bool visible) override;
     bool panelVisible(int panel) const override;
     QSizeF clientAreaTwips() const override;
-    // Commands that other windows call too; each is ignored while another command runs.
-    void stbMAIN_PanelClick(int panel) override;
-    void mnuBEENDEN_Click() override;
-
-    void setDATENBANKPFAD(const QString& folder) { project_.setDATENBANKPFAD(folder); }
+    // Every command of the window runs through it (see CommandGuard.h).
+    platform::CommandGuard& commands() override { return commands_; }
+    // The lower windows' requests, connected to the two handlers below (connectRequests).
+    platform::CommandRequests& requests() override { return requests_; }
+    // Commands that other windows request too; each is ignored while another command runs.
+    void stbMAIN_PanelClick(int panel);
+    void mnuBEENDEN_Click();
 
     // Commands of the File, Extras and ? menus.
     bool mnuSPEICHERN_Click(); // true when the working copy reached the project database
@@ -112,8 +104,6 @@ public:
     shell::StatusBar& stbMAIN() { return *stbMAIN_; }
     mdiAUTOSTART* startPage() { return startPage_; }
     mdiEINGABE* inputForm() const; // null while no input form is loaded
-    // Every command of the window runs through it (see CommandGuard.h).
-    platform::CommandGuard& commands() override { return commands_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +111,8 @@ protected:
 
 private:
     void connectCommands();
+    // Every road from a window below this one into the guard by a request.
+    void connectRequests();
     // Adds the form to the MDI area as a child window with the keys of the original platform's
     // child windows; only the start page closes by no key.
     QMdiSubWindow* addChildWindow(QWidget* form, Qt::WindowFlags flags = {});
@@ -163,6 +155,7 @@ private:
     QString text(const QString& german, const QString& english) const { return project_.text(german, english); }
 
     platform::CommandGuard commands_;
+    platform::CommandRequests requests_;
     std::unique_ptr<shell::MainMenu> menus_;
     shell::StatusBar* stbMAIN_;
     QMdiArea* mdiArea_;
@@ -175,3 +168,7 @@ private:
     bool restart_ = false;
     bool ended_ = false;
 };
+
+// Makes the window's project and services the ones the lower layers reach (platform::project(),
+// platform::mainWindow()); null installs none.
+void installMainWindow(frmMAIN* window);

@@ -75,7 +75,7 @@ void frmMAIN::mnuAUSWERTEN_Click()
         int count = 0;
         int32_t id = 0;
         trap.step([&] {
-            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"), cnnX());
+            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"), project_.cnnX());
             if (!active.eof()) {
                 active.MoveLast();
                 count = active.RecordCount();
@@ -91,19 +91,19 @@ void frmMAIN::mnuAUSWERTEN_Click()
                 calculateFirst.setEnabled(false);
             });
         } else if (count == 1) {
-            trap.step([&] { calculate.setEnabled(!resultsOutdated(cnnX(), id)); });
+            trap.step([&] { calculate.setEnabled(!resultsOutdated(project_.cnnX(), id)); });
             trap.step([&] { calculateMultiple.setEnabled(false); });
             trap.step([&] { calculateFirst.setEnabled(true); });
         } else {
             trap.step([&] { calculate.setEnabled(false); });
             trap.step([&] {
-                addRowWhenMissing(cnnX(), QStringLiteral("SELECT * FROM [E1] WHERE [ID]=0"),
+                addRowWhenMissing(project_.cnnX(), QStringLiteral("SELECT * FROM [E1] WHERE [ID]=0"),
                                   {{"ID", Value::fromInt32(0)},
                                    {"KEN", Value::fromText(QStringLiteral("M"))},
                                    {"KOM", Value::fromText(QStringLiteral("Mehrfachauswertung"))}});
             });
             trap.step([&] {
-                addRowWhenMissing(cnnX(), QStringLiteral("SELECT * FROM [A1] WHERE [ID]=0"),
+                addRowWhenMissing(project_.cnnX(), QStringLiteral("SELECT * FROM [A1] WHERE [ID]=0"),
                                   {{"ID", Value::fromInt32(0)}, {"BONEU", Value::fromBool(true)}});
             });
             trap.step([&] { calculateMultiple.setEnabled(true); });
@@ -122,12 +122,13 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
         trap.step([this] { setProgressVisible(true); });
         int32_t id = 0;
         trap.step([&] {
-            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"), cnnX());
+            Recordset active(QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true ORDER BY [KEN]"),
+                             project_.cnnX());
             active.MoveFirst();
             id = toInt32(active.Fields(QStringLiteral("ID")).value());
             active.Close();
         });
-        trap.step([&] { results.Open(resultRowQuery, cnnX(), {Value::fromInt32(id)}); });
+        trap.step([&] { results.Open(resultRowQuery, project_.cnnX(), {Value::fromInt32(id)}); });
         trap.step([&] {
             if (!results.eof()) {
                 results.MoveFirst();
@@ -168,7 +169,7 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
             results.Close();
         });
         completeProgress(trap);
-        trap.step([this] { setChanged(true); });
+        trap.step([this] { project_.setChanged(true); });
         trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
     });
 }
@@ -185,7 +186,7 @@ void frmMAIN::mnuBERECHNEN_Click()
         trap.step([this] { showPage(singlePageName); });
         trap.step([this] { setPagePanelsVisible(true); });
         completeProgress(trap);
-        trap.step([this] { setChanged(true); });
+        trap.step([this] { project_.setChanged(true); });
         trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
     });
 }

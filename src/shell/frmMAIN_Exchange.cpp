@@ -16,7 +16,7 @@ void frmMAIN::mnuEXPIMP_Click()
     // The channel is not cleared before the dialog: an "OK" that an earlier dialog left in it
     // marks the project changed as well.
     if (tag_ == QLatin1String("OK"))
-        setChanged(true);
+        project_.setChanged(true);
     setRecordMenusEnabled(true);
 }
 

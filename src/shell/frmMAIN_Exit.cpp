@@ -74,7 +74,7 @@ bool frmMAIN::MDIForm_QueryUnload(int16_t closeReason)
         [&] {
             if (cancel || (closeReason != FormControlMenu && !restart_))
                 return;
-            const QString frame = fs::GetParentFolderName(programFolder()) + u'/' + product::frameProgram;
+            const QString frame = fs::GetParentFolderName(project_.programFolder()) + u'/' + product::frameProgram;
             if (fs::FileExists(frame))
                 environment().startProgram(frame, {});
         },

@@ -45,7 +45,7 @@ void openInTrap(const QString& path, const QString& title)
 
 void frmMAIN::mnuFRAGEZEICHEN_Click()
 {
-    const QString folder = programFolder();
+    const QString folder = project_.programFolder();
     menus_->action(QStringLiteral("mnuHILFE")).setEnabled(!shell::existingHelpFile(folder).isEmpty());
     menus_->action(QStringLiteral("mnuREADME")).setEnabled(fs::FileExists(besideProgram(folder, readMeSuffix)));
     menus_->action(QStringLiteral("mnuHINWEISE")).setEnabled(fs::FileExists(besideProgram(folder, notesSuffix)));
@@ -53,15 +53,15 @@ void frmMAIN::mnuFRAGEZEICHEN_Click()
 
 void frmMAIN::mnuHILFE_Click()
 {
-    openInTrap(shell::existingHelpFile(programFolder()), menus_->caption(QStringLiteral("mnuHILFE")));
+    openInTrap(shell::existingHelpFile(project_.programFolder()), menus_->caption(QStringLiteral("mnuHILFE")));
 }
 
 void frmMAIN::mnuREADME_Click()
 {
-    openInTrap(besideProgram(programFolder(), readMeSuffix), QStringLiteral("?/ReadMe"));
+    openInTrap(besideProgram(project_.programFolder(), readMeSuffix), QStringLiteral("?/ReadMe"));
 }
 
 void frmMAIN::mnuHINWEISE_Click()
 {
-    openInTrap(besideProgram(programFolder(), notesSuffix), QStringLiteral("?/Hinweise"));
+    openInTrap(besideProgram(project_.programFolder(), notesSuffix), QStringLiteral("?/Hinweise"));
 }

@@ -78,7 +78,7 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
         return;
     const QString identifier = form.txtKEN().text();
     std::optional<int32_t> existing;
-    trap.step([&] { existing = exchange::recordNamed(cnnX(), identifier); });
+    trap.step([&] { existing = exchange::recordNamed(project_.cnnX(), identifier); });
     int32_t id = 0;
     if (existing) {
         Answer answer = Answer::No;
@@ -94,7 +94,7 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
         // stored row instead of losing it.
         id = *existing;
     } else {
-        trap.step([&] { id = exchange::nextRecordId(cnnX(), exchange::projectRecordTables); });
+        trap.step([&] { id = exchange::nextRecordId(project_.cnnX(), exchange::projectRecordTables); });
     }
     const BusyCursor busy;
     bool stored = false;
@@ -102,11 +102,11 @@ void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
     if (!stored)
         return;
     trap.step([&] {
-        cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [AKT]=true AND [ID]<>?"),
-                       {platform::Value::fromInt32(id)});
+        project_.cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false WHERE [AKT]=true AND [ID]<>?"),
+                                {platform::Value::fromInt32(id)});
     });
     trap.step([this] { DATENSATZANZEIGE(); });
-    trap.step([this] { setChanged(true); });
+    trap.step([this] { project_.setChanged(true); });
     trap.step([this] { unloadInputForm(); });
     trap.step([this] { setInputPanelsVisible(false); });
     trap.step([this] { setRecordMenusEnabled(true); });

@@ -23,7 +23,7 @@ bool frmMAIN::MDIForm_Load()
 
     if (!trap.run([this] { project_.readUserLocale(); }))
         return leaveStartUp();
-    if (SPRACHE() == 1 && !trap.run([this] { setEnglishTexts(); }))
+    if (project_.SPRACHE() == 1 && !trap.run([this] { setEnglishTexts(); }))
         return leaveStartUp();
     if (const shell::StartUp taken = project_.takeProject(trap); taken != shell::StartUp::GoesOn)
         return stopStartUp(taken);
@@ -40,10 +40,10 @@ bool frmMAIN::MDIForm_Load()
 
 void frmMAIN::fillInformationPanels()
 {
-    stbMAIN_->panel(1).setText(shell::projectsFolderPanelText(PROJEKTSPFAD()));
-    stbMAIN_->panel(1).setToolTip(PROJEKTSPFAD());
-    stbMAIN_->panel(2).setText(PROJEKT());
-    stbMAIN_->panel(2).setToolTip(BEARBEITER());
+    stbMAIN_->panel(1).setText(shell::projectsFolderPanelText(project_.PROJEKTSPFAD()));
+    stbMAIN_->panel(1).setToolTip(project_.PROJEKTSPFAD());
+    stbMAIN_->panel(2).setText(project_.PROJEKT());
+    stbMAIN_->panel(2).setToolTip(project_.BEARBEITER());
     stbMAIN_->panel(4).setText(product::programTitle);
     stbMAIN_->panel(4).setToolTip(product::productName);
 }

@@ -40,14 +40,14 @@ void frmMAIN::mnuMBERECHNEN_Click()
         trap.step([this] { setPagePanelsVisible(true); });
         trap.step([this] {
             // The page built now has derived its ranges; later ones keep the stored settings.
-            Recordset results(QStringLiteral("SELECT * FROM [A1] WHERE [ID]=0"), cnnX());
+            Recordset results(QStringLiteral("SELECT * FROM [A1] WHERE [ID]=0"), project_.cnnX());
             results.MoveFirst();
             results.Fields(QStringLiteral("BONEU")) = Value::fromBool(false);
             results.Update();
             results.Close();
         });
         trap.step([this] { showPage(multiplePageName); });
-        trap.step([this] { setChanged(true); });
+        trap.step([this] { project_.setChanged(true); });
         trap.step([this] {
             menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false);
             menus_->action(QStringLiteral("mnuEXTRAS")).setEnabled(false);
@@ -59,7 +59,7 @@ void frmMAIN::mnuMBERECHNEN_Click()
 // it, and a cancelled box gives an empty comment.
 void frmMAIN::askCommentWhenNew()
 {
-    Recordset header(QStringLiteral("SELECT * FROM [M1] WHERE [IDM]=1"), cnnX());
+    Recordset header(QStringLiteral("SELECT * FROM [M1] WHERE [IDM]=1"), project_.cnnX());
     if (header.eof()) {
         header.AddNew();
         header.Fields(QStringLiteral("IDM")) = Value::fromInt16(1);

@@ -37,7 +37,7 @@ void saveBitmap(const QPixmap& picture, const QString& folder, const QString& na
 
 void frmMAIN::saveScreenPicture(ErrorTrap& trap)
 {
-    const QString folder = PROJEKTSPFAD() + u'/' + stbMAIN_->panel(2).text() + QStringLiteral("/JPG");
+    const QString folder = project_.PROJEKTSPFAD() + u'/' + stbMAIN_->panel(2).text() + QStringLiteral("/JPG");
     trap.step([&] {
         if (!fs::FolderExists(folder))
             fs::CreateFolder(folder);
@@ -79,7 +79,7 @@ void frmMAIN::sendPageToWordProcessor(ErrorTrap& trap)
             throw RuntimeError(err::ObjectNotSet);
         // The page's pictures are in the document all the same: the user can open it himself.
         if (!environment().openDocument(document))
-            msgBox(shell::unopenedDocumentMessage(document, SPRACHE() == 1), Buttons::OKOnly, Icon::Exclamation,
-                   stbMAIN_->panel(13).text());
+            msgBox(shell::unopenedDocumentMessage(document, project_.SPRACHE() == 1), Buttons::OKOnly,
+                   Icon::Exclamation, stbMAIN_->panel(13).text());
     });
 }

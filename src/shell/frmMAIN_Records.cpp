@@ -94,8 +94,9 @@ std::optional<int32_t> frmMAIN::chooseRecordToOpen(ErrorTrap& trap, const QStrin
             return std::nullopt;
         std::vector<ActiveRecord> active;
         trap.step([&] {
-            active = activeRecords(
-                cnnX(), QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true and [ID]>0 ORDER BY [KEN]"));
+            active =
+                activeRecords(project_.cnnX(),
+                              QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true and [ID]>0 ORDER BY [KEN]"));
         });
         if (active.size() == 1)
             return active.front().id;
@@ -118,16 +119,16 @@ void frmMAIN::mnuAUSWAHL_Click()
             return;
         int active = 0;
         trap.step([&] {
-            active = Recordset(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"), cnnX()).RecordCount();
+            active = Recordset(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"), project_.cnnX()).RecordCount();
         });
         // A new choice of several records starts a new multiple evaluation; its results row and
         // figure settings stay for it.
         if (active > 1) {
-            trap.step([this] { cnnX().Execute(QStringLiteral("DELETE FROM [E1] WHERE [ID]=0")); });
-            trap.step([this] { cnnX().Execute(QStringLiteral("DELETE FROM [M1] WHERE [IDM]=1")); });
+            trap.step([this] { project_.cnnX().Execute(QStringLiteral("DELETE FROM [E1] WHERE [ID]=0")); });
+            trap.step([this] { project_.cnnX().Execute(QStringLiteral("DELETE FROM [M1] WHERE [IDM]=1")); });
         }
         trap.step([this] { DATENSATZANZEIGE(); });
-        trap.step([this] { setChanged(true); });
+        trap.step([this] { project_.setChanged(true); });
     });
 }
 
@@ -141,17 +142,18 @@ void frmMAIN::mnuLOESCHEN_Click()
         if (!confirmed)
             return;
         std::vector<ActiveRecord> chosen;
-        trap.step(
-            [&] { chosen = activeRecords(cnnX(), QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true")); });
+        trap.step([&] {
+            chosen = activeRecords(project_.cnnX(), QStringLiteral("SELECT [ID],[KEN] FROM [E1] WHERE [AKT]=true"));
+        });
         for (const ActiveRecord& record : chosen) {
             const QString question =
                 text(QStringLiteral("Datensatz ") + record.identifier + QStringLiteral(" wird gelöscht!"),
                      QStringLiteral("File ") + record.identifier + QStringLiteral(" will be deleted!"));
             if (msgBox(question, Buttons::OKCancel, Icon::Exclamation, title) == Answer::OK)
-                trap.step([&] { shell::deleteTestRecord(cnnX(), record.id); });
+                trap.step([&] { shell::deleteTestRecord(project_.cnnX(), record.id); });
         }
         // The selection dialog has already rewritten the active flags, also when nothing went.
         trap.step([this] { DATENSATZANZEIGE(); });
-        trap.step([this] { setChanged(true); });
+        trap.step([this] { project_.setChanged(true); });
     });
 }

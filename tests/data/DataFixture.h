@@ -4,7 +4,7 @@
 #include "platform/Connection.h"
 #include "platform/ErrorTrap.h"
 #include "platform/RuntimeError.h"
-#include "support/FakeWorkspace.h"
+#include "support/FakeProject.h"
 #include "support/QStringPrinting.h"
 #include "support/ScriptedDialogs.h"
 
@@ -46,6 +46,6 @@ protected:
             EXPECT_EQ(box.icon, platform::Icon::Exclamation) << box.text.toStdString();
     }
 
-    FakeWorkspace ws;
+    FakeProject ws;
     ScriptedDialogs dialogs;
 };

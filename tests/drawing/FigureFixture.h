@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/clsGRAFIK.h"
-#include "support/FakeWorkspace.h"
+#include "support/FakeProject.h"
 #include "support/RecordingSurface.h"
 #include "support/ScriptedDialogs.h"
 
@@ -34,7 +34,7 @@ protected:
         return surface.operationsOf(kind);
     }
 
-    FakeWorkspace workspace;
+    FakeProject workspace;
     ScriptedDialogs dialogs;
     RecordingSurface surface{145, 75, 96};
 };

@@ -18,10 +18,10 @@ class FileMenu : public ::testing::Test {
 protected:
     FileMenu()
     {
-        platform::setWorkspace(&main);
+        installMainWindow(&main);
         EXPECT_TRUE(main.MDIForm_Load());
     }
-    ~FileMenu() override { platform::setWorkspace(nullptr); }
+    ~FileMenu() override { installMainWindow(nullptr); }
 
     bool menusEnabled()
     {
@@ -64,7 +64,7 @@ TEST_F(FileMenu, ExportImportDisablesTheMenusWhileShownAndMarksTheProjectChanged
     };
     for (const auto& c : cases) {
         main.setTag(c.tagBefore);
-        main.setChanged(false);
+        main.project().setChanged(false);
         choose<frmEXPIMP>("mnuEXPIMP", [&](frmEXPIMP& dialog) {
             EXPECT_FALSE(menusEnabled());
             if (c.openOther)
@@ -72,7 +72,7 @@ TEST_F(FileMenu, ExportImportDisablesTheMenusWhileShownAndMarksTheProjectChanged
         });
         EXPECT_TRUE(shown);
         EXPECT_TRUE(menusEnabled());
-        EXPECT_EQ(main.changed(), c.changed) << c.tagBefore << ' ' << c.openOther;
+        EXPECT_EQ(main.project().changed(), c.changed) << c.tagBefore << ' ' << c.openOther;
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(FileMenu, InformationSystemExportLeavesMenusChannelAndChangedFlagAlone)
     choose<frmEXPINF>("mnuEXPINF", [&](frmEXPINF&) { EXPECT_TRUE(menusEnabled()); });
     EXPECT_TRUE(shown);
     EXPECT_EQ(main.Tag(), QStringLiteral("Abbrechen"));
-    EXPECT_FALSE(main.changed());
+    EXPECT_FALSE(main.project().changed());
 }
 
 TEST_F(FileMenu, BothEntriesAreIgnoredWhileAnotherCommandRuns)

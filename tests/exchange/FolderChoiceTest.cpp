@@ -4,7 +4,7 @@
 #include "exchange/FolderPaths.h"
 #include "exchange/frmEXPIMP.h"
 #include "support/CaseName.h"
-#include "support/FakeWorkspace.h"
+#include "support/FakeMainWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -87,7 +87,7 @@ TEST(FolderList, OpeningAnEntryMakesItTheFolderAndAnnouncesTheChangeOnce)
 {
     QTemporaryDir root;
     QDir(root.path()).mkdir("inner");
-    const FakeWorkspace workspace; // whose guard an opened entry passes
+    const FakeMainWindow workspace; // whose guard an opened entry passes
     FolderList list;
     QSignalSpy changes(&list, &FolderList::Change);
     list.setPath(root.path());

@@ -4,7 +4,7 @@
 #include "platform/Connection.h"
 #include "support/CaseName.h"
 #include "support/ErrorNumber.h"
-#include "support/FakeWorkspace.h"
+#include "support/FakeProject.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
@@ -82,7 +82,7 @@ protected:
         return texts;
     }
 
-    FakeWorkspace workspace;
+    FakeProject workspace;
     GridForm form;
     QTemporaryDir folder;
 };

@@ -1,6 +1,6 @@
 #include "pages/PageKeys.h"
 #include "support/CaseName.h"
-#include "support/FakeWorkspace.h"
+#include "support/FakeMainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PageKeys, RunTheirCommandOnTheMainWindow)
 {
-    FakeWorkspace workspace;
+    FakeMainWindow workspace;
     EXPECT_TRUE(pages::runPageKey(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_TRUE(pages::runPageKey(Qt::Key_Q, Qt::AltModifier));
     EXPECT_FALSE(pages::runPageKey(Qt::Key_Q, Qt::NoModifier));

@@ -19,9 +19,7 @@ public:
     platform::DrawingSurface& printerSurface() { return output(1, picture_); }
 
 protected:
-    std::vector<platform::ScreenSurface*> pictures() const override { return {}; }
     pages::HeadLine headLine() const override { return {}; }
-    void drawFigures() override { }
     void printFigures(platform::ErrorTrap&) override { throw std::runtime_error("no step took this"); }
 
 private:

@@ -1,6 +1,7 @@
 // A running program holds the folder of its working copy: another program can neither start on
 // it nor delete or replace the copy. Where the folder's file system keeps no locks the hold still
 // works between the programs of one machine, and never stops a program from starting.
+#include "platform/FolderHold.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/FileSystem.h"

@@ -1,9 +1,10 @@
 #include "platform/BusyCursor.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
+#include "platform/MainWindowServices.h"
+#include "platform/Project.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
-#include "platform/Workspace.h"
 #include "support/ErrorNumber.h"
 #include "support/TempWorkspace.h"
 
@@ -56,7 +57,7 @@ TEST(Environment, AWorkspaceInsideAnotherHandsBackTheOuterOneWhenItEnds)
     EXPECT_EQ(GetSetting("TERRAVIO", "Extras", "Datenbankpfad"), outer.databaseFolder());
 }
 
-TEST(Workspace, DevelopmentRunsAreRecognisedByTheirFolderInAnyCase)
+TEST(Project, DevelopmentRunsAreRecognisedByTheirFolderInAnyCase)
 {
     const std::vector<std::pair<QString, bool>> cases{
         {"/home/a/Source/prog", true}, {"/home/a/mysources/prog", true}, {"/opt/SOURCE", true},
@@ -64,8 +65,10 @@ TEST(Workspace, DevelopmentRunsAreRecognisedByTheirFolderInAnyCase)
     };
     for (const auto& [folder, development] : cases)
         EXPECT_EQ(isDevelopmentFolder(folder), development) << folder.toStdString();
-    setWorkspace(nullptr);
-    EXPECT_EQ(errorNumberOf([] { workspace(); }), err::ObjectNotSet);
+    setProject(nullptr);
+    EXPECT_EQ(errorNumberOf([] { project(); }), err::ObjectNotSet);
+    setMainWindow(nullptr);
+    EXPECT_EQ(errorNumberOf([] { mainWindow(); }), err::ObjectNotSet);
 }
 
 TEST(FileSystem, CopiesWholeFilesAndReportsMissingOnes)

@@ -1,6 +1,6 @@
 #include "support/TestRecords.h"
 #include "platform/Recordset.h"
-#include "support/FakeWorkspace.h"
+#include "support/FakeProject.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using platform::Value;
 
 TEST(TestRecords, WritesTheRecordAndItsReadingsWithNullGaugesForOneGauge)
 {
-    FakeWorkspace workspace;
+    FakeProject workspace;
     TestRecord record;
     record.id = 3;
     record.oneGauge = true;

@@ -28,7 +28,7 @@ QString frameMessage() { return QStringLiteral("Programm SONDRU kann nur über d
 TEST_F(BadInput, SettingsKeyPointingNowhereEndsWithTheFrameProgramMessage)
 {
     const QString nowhere = files.root() + QStringLiteral("/nowhere");
-    main().setDATENBANKPFAD(nowhere);
+    main().project().setDATENBANKPFAD(nowhere);
     platform::Connection closed;
     platform::Recordset unopened;
     dialogs
@@ -66,12 +66,12 @@ TEST_F(BadInput, WithoutADatabaseFolderInTheSettingsOnlyTheFrameProgramMessageSh
         LocaleScope locale(localeOf(c.sprache));
         InstalledWindow window;
         if (c.setting == Setting::Empty)
-            window.setDATENBANKPFAD(QString());
+            window.project().setDATENBANKPFAD(QString());
         else
             QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("TERRAVIO"),
                       QStringLiteral("TERRAVIO"))
                 .remove(QStringLiteral("Extras/Datenbankpfad"));
-        ASSERT_TRUE(window.DATENBANKPFAD().isEmpty());
+        ASSERT_TRUE(window.project().DATENBANKPFAD().isEmpty());
 
         boxes.expectMessage(QString::fromUtf8(c.message), sondru, Buttons::OKOnly, Answer::OK);
         EXPECT_FALSE(window.MDIForm_Load());
@@ -246,8 +246,8 @@ TEST_F(BadInput, PresetsDatabaseThatCannotServeIsMetAsAMissingOne)
         EXPECT_TRUE(window.MDIForm_Load());
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(window.cnnX_V(), nullptr);
-        EXPECT_TRUE(window.cnnX().isOpen());
+        EXPECT_EQ(window.project().cnnX_V(), nullptr);
+        EXPECT_TRUE(window.project().cnnX().isOpen());
         EXPECT_EQ(window.stbMAIN().panel(6).text(), QStringLiteral("A1"));
         EXPECT_EQ(adminValue(local, QStringLiteral("PROG")), sondru);
 

@@ -54,7 +54,7 @@ protected:
         EXPECT_FALSE(fileMenuEnabled());
         EXPECT_TRUE(extrasMenuEnabled());
         EXPECT_TRUE(main().menus().action(QStringLiteral("mnuAUSWERTEN")).isEnabled());
-        EXPECT_TRUE(main().changed());
+        EXPECT_TRUE(main().project().changed());
         EXPECT_FALSE(main().progressVisible());
         EXPECT_EQ(main().progressValue(), 0);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -65,8 +65,8 @@ protected:
 
 TEST_F(Calculate, FirstEvaluatesShowsThePageAndMarksTheResultsValid)
 {
-    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
-    main().setChanged(false);
+    insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
+    main().project().setChanged(false);
 
     ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
 
@@ -84,10 +84,10 @@ TEST_F(Calculate, FirstWhoseEvaluationStopsLeavesTheResultsOutdatedAndNoPage)
 {
     TestRecord record = plateTest(1, QStringLiteral("P1"));
     record.readings.erase(record.readings.begin() + 4); // the stage to 0.1 has one reading left
-    insertTestRecord(main().cnnX(), record);
+    insertTestRecord(main().project().cnnX(), record);
     addResults(1, false);
-    main().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=30,[EV2]=90"));
-    main().setChanged(false);
+    main().project().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=30,[EV2]=90"));
+    main().project().setChanged(false);
     dialogs.expectMessage(loadtest::tooFewReadingsMessage(1, true), loadtest::evaluationTitle(), Buttons::OKOnly,
                           Answer::OK);
 
@@ -99,7 +99,7 @@ TEST_F(Calculate, FirstWhoseEvaluationStopsLeavesTheResultsOutdatedAndNoPage)
     EXPECT_FALSE(pagePanelsShown());
     EXPECT_TRUE(main().stbMAIN().panel(10).isHidden());
     EXPECT_TRUE(fileMenuEnabled());
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
     EXPECT_FALSE(main().progressVisible());
     EXPECT_TRUE(files.pauses.empty());
     EXPECT_EQ(log->entries.join(u','), QStringLiteral("shown,5,10,20,hidden"))
@@ -109,10 +109,10 @@ TEST_F(Calculate, FirstWhoseEvaluationStopsLeavesTheResultsOutdatedAndNoPage)
 
 TEST_F(Calculate, ShowsTheStoredResultsWithoutEvaluating)
 {
-    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
     addResults(1, false);
-    main().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=30,[EV2]=90"));
-    main().setChanged(false);
+    main().project().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=30,[EV2]=90"));
+    main().project().setChanged(false);
 
     ASSERT_TRUE(choose("mnuBERECHNEN"));
 
@@ -128,10 +128,10 @@ TEST_F(Calculate, ShowsTheStoredResultsWithoutEvaluating)
 
 TEST_F(Calculate, AnOpenPageIsShownAsItIsAndNotBuiltAgain)
 {
-    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
     ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
     QWidget* page = singlePage();
-    main().setChanged(false);
+    main().project().setChanged(false);
     log->entries.clear();
 
     ASSERT_TRUE(choose("mnuBERECHNEN"));
@@ -140,7 +140,7 @@ TEST_F(Calculate, AnOpenPageIsShownAsItIsAndNotBuiltAgain)
     EXPECT_EQ(log->entries.join(u','), (QStringList{"shown"} + completion).join(u','));
 
     // Calculate First evaluates again, and the page stays as it was.
-    main().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=1"));
+    main().project().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=1"));
     log->entries.clear();
     ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
     EXPECT_EQ(singlePage(), page);
@@ -153,7 +153,7 @@ TEST_F(Calculate, AnOpenPageIsShownAsItIsAndNotBuiltAgain)
 // or from a key on the page, is dropped.
 TEST_F(Calculate, CommandsArrivingWhileTheFirstCalculationRunsAreDropped)
 {
-    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
     bool fileMenuEnabledMeanwhile = false;
     QObject::connect(&main().startPage()->pgbBERECHNEN(), &QProgressBar::valueChanged, log.get(), [&](int value) {
         if (value != 80)
@@ -182,7 +182,7 @@ class PageClosedWhileBuilt : public Calculate, public ::testing::WithParamInterf
 // close box, Ctrl+F4) is refused: the command works on to the page it shows.
 TEST_P(PageClosedWhileBuilt, StaysAndIsShown)
 {
-    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+    insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
     if (GetParam().resultsValid)
         addResults(1, false);
     const ClosingInsideEventPumps closing([this] { return singlePage(); });
@@ -203,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, PageClosedWhileBuilt,
 // failed, the bar still shown, until the next Calculate hides it.
 TEST_F(Calculate, CancelInAnErrorBoxLeavesTheCommandWhereItFailed)
 {
-    insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
-    main().cnnX().Execute(QStringLiteral("DROP TABLE [A1]"));
+    insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
+    main().project().cnnX().Execute(QStringLiteral("DROP TABLE [A1]"));
     const QString failure =
-        errorBox([&] { platform::Recordset(QStringLiteral("SELECT [ID] FROM [A1]"), main().cnnX()); });
+        errorBox([&] { platform::Recordset(QStringLiteral("SELECT [ID] FROM [A1]"), main().project().cnnX()); });
     dialogs.expectMessage(failure, QStringLiteral("&Auswerten"), Buttons::OKCancel, Answer::OK)
         .expectMessage(failure, QStringLiteral("&Neuberechnen"), Buttons::OKCancel, Answer::Cancel);
 
@@ -237,17 +237,18 @@ public:
     // The working copy refuses to mark the new results valid, after the page has been shown.
     QString resultsRefused()
     {
-        insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+        insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
         addResults(1, true);
-        main().cnnX().Execute(QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON [A1] WHEN NEW.[BONEU]=0 "
-                                             "BEGIN SELECT RAISE(ABORT,'refused'); END"));
-        return errorBox([&] { main().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [BONEU]=false")); });
+        main().project().cnnX().Execute(
+            QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON [A1] WHEN NEW.[BONEU]=0 "
+                           "BEGIN SELECT RAISE(ABORT,'refused'); END"));
+        return errorBox([&] { main().project().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [BONEU]=false")); });
     }
 
     // The single-test page cannot take the size of the main window's client area.
     QString pageUnplaceable()
     {
-        insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+        insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
         addResults(1, false);
         window.measurable = false;
         return UnmeasurableWindow::failure();

@@ -46,9 +46,9 @@ protected:
     void expectNothingRan()
     {
         EXPECT_EQ(recordsIn(files.projectDatabase()), 0) << "nothing saved";
-        EXPECT_TRUE(main().changed());
+        EXPECT_TRUE(main().project().changed());
         EXPECT_FALSE(main().hasEnded());
-        EXPECT_TRUE(main().cnnX().isOpen());
+        EXPECT_TRUE(main().project().cnnX().isOpen());
         EXPECT_TRUE(files.startedPrograms.isEmpty());
     }
 };
@@ -91,7 +91,7 @@ TEST_F(CommandsWhileACommandRuns, MenuEntriesPanelsAndTheCloseBoxAreIgnored)
     // Once the command has ended, the same entry runs again.
     trigger("mnuSPEICHERN");
     EXPECT_EQ(recordsIn(files.projectDatabase()), 1);
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
 }
 
 TEST_F(CommandsWhileACommandRuns, SaveAndCompactionFromATransfersEventPumpLeaveTheWorkingCopyIntact)
@@ -107,10 +107,10 @@ TEST_F(CommandsWhileACommandRuns, SaveAndCompactionFromATransfersEventPumpLeaveT
     const std::vector<float> values(2'000, 1.5F);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        main().cnnX().Execute(QStringLiteral("DELETE FROM [A2]"));
+        main().project().cnnX().Execute(QStringLiteral("DELETE FROM [A2]"));
         bool requestedWhileWriting = false;
         QTimer::singleShot(0, &main(), [&] {
-            requestedWhileWriting = main().cnnX().inTransaction();
+            requestedWhileWriting = main().project().cnnX().inTransaction();
             trigger("mnuSPEICHERN");
             trigger("mnuKOMPRIMIEREN");
         });
@@ -124,7 +124,7 @@ TEST_F(CommandsWhileACommandRuns, SaveAndCompactionFromATransfersEventPumpLeaveT
         else
             transfer();
         ASSERT_TRUE(requestedWhileWriting) << "the requests arrived after the transfer";
-        EXPECT_FALSE(main().cnnX().inTransaction());
+        EXPECT_FALSE(main().project().cnnX().inTransaction());
         EXPECT_EQ(rowCount(files.workingCopy(), QStringLiteral("SELECT [Q] FROM [A2]")), 2'000);
         EXPECT_EQ(firstValue(files.workingCopy(), QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
         expectNothingRan();

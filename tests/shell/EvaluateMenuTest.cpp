@@ -26,9 +26,10 @@ TEST_P(EvaluateMenuEntries, AreDecidedWhenTheMenuOpens)
     }
     for (const char* row : c.results) {
         const QStringList parts = QString::fromLatin1(row).split(u'|');
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (%1,%2)").arg(parts[0], parts[1]));
+        main().project().cnnX().Execute(
+            QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (%1,%2)").arg(parts[0], parts[1]));
     }
-    main().setChanged(false);
+    main().project().setChanged(false);
 
     EXPECT_EQ(offeredEntries(), c.offered);
     EXPECT_EQ(rows(QStringLiteral("SELECT [ID],[BONEU] FROM [A1] ORDER BY [ID]")), c.resultsAfter);
@@ -38,7 +39,7 @@ TEST_P(EvaluateMenuEntries, AreDecidedWhenTheMenuOpens)
     EXPECT_EQ(rows(QStringLiteral("SELECT [ID],[BONEU] FROM [A1] ORDER BY [ID]")), c.resultsAfter);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM [E1] WHERE [ID]=0")),
               QStringList{QString::number(c.multipleRecordAfter.size())});
-    EXPECT_FALSE(main().changed()) << "opening the menu changes nothing the user made";
+    EXPECT_FALSE(main().project().changed()) << "opening the menu changes nothing the user made";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -157,7 +157,7 @@ public:
     // A stored test opened into the input form, to be stored again under its identifier.
     void storedTestOpened()
     {
-        insertTestRecord(main().cnnX(), plateTest(3, QStringLiteral("C"), false));
+        insertTestRecord(main().project().cnnX(), plateTest(3, QStringLiteral("C"), false));
         selections.then(confirming({QStringLiteral("C")}));
         ASSERT_TRUE(chooseFrom("mnuDATEI", "mnuOEFFNEN"));
         ASSERT_NE(main().inputForm(), nullptr);
@@ -289,7 +289,7 @@ private:
         for (const QMdiSubWindow* frame : area.subWindowList())
             shown << frame->widget()->objectName() + (frame->isHidden() ? QStringLiteral(" hidden") : QString())
                     + (area.activeSubWindow() == frame ? QStringLiteral(" *") : QString());
-        shown << QStringLiteral("changed: %1, ended: %2").arg(main().changed()).arg(main().hasEnded());
+        shown << QStringLiteral("changed: %1, ended: %2").arg(main().project().changed()).arg(main().hasEnded());
         return shown;
     }
 

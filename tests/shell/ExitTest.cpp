@@ -154,8 +154,8 @@ TEST_F(Exit, SaveThatFailsAtTheExitStopsIt)
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_FALSE(window.hasEnded());
         EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(window.changed());
-        EXPECT_TRUE(window.cnnX().isOpen());
+        EXPECT_TRUE(window.project().changed());
+        EXPECT_TRUE(window.project().cnnX().isOpen());
         EXPECT_TRUE(QFile::exists(local.workingCopy()));
         EXPECT_EQ(adminValue(local, QStringLiteral("PROG")), sondru);
 

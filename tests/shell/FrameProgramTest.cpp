@@ -145,9 +145,10 @@ TEST_F(DemoProject, BothSampleTestsEvaluateWithoutAWarning)
     ASSERT_TRUE(start());
     for (int id : {1, 2}) {
         SCOPED_TRACE(id);
-        main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=%1)").arg(id));
+        main().project().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=%1)").arg(id));
         EXPECT_TRUE(clsBERECHNEN().BERECHNUNG());
-        platform::Recordset result(QStringLiteral("SELECT [EV1],[EV2] FROM [A1] WHERE [ID]=%1").arg(id), main().cnnX());
+        platform::Recordset result(QStringLiteral("SELECT [EV1],[EV2] FROM [A1] WHERE [ID]=%1").arg(id),
+                                   main().project().cnnX());
         ASSERT_FALSE(result.eof());
         const double ev1 = platform::toDouble(result.Fields(0).value());
         const double ev2 = platform::toDouble(result.Fields(1).value());

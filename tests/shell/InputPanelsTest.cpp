@@ -110,13 +110,13 @@ TEST_F(InputPanels, StoringANewIdentifierGivesTheNextIdAndMakesItTheOnlyActiveRe
     addWorkingRecord(0, QStringLiteral("M"), false);
     addWorkingRecord(3, QStringLiteral("A"), true);
     addWorkingRecord(7, QStringLiteral("B"), true);
-    main().setChanged(false);
+    main().project().setChanged(false);
     newInput(QStringLiteral("N"));
     clickPanel(8);
 
     EXPECT_EQ(records(), (QStringList{"0|M|Falsch", "3|A|Falsch", "7|B|Falsch", "8|N|Wahr"}));
     EXPECT_EQ(panel6(), QStringLiteral("N"));
-    EXPECT_TRUE(main().changed());
+    EXPECT_TRUE(main().project().changed());
     expectInputEnded(true);
     expectEndSteps(8);
     EXPECT_EQ(files.pauses, std::vector<int>{250}) << "the pressed look";
@@ -138,9 +138,9 @@ TEST_F(InputPanels, ANewIdNeverMeetsRowsAnotherRecordLeftBehind)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* table : {"E1", "E2", "A1", "A2", "G0"})
-            main().cnnX().Execute(QStringLiteral("DELETE FROM [") + QString::fromLatin1(table) + u']');
+            main().project().cnnX().Execute(QStringLiteral("DELETE FROM [") + QString::fromLatin1(table) + u']');
         if (c.leftRow)
-            main().cnnX().Execute(QString::fromLatin1(c.leftRow));
+            main().project().cnnX().Execute(QString::fromLatin1(c.leftRow));
         newInput(QStringLiteral("N"));
         clickPanel(8);
         EXPECT_EQ(records(), QStringList{QStringLiteral("%1|N|Wahr").arg(c.newId)});
@@ -152,10 +152,10 @@ TEST_F(InputPanels, StoringAnExistingIdentifierOverwritesItInPlaceOnYes)
     addWorkingRecord(3, QStringLiteral("A"), false);
     addWorkingRecord(5, QStringLiteral("B"), true);
     addResults(3, false);
-    main().cnnX().Execute(QStringLiteral("INSERT INTO [G0] ([ID],[IDOBJEKT]) VALUES (3,11)"));
+    main().project().cnnX().Execute(QStringLiteral("INSERT INTO [G0] ([ID],[IDOBJEKT]) VALUES (3,11)"));
     const QString title = QStringLiteral("OK");
 
-    main().setChanged(false);
+    main().project().setChanged(false);
     dialogs.expectMessage(overwriteQuestion("a"), title, Buttons::YesNo, Answer::No);
     newInput(QStringLiteral("a"));
     clickPanel(8);
@@ -163,7 +163,7 @@ TEST_F(InputPanels, StoringAnExistingIdentifierOverwritesItInPlaceOnYes)
     EXPECT_EQ(form().txtKEN().text(), QStringLiteral("a")) << "the input stays";
     expectInputEnded(false);
     expectEndSteps(8);
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
 
     dialogs.expectMessage(overwriteQuestion("a"), title, Buttons::YesNo, Answer::Yes);
     clickPanel(8);
@@ -174,7 +174,7 @@ TEST_F(InputPanels, StoringAnExistingIdentifierOverwritesItInPlaceOnYes)
     EXPECT_EQ(rows(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=3")), QStringList{"Falsch"});
     EXPECT_EQ(rows(QStringLiteral("SELECT [IDOBJEKT] FROM [G0] WHERE [ID]=3")), QStringList{"11"});
     EXPECT_EQ(panel6(), QStringLiteral("a"));
-    EXPECT_TRUE(main().changed());
+    EXPECT_TRUE(main().project().changed());
     expectInputEnded(true);
 }
 
@@ -238,13 +238,13 @@ TEST_F(InputPanels, TheFormClosedWhileItIsStoredStays)
 TEST_F(InputPanels, ABlankIdentifierIsRefusedBeforeItIsLookedFor)
 {
     addWorkingRecord(1, QString(), false); // would be offered for overwriting
-    main().setChanged(false);
+    main().project().setChanged(false);
     dialogs.expectMessage(QStringLiteral("Datensatzkennzeichnung fehlt!"), QStringLiteral("Datenfehler"),
                           Buttons::OKOnly, Answer::OK);
     newInput(QStringLiteral("  "));
     clickPanel(8);
     EXPECT_EQ(records(), QStringList{"1||Falsch"});
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
     expectInputEnded(false);
     expectEndSteps(8);
 }
@@ -252,12 +252,12 @@ TEST_F(InputPanels, ABlankIdentifierIsRefusedBeforeItIsLookedFor)
 TEST_F(InputPanels, DiscardingWritesNothingAndKeepsPanelAndChangedFlag)
 {
     addWorkingRecord(1, QStringLiteral("A"), true);
-    main().setChanged(false);
+    main().project().setChanged(false);
     newInput(QStringLiteral("N"));
     clickPanel(9);
     EXPECT_EQ(records(), QStringList{"1|A|Wahr"});
     EXPECT_EQ(panel6(), QStringLiteral("-")) << "as New left it";
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
     expectInputEnded(true);
     expectEndSteps(9);
 }
@@ -331,7 +331,7 @@ TEST_P(FailureInAPanelCommand, EndsThroughTheEndSteps)
 {
     const FailureCase& c = GetParam();
     addWorkingRecord(1, QStringLiteral("A"), false);
-    main().setChanged(false);
+    main().project().setChanged(false);
     if (c.box)
         dialogs.expectMessage(errorBox([&] { throw platform::RuntimeError(c.number); }), QStringLiteral("OK"),
                               Buttons::OKCancel, Answer::Cancel);
@@ -342,7 +342,7 @@ TEST_P(FailureInAPanelCommand, EndsThroughTheEndSteps)
     }
     EXPECT_EQ(dialogs.shown().size(), c.box ? 1U : 0U);
     EXPECT_EQ(records(), QStringList{"1|A|Falsch"});
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
     expectInputEnded(false);
     expectEndSteps(8);
 }
@@ -359,7 +359,7 @@ TEST_F(InputPanels, InEnglishTheOverwriteQuestionRunsTheFileIntoTheIdentifier)
     const LocaleScope english(platform::UserLocale::english());
     InstalledWindow window;
     ASSERT_TRUE(window.MDIForm_Load());
-    insertTestRecord(window.cnnX(), {.id = 1, .ken = QStringLiteral("A"), .akt = false});
+    insertTestRecord(window.project().cnnX(), {.id = 1, .ken = QStringLiteral("A"), .akt = false});
     dialogs.expectMessage(QStringLiteral("Do you want to overwrite the fileA?"), QStringLiteral("OK"), Buttons::YesNo,
                           Answer::No);
     window.menus().action(QStringLiteral("mnuNEU")).trigger();
@@ -391,7 +391,7 @@ TEST_F(InputPanels, ATestTypedStoredAndSavedReachesTheProjectDatabaseAsTheActive
     expectInputEnded(true);
 
     main().menus().action(QStringLiteral("mnuSPEICHERN")).trigger();
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
     EXPECT_EQ(
         rowCount(files.projectDatabase(), QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]='P1' AND [AKT]=true")), 1);
     EXPECT_EQ(firstValue(files.projectDatabase(), QStringLiteral("SELECT [S1] FROM [E2] WHERE [ID]=1 AND [Q]=1")),

@@ -55,7 +55,7 @@ TEST_F(MultipleEvaluation, AsksForTheCommentOnceAndShowsThePageOfTheChosenRecord
     select({QStringLiteral("A"), QStringLiteral("B")});
     EXPECT_EQ(offeredEntries(), QStringList({QStringLiteral("mnuMBERECHNEN")}));
     EXPECT_EQ(multipleRecordRows(), QStringList({"E1|0|M|Mehrfachauswertung", "A1|0|Wahr"}));
-    main().setChanged(false);
+    main().project().setChanged(false);
 
     ProgressLog progress(main(), files);
     const PageAtBarsEnd atBarsEnd(main());
@@ -75,7 +75,7 @@ TEST_F(MultipleEvaluation, AsksForTheCommentOnceAndShowsThePageOfTheChosenRecord
     EXPECT_TRUE(pagePanelsShown());
     EXPECT_FALSE(fileMenuEnabled());
     EXPECT_FALSE(extrasMenuEnabled());
-    EXPECT_TRUE(main().changed());
+    EXPECT_TRUE(main().project().changed());
 
     // Again while the page is open: the same entry, no box, the page as it was.
     QWidget* page = multiplePage();

@@ -51,7 +51,7 @@ protected:
     {
         EvaluateCommands::SetUp();
         printToPdf(platform::currentPrinter(), pdf(QStringLiteral("seite.pdf")));
-        insertTestRecord(main().cnnX(), plateTest(1, QStringLiteral("P1")));
+        insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
     }
     void TearDown() override { platform::currentPrinter().setOutputFileName(QString()); }
 

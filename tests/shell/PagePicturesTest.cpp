@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PagePictures, ScreenPictureWithoutAnActiveRecordProposesTheEmptyRecordPanel)
 {
-    main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false"));
+    main().project().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=false"));
     selections.then(confirming({}));
     main().menus().action(QStringLiteral("mnuAUSWAHL")).trigger();
     ASSERT_EQ(main().stbMAIN().panel(6).text(), QStringLiteral("-"));

@@ -22,7 +22,7 @@ void PageSituation::showSinglePage()
     ASSERT_NE(singlePage(), nullptr);
 }
 
-void PageSituation::makeBothActive() { main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=true")); }
+void PageSituation::makeBothActive() { main().project().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=true")); }
 
 void PageSituation::showMultiplePage(const QString& comment)
 {
@@ -47,11 +47,11 @@ frmANZEIGEN* PageSituation::pageChoice()
 void PageSituation::addEvaluatedTest(int id, const QString& identifier)
 {
     const QStringList active = rows(QStringLiteral("SELECT [ID] FROM [E1] WHERE [AKT]=true"));
-    insertTestRecord(main().cnnX(), plateTest(id, identifier));
-    main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=%1)").arg(id));
+    insertTestRecord(main().project().cnnX(), plateTest(id, identifier));
+    main().project().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID]=%1)").arg(id));
     ASSERT_TRUE(clsBERECHNEN().BERECHNUNG());
-    main().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [BONEU]=false WHERE [ID]=%1").arg(id));
-    main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID] IN (%1))").arg(active.join(u',')));
+    main().project().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [BONEU]=false WHERE [ID]=%1").arg(id));
+    main().project().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=([ID] IN (%1))").arg(active.join(u',')));
     main().setProgressValue(0);
 }
 

@@ -116,17 +116,17 @@ void RecordCommands::SetUp()
 void RecordCommands::addWorkingRecord(int id, const QString& identifier, bool active, const QString& comment)
 {
     insertTestRecord(
-        main().cnnX(),
+        main().project().cnnX(),
         {.id = id, .ken = identifier, .kom = comment, .akt = active, .readings = {{0.1F, 0, 1.0F, 1.0F, 1.0F}}});
 }
 
 void RecordCommands::addResults(int id, bool outdated)
 {
-    main().cnnX().Execute(
+    main().project().cnnX().Execute(
         QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (%1,%2)").arg(id).arg(outdated ? 1 : 0));
 }
 
-QStringList RecordCommands::rows(const QString& sql) { return queryRows(main().cnnX(), sql); }
+QStringList RecordCommands::rows(const QString& sql) { return queryRows(main().project().cnnX(), sql); }
 
 QStringList RecordCommands::activeIdentifiers()
 {

@@ -27,9 +27,9 @@ protected:
     // The readings, results, stage results and figure settings of a record.
     void addRecordRows(int id)
     {
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (%1,0)").arg(id));
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [A2] ([ID],[I1]) VALUES (%1,1)").arg(id));
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [G0] ([ID],[IDOBJEKT]) VALUES (%1,11)").arg(id));
+        main().project().cnnX().Execute(QStringLiteral("INSERT INTO [A1] ([ID],[BONEU]) VALUES (%1,0)").arg(id));
+        main().project().cnnX().Execute(QStringLiteral("INSERT INTO [A2] ([ID],[I1]) VALUES (%1,1)").arg(id));
+        main().project().cnnX().Execute(QStringLiteral("INSERT INTO [G0] ([ID],[IDOBJEKT]) VALUES (%1,11)").arg(id));
     }
 
     QStringList idsIn(const char* table)
@@ -44,7 +44,7 @@ TEST_F(RecordMenu, NewShowsAnEmptyInputFormAndLeavesTheActiveRecords)
     addWorkingRecord(1, QStringLiteral("A"), true, QStringLiteral("comment"));
     selections.then(confirming({"A"}));
     choose("mnuAUSWAHL"); // panel 6 shows the active record
-    main().setChanged(false);
+    main().project().setChanged(false);
 
     choose("mnuNEU");
     ASSERT_NE(main().inputForm(), nullptr);
@@ -56,14 +56,14 @@ TEST_F(RecordMenu, NewShowsAnEmptyInputFormAndLeavesTheActiveRecords)
     EXPECT_TRUE(inputPanelsShown());
     EXPECT_FALSE(recordMenusEnabled());
     EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
 }
 
 // The input form's data objects find no active flag in a damaged working copy, and their box
 // cannot show either: the failure reaches New between its pointer steps.
 TEST_F(RecordMenu, NewLeftAtAFailureGivesThePointerBack)
 {
-    main().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [AKT] TO [GONE]"));
+    main().project().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [AKT] TO [GONE]"));
     const auto outOfMemory = [] { throw platform::RuntimeError(platform::err::OutOfMemory); };
     dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
         if (box.title == data::dataErrorTitle)
@@ -91,7 +91,7 @@ TEST_F(RecordMenu, OpenFillsTheInputFormWithTheOneActiveRecord)
     EXPECT_EQ(main().stbMAIN().panel(6).toolTip(), QStringLiteral("second test"));
     EXPECT_TRUE(inputPanelsShown());
     EXPECT_FALSE(recordMenusEnabled());
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
     // The answer stays in the channel: a later Export-Import reads it.
     EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
 }
@@ -100,12 +100,12 @@ TEST_F(RecordMenu, OpenLeftAtAFailureGivesThePointerBack)
 {
     addWorkingRecord(1, QStringLiteral("A"), true);
     const auto renameComment = [this](const QString& from, const QString& to) {
-        main().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [%1] TO [%2]").arg(from, to));
+        main().project().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [%1] TO [%2]").arg(from, to));
     };
     // The comment is gone once the record is chosen: the status bar cannot show it.
     renameComment(QStringLiteral("KOM"), QStringLiteral("GONE"));
     const QString failure =
-        errorBox([this] { platform::Recordset(QStringLiteral("SELECT [KOM] FROM [E1]"), main().cnnX()); });
+        errorBox([this] { platform::Recordset(QStringLiteral("SELECT [KOM] FROM [E1]"), main().project().cnnX()); });
     renameComment(QStringLiteral("GONE"), QStringLiteral("KOM"));
     selections.then([&](frmAUSWAHL& dialog) {
         confirming({"A"})(dialog);
@@ -175,15 +175,15 @@ TEST_F(RecordMenu, SelectingSeveralRecordsStartsANewMultipleEvaluation)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* table : {"E1", "E2", "A1", "A2", "G0", "M1"})
-            main().cnnX().Execute(QStringLiteral("DELETE FROM [") + QString::fromLatin1(table) + u']');
+            main().project().cnnX().Execute(QStringLiteral("DELETE FROM [") + QString::fromLatin1(table) + u']');
         addWorkingRecord(0, QStringLiteral("M"), false);
         addRecordRows(0);
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (1,'earlier')"));
+        main().project().cnnX().Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (1,'earlier')"));
         addWorkingRecord(1, QStringLiteral("A"), false);
         addWorkingRecord(2, QStringLiteral("B"), false);
         addResults(1, false);
         addResults(2, false);
-        main().setChanged(false);
+        main().project().setChanged(false);
         selections.then(confirming(c.chosen));
         choose("mnuAUSWAHL");
         EXPECT_EQ(activeIdentifiers(), c.chosen);
@@ -193,7 +193,7 @@ TEST_F(RecordMenu, SelectingSeveralRecordsStartsANewMultipleEvaluation)
                   (QStringList{"1", "1"}))
             << "its results row and figure settings stay";
         EXPECT_EQ(panel6(), QString::fromLatin1(c.panel));
-        EXPECT_TRUE(main().changed());
+        EXPECT_TRUE(main().project().changed());
         EXPECT_TRUE(recordMenusEnabled());
     }
 }
@@ -202,13 +202,13 @@ TEST_F(RecordMenu, SelectCancelledLeavesPanelAndChangedFlag)
 {
     addWorkingRecord(1, QStringLiteral("A"), true);
     main().stbMAIN().panel(6).setText(QStringLiteral("as before"));
-    main().setChanged(false);
+    main().project().setChanged(false);
     selections.then([](frmAUSWAHL& dialog) {
         clickEntry(dialog, QStringLiteral("A"), Qt::ControlModifier);
         clickCancel(dialog);
     });
     choose("mnuAUSWAHL");
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
     EXPECT_EQ(panel6(), QStringLiteral("as before"));
     EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
 }
@@ -222,7 +222,7 @@ TEST_F(RecordMenu, DeleteAsksForEachChosenRecordAndRemovesAllItsRows)
         addWorkingRecord(++id, QString::fromLatin1(identifier), false);
         addRecordRows(id);
     }
-    main().setChanged(false);
+    main().project().setChanged(false);
     const QString title = QStringLiteral("&Löschen");
     // In the order the record set gives the rows: as they were stored.
     dialogs.expectMessage(QStringLiteral("Datensatz C wird gelöscht!"), title, Buttons::OKCancel, Answer::OK)
@@ -236,26 +236,26 @@ TEST_F(RecordMenu, DeleteAsksForEachChosenRecordAndRemovesAllItsRows)
     for (const char* table : {"E2", "A1", "A2", "G0"})
         EXPECT_EQ(idsIn(table), (QStringList{"0", "2", "4"})) << table;
     EXPECT_EQ(panel6(), QStringLiteral("A"));
-    EXPECT_TRUE(main().changed());
+    EXPECT_TRUE(main().project().changed());
 }
 
 TEST_F(RecordMenu, DeleteAnsweredCancelThroughoutStillMarksTheProjectChanged)
 {
     addWorkingRecord(1, QStringLiteral("A"), true);
-    main().setChanged(false);
+    main().project().setChanged(false);
     dialogs.expectMessage(QStringLiteral("Datensatz A wird gelöscht!"), QStringLiteral("&Löschen"), Buttons::OKCancel,
                           Answer::Cancel);
     selections.then(confirming({"A"}));
     choose("mnuLOESCHEN");
     EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
     EXPECT_EQ(idsIn("E2"), QStringList{"1"});
-    EXPECT_TRUE(main().changed());
+    EXPECT_TRUE(main().project().changed());
 }
 
 TEST_F(RecordMenu, RecordCommandsArrivingWhileACommandRunsAreIgnored)
 {
     addWorkingRecord(1, QStringLiteral("A"), true);
-    main().setChanged(false);
+    main().project().setChanged(false);
     main().commands().run([&] {
         for (const char* entry : {"mnuNEU", "mnuOEFFNEN", "mnuAUSWAHL", "mnuLOESCHEN"})
             choose(entry);
@@ -267,7 +267,7 @@ TEST_F(RecordMenu, RecordCommandsArrivingWhileACommandRunsAreIgnored)
     EXPECT_EQ(main().stbMAIN().panel(8).bevel(), StatusPanel::Bevel::Raised);
     EXPECT_TRUE(files.pauses.empty()) << "no pressed look for a command that does not start";
     EXPECT_EQ(activeIdentifiers(), QStringList{"A"});
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
 }
 
 TEST_F(RecordMenu, InEnglishTheCommandsAndTheDialogSpeakEnglish)
@@ -277,7 +277,7 @@ TEST_F(RecordMenu, InEnglishTheCommandsAndTheDialogSpeakEnglish)
     InstalledWindow window;
     ASSERT_TRUE(window.MDIForm_Load());
     for (int id : {1, 2})
-        insertTestRecord(window.cnnX(), {.id = id, .ken = QString::number(id), .akt = false});
+        insertTestRecord(window.project().cnnX(), {.id = id, .ken = QString::number(id), .akt = false});
     const auto choose = [&](const char* entry) { window.menus().action(QString::fromLatin1(entry)).trigger(); };
 
     dialogs.expectMessage(QStringLiteral("There is no selected file!"), QStringLiteral("&Open"), Buttons::OKCancel,

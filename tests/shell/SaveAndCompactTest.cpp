@@ -47,7 +47,7 @@ TEST_F(SaveAndCompact, SaveCopiesTheWorkingCopyAndClearsTheChangedFlag)
     changeWorkingCopy(main());
     EXPECT_TRUE(main().mnuSPEICHERN_Click());
     EXPECT_EQ(recordsIn(files.projectDatabase()), 1);
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 }
@@ -65,12 +65,12 @@ TEST_F(SaveAndCompact, CompactionIsOfferedOnlyAbove10MB)
     };
     for (const auto& c : cases) {
         writeBytes(files.workingCopy(), c.bytes);
-        main().setChanged(true);
+        main().project().setChanged(true);
         if (c.offered)
             dialogs.expectMessage(QString::fromUtf8(c.text), QStringLiteral("&Speichern"), Buttons::YesNo, Answer::No);
         EXPECT_TRUE(main().mnuSPEICHERN_Click());
         EXPECT_EQ(QFileInfo(files.projectDatabase()).size(), c.bytes);
-        EXPECT_FALSE(main().changed());
+        EXPECT_FALSE(main().project().changed());
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
                        QStringLiteral("Compact Database"), Buttons::OKOnly, Answer::OK);
     EXPECT_TRUE(english.mnuSPEICHERN_Click());
     EXPECT_LT(QFileInfo(files.projectDatabase()).size(), 1'000'000);
-    EXPECT_TRUE(english.cnnX().isOpen());
+    EXPECT_TRUE(english.project().cnnX().isOpen());
 }
 
 TEST_F(SaveAndCompact, FailedSaveKeepsTheChangedFlagAndEndsTheHourglass)
@@ -127,7 +127,7 @@ TEST_F(SaveAndCompact, FailedSaveKeepsTheChangedFlagAndEndsTheHourglass)
             QGuiApplication::restoreOverrideCursor();
         dialogs.expectMessage(failure, QStringLiteral("&Speichern"), Buttons::OKCancel, answer);
         EXPECT_FALSE(main().mnuSPEICHERN_Click());
-        EXPECT_TRUE(main().changed());
+        EXPECT_TRUE(main().project().changed());
         const QCursor* pointer = QGuiApplication::overrideCursor();
         EXPECT_EQ(pointer != nullptr, arrowLeft);
         if (pointer) {
@@ -141,13 +141,14 @@ TEST_F(SaveAndCompact, CompactionReportsTheSavingAndReopensTheWorkingCopy)
     // Deleted rows leave free pages that compaction gives back.
     QString blob(200'000, u'x');
     for (int i = 0; i < 30; ++i)
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (%1,%2)")
-                                  .arg(i)
-                                  .arg(platform::sqlQuote(blob.left(30))));
-    main().cnnX().Execute(QStringLiteral("CREATE TABLE [PADDING] ([X] TEXT)"));
+        main().project().cnnX().Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (%1,%2)")
+                                            .arg(i)
+                                            .arg(platform::sqlQuote(blob.left(30))));
+    main().project().cnnX().Execute(QStringLiteral("CREATE TABLE [PADDING] ([X] TEXT)"));
     for (int i = 0; i < 30; ++i)
-        main().cnnX().Execute(QStringLiteral("INSERT INTO [PADDING] VALUES (%1)").arg(platform::sqlQuote(blob)));
-    main().cnnX().Execute(QStringLiteral("DELETE FROM [PADDING]"));
+        main().project().cnnX().Execute(
+            QStringLiteral("INSERT INTO [PADDING] VALUES (%1)").arg(platform::sqlQuote(blob)));
+    main().project().cnnX().Execute(QStringLiteral("DELETE FROM [PADDING]"));
     const float before = shell::sizeInMegabytes(QFileInfo(files.workingCopy()).size());
     QFile stale(QFileInfo(files.workingCopy()).path() + QStringLiteral("/SONDRUTEMP.mdb"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
@@ -157,9 +158,9 @@ TEST_F(SaveAndCompact, CompactionReportsTheSavingAndReopensTheWorkingCopy)
     EXPECT_GT(before, 5.0f);
     dialogs.expectMessage(compactionReport(before), QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
     main().mnuKOMPRIMIEREN_Click();
-    EXPECT_TRUE(main().cnnX().isOpen());
+    EXPECT_TRUE(main().project().cnnX().isOpen());
     EXPECT_FALSE(QFile::exists(stale.fileName()));
-    platform::Recordset kept(QStringLiteral("SELECT [IDM] FROM [M1]"), main().cnnX());
+    platform::Recordset kept(QStringLiteral("SELECT [IDM] FROM [M1]"), main().project().cnnX());
     EXPECT_EQ(kept.RecordCount(), 30);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -167,19 +168,19 @@ TEST_F(SaveAndCompact, CompactionReportsTheSavingAndReopensTheWorkingCopy)
 TEST_F(SaveAndCompact, SmallDatabaseCompactsWithoutADivisionError)
 {
     // A database of a few pages: 0.0 MB before and after.
-    main().cnnX().Close();
+    main().project().cnnX().Close();
     QFile::remove(files.workingCopy());
     schema::createDatabase(files.workingCopy(), schema::Database::Archive);
-    main().cnnX().Open(files.workingCopy());
+    main().project().cnnX().Open(files.workingCopy());
     ASSERT_EQ(shell::sizeInMegabytes(QFileInfo(files.workingCopy()).size()), 0.0f);
     dialogs.expectMessage(compactionReport(0.0f), QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
     main().mnuKOMPRIMIEREN_Click();
-    EXPECT_TRUE(main().cnnX().isOpen());
+    EXPECT_TRUE(main().project().cnnX().isOpen());
 }
 
 TEST_F(SaveAndCompact, FailedCompactionDeletesNothing)
 {
-    insertTestRecord(main().cnnX(), {.ken = QStringLiteral("BLEIBT")});
+    insertTestRecord(main().project().cnnX(), {.ken = QStringLiteral("BLEIBT")});
     const QString workingCopy = files.workingCopy();
     // The temporary file cannot be written where a folder of its name stands.
     const QString temporary = QFileInfo(workingCopy).path() + QStringLiteral("/SONDRUTEMP.mdb");
@@ -188,8 +189,8 @@ TEST_F(SaveAndCompact, FailedCompactionDeletesNothing)
     dialogs.expectMessage(failure, QStringLiteral("&Komprimieren"), Buttons::OKCancel, Answer::OK);
     main().mnuKOMPRIMIEREN_Click();
     EXPECT_TRUE(QFile::exists(workingCopy));
-    EXPECT_TRUE(main().cnnX().isOpen());
-    platform::Recordset kept(QStringLiteral("SELECT [KEN] FROM [E1]"), main().cnnX());
+    EXPECT_TRUE(main().project().cnnX().isOpen());
+    platform::Recordset kept(QStringLiteral("SELECT [KEN] FROM [E1]"), main().project().cnnX());
     EXPECT_EQ(kept.RecordCount(), 1);
 }
 
@@ -205,7 +206,7 @@ TEST_F(SaveAndCompact, FailedReopeningAfterCompactionIsReportedByTheCommandThatR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reopenTitle);
         // A working copy that is no database: neither compaction nor reopening can open it.
-        main().cnnX().Close();
+        main().project().cnnX().Close();
         const QString workingCopy = files.workingCopy();
         QFile::remove(workingCopy);
         writeBytes(workingCopy, 10'100'000);

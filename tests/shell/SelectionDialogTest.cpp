@@ -226,9 +226,9 @@ TEST_F(SelectionDialog, CancelInTheBoxOfAFailedCheckLeavesTheDefaultPointer)
     addRecords({});
     frmAUSWAHL& shown = open(QStringLiteral("A"));
     clickEntry(shown, QStringLiteral("A"));
-    main().cnnX().Execute(QStringLiteral("DROP TABLE [A1]"));
+    main().project().cnnX().Execute(QStringLiteral("DROP TABLE [A1]"));
     const QString box = errorBox([&] {
-        platform::Recordset(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), main().cnnX(),
+        platform::Recordset(QStringLiteral("SELECT [BONEU] FROM [A1] WHERE [ID]=?"), main().project().cnnX(),
                             {platform::Value::fromInt32(2)});
     });
     platform::setMousePointer(11);
@@ -296,7 +296,7 @@ TEST_F(SelectionDialog, OkWritesTheSelectionIntoEveryListedRecordOnly)
     addRecords({"A", "C"});
     addWorkingRecord(6, QString(), true); // not listed: keeps its flag
     addWorkingRecord(0, QStringLiteral("M"), true);
-    main().setChanged(false);
+    main().project().setChanged(false);
     frmAUSWAHL& shown = open(QStringLiteral("L"));
     clickEntry(shown, QStringLiteral("A"), Qt::ControlModifier);
     clickEntry(shown, QStringLiteral("C"), Qt::ControlModifier);
@@ -307,7 +307,7 @@ TEST_F(SelectionDialog, OkWritesTheSelectionIntoEveryListedRecordOnly)
     EXPECT_EQ(main().Tag(), QStringLiteral("OK"));
     EXPECT_EQ(rows(QStringLiteral("SELECT [ID],[AKT] FROM [E1] ORDER BY [ID]")),
               (QStringList{"0|Wahr", "1|Falsch", "2|Falsch", "3|Falsch", "4|Falsch", "5|Falsch", "6|Wahr"}));
-    EXPECT_FALSE(main().changed()) << "the command that showed the dialog decides";
+    EXPECT_FALSE(main().project().changed()) << "the command that showed the dialog decides";
 }
 
 TEST_F(SelectionDialog, OkInAnEmptyListWritesNothingAndConfirms)
@@ -356,10 +356,10 @@ TEST_F(SelectionDialog, EnterConfirmsAsTheOkButton)
 TEST_F(SelectionDialog, AFailedWriteShowsItsBoxCancelKeepsTheDialogOpenWithTheRowsWrittenSoFar)
 {
     addRecords({"A"});
-    main().cnnX().Execute(QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON [E1] WHEN NEW.[ID]=2 "
-                                         "BEGIN SELECT RAISE(ABORT,'refused'); END"));
+    main().project().cnnX().Execute(QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON [E1] WHEN NEW.[ID]=2 "
+                                                   "BEGIN SELECT RAISE(ABORT,'refused'); END"));
     const QString box =
-        errorBox([&] { main().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=true WHERE [ID]=2")); });
+        errorBox([&] { main().project().cnnX().Execute(QStringLiteral("UPDATE [E1] SET [AKT]=true WHERE [ID]=2")); });
     frmAUSWAHL& shown = open(QStringLiteral("L"));
     clickEntry(shown, QStringLiteral("B"));
 

@@ -5,6 +5,7 @@
 
 #include "frame/DemoRecords.h"
 #include "platform/FileSystem.h"
+#include "platform/TemporaryCopies.h"
 #include "support/CopyWriters.h"
 #include "support/RefusedLocks.h"
 
@@ -39,7 +40,7 @@ TEST_F(SharedFileSystem, RunStartsSavesAndEndsWhereTheFileSystemKeepsNoLocks)
     EXPECT_TRUE(dialogs.shown().empty());
     changeWorkingCopy(main());
     EXPECT_TRUE(main().mnuSPEICHERN_Click());
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
     main().mnuBEENDEN_Click();
     EXPECT_TRUE(main().hasEnded());
     EXPECT_TRUE(dialogs.allAnswered());

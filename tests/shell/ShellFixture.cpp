@@ -3,20 +3,21 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
+#include "platform/MainWindowServices.h"
+#include "platform/Project.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
-#include "platform/Workspace.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
-ShellFixture::ShellFixture() : main_(std::make_unique<frmMAIN>()) { platform::setWorkspace(main_.get()); }
+ShellFixture::ShellFixture() : main_(std::make_unique<frmMAIN>()) { installMainWindow(main_.get()); }
 
 ShellFixture::~ShellFixture()
 {
     main_.reset();
-    platform::setWorkspace(nullptr);
+    installMainWindow(nullptr);
 }
 
 bool ShellFixture::start() { return main_->MDIForm_Load(); }
@@ -57,7 +58,7 @@ UnmeasurableWindow& ShellFixture::useUnmeasurableWindow()
     auto window = std::make_unique<UnmeasurableWindow>();
     UnmeasurableWindow& unmeasurable = *window;
     main_ = std::move(window);
-    platform::setWorkspace(main_.get());
+    installMainWindow(main_.get());
     return unmeasurable;
 }
 
@@ -74,9 +75,16 @@ QString UnmeasurableWindow::failure()
     return platform::ErrorTrap::boxText(platform::vbErrorPrefix, error.number(), error.text());
 }
 
-InstalledWindow::InstalledWindow() : previous_(&platform::workspace()) { platform::setWorkspace(this); }
+InstalledWindow::InstalledWindow()
+    : previousProject_(platform::setProject(&project())), previousWindow_(platform::setMainWindow(this))
+{
+}
 
-InstalledWindow::~InstalledWindow() { platform::setWorkspace(previous_); }
+InstalledWindow::~InstalledWindow()
+{
+    platform::setProject(previousProject_);
+    platform::setMainWindow(previousWindow_);
+}
 
 int rowCount(const QString& database, const QString& sql)
 {
@@ -127,8 +135,8 @@ void addRecord(const QString& database, const TestRecord& record)
 
 void changeWorkingCopy(frmMAIN& window)
 {
-    insertTestRecord(window.cnnX(), {.ken = QStringLiteral("NEU")});
-    window.setChanged(true);
+    insertTestRecord(window.project().cnnX(), {.ken = QStringLiteral("NEU")});
+    window.project().setChanged(true);
 }
 
 QString interruptedRunQuestion(int sprache)

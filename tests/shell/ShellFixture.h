@@ -23,7 +23,7 @@ QByteArray checksumOf(const QString& file);
 class UnmeasurableWindow;
 
 // A main window over a complete temporary workspace, with scripted message boxes; the window
-// is the installed workspace while the test runs.
+// and its project are installed while the test runs.
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture();
@@ -47,15 +47,16 @@ protected:
     std::unique_ptr<frmMAIN> main_;
 };
 
-// A further main window (one per case of a table, or a second run): the installed workspace
-// while it lives, the previous one again afterwards, also when an assertion leaves the test.
+// A further main window (one per case of a table, or a second run): installed with its project
+// while it lives, the previous ones again afterwards, also when an assertion leaves the test.
 class InstalledWindow : public frmMAIN {
 public:
     InstalledWindow();
     ~InstalledWindow() override;
 
 private:
-    platform::Workspace* previous_;
+    platform::Project* previousProject_;
+    platform::MainWindowServices* previousWindow_;
 };
 
 // A main window whose client area cannot be measured while `measurable` is off: what places

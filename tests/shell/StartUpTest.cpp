@@ -34,17 +34,17 @@ TEST_F(StartUp, NormalStartFillsTheWorkspaceAndThePanels)
     addRecord(project, {.id = 4, .ken = QStringLiteral("Z9"), .kom = QStringLiteral("passiv"), .akt = false});
     ASSERT_TRUE(start());
 
-    EXPECT_EQ(main().PROJEKT(), files.project());
-    EXPECT_EQ(main().PROJEKTSPFAD(), files.projectsFolder());
-    EXPECT_EQ(main().BEARBEITER(), QStringLiteral("Erika Muster"));
-    EXPECT_EQ(main().BENUTZER(), QStringLiteral("TESTER"));
-    EXPECT_EQ(main().SPRACHE(), 3);
-    EXPECT_EQ(main().DEZIMALPUNKT(), QStringLiteral(","));
-    EXPECT_EQ(main().XMDBPFAD(), files.workingCopy());
+    EXPECT_EQ(main().project().PROJEKT(), files.project());
+    EXPECT_EQ(main().project().PROJEKTSPFAD(), files.projectsFolder());
+    EXPECT_EQ(main().project().BEARBEITER(), QStringLiteral("Erika Muster"));
+    EXPECT_EQ(main().project().BENUTZER(), QStringLiteral("TESTER"));
+    EXPECT_EQ(main().project().SPRACHE(), 3);
+    EXPECT_EQ(main().project().DEZIMALPUNKT(), QStringLiteral(","));
+    EXPECT_EQ(main().project().XMDBPFAD(), files.workingCopy());
     EXPECT_TRUE(QFile::exists(files.workingCopy()));
-    EXPECT_TRUE(main().cnnX().isOpen());
-    EXPECT_NE(main().cnnX_V(), nullptr);
-    EXPECT_FALSE(main().changed());
+    EXPECT_TRUE(main().project().cnnX().isOpen());
+    EXPECT_NE(main().project().cnnX_V(), nullptr);
+    EXPECT_FALSE(main().project().changed());
     EXPECT_EQ(adminValue(files, QStringLiteral("PROG")), sondru);
 
     shell::StatusBar& bar = main().stbMAIN();
@@ -156,7 +156,7 @@ TEST_F(StartUp, MenusAndPanelsCarryTheirCaptionsInBothLanguages)
         LocaleScope locale(localeOf(sprache));
         InstalledWindow window;
         ASSERT_TRUE(window.MDIForm_Load());
-        EXPECT_EQ(window.SPRACHE(), sprache);
+        EXPECT_EQ(window.project().SPRACHE(), sprache);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Terravio"));
         for (const auto& c : captions)
             EXPECT_EQ(window.menus().caption(QString::fromLatin1(c.entry)).toStdString(),
@@ -178,7 +178,7 @@ TEST_F(StartUp, FrenchLocaleGivesGermanTexts)
     french.language = QStringLiteral("fr");
     LocaleScope locale(french);
     ASSERT_TRUE(start());
-    EXPECT_EQ(main().SPRACHE(), 3);
+    EXPECT_EQ(main().project().SPRACHE(), 3);
 }
 
 TEST_F(StartUp, DevelopmentRunNeedsNoAdministrationRow)
@@ -192,14 +192,14 @@ TEST_F(StartUp, DevelopmentRunNeedsNoAdministrationRow)
         files.programFolderPath = developmentFolder;
         InstalledWindow window;
         // Nothing of the database folder is needed.
-        window.setDATENBANKPFAD(files.root() + QStringLiteral("/nowhere"));
+        window.project().setDATENBANKPFAD(files.root() + QStringLiteral("/nowhere"));
         ASSERT_TRUE(window.MDIForm_Load()) << folder;
-        EXPECT_TRUE(window.isDevelopmentRun());
-        EXPECT_EQ(window.PROJEKTSPFAD(), parent);
-        EXPECT_EQ(window.PROJEKT(), QStringLiteral("TE0000.00"));
-        EXPECT_EQ(window.BEARBEITER(), QStringLiteral("TESTER"));
-        EXPECT_EQ(window.cnnX_V(), nullptr);
-        EXPECT_TRUE(window.cnnX().isOpen());
+        EXPECT_TRUE(window.project().isDevelopmentRun());
+        EXPECT_EQ(window.project().PROJEKTSPFAD(), parent);
+        EXPECT_EQ(window.project().PROJEKT(), QStringLiteral("TE0000.00"));
+        EXPECT_EQ(window.project().BEARBEITER(), QStringLiteral("TESTER"));
+        EXPECT_EQ(window.project().cnnX_V(), nullptr);
+        EXPECT_TRUE(window.project().cnnX().isOpen());
         EXPECT_TRUE(QFile::exists(parent + QStringLiteral("/BENUTZER/TESTER/SONDRU.mdb")));
         EXPECT_EQ(adminValue(files, QStringLiteral("PROG")), QStringLiteral("TERRAVIO"));
 
@@ -266,7 +266,7 @@ TEST_F(StartUp, InterruptedRunIsKeptOrReplacedAsTheUserAnswers)
         const bool kept = answer == Answer::Yes;
         EXPECT_EQ(window.stbMAIN().panel(6).text(), kept ? QStringLiteral("LEFT") : QStringLiteral("-"));
         // Kept data has not reached the project database yet: quitting must ask.
-        EXPECT_EQ(window.changed(), kept);
+        EXPECT_EQ(window.project().changed(), kept);
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(StartUp, InterruptedRunQuestionIsEnglishInEnglish)
     QFile::copy(files.projectDatabase(), files.workingCopy());
     dialogs.expectMessage(interruptedRunQuestion(1), sondru, Buttons::YesNo, Answer::No);
     ASSERT_TRUE(start());
-    EXPECT_FALSE(main().changed());
+    EXPECT_FALSE(main().project().changed());
 }
 
 TEST_F(StartUp, EveryWindowShowsTheProgramsOwnIcon)

@@ -216,14 +216,14 @@ TEST_F(WorkingCopySafety, DamagedWorkingCopyIsNeverSavedOverTheProject)
               errorBox([&] { shell::copyDatabase(files.workingCopy(), files.root() + QStringLiteral("/never.mdb")); }));
     dialogs.expectMessage(refusal, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
     EXPECT_FALSE(main().mnuSPEICHERN_Click());
-    EXPECT_TRUE(main().changed());
+    EXPECT_TRUE(main().project().changed());
 
     dialogs.expectMessage(saveQuestion(files.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Yes)
         .expectMessage(refusal, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
     main().mnuBEENDEN_Click();
     // The failed save stops the exit.
     EXPECT_FALSE(main().hasEnded());
-    EXPECT_TRUE(main().changed());
+    EXPECT_TRUE(main().project().changed());
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(QFileInfo(files.workingCopy()).size(), 30'000);
 
@@ -254,7 +254,7 @@ TEST_F(WorkingCopySafety, DamagedWorkingCopyAtSaveIsDescribedOnceInTheProgramsLa
                             Answer::OK);
         EXPECT_FALSE(window.mnuSPEICHERN_Click());
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_TRUE(window.changed());
+        EXPECT_TRUE(window.project().changed());
         EXPECT_EQ(checksumOf(local.projectDatabase()), saved);
     }
 }
@@ -295,7 +295,7 @@ TEST_F(WorkingCopySafety, DamagedKeptWorkingCopyIsSetAsideAsItWasAndTheSavedProj
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.shown().size(), 2u);
         EXPECT_EQ(window.stbMAIN().panel(6).text(), QStringLiteral("PLV-01"));
-        EXPECT_FALSE(window.changed());
+        EXPECT_FALSE(window.project().changed());
 
         const QStringList aside = setAside(local);
         ASSERT_EQ(aside.size(), 1);
@@ -376,8 +376,8 @@ TEST_F(WorkingCopySafety, KeptWorkingCopyThatCannotBeJudgedStaysAsItWas)
         InstalledWindow mended;
         ASSERT_TRUE(mended.MDIForm_Load());
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_TRUE(mended.changed());
-        mended.cnnX().Close();
+        EXPECT_TRUE(mended.project().changed());
+        mended.project().cnnX().Close();
         EXPECT_EQ(identifiersIn(local.workingCopy()),
                   QStringList({QStringLiteral("LEFT"), QStringLiteral("PLV-01"), QStringLiteral("PLV-02")}));
     }
@@ -413,9 +413,9 @@ TEST_F(WorkingCopySafety, UnsavedWorkStaysReachableWhenTheProjectFileIsDamaged)
         InstalledWindow window;
         ASSERT_TRUE(window.MDIForm_Load());
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_TRUE(window.changed());
+        EXPECT_TRUE(window.project().changed());
         EXPECT_TRUE(window.mnuSPEICHERN_Click());
-        EXPECT_FALSE(window.changed());
+        EXPECT_FALSE(window.project().changed());
         window.mnuBEENDEN_Click();
         EXPECT_TRUE(window.hasEnded());
 
@@ -456,7 +456,7 @@ TEST_F(WorkingCopySafety, StaleJournalIsNotPlayedIntoAFreshWorkingCopy)
     dialogs.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, Answer::No);
     ASSERT_TRUE(start());
     EXPECT_EQ(main().stbMAIN().panel(6).text(), QStringLiteral("PLV-01"));
-    main().cnnX().Close();
+    main().project().cnnX().Close();
     EXPECT_FALSE(QFile::exists(shell::journalOf(files.workingCopy())));
     EXPECT_EQ(integrity(files.workingCopy()), QStringLiteral("ok"));
     EXPECT_EQ(recordsIn(files.workingCopy()), 2);
@@ -479,12 +479,12 @@ TEST_F(WorkingCopySafety, SaveWithoutAProjectWritesNothing)
     ASSERT_FALSE(QFile::exists(rootDatabase)) << "left by someone else";
     leaveWorkingCopy(files);
     const QString nowhere = files.root() + QStringLiteral("/nowhere");
-    main().setDATENBANKPFAD(nowhere);
+    main().project().setDATENBANKPFAD(nowhere);
     platform::Connection closed;
     dialogs.expectMessage(errorBox([&] { closed.Open(nowhere + QStringLiteral("/ARCHIV.mdb")); }), sondru,
                           Buttons::OKCancel, Answer::Cancel);
     ASSERT_TRUE(start());
-    ASSERT_TRUE(main().PROJEKT().isEmpty());
+    ASSERT_TRUE(main().project().PROJEKT().isEmpty());
 
     dialogs.expectMessage(QStringLiteral("VB-Error: 76\nPfad nicht gefunden"), QStringLiteral("&Speichern"),
                           Buttons::OKCancel, Answer::OK);
@@ -545,7 +545,7 @@ TEST_F(WorkingCopySafety, ReadOnlyProjectFileStartsAndItsSaveReportsTheFailure)
     dialogs.expectMessage(readOnlyFailure(project), QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
     EXPECT_FALSE(main().mnuSPEICHERN_Click());
     EXPECT_TRUE(dialogs.allAnswered());
-    EXPECT_TRUE(main().changed());
+    EXPECT_TRUE(main().project().changed());
     EXPECT_EQ(checksumOf(project), before);
     EXPECT_FALSE(QFile::permissions(project) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     EXPECT_EQ(recordsIn(files.workingCopy()), 3);

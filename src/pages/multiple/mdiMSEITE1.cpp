@@ -10,8 +10,9 @@
 #include "pages/StageColumns.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
+#include "platform/MainWindowServices.h"
+#include "platform/Project.h"
 #include "platform/RuntimeError.h"
-#include "platform/Workspace.h"
 
 #include <algorithm>
 
@@ -28,7 +29,14 @@ mdiMSEITE1::mdiMSEITE1(QWidget* parent)
     vscBILD130_->hide();
     picBILD120_ = pages::pictureBox(this, QStringLiteral("picBILD120"));
     picBILD110_ = pages::pictureBox(this, QStringLiteral("picBILD110"));
-    adoptPictures();
+    adoptPictures({picBILD130_, picBILD120_, picBILD110_});
+    // On paper the diagrams lie 5 mm across and 10 mm down from their pictures' places, the
+    // table 15 and 9.
+    setFigures({
+        {110, [this](int16_t OBJ, float XDL, float YDO) { BILD110(OBJ, XDL, YDO); }, 5, 10},
+        {120, [this](int16_t OBJ, float XDL, float YDO) { BILD120(OBJ, XDL, YDO); }, 5, 10},
+        {130, [this](int16_t OBJ, float XDL, float YDO) { BILD130(OBJ, XDL, YDO); }, 15, 9},
+    });
     // Only the table scrolls; the diagrams beside it stay as they are. Like any redraw it never
     // runs inside a build or print that lets events run.
     pages::connectTableScroll(*vscBILD130_, *this,
@@ -41,9 +49,9 @@ void mdiMSEITE1::Form_Load()
 {
     startBuilding();
     placePictures();
-    platform::Workspace& main = platform::workspace();
-    main.setProgressValue(40);
-    readInOneGo(main.cnnX(), [this] {
+    platform::MainWindowServices& window = platform::mainWindow();
+    window.setProgressValue(40);
+    readInOneGo(platform::project().cnnX(), [this] {
         e1_ = data::dataObjectOn(QStringLiteral("E1"));
         a1_ = data::dataObjectOn(QStringLiteral("A1"));
         a2_ = data::dataObjectOn(QStringLiteral("A2"));
@@ -54,16 +62,16 @@ void mdiMSEITE1::Form_Load()
 
     KOPFFUSSZEICHNEN(0);
     platform::doEvents();
-    main.setProgressValue(50);
+    window.setProgressValue(50);
     BILD110();
     platform::doEvents();
-    main.setProgressValue(70);
+    window.setProgressValue(70);
     BILD120();
     platform::doEvents();
-    main.setProgressValue(85);
+    window.setProgressValue(85);
     BILD130();
     platform::doEvents();
-    main.setProgressValue(95);
+    window.setProgressValue(95);
     // Later drawings keep the ranges stored now; the A1 row of record 0 is the main window's.
     BONEU_ = false;
 }
@@ -105,28 +113,4 @@ std::vector<std::vector<float>> mdiMSEITE1::readStages(int32_t id, const std::ve
     return read;
 }
 
-void mdiMSEITE1::drawFigures()
-{
-    BILD110();
-    platform::doEvents();
-    BILD120();
-    platform::doEvents();
-    BILD130();
-    platform::doEvents();
-}
-
-void mdiMSEITE1::BILD(int figure)
-{
-    switch (figure) {
-    case 110:
-        return BILD110();
-    case 120:
-        return BILD120();
-    case 130:
-        return BILD130();
-    default:
-        throw platform::RuntimeError(platform::err::ObjectDoesntSupport);
-    }
-}
-
-std::vector<ScreenSurface*> mdiMSEITE1::pictures() const { return {picBILD130_, picBILD120_, picBILD110_}; }
+pages::HeadLine mdiMSEITE1::headLine() const { return {identifiers_, comment_, numberingShown()}; }

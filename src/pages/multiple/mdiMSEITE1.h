@@ -37,8 +37,6 @@ public:
     void BILD120(int16_t OBJ = 0, float XDL = 0, float YDO = 0);
     void BILD130(int16_t OBJ = 0, float XDL = 0, float YDO = 0);
 
-    void BILD(int figure) override;
-
     platform::ScreenSurface& picBILD110() const { return *picBILD110_; }
     platform::ScreenSurface& picBILD120() const { return *picBILD120_; }
     platform::ScreenSurface& picBILD130() const { return *picBILD130_; }
@@ -47,10 +45,7 @@ public:
     const QStringList& identifiers() const { return identifiers_; }
 
 protected:
-    std::vector<platform::ScreenSurface*> pictures() const override;
     pages::HeadLine headLine() const override;
-    void drawFigures() override;
-    void printFigures(platform::ErrorTrap& trap) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

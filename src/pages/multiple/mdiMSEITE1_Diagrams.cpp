@@ -8,7 +8,7 @@
 #include "pages/multiple/RecordCurves.h"
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/ErrorTrap.h"
-#include "platform/Workspace.h"
+#include "platform/Project.h"
 
 using drawing::clsGRAFIK;
 
@@ -29,7 +29,7 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
     const int16_t figure = 110;
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 110"));
-    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
+    pages::withSettingsInOneCommit(platform::project().cnnX(), trap, [&] {
         pages::remakeDiagram(trap, OBJ, *picBILD110_, figure110_);
         trap.step([&] { g0_->setESPIDW(multipleRecord); });
         pages::writeDiagramSettings(trap, g0_.get(), recompute, pages::loadSettlementSettings(figure));
@@ -98,7 +98,7 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
     const int16_t figure = 120;
     const bool recompute = BONEU_;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Bild 120"));
-    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
+    pages::withSettingsInOneCommit(platform::project().cnnX(), trap, [&] {
         pages::remakeDiagram(trap, OBJ, *picBILD120_, figure120_);
         trap.step([&] { g0_->setESPIDW(multipleRecord); });
         // The load axis is figure 110's at every drawing; a recompute starts the creep axis at zero.

@@ -10,8 +10,9 @@
 #include "pages/StageColumns.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
+#include "platform/MainWindowServices.h"
+#include "platform/Project.h"
 #include "platform/RuntimeError.h"
-#include "platform/Workspace.h"
 
 using platform::ScreenSurface;
 
@@ -27,7 +28,15 @@ mdiSEITE1::mdiSEITE1(QWidget* parent)
     vscBILD13_->installEventFilter(this);
     picBILD12_ = pages::pictureBox(this, QStringLiteral("picBILD12"));
     picBILD11_ = pages::pictureBox(this, QStringLiteral("picBILD11"));
-    adoptPictures();
+    adoptPictures({picBILD13_, picBILD12_, picBILD11_});
+    // On paper the diagrams lie 5 mm across and 10 mm down from their pictures' places, the
+    // tables 15 and 9.
+    setFigures({
+        {11, [this](int16_t OBJ, float XDL, float YDO) { BILD11(OBJ, XDL, YDO); }, 5, 10},
+        {12, [this](int16_t OBJ, float XDL, float YDO) { BILD12(OBJ, XDL, YDO); }, 5, 10},
+        {13, [this](int16_t OBJ, float XDL, float YDO) { BILD13(OBJ, XDL, YDO); }, 15, 9},
+        {14, [this](int16_t OBJ, float XDL, float YDO) { BILD14(OBJ, XDL, YDO); }, 15, 9},
+    });
     // Figure 13 clears the picture it shares with figure 14, which is therefore drawn again. Like
     // any redraw it never runs inside a build or print that lets events run.
     pages::connectTableScroll(*vscBILD13_, *this, [this] {
@@ -44,8 +53,8 @@ void mdiSEITE1::Form_Load()
 {
     startBuilding();
     placePictures();
-    platform::Workspace& main = platform::workspace();
-    readInOneGo(main.cnnX(), [this] {
+    platform::MainWindowServices& window = platform::mainWindow();
+    readInOneGo(platform::project().cnnX(), [this] {
         e1_ = data::dataObjectOn(QStringLiteral("E1"));
         a1_ = data::dataObjectOn(QStringLiteral("A1"));
         a2_ = data::dataObjectOn(QStringLiteral("A2"));
@@ -56,18 +65,18 @@ void mdiSEITE1::Form_Load()
 
     KOPFFUSSZEICHNEN(0);
     platform::doEvents();
-    main.setProgressValue(50);
+    window.setProgressValue(50);
     BILD11();
     platform::doEvents();
-    main.setProgressValue(65);
+    window.setProgressValue(65);
     BILD12();
     platform::doEvents();
-    main.setProgressValue(80);
+    window.setProgressValue(80);
     BILD13();
     platform::doEvents();
     BILD14();
     platform::doEvents();
-    main.setProgressValue(95);
+    window.setProgressValue(95);
     // Later drawings keep the ranges stored now; the A1 row itself is the main window's.
     values_.BONEU = false;
 }
@@ -116,48 +125,5 @@ void mdiSEITE1::readStages()
     columns.read(QStringLiteral("S"), stages.S);
     columns.read(QStringLiteral("KM"), stages.KM);
 }
-
-void mdiSEITE1::drawFigures()
-{
-    BILD11();
-    platform::doEvents();
-    BILD12();
-    platform::doEvents();
-    BILD13();
-    platform::doEvents();
-    BILD14();
-    platform::doEvents();
-}
-
-void mdiSEITE1::BILD(int figure)
-{
-    switch (figure) {
-    case 11:
-        return BILD11();
-    case 12:
-        return BILD12();
-    case 13:
-        return BILD13();
-    case 14:
-        return BILD14();
-    default:
-        throw platform::RuntimeError(platform::err::ObjectDoesntSupport);
-    }
-}
-
-void mdiSEITE1::printFigures(platform::ErrorTrap& trap)
-{
-    // The diagrams 5 mm across and 10 mm down from their pictures' places, the tables 15 and 9.
-    trap.step([&] { BILD11(1, 5, 10); });
-    trap.step([] { platform::doEvents(); });
-    trap.step([&] { BILD12(1, 5, 10); });
-    trap.step([] { platform::doEvents(); });
-    trap.step([&] { BILD13(1, 15, 9); });
-    trap.step([] { platform::doEvents(); });
-    trap.step([&] { BILD14(1, 15, 9); });
-    trap.step([] { platform::doEvents(); });
-}
-
-std::vector<ScreenSurface*> mdiSEITE1::pictures() const { return {picBILD13_, picBILD12_, picBILD11_}; }
 
 pages::HeadLine mdiSEITE1::headLine() const { return {{values_.KEN}, values_.KOM, numberingShown()}; }

@@ -33,7 +33,6 @@ public:
     void BILD12(int16_t OBJ = 0, float XDL = 0, float YDO = 0);
     void BILD13(int16_t OBJ = 0, float XDL = 0, float YDO = 0);
     void BILD14(int16_t OBJ = 0, float XDL = 0, float YDO = 0);
-    void BILD(int figure) override;
 
     platform::ScreenSurface& picBILD11() const { return *picBILD11_; }
     platform::ScreenSurface& picBILD12() const { return *picBILD12_; }
@@ -42,10 +41,7 @@ public:
     const pages::SingleTestValues& values() const { return values_; }
 
 protected:
-    std::vector<platform::ScreenSurface*> pictures() const override;
     pages::HeadLine headLine() const override;
-    void drawFigures() override;
-    void printFigures(platform::ErrorTrap& trap) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -7,7 +7,7 @@
 #include "pages/single/mdiSEITE1.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
-#include "platform/Workspace.h"
+#include "platform/Project.h"
 
 using drawing::clsGRAFIK;
 
@@ -48,7 +48,7 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 11;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Last-Setzungs-Kurve"));
-    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
+    pages::withSettingsInOneCommit(platform::project().cnnX(), trap, [&] {
         pages::remakeDiagram(trap, OBJ, *picBILD11_, figure11_);
         pages::writeDiagramSettings(trap, g0_.get(), recompute, pages::loadSettlementSettings(figure));
         // Without its object nothing of the figure can be drawn; the failure to make it was shown.
@@ -93,7 +93,7 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
     const bool recompute = values_.BONEU;
     const int16_t figure = 12;
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Kriechmaß"));
-    pages::withSettingsInOneCommit(platform::workspace().cnnX(), trap, [&] {
+    pages::withSettingsInOneCommit(platform::project().cnnX(), trap, [&] {
         pages::remakeDiagram(trap, OBJ, *picBILD12_, figure12_);
         // The load axis is figure 11's at every drawing.
         pages::writeDiagramSettings(trap, g0_.get(), recompute,

@@ -8,7 +8,7 @@
 #include "pages/single/mdiSEITE1.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
-#include "platform/Workspace.h"
+#include "platform/Project.h"
 
 using drawing::clsTABELLE;
 using platform::Value;
@@ -65,7 +65,7 @@ void mdiSEITE1::BILD13(int16_t OBJ, float XDL, float YDO)
         const std::size_t rows = static_cast<std::size_t>(values_.stages.highestIndex()) + 1;
         clsTABELLE::Cells body(4, std::vector<Value>(rows));
         trap.step([&] {
-            readInOneGo(platform::workspace().cnnX(), [&] {
+            readInOneGo(platform::project().cnnX(), [&] {
                 pages::StageColumns columns(*a2_);
                 const std::vector<QString> names{QStringLiteral("LST"), QStringLiteral("Q"), QStringLiteral("S"),
                                                  QStringLiteral("KM")};

@@ -1,16 +1,16 @@
-#include "support/FakeWorkspace.h"
+#include "support/FakeProject.h"
 
 #include "platform/FileSystem.h"
 
 #include <QDir>
 
-FakeWorkspace::FakeWorkspace()
+FakeProject::FakeProject()
 {
     QDir().mkpath(platform::fs::GetParentFolderName(files_.workingCopy()));
     platform::fs::CopyFile(files_.projectDatabase(), files_.workingCopy());
     cnnX_.Open(files_.workingCopy());
     presets_.Open(files_.databaseFolder() + QStringLiteral("/VORGABE.mdb"));
-    platform::setWorkspace(this);
+    platform::setProject(this);
 }
 
-FakeWorkspace::~FakeWorkspace() { platform::setWorkspace(nullptr); }
+FakeProject::~FakeProject() { platform::setProject(nullptr); }

@@ -1,21 +1,23 @@
-#include "platform/Workspace.h"
+#include "platform/Project.h"
 
 #include "platform/RuntimeError.h"
+
+#include <utility>
 
 namespace platform {
 
 namespace {
-Workspace* installed = nullptr;
+Project* installed = nullptr;
 }
 
-Workspace& workspace()
+Project& project()
 {
     if (!installed)
         throw RuntimeError(err::ObjectNotSet);
     return *installed;
 }
 
-void setWorkspace(Workspace* w) { installed = w; }
+Project* setProject(Project* project) { return std::exchange(installed, project); }
 
 bool isDevelopmentFolder(const QString& programFolder)
 {

@@ -1,0 +1,135 @@
+#include "platform/FolderHold.h"
+
+#include "platform/FileLocks.h"
+#include "platform/FileSystem.h"
+#include "platform/ProductNames.h"
+#include "platform/RuntimeError.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform::fs {
+
+namespace {
+
+// A folder is held by a shared open-file-description lock on it: the kernel drops it when the
+// process ends, and a test with another description sees every holder but the asker. Where the
+// folder's file system keeps no locks, the lock lies on a stand-in for the folder in this
+// machine's temporary folder: programs on this machine still see each other there, programs on
+// other machines cannot be seen.
+struct HeldFolder {
+    int descriptor; // -1: nothing could be locked, the hold is this process's alone
+    int holders;
+};
+
+QHash<QString, HeldFolder>& heldFolders()
+{
+    static QHash<QString, HeldFolder> folders;
+    return folders;
+}
+
+int openFolder(const QString& folder)
+{
+    return ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+QByteArray standInOf(const QString& canonicalFolder)
+{
+    const QByteArray hash = QCryptographicHash::hash(canonicalFolder.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QFile::encodeName(QDir::tempPath() + u'/' + product::productName.toLower() + QStringLiteral("-hold-")
+                             + QString::fromLatin1(hash));
+}
+
+int openStandIn(const QString& canonicalFolder)
+{
+    const QByteArray path = standInOf(canonicalFolder);
+    // Another user's stand-in in a shared temporary folder may refuse to be opened for creation.
+    if (const int descriptor = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666); descriptor >= 0)
+        return descriptor;
+    return ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+}
+
+bool lockShared(int descriptor)
+{
+    struct flock shared { };
+    shared.l_type = F_RDLCK;
+    shared.l_whence = SEEK_SET;
+    return lockFile(descriptor, F_OFD_SETLK, shared) == 0;
+}
+
+} // namespace
+
+FolderHold::~FolderHold() { release(); }
+
+bool FolderHold::hold(const QString& folder)
+{
+    release();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty())
+        failOnFile(err::PathNotFound, folder);
+    auto& folders = heldFolders();
+    if (auto held = folders.find(canonical); held != folders.end()) {
+        ++held->holders;
+        folder_ = canonical;
+        return true;
+    }
+    int descriptor = openFolder(canonical);
+    if (descriptor < 0)
+        failOnSystemError(errno, folder);
+    if (!lockShared(descriptor)) {
+        const int error = errno;
+        ::close(descriptor);
+        if (!locksRefused(error))
+            failOnSystemError(error, folder);
+        // Without a stand-in either the program runs as before holds existed.
+        descriptor = openStandIn(canonical);
+        if (descriptor >= 0 && !lockShared(descriptor)) {
+            ::close(descriptor);
+            descriptor = -1;
+        }
+    }
+    // Looked for after this program's own lock is taken: of two programs that start together at
+    // least the second sees the first.
+    if (descriptor >= 0 && otherLockOn(descriptor) == Lock::Held) {
+        ::close(descriptor);
+        return false;
+    }
+    folders.insert(canonical, {descriptor, 1});
+    folder_ = canonical;
+    return true;
+}
+
+void FolderHold::release()
+{
+    if (folder_.isEmpty())
+        return;
+    auto& folders = heldFolders();
+    if (auto held = folders.find(folder_); held != folders.end() && --held->holders == 0) {
+        if (held->descriptor >= 0)
+            ::close(held->descriptor);
+        folders.erase(held);
+    }
+    folder_.clear();
+}
+
+bool HeldByAnotherProgram(const QString& file)
+{
+    const QString folder = QFileInfo(GetParentFolderName(file)).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    // The process's own holds share one description, which never conflicts with itself.
+    if (const auto held = heldFolders().constFind(folder); held != heldFolders().constEnd())
+        return held->descriptor >= 0 && otherLockOn(held->descriptor) == Lock::Held;
+    Lock lock = otherLockOnFile(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY);
+    if (lock == Lock::Unknown)
+        lock = otherLockOnFile(standInOf(folder), O_RDONLY);
+    return lock == Lock::Held;
+}
+
+} // namespace platform::fs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace platform::fs {
+
+// The original platform refused to delete or overwrite a file that another program had open.
+// Here a program holds the folder of the files it keeps open; while it does, DeleteFile,
+// CopyFile and ReplaceFile refuse with error 70 to change a file in that folder from any other
+// program. A hold belongs to the whole process (all holds of one folder count as one) and ends
+// with it, however the process ends. Only one program holds a folder: two that try at the same
+// moment may both be refused, never both admitted. Where the folder's file system keeps no
+// locks, only the programs of this machine see each other's holds.
+class FolderHold {
+public:
+    FolderHold() = default;
+    ~FolderHold();
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+    // False, and nothing held, when another program holds the folder. An earlier hold of this
+    // object is released first.
+    bool hold(const QString& folder);
+    void release();
+
+private:
+    QString folder_; // canonical; empty while nothing is held
+};
+
+// Whether a running program other than this one holds the folder of the file.
+bool HeldByAnotherProgram(const QString& file);
+
+} // namespace platform::fs
