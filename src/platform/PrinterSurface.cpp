@@ -15,12 +15,7 @@ namespace platform {
 
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) { printer_.setFullPage(true); }
 
-PrinterSurface::~PrinterSurface()
-{
-    const bool made = painter_ && painter_->end();
-    painter_.reset();
-    endFile(made);
-}
+PrinterSurface::~PrinterSurface() { endDocument(); }
 
 QPainter& PrinterSurface::painter()
 {
@@ -67,6 +62,13 @@ bool PrinterSurface::endFile(bool made)
     return !made;
 }
 
+bool PrinterSurface::endDocument()
+{
+    const bool made = painter_ && painter_->end();
+    painter_.reset();
+    return endFile(made) && made;
+}
+
 void PrinterSurface::StartDoc() { painter(); }
 
 void PrinterSurface::NewPage()
@@ -77,10 +79,7 @@ void PrinterSurface::NewPage()
 
 void PrinterSurface::EndDoc()
 {
-    const bool made = painter_ && painter_->end();
-    painter_.reset();
-    const bool inPlace = endFile(made);
-    if (!made || !inPlace)
+    if (!endDocument())
         throw RuntimeError(err::PrinterError);
 }
 

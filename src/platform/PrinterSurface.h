@@ -49,6 +49,8 @@ private:
     // replaces that file when the document was made, and goes otherwise. False when a made
     // document did not reach its place.
     bool endFile(bool made);
+    // Ends the document and puts its file in place; false when it was not made whole there.
+    bool endDocument();
 
     QPrinter& printer_;
     std::optional<QPainter> painter_;
