@@ -15,7 +15,7 @@ namespace pages {
 
 // One printed result page: a job of its own on the program's current printer, one A4 landscape
 // sheet drawn in millimetres from the paper's top-left corner. A job that is neither ended nor
-// abandoned is ended when it goes.
+// abandoned is ended when it goes, and abandoned when it goes because an error unwinds.
 class PrintJob {
 public:
     PrintJob();

@@ -97,4 +97,11 @@ QString databaseFaultText(DatabaseFault fault)
     return faults.at(static_cast<std::size_t>(fault)).inProgramLanguage();
 }
 
+QString notAFileText()
+{
+    return Description{"No file but a folder, a pipe or a device",
+                       "Keine Datei, sondern ein Ordner, eine Pipe oder ein Gerät"}
+        .inProgramLanguage();
+}
+
 } // namespace platform

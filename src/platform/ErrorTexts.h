@@ -15,4 +15,7 @@ enum class DatabaseFault { Damaged, Locked, ReadOnly };
 
 QString databaseFaultText(DatabaseFault fault);
 
+// Why a path that names something other than a file cannot be written as one.
+QString notAFileText();
+
 } // namespace platform

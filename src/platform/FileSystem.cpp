@@ -1,14 +1,15 @@
 #include "platform/FileSystem.h"
 
-#include "platform/FileLocks.h"
+#include "platform/ErrorTexts.h"
 #include "platform/FolderHold.h"
+#include "platform/ReplacementFile.h"
 #include "platform/RuntimeError.h"
-#include "platform/TemporaryCopies.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,68 +21,26 @@ namespace {
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
+constexpr int mostLinksFollowed = 40; // as the system follows them
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
 void refuseIfHeldElsewhere(const QString& file)
 {
     if (HeldByAnotherProgram(file))
         failOnFile(err::PermissionDenied, file);
 }
 
-// Writes all of a block, going on after interrupted or partial writes; false with errno set.
-bool writeAll(int descriptor, const char* data, ssize_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, data, static_cast<size_t>(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
-bool lockForWriting(int descriptor)
-{
-    struct flock exclusive { };
-    exclusive.l_type = F_WRLCK;
-    exclusive.l_whence = SEEK_SET;
-    return lockFile(descriptor, F_OFD_SETLK, exclusive) == 0;
-}
-
-// Copies the open source into a new file, locked while it is written so that no cleanup takes it
-// for a killed copy's leftover; the system's error code on failure, 0 on success. Where the file
-// system keeps no locks it is written unlocked, and the cleanup goes by its name alone.
-int copyContents(int in, const QByteArray& temporary, mode_t mode)
-{
-    const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (out < 0)
-        return errno;
-    if (!lockForWriting(out) && !locksRefused(errno)) {
-        const int error = errno;
-        ::close(out);
-        return error;
-    }
-    char block[1 << 16];
-    int error = 0;
-    for (;;) {
-        const ssize_t got = ::read(in, block, sizeof block);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 || (got > 0 && !writeAll(out, block, got))) {
-            error = errno;
-            break;
-        }
-        if (got == 0)
-            break;
-    }
-    // A full disk may show only when the data reaches it.
-    if (error == 0 && ::fsync(out) != 0)
-        error = errno;
-    if (::close(out) != 0 && error == 0)
-        error = errno;
-    return error;
-}
+// Whether a file moved over the target would take another's place than a new file written into
+// it would: the target belongs to another owner or has other hard links, which a rename would
+// leave with the old bytes.
+bool movingCutsTheFile(const struct stat& target) { return target.st_nlink > 1 || target.st_uid != ::geteuid(); }
 
 } // namespace
 
@@ -97,13 +56,34 @@ int errorNumberOfSystemError(int code)
     switch (code) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG: // the file may grow no further, as on a full disk
         return err::DiskFull;
     case ENOENT:
     case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
         return err::PathNotFound;
     default:
         return err::PermissionDenied;
     }
+}
+
+QString resolvedFile(const QString& path)
+{
+    QByteArray file = nativePath(path);
+    for (int followed = 0; followed < mostLinksFollowed; ++followed) {
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(file.constData(), target, sizeof target);
+        if (size < 0 && (errno == EINVAL || errno == ENOENT))
+            return QFile::decodeName(file);
+        if (size < 0)
+            failOnSystemError(errno, path);
+        if (size == static_cast<ssize_t>(sizeof target))
+            failOnSystemError(ENAMETOOLONG, path);
+        const QByteArray next(target, size);
+        file = next.startsWith('/') ? next : folderOf(file) + '/' + next;
+    }
+    failOnSystemError(ELOOP, path);
 }
 
 bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
@@ -150,23 +130,18 @@ void CopyFile(const QString& source, const QString& target)
     if (!FolderExists(GetParentFolderName(target)))
         failOnFile(err::PathNotFound, target);
     refuseIfHeldElsewhere(target);
-    const int in = ::open(nativePath(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
         failOnFile(err::PermissionDenied, source);
-    // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat existing { };
-    const bool replacing = ::stat(nativePath(target).constData(), &existing) == 0;
-    const QByteArray temporary = nativePath(temporaryCopyName(target, machineName(), ::getpid()));
-    ::unlink(temporary.constData());
-    int error = copyContents(in, temporary, 0666);
-    ::close(in);
-    if (error == 0 && (!replacing || ::chmod(temporary.constData(), existing.st_mode & 07777) == 0)
-        && std::rename(temporary.constData(), nativePath(target).constData()) == 0)
-        return;
-    if (error == 0)
-        error = errno;
-    ::unlink(temporary.constData());
-    failOnSystemError(error, target);
+    ReplacementFile copy(target);
+    copy.begin();
+    char block[1 << 16];
+    for (qint64 got = 0; (got = in.read(block, sizeof block)) != 0;) {
+        if (got < 0)
+            failOnFile(err::PermissionDenied, source);
+        copy.write(block, got);
+    }
+    copy.commit();
 }
 
 void ReplaceFile(const QString& source, const QString& target)
@@ -174,7 +149,29 @@ void ReplaceFile(const QString& source, const QString& target)
     if (!FileExists(source))
         failOnFile(err::FileNotFound, source);
     refuseIfHeldElsewhere(target);
-    if (std::rename(nativePath(source).constData(), nativePath(target).constData()) != 0)
+    const QByteArray file = nativePath(resolvedFile(target));
+    struct stat existing { };
+    if (::stat(file.constData(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode))
+            throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + target);
+        if (movingCutsTheFile(existing)) {
+            CopyFile(source, QFile::decodeName(file));
+            DeleteFile(source);
+            return;
+        }
+        // The file keeps who may read and write it.
+        if (::chmod(nativePath(source).constData(), existing.st_mode & 07777) != 0)
+            failOnSystemError(errno, target);
+    }
+    // What takes the file's place is on the disk before it does.
+    if (const int moved = ::open(nativePath(source).constData(), O_RDONLY | O_CLOEXEC); moved >= 0) {
+        const bool synced = ::fsync(moved) == 0;
+        const int error = errno;
+        ::close(moved);
+        if (!synced)
+            failOnSystemError(error, target);
+    }
+    if (std::rename(nativePath(source).constData(), file.constData()) != 0)
         failOnSystemError(errno, target);
 }
 

@@ -8,17 +8,21 @@
 // program holds (FolderHold.h).
 namespace platform::fs {
 
+// The file a chain of symbolic links leads to, which need not exist; the path itself when it is
+// no link.
+QString resolvedFile(const QString& path);
 bool FolderExists(const QString& path);
 bool FileExists(const QString& path); // a regular file, not a folder
 void CreateFolder(const QString& path);
 QString GetParentFolderName(const QString& path);
 qint64 FileSize(const QString& path);
 void DeleteFile(const QString& path);
-// Copies through a temporary file in the target's folder renamed into place, so the target is
-// never left half-written. The temporary file is temporaryCopyName(target, machineName(),
-// process id) (TemporaryCopies.h), locked while it is written where the file system keeps locks.
+// Copies as a file written in place of another (ReplacementFile.h): the target is written whole
+// or not at all, a link to it stays a link.
 void CopyFile(const QString& source, const QString& target);
-// Moves a file over another in one step.
+// Moves a file over another in one step, once it is on the disk. A link to the target stays a
+// link; the target keeps its permissions. A target of another owner or with other hard links is
+// written by CopyFile, and the source deleted, as a move would change or cut it.
 void ReplaceFile(const QString& source, const QString& target);
 
 // The run-time error number of a failed system call's error code, for an operation that writes.

@@ -1,72 +1,81 @@
 #include "platform/PrinterSurface.h"
 
-#include "platform/FileSystem.h"
+#include "platform/ReplacementFile.h"
 #include "platform/RuntimeError.h"
-#include "platform/TemporaryCopies.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <cstdio>
-#include <unistd.h>
-#include <utility>
+#include <exception>
 
 namespace platform {
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) { printer_.setFullPage(true); }
+namespace {
 
-PrinterSurface::~PrinterSurface() { endDocument(); }
+// The printer's error, saying why the file could not be written.
+RuntimeError printerErrorOf(const RuntimeError& file)
+{
+    return RuntimeError(err::PrinterError, errorText(err::PrinterError) + QStringLiteral(": ") + file.text());
+}
+
+} // namespace
+
+PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer), errorsUnwinding_(std::uncaught_exceptions())
+{
+    printer_.setFullPage(true);
+}
+
+PrinterSurface::~PrinterSurface()
+{
+    // A document left while an error unwinds was never finished: it does not take the file's place.
+    if (std::uncaught_exceptions() > errorsUnwinding_) {
+        KillDoc();
+        return;
+    }
+    try {
+        if (painter_)
+            EndDoc();
+    } catch (const RuntimeError&) {
+        // A surface that goes cannot say so; the file it failed to write stays as it was.
+    }
+}
 
 QPainter& PrinterSurface::painter()
 {
-    if (!painter_) {
-        printIntoNewFile();
-        if (!beginPainting(painter_, printer_)) {
-            endFile(false);
-            throw RuntimeError(err::PrinterError);
-        }
-    }
+    if (!painter_)
+        startDocument();
     return *painter_;
 }
 
-void PrinterSurface::printIntoNewFile()
+void PrinterSurface::startDocument()
 {
     const QString file = printer_.outputFileName();
-    if (file.isEmpty())
-        return;
-    // A file that cannot be written (another program runs it) stays as it is: the print does
-    // not start, as it could not on the original platform.
-    if (QFileInfo::exists(file) && !QFile(file).open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.isEmpty())
+        startFile(file);
+    if (!beginPainting(painter_, pdf_ ? static_cast<QPaintDevice&>(*pdf_) : printer_)) {
+        pdf_.reset();
+        file_.reset();
         throw RuntimeError(err::PrinterError);
-    file_ = file;
-    newFile_ = fs::temporaryCopyName(file, fs::machineName(), ::getpid());
-    QFile::remove(newFile_);
-    printer_.setOutputFileName(newFile_);
-}
-
-bool PrinterSurface::endFile(bool made)
-{
-    if (file_.isEmpty())
-        return true;
-    const QString file = std::exchange(file_, QString());
-    const QString printed = std::exchange(newFile_, QString());
-    printer_.setOutputFileName(file);
-    if (made) {
-        // A file printed over keeps who may read and write it.
-        if (QFileInfo::exists(file))
-            QFile::setPermissions(printed, QFile::permissions(file));
-        if (std::rename(QFile::encodeName(printed).constData(), QFile::encodeName(file).constData()) == 0)
-            return true;
     }
-    QFile::remove(printed);
-    return !made;
 }
 
-bool PrinterSurface::endDocument()
+void PrinterSurface::startFile(const QString& file)
 {
-    const bool made = painter_ && painter_->end();
-    painter_.reset();
-    return endFile(made) && made;
+    auto sheet = std::make_unique<fs::ReplacementFile>(file);
+    try {
+        sheet->begin();
+    } catch (const RuntimeError& e) {
+        throw printerErrorOf(e);
+    }
+    // The toolkit's printer does not say when its file's writes fail; a writer on a device does.
+    // The sheet is the printer's: its page layout, resolution and title.
+    auto pdf = std::make_unique<QPdfWriter>(sheet.get());
+    pdf->setPageLayout(printer_.pageLayout());
+    pdf->setResolution(printer_.resolution());
+    pdf->setTitle(printer_.docName());
+    pdf->setCreator(printer_.creator());
+    pdf->setPdfVersion(printer_.pdfVersion());
+    file_ = std::move(sheet);
+    pdf_ = std::move(pdf);
 }
 
 void PrinterSurface::StartDoc() { painter(); }
@@ -74,13 +83,28 @@ void PrinterSurface::StartDoc() { painter(); }
 void PrinterSurface::NewPage()
 {
     painter();
-    printer_.newPage();
+    if (pdf_)
+        pdf_->newPage();
+    else
+        printer_.newPage();
 }
 
 void PrinterSurface::EndDoc()
 {
-    if (!endDocument())
+    // A document that never started is not made either.
+    const bool ended = painter_ && painter_->end();
+    painter_.reset();
+    pdf_.reset();
+    const std::unique_ptr<fs::ReplacementFile> file = std::move(file_);
+    if (!ended)
         throw RuntimeError(err::PrinterError);
+    if (file) {
+        try {
+            file->commit();
+        } catch (const RuntimeError& e) {
+            throw printerErrorOf(e);
+        }
+    }
 }
 
 void PrinterSurface::KillDoc()
@@ -88,7 +112,8 @@ void PrinterSurface::KillDoc()
     if (printer_.outputFileName().isEmpty())
         printer_.abort();
     endPainting(painter_);
-    endFile(false);
+    pdf_.reset();
+    file_.reset();
 }
 
 void PrinterSurface::Cls()

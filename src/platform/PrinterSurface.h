@@ -3,22 +3,31 @@
 #include "platform/DrawingSurface.h"
 
 #include <QPainter>
+#include <memory>
 #include <optional>
 
+class QPdfWriter;
 class QPrinter;
 
 namespace platform {
+
+namespace fs {
+class ReplacementFile;
+} // namespace fs
 
 // The Printer: draws on a QPrinter (paper or PDF) from the paper's top-left corner. The document
 // starts with StartDoc or the first drawing and ends with EndDoc, KillDoc or when the surface
 // goes. A printer that cannot start or end the document is run-time error 482.
 //
-// A print into a file writes a new file beside it, which takes the file's place only when the
-// document ends: a file printed over keeps its contents until then, and keeps them for good
-// when the document is abandoned.
+// A print into a file writes a PDF of the printer's page layout as a file written in place of
+// another (ReplacementFile.h): a file printed over keeps its contents until the document ends
+// whole, and keeps them for good when the document is abandoned or fails. A file that cannot be
+// written whole is error 482 too, its description saying why.
 class PrinterSurface : public DrawingSurface {
 public:
     explicit PrinterSurface(QPrinter& printer);
+    // Ends a document still open, unless an error unwinds through the surface: then the
+    // document is abandoned.
     ~PrinterSurface() override;
 
     void StartDoc();
@@ -43,19 +52,15 @@ protected:
     double twipsPerPixelY() const override { return kTwipsPerMillimetre * 25.4 / dpiY(); }
 
 private:
-    // Points the printer at a new file beside the file it prints into.
-    void printIntoNewFile();
-    // After the document has ended: the printer writes to its file again, and the new file
-    // replaces that file when the document was made, and goes otherwise. False when a made
-    // document did not reach its place.
-    bool endFile(bool made);
-    // Ends the document and puts its file in place; false when it was not made whole there.
-    bool endDocument();
+    // Starts painting on the paper, or on a PDF of the file the printer writes.
+    void startDocument();
+    void startFile(const QString& file);
 
     QPrinter& printer_;
     std::optional<QPainter> painter_;
-    QString file_;    // the file the document goes to; empty on paper
-    QString newFile_; // the new file beside it that the document is written into
+    std::unique_ptr<fs::ReplacementFile> file_; // the file the document goes to; none on paper
+    std::unique_ptr<QPdfWriter> pdf_;           // the document in that file
+    int errorsUnwinding_;                       // when the surface was made
 };
 
 } // namespace platform

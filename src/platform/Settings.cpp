@@ -1,5 +1,8 @@
 #include "platform/Settings.h"
 
+#include "platform/FileSystem.h"
+#include "platform/RuntimeError.h"
+
 #include <QSettings>
 
 namespace platform {
@@ -18,7 +21,11 @@ void SaveSetting(const QString& application, const QString& section, const QStri
 {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, application, application);
     store.setValue(settingsKey(section, key), value);
+    // The toolkit writes the file whole beside it and renames it into place, following a link; it
+    // says only that it could not, and then the file stays as it was.
     store.sync();
+    if (store.status() != QSettings::NoError)
+        fs::failOnFile(err::PermissionDenied, store.fileName());
 }
 
 } // namespace platform

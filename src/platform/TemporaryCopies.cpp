@@ -2,6 +2,7 @@
 
 #include "platform/FileLocks.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,51 @@ namespace platform::fs {
 namespace {
 
 QString copySuffix() { return QStringLiteral(".copy-"); }
+
+constexpr long usualNameLimit = 255;
+
+// The most bytes a name in the folder may have.
+long nameLimitIn(const QString& folder)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : usualNameLimit;
+}
+
+qsizetype bytesOf(const QString& name) { return QFile::encodeName(name).size(); }
+
+// What a shortened copy's name carries of the file's whole name, so that the copy stays the file's.
+QString shortMarkOf(const QString& fileName)
+{
+    return u'~'
+        + QString::fromLatin1(QCryptographicHash::hash(fileName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8))
+        + copySuffix();
+}
+
+// The names the copies of a file have: "<file>.copy-<writer>", or where that was too long
+// "<file cut>~<mark>.copy-<writer>".
+class CopyNames {
+public:
+    explicit CopyNames(const QString& fileName)
+        : fileName_(fileName), prefix_(fileName + copySuffix()), mark_(shortMarkOf(fileName))
+    {
+    }
+
+    // The part of a name after the copy suffix, when the name is one of a copy of the file.
+    std::optional<QString> writerPartOf(const QString& name) const
+    {
+        if (name.startsWith(prefix_))
+            return name.mid(prefix_.size());
+        const qsizetype at = name.indexOf(mark_);
+        if (at < 0 || !fileName_.startsWith(name.left(at)))
+            return std::nullopt;
+        return name.mid(at + mark_.size());
+    }
+
+private:
+    QString fileName_;
+    QString prefix_;
+    QString mark_;
+};
 
 // The writer a temporary copy's name gives: the machine (none in the names of older versions,
 // "<file>.copy-<pid>") and the process id.
@@ -82,15 +128,27 @@ QString machineName()
 
 QString temporaryCopyName(const QString& target, const QString& machine, qint64 process)
 {
-    return target + copySuffix() + machine + u'-' + QString::number(process);
+    const QString writer = machine + u'-' + QString::number(process);
+    const QFileInfo file(target);
+    const QString name = file.fileName();
+    const long limit = nameLimitIn(file.path());
+    if (bytesOf(name + copySuffix() + writer) <= limit)
+        return target + copySuffix() + writer;
+    const QString tail = shortMarkOf(name) + writer;
+    QString shortened = name;
+    while (!shortened.isEmpty() && bytesOf(shortened + tail) > limit)
+        shortened.chop(shortened.size() > 1 && shortened.back().isLowSurrogate() ? 2 : 1);
+    return target.left(target.size() - name.size()) + shortened + tail;
 }
 
 void DeleteAbandonedCopies(const QString& target)
 {
     const QFileInfo file(target);
-    const QString prefix = file.fileName() + copySuffix();
-    for (const QFileInfo& copy : file.dir().entryInfoList({prefix + u'*'}, QDir::Files | QDir::Hidden)) {
-        const std::optional<CopyWriter> writer = writerOf(copy.fileName().mid(prefix.size()));
+    const CopyNames copies(file.fileName());
+    // Listed whole: a name filter would read brackets and asterisks of the file's name as patterns.
+    for (const QFileInfo& copy : file.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        const std::optional<QString> writerPart = copies.writerPartOf(copy.fileName());
+        const std::optional<CopyWriter> writer = writerPart ? writerOf(*writerPart) : std::nullopt;
         if (writer && writerIsGone(copy.filePath(), *writer))
             ::unlink(QFile::encodeName(copy.filePath()).constData());
     }

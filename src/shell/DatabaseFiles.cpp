@@ -180,14 +180,15 @@ void replaceDatabase(const QString& source, const QString& target)
 
 QString setDatabaseAside(const QString& path, const QDateTime& when)
 {
-    const QFileInfo file(path);
+    // A link stays: the file it leads to is set aside, and a copy into the link then lands there.
+    const QFileInfo file(fs::resolvedFile(path));
     const QString stem = file.dir().filePath(file.completeBaseName() + QStringLiteral("_defekt_")
                                              + when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
     const QString suffix = u'.' + file.suffix();
     QString aside = stem + suffix;
     for (int another = 2; QFileInfo::exists(aside) || QFileInfo::exists(journalOf(aside)); ++another)
         aside = stem + u'_' + QString::number(another) + suffix;
-    moveWithJournal(path, aside);
+    moveWithJournal(file.filePath(), aside);
     return aside;
 }
 

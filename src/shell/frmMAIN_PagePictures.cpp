@@ -9,11 +9,13 @@
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/ReplacementFile.h"
 #include "platform/RuntimeError.h"
 #include "shell/PageDocument.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -24,13 +26,20 @@ using namespace platform;
 
 namespace {
 
-// The name is a file in the picture folder, never a way into another folder.
+// The name is a file in the picture folder, never a way into another folder. A picture saved over
+// another is written whole beside it first: the toolkit would empty the old file before writing.
 void saveBitmap(const QPixmap& picture, const QString& folder, const QString& name)
 {
     if (name.contains(u'/') || name.contains(u'\\'))
         throw RuntimeError(err::PathNotFound);
-    if (!picture.save(folder + u'/' + name + QStringLiteral(".bmp"), "BMP"))
+    QByteArray bitmap;
+    QBuffer encoded(&bitmap);
+    if (!encoded.open(QIODevice::WriteOnly) || !picture.save(&encoded, "BMP"))
         throw RuntimeError(err::PathFileAccess);
+    fs::ReplacementFile file(folder + u'/' + name + QStringLiteral(".bmp"));
+    file.begin();
+    file.write(bitmap);
+    file.commit();
 }
 
 } // namespace

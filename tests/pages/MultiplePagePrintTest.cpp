@@ -69,9 +69,10 @@ TEST_F(MultiplePagePrint, APageThatCannotBePrintedIsReportedByItsPrintCommand)
     storeProject(threeEvaluatedAndOneWithout());
     loadMultiplePage();
     const QImage before = multiplePage->picBILD110().image();
-    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler"), QStringLiteral("Drucken von MSeite 1"),
-                          platform::Buttons::OKCancel, platform::Answer::Cancel);
     file = folder.filePath(QStringLiteral("missing/multiple.pdf"));
+    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler: Pfad nicht gefunden: ") + file,
+                          QStringLiteral("Drucken von MSeite 1"), platform::Buttons::OKCancel,
+                          platform::Answer::Cancel);
     printToPdf(platform::currentPrinter(), file);
     multiplePage->DRUCKEN();
     EXPECT_TRUE(dialogs.allAnswered());

@@ -206,11 +206,15 @@ TEST_F(SinglePagePrint, APrinterThatCannotMakeTheSheetIsReportedAtItsStartAndIts
         {"cancel at the end", {platform::Answer::OK, platform::Answer::Cancel}, true, false},
         {"ok at both", {platform::Answer::OK, platform::Answer::OK}, true, true},
     };
-    printToPdf(platform::currentPrinter(), folder.filePath(QStringLiteral("missing/page.pdf")));
+    const QString file = folder.filePath(QStringLiteral("missing/page.pdf"));
+    printToPdf(platform::currentPrinter(), file);
+    // The start says why the file cannot be written; the end has no sheet to end.
+    const QString texts[] = {QStringLiteral("VB-Fehler: 482\nDruckerfehler: Pfad nicht gefunden: ") + file,
+                             QStringLiteral("VB-Fehler: 482\nDruckerfehler")};
     for (const Case& c : cases) {
-        for (const platform::Answer answer : c.answers)
-            dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler"),
-                                  QStringLiteral("Drucken von Seite 1"), platform::Buttons::OKCancel, answer);
+        for (std::size_t box = 0; box < c.answers.size(); ++box)
+            dialogs.expectMessage(texts[box], QStringLiteral("Drucken von Seite 1"), platform::Buttons::OKCancel,
+                                  c.answers[box]);
         bool drawn = false;
         bool redrawn = false;
         pages::printResultPage(
@@ -232,8 +236,9 @@ TEST_F(SinglePagePrint, APageThatCannotBePrintedIsReportedByItsPrintCommand)
 {
     loadPage();
     const QImage before = page->picBILD11().image();
-    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler"), QStringLiteral("Drucken von Seite 1"),
-                          platform::Buttons::OKCancel, platform::Answer::Cancel);
+    dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler: Pfad nicht gefunden: ")
+                              + folder.filePath(QStringLiteral("missing/page.pdf")),
+                          QStringLiteral("Drucken von Seite 1"), platform::Buttons::OKCancel, platform::Answer::Cancel);
     const QString file = printToFile(QStringLiteral("missing/page.pdf"));
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_FALSE(QFile::exists(file));

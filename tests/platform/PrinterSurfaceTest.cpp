@@ -4,6 +4,7 @@
 #include "platform/PrinterSurface.h"
 #include "platform/RuntimeError.h"
 #include "support/ErrorNumber.h"
+#include "support/FileContents.h"
 #include "support/PdfPrinter.h"
 
 #include <QDir>
@@ -16,12 +17,6 @@
 using namespace platform;
 
 namespace {
-
-QByteArray contentsOf(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList filesIn(const QTemporaryDir& dir) { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 

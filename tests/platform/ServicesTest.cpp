@@ -6,11 +6,14 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "support/ErrorNumber.h"
+#include "support/FolderTakingNoNewFile.h"
 #include "support/TempWorkspace.h"
 
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,6 +26,34 @@ TEST(Settings, ReadsTheDatabaseFolderTheFrameProgramWrote)
     EXPECT_EQ(GetSetting("TERRAVIO", "Extras", "Fehlt"), QString());
     SaveSetting("TERRAVIO", "Extras", "Datenbankpfad", "/anderswo");
     EXPECT_EQ(GetSetting("TERRAVIO", "Extras", "Datenbankpfad"), "/anderswo");
+}
+
+// The settings file is written whole beside itself and renamed into place: a link to it stays a
+// link, and a file that cannot be written so is an error that leaves it as it was.
+TEST(Settings, FileIsWrittenWholeThroughALinkOrNotAtAll)
+{
+    TempWorkspace workspace;
+    const QString file =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("TERRAVIO"), QStringLiteral("TERRAVIO"))
+            .fileName();
+    QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath(QStringLiteral("TERRAVIO.ini"));
+    ASSERT_TRUE(QFile::rename(file, linked));
+    ASSERT_TRUE(QFile::link(linked, file));
+    SaveSetting("TERRAVIO", "Extras", "Datenbankpfad", "/anderswo");
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), linked);
+    QFile written(linked);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("/anderswo"));
+
+    const FolderTakingNoNewFile noNewFile(elsewhere.path());
+    if (!noNewFile.refuses())
+        GTEST_SKIP() << "no folder here can refuse new files";
+    EXPECT_EQ(errorNumberOf([] { SaveSetting("TERRAVIO", "Extras", "Datenbankpfad", "/nirgends"); }),
+              err::PermissionDenied);
+    QFile kept(linked);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("/anderswo"));
 }
 
 TEST(Environment, TestsChooseTheProgramFolderAndLogin)

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "support/CopyWriters.h"
 #include "support/ErrorNumber.h"
+#include "support/FileContents.h"
 #include "support/RefusedLocks.h"
 
 #include <QDir>
@@ -17,23 +18,6 @@
 #include <unistd.h>
 
 using namespace platform;
-
-namespace {
-
-QByteArray contentsOf(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(contents), contents.size());
-}
-
-} // namespace
 
 TEST(TemporaryCopies, CopyIsMadeWhereTheFileSystemRefusesLocks)
 {
@@ -118,4 +102,21 @@ TEST(TemporaryCopies, FilesNamedLikeNoCopyStay)
     fs::DeleteAbandonedCopies(target);
     for (const QString& name : others)
         EXPECT_TRUE(QFile::exists(dir.path() + u'/' + name)) << name.toStdString();
+}
+
+// Brackets, asterisks and question marks in a file's name are its own letters, not patterns; a
+// name too long for the copy's is shortened, and its leftover is still found.
+TEST(TemporaryCopies, LeftoverOfAnyFileNameGoesWhenItsWriterIsGone)
+{
+    for (const QString& name :
+         {QStringLiteral("bericht[1].pdf"), QStringLiteral("a*b?.pdf"), QString(250, u'b') + QStringLiteral(".pdf")}) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir dir;
+        const QString target = dir.filePath(name);
+        writeFile(target, "the user's file");
+        const QString leftover = fs::temporaryCopyName(target, fs::machineName(), idOfAnEndedProcess());
+        writeFile(leftover, "half a copy");
+        fs::DeleteAbandonedCopies(target);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
 }

@@ -7,6 +7,7 @@
 #include "shell/StatusPanel.h"
 #include "shell/mdiAUTOSTART.h"
 #include "support/CaseName.h"
+#include "support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -138,6 +139,32 @@ INSTANTIATE_TEST_SUITE_P(
             "into the project folder", QStringLiteral("../x"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")},
         NameCase{"with a backslash", QStringLiteral("a\\b"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")}),
     CaseName());
+
+// A picture saved over another is written whole beside it first: a disk without room for it
+// leaves the older picture as it was, and the box says why.
+TEST_F(PagePictures, ScreenPictureWithoutRoomLeavesThePictureItWouldReplace)
+{
+    showSinglePage();
+    ASSERT_TRUE(QDir().mkpath(pictureFolder()));
+    const QString file = pictureFolder() + QStringLiteral("/A-1.bmp");
+    {
+        QFile older(file);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older picture");
+    }
+    expectNameBox(QStringLiteral("A-1"), QStringLiteral("A-1"));
+    dialogs.expectMessage(QStringLiteral("VB-Error: 61\nDatenträger voll: ") + file, QStringLiteral("Kopie"),
+                          Buttons::OKCancel, Answer::OK);
+    {
+        const FileSizeLimit full(4096);
+        clickPanel(12);
+    }
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(picturesSaved(), QStringList({QStringLiteral("A-1.bmp")}));
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an older picture"));
+}
 
 TEST_F(PagePictures, ScreenPictureWithoutAnActiveRecordProposesTheEmptyRecordPanel)
 {

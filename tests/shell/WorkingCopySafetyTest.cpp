@@ -17,11 +17,13 @@
 #include "support/FullFolder.h"
 #include "support/LocaleScope.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
@@ -427,6 +429,26 @@ TEST_F(WorkingCopySafety, UnsavedWorkStaysReachableWhenTheProjectFileIsDamaged)
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(checksumOf(aside.front()), damaged);
     }
+}
+
+// A project file reached through a link: the damaged file it leads to is set aside beside itself,
+// and the copy that takes its place lands there through the link, which stays.
+TEST_F(WorkingCopySafety, DamagedProjectFileBehindALinkIsSetAsideBesideItself)
+{
+    leaveWorkingCopy(files);
+    QTemporaryDir filed;
+    const QString file = filed.filePath(QStringLiteral("SONDRU.mdb"));
+    ASSERT_TRUE(QFile::rename(files.projectDatabase(), file));
+    ASSERT_TRUE(QFile::link(file, files.projectDatabase()));
+    replaceByText(file);
+    const QByteArray damaged = checksumOf(file);
+
+    shell::copyDatabaseSettingTargetAside(files.workingCopy(), files.projectDatabase(), QDateTime::currentDateTime());
+    EXPECT_EQ(QFileInfo(files.projectDatabase()).symLinkTarget(), file);
+    EXPECT_EQ(integrity(file), QStringLiteral("ok"));
+    const QStringList aside = setAsideIn(filed.path());
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(checksumOf(aside.front()), damaged);
 }
 
 // No to the question makes the working copy from the project file, which must serve: a damaged
