@@ -90,7 +90,7 @@ TEST_F(InputFormLoad, EveryCaptionShowsWholeInBothLanguages)
 {
     for (int16_t sprache : {3, 1}) {
         ws.sprache = sprache;
-        const QStringList cut = cutCaptions(loadForm());
+        const QStringList cut = cutCaptionsAndPictures(loadForm());
         EXPECT_TRUE(cut.isEmpty()) << sprache << ": " << cut.join(u'\n').toStdString();
     }
 }

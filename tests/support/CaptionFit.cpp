@@ -103,6 +103,29 @@ QStringList cutCaptions(const QWidget& window)
     return cut;
 }
 
+QStringList picturesOutside(const QWidget& window)
+{
+    QStringList outside;
+    const QRect client = window.rect();
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->pixmap().isNull())
+            continue;
+        const QRect place(label->mapTo(&window, QPoint(0, 0)), label->size());
+        if (!client.contains(place))
+            outside << QStringLiteral("%1: picture at (%2, %3, %4, %5) px, window %6 x %7 px")
+                           .arg(label->objectName())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(client.width())
+                           .arg(client.height());
+    }
+    return outside;
+}
+
+QStringList cutCaptionsAndPictures(const QWidget& window) { return cutCaptions(window) + picturesOutside(window); }
+
 namespace {
 
 constexpr double TwipsPerMm = 56.7;
