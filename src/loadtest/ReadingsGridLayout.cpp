@@ -36,6 +36,11 @@ ReadingsGridLayout readingsGridLayout(bool threeGauges)
     static const std::vector<std::optional<QString>> formats{"#0",    "dd/mm/yy", "hh:mm:ss", "#0.00",
                                                              "#0.00", "#0.00",    "#0.00",    "#0.00"};
     static const std::vector<int16_t> alignments{Centred, Right, Right, Right, Right, Right, Right, Right};
+    // 15 mm, except where a caption needs more in the grid's Arial 10 with half a blank on either
+    // side: "[TT.MM.JJ]", "[hh:mm:ss]" and the gauges. A gauge ends the grid in either layout, and
+    // the captions start a millimetre into their picture, which ends with the columns: the last
+    // caption has two millimetres less room than its column. The three gauges keep one width.
+    static const std::vector<double> widthsMm{15, 18, 18, 15, 15, 18, 18, 18};
 
     ReadingsGridLayout layout;
     layout.captionLine1 = firstColumns(line1, threeGauges);
@@ -43,7 +48,7 @@ ReadingsGridLayout readingsGridLayout(bool threeGauges)
     layout.kinds = firstColumns(kinds, threeGauges);
     layout.formats = firstColumns(formats, threeGauges);
     layout.alignments = firstColumns(alignments, threeGauges);
-    layout.widthsMm.assign(layout.kinds.size(), 15.0);
+    layout.widthsMm = firstColumns(widthsMm, threeGauges);
     layout.toolTips = QStringList(layout.captionLine1.size(), QString());
     return layout;
 }

@@ -14,8 +14,8 @@ struct PageKeyCommand {
     bool operator==(const PageKeyCommand&) const = default;
 };
 
-// Esc with any modifiers closes the pages, Alt+Q quits, Ctrl with A, C, P, S or W runs panel
-// 14, 12, 11, 10 or 13; further modifiers do not matter (see KEPT.md).
+// The command of a key on a result page, as COMMANDS.md ("Keys") lists them; further modifiers
+// do not matter (see KEPT.md).
 PageKeyCommand pageKeyCommand(int key, Qt::KeyboardModifiers modifiers);
 
 // Asks the main window for the key's command; false when the key has none.

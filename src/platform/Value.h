@@ -48,7 +48,12 @@ private:
         bool operator==(const NullTag&) const = default;
     };
     using Data = std::variant<std::monostate, NullTag, bool, int16_t, int32_t, float, double, DateTime, QString>;
-    explicit Value(Data d) : data_(std::move(d)) { }
+    // Built in place: a variant built first and then moved in makes GCC's optimiser warn of an
+    // uninitialised alternative where there is none.
+    template <class T>
+    Value(std::in_place_type_t<T> type, T value) : data_(type, std::move(value))
+    {
+    }
     Data data_;
 };
 

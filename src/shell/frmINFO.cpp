@@ -24,6 +24,8 @@ constexpr int addressTops[] = {90, 330, 560, 810, 1140, 1320, 1500, 1680};
 constexpr int infoTops[] = {2610, 2850, 3180, 3570, 3840, 4110, 4380};
 constexpr int textLeft = 1800;
 constexpr int fixedAddressWidth = 5000;
+constexpr double windowWidth = 8955;
+constexpr double logoWidth = 1950;
 
 } // namespace
 
@@ -32,7 +34,7 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     setObjectName(QStringLiteral("frmINFO"));
     setModal(true);
     setFont(platform::arialFont(8.25));
-    platform::setFixedTwipsSize(*this, 8955, 7290);
+    platform::setFixedTwipsSize(*this, windowWidth, 7290);
     const auto at = [this](QWidget* w, int left, int top) {
         w->move(twipsToPixels(left, *this), twipsToPixels(top, *this));
     };
@@ -54,8 +56,9 @@ frmINFO::frmINFO(QWidget* owner, const mdiAUTOSTART& startPage) : QDialog(owner)
     }
     setTwipsGeometry(*shell::pictureLabel(this, QStringLiteral("imgLOGO"), shell::StartPagePictures::logo()),
                      QRectF(510, 540, 480, 480));
+    // The large logo keeps its size and ends at the window's right edge instead of running past it.
     setTwipsGeometry(*shell::pictureLabel(this, QStringLiteral("imgVELOR"), shell::StartPagePictures::logo()),
-                     QRectF(7050, 0, 1950, 1890));
+                     QRectF(windowWidth - logoWidth, 0, logoWidth, 1890));
 
     cmdSCHLIESSEN_ = new QPushButton(QStringLiteral("Schließen"), this);
     cmdSCHLIESSEN_->setObjectName(QStringLiteral("cmdSCHLIESSEN"));

@@ -5,9 +5,13 @@
 #include "platform/ErrorTrap.h"
 #include "shell/MainMenu.h"
 
+#include <QScopeGuard>
+
 void frmMAIN::mnuEXPIMP_Click()
 {
     setRecordMenusEnabled(false);
+    // The menus come back however the command ends, a failure that leaves it included.
+    const auto enableMenus = qScopeGuard([this] { setRecordMenusEnabled(true); });
     {
         frmEXPIMP dialog(this);
         dialog.Form_Load();
@@ -17,7 +21,6 @@ void frmMAIN::mnuEXPIMP_Click()
     // marks the project changed as well.
     if (tag_ == QLatin1String("OK"))
         project_.setChanged(true);
-    setRecordMenusEnabled(true);
 }
 
 void frmMAIN::mnuEXPINF_Click()

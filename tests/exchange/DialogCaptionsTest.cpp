@@ -45,7 +45,7 @@ class DialogCaptions : public ExchangeFixture, public testing::WithParamInterfac
 TEST_P(DialogCaptions, EveryCaptionShowsWhole)
 {
     workspace.sprache = GetParam().sprache;
-    const QStringList cut = cutCaptions(*GetParam().open());
+    const QStringList cut = cutCaptionsAndPictures(*GetParam().open());
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 

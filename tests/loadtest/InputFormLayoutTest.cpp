@@ -90,7 +90,7 @@ TEST_F(InputFormLoad, EveryCaptionShowsWholeInBothLanguages)
 {
     for (int16_t sprache : {3, 1}) {
         ws.sprache = sprache;
-        const QStringList cut = cutCaptions(loadForm());
+        const QStringList cut = cutCaptionsAndPictures(loadForm());
         EXPECT_TRUE(cut.isEmpty()) << sprache << ": " << cut.join(u'\n').toStdString();
     }
 }
@@ -126,15 +126,20 @@ TEST_P(GaugeLayout, TheGaugeOptionLaysOutTheReadingsGridAndEnablesItsFields)
     EXPECT_EQ(engine.ELSTYP(), kinds);
     EXPECT_EQ(engine.EDET(), 3);
     EXPECT_EQ(grid().FixedCols(), 1);
-    for (int c = 0; c < columns; ++c)
-        EXPECT_EQ(grid().ColWidth(c), 850) << c;
+    // 15 mm, and 18 mm where a caption needs it.
+    const std::vector<int> widths{850, 1021, 1021, 850, 850, 1021, 1021, 1021};
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        EXPECT_EQ(grid().ColWidth(c), widths.at(c)) << c;
+        total += widths.at(c);
+    }
     EXPECT_EQ(grid().ColAlignment(0), platform::FlexGrid::AlignCenterCenter);
     EXPECT_EQ(grid().ColAlignment(columns - 1), platform::FlexGrid::AlignRightCenter);
     EXPECT_EQ(grid().Font().family(), "Arial");
     EXPECT_EQ(grid().Font().pointSize(), 10);
     EXPECT_EQ(cellEditor().font().pointSize(), 10);
     form->SSTab().setCurrentIndex(1);
-    EXPECT_EQ(form->picFLX(0).Width(), columns * 850);
+    EXPECT_EQ(form->picFLX(0).Width(), total);
     EXPECT_GT(grid().RowHeight(0), grid().RowHeight(1));
 
     EXPECT_TRUE(form->SSTab().isTabEnabled(1));
@@ -142,6 +147,19 @@ TEST_P(GaugeLayout, TheGaugeOptionLaysOutTheReadingsGridAndEnablesItsFields)
     EXPECT_EQ(form->txtUAB().isEnabled(), !oneGauge);
     EXPECT_TRUE(showsWindowBackground(oneGauge ? form->txtA1A2() : form->txtUAB()));
     EXPECT_TRUE(showsButtonFace(oneGauge ? form->txtUAB() : form->txtA1A2()));
+}
+
+// Both caption lines of every column show whole over their column, apart from their neighbours'.
+TEST_P(GaugeLayout, TheHeaderCaptionsShowWholeOverTheirColumns)
+{
+    ws.sprache = GetParam().sprache;
+    loadForm();
+    typeIdentifier("P1");
+    chooseGauges(GetParam().gauges);
+    form->SSTab().setCurrentIndex(1);
+    const clsFLX& engine = form->FLX(0);
+    const QStringList cut = cutColumnCaptions(grid(), form->picFLX(0), engine.ELST1(), engine.ELST2());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 const QStringList oneGaugeCaptions{"Lfd.", "Datum", "Uhrzeit", "q{t,1}m", "{g,1}Dt", "Meßuhr 1"};

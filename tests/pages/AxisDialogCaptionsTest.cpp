@@ -44,7 +44,7 @@ protected:
 // in the fonts the program ships.
 TEST_P(AxisDialogCaptions, EveryCaptionShowsWhole)
 {
-    const QStringList cut = cutCaptions(*GetParam().open());
+    const QStringList cut = cutCaptionsAndPictures(*GetParam().open());
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 

@@ -127,7 +127,7 @@ TEST_F(PageSettingsDialog, EveryCaptionShowsWholeInBothLanguages)
     for (int16_t sprache : {3, 1}) {
         workspace.sprache = sprache;
         frmKONTEXT& dialog = opened();
-        EXPECT_EQ(cutCaptions(dialog), QStringList()) << sprache;
+        EXPECT_EQ(cutCaptionsAndPictures(dialog), QStringList()) << sprache;
         dialog.cmdABBRECHEN().click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(frmKONTEXT::isLoaded());

@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "support/ErrorNumber.h"
+#include "support/FakeWorkspace.h"
 #include "support/FolderTakingNoNewFile.h"
 #include "support/TempWorkspace.h"
 
@@ -100,6 +101,19 @@ TEST(Project, DevelopmentRunsAreRecognisedByTheirFolderInAnyCase)
     EXPECT_EQ(errorNumberOf([] { project(); }), err::ObjectNotSet);
     setMainWindow(nullptr);
     EXPECT_EQ(errorNumberOf([] { mainWindow(); }), err::ObjectNotSet);
+}
+
+// A test that installs its own stand-ins inside a fixture's must leave the fixture's in place.
+TEST(Fakes, AWorkspaceInsideAnotherHandsBackTheOuterOnesServicesWhenItEnds)
+{
+    FakeWorkspace outer;
+    {
+        FakeWorkspace inner;
+        EXPECT_EQ(&project(), static_cast<Project*>(&inner));
+        EXPECT_EQ(&mainWindow(), static_cast<MainWindowServices*>(&inner));
+    }
+    EXPECT_EQ(&project(), static_cast<Project*>(&outer));
+    EXPECT_EQ(&mainWindow(), static_cast<MainWindowServices*>(&outer));
 }
 
 TEST(FileSystem, CopiesWholeFilesAndReportsMissingOnes)

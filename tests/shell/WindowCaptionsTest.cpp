@@ -28,7 +28,7 @@ QStringList selectionDialog(frmMAIN& main)
     main.setTag(QStringLiteral("O"));
     frmAUSWAHL dialog(&main);
     dialog.Form_Load();
-    return cutCaptions(dialog);
+    return cutCaptionsAndPictures(dialog);
 }
 
 QStringList pageChoice(frmMAIN& main)
@@ -36,17 +36,17 @@ QStringList pageChoice(frmMAIN& main)
     const QMdiArea pages;
     frmANZEIGEN dialog(&main, pages);
     dialog.Form_Load();
-    return cutCaptions(dialog);
+    return cutCaptionsAndPictures(dialog);
 }
 
 QStringList infoBox(frmMAIN& main)
 {
     frmINFO info(&main, *main.startPage());
     info.Form_Load();
-    return cutCaptions(info);
+    return cutCaptionsAndPictures(info);
 }
 
-QStringList startPage(frmMAIN& main) { return cutCaptions(*main.startPage()); }
+QStringList startPage(frmMAIN& main) { return cutCaptionsAndPictures(*main.startPage()); }
 
 const WindowCase shellWindows[] = {
     {"selection in German", 3, selectionDialog}, {"selection in English", 1, selectionDialog},

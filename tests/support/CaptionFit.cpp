@@ -1,11 +1,17 @@
 #include "support/CaptionFit.h"
 
+#include "platform/FlexGrid.h"
+#include "platform/ScreenSurface.h"
+#include "platform/Twips.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -93,6 +99,74 @@ QStringList cutCaptions(const QWidget& window)
                        .arg(control->objectName(), caption)
                        .arg(needed)
                        .arg(room);
+    }
+    return cut;
+}
+
+QStringList picturesOutside(const QWidget& window)
+{
+    QStringList outside;
+    const QRect client = window.rect();
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->pixmap().isNull())
+            continue;
+        const QRect place(label->mapTo(&window, QPoint(0, 0)), label->size());
+        if (!client.contains(place))
+            outside << QStringLiteral("%1: picture at (%2, %3, %4, %5) px, window %6 x %7 px")
+                           .arg(label->objectName())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(client.width())
+                           .arg(client.height());
+    }
+    return outside;
+}
+
+QStringList cutCaptionsAndPictures(const QWidget& window) { return cutCaptions(window) + picturesOutside(window); }
+
+namespace {
+
+constexpr double TwipsPerMm = 56.7;
+
+// A caption as the grid shows it: the mark-up's group codes are not drawn.
+QString shownCaption(const QString& caption)
+{
+    static const QRegularExpression group(QStringLiteral("\\{[^}]*\\}"));
+    return QString(caption).remove(group);
+}
+
+} // namespace
+
+QStringList cutColumnCaptions(const platform::FlexGrid& grid, const platform::ScreenSurface& picture,
+                              const QStringList& line1, const std::optional<QStringList>& line2)
+{
+    const QFontMetricsF metrics(grid.font(), &picture);
+    const double twipsPerPixel = platform::pixelsToTwips(1000, picture) / 1000;
+    const auto twipsOf = [&](const QString& text) { return metrics.horizontalAdvance(text) * twipsPerPixel; };
+    const double blank = twipsOf(QStringLiteral(" "));
+    QStringList cut;
+    double left = TwipsPerMm;
+    for (int c = 0; c < grid.Cols() && c < line1.size(); ++c) {
+        if (!grid.ColIsVisible(c))
+            continue;
+        const double width = grid.ColWidth(c);
+        const double centre = left + width / 2;
+        const double room = std::min(width, 2 * (picture.Width() - centre));
+        QStringList lines{line1.at(c)};
+        if (line2 && c < line2->size())
+            lines << line2->at(c);
+        for (const QString& caption : lines) {
+            const double needed = twipsOf(shownCaption(caption)) + blank;
+            if (needed > room)
+                cut << QStringLiteral("column %1 \"%2\": needs %3 twips, has %4 twips")
+                           .arg(c)
+                           .arg(caption)
+                           .arg(std::lround(needed))
+                           .arg(std::lround(room));
+        }
+        left += width;
     }
     return cut;
 }

@@ -5,7 +5,7 @@ FakeMainWindow::FakeMainWindow()
     QObject::connect(&requests_, &platform::CommandRequests::panelRequested,
                      [this](int panel) { clickedPanels.push_back(panel); });
     QObject::connect(&requests_, &platform::CommandRequests::quitRequested, [this] { ++quitCalls; });
-    platform::setMainWindow(this);
+    previous_ = platform::setMainWindow(this);
 }
 
-FakeMainWindow::~FakeMainWindow() { platform::setMainWindow(nullptr); }
+FakeMainWindow::~FakeMainWindow() { platform::setMainWindow(previous_); }

@@ -11,7 +11,8 @@
 
 // The main window as the windows below it see it: its progress bar, panels, active form, dialog
 // channel, client area and guard, each a value the test can set or read. The commands the lower
-// windows request are recorded, not run. Installed for its lifetime.
+// windows request are recorded, not run. Installed for its lifetime; the services installed before
+// it come back when it ends.
 class FakeMainWindow : public platform::MainWindowServices {
 public:
     FakeMainWindow();
@@ -46,4 +47,5 @@ public:
 
 private:
     platform::CommandRequests requests_;
+    platform::MainWindowServices* previous_ = nullptr;
 };

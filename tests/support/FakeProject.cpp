@@ -10,7 +10,7 @@ FakeProject::FakeProject()
     platform::fs::CopyFile(files_.projectDatabase(), files_.workingCopy());
     cnnX_.Open(files_.workingCopy());
     presets_.Open(files_.databaseFolder() + QStringLiteral("/VORGABE.mdb"));
-    platform::setProject(this);
+    previous_ = platform::setProject(this);
 }
 
-FakeProject::~FakeProject() { platform::setProject(nullptr); }
+FakeProject::~FakeProject() { platform::setProject(previous_); }

@@ -5,8 +5,8 @@
 #include "support/TempWorkspace.h"
 
 // The project as the lower layers see it, over a temporary workspace: cnnX is open on a working
-// copy of the project database, cnnX_V on the presets database. Installed for its lifetime; every
-// value can be set by the test.
+// copy of the project database, cnnX_V on the presets database. Installed for its lifetime, the
+// project installed before it coming back when it ends; every value can be set by the test.
 class FakeProject : public platform::Project {
 public:
     FakeProject();
@@ -43,4 +43,5 @@ private:
     TempWorkspace files_;
     platform::Connection cnnX_;
     platform::Connection presets_;
+    platform::Project* previous_ = nullptr;
 };
