@@ -35,6 +35,7 @@ public:
     // Draws a segment at an angle: text, angle in degrees, position, whole font size, font name.
     using RotatedPrinter = std::function<void(const QString&, int16_t, float, float, int, const QString&)>;
 
+    // The fonts stay the caller's: a renderer lives for one text or one table, they for the figure.
     MarkupRenderer(platform::DrawingSurface& surface, const FontTable& fonts, MarkupOptions options,
                    RotatedPrinter rotated = {});
 
@@ -58,7 +59,7 @@ private:
     float offsetOf(const MarkupRun& run);
 
     platform::DrawingSurface& surface_;
-    FontTable fonts_;
+    const FontTable& fonts_;
     MarkupOptions options_;
     RotatedPrinter rotated_;
 };
