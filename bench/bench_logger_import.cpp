@@ -1,5 +1,6 @@
 // Importing a logger file into the readings grid, a line for each of the reading counts, beside
-// reading and splitting the same file into its fields with no grid at all.
+// reading and splitting the same file into its fields with no grid at all. Memory let go stays
+// with the process on both sides, and each reports the page faults of an iteration.
 
 #include "BenchRun.h"
 #include "BenchSupport.h"
@@ -13,9 +14,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <map>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -46,6 +50,16 @@ void writeLineLayout(FakeWorkspace& workspace)
 }
 
 std::map<int, QString> loggerFiles; // by line count
+
+// The heap keeps what is freed: otherwise the side whose frees happen to shrink the heap pays
+// the kernel for the pages again in its next iteration, the import (whose grid is emptied
+// between iterations) at one line count, the yardstick (which frees all it read) at another.
+const bench::SetUp fairHeap([] {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    return std::shared_ptr<void>();
+});
+
 const bench::WorkspaceSetUp setUp(writeLineLayout);
 
 // The logger files in a folder of their own, removed when the runs have ended.
@@ -59,6 +73,20 @@ const bench::SetUp fileSetUp([] {
 });
 
 int lineCount(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The page faults per iteration since `before`, as a counter of the benchmark.
+void reportFaults(benchmark::State& state, long before)
+{
+    state.counters["faults"] =
+        double(minorFaults() - before) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
 
 // The readings grid of the input form, shown with its painting held.
 struct ReadingsForm {
@@ -82,6 +110,7 @@ struct ReadingsForm {
 void BM_Import(benchmark::State& state)
 {
     ReadingsForm readings;
+    const long faults = minorFaults();
     for (auto _ : state) {
         state.PauseTiming();
         readings.grid.setRows(2);
@@ -94,6 +123,7 @@ void BM_Import(benchmark::State& state)
         if (!imported)
             state.SkipWithError("the import failed");
     }
+    reportFaults(state, faults);
     state.SetItemsProcessed(state.iterations() * lineCount(state));
 }
 BENCHMARK(BM_Import)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);
@@ -101,6 +131,7 @@ BENCHMARK(BM_Import)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecon
 // The least the import has to do: read the file and cut every line into its fields.
 void BM_ReadAndSplit(benchmark::State& state)
 {
+    const long faults = minorFaults();
     for (auto _ : state) {
         const bench::CountedSection yardstick("yardstick");
         QFile file(loggerFiles[lineCount(state)]);
@@ -112,6 +143,7 @@ void BM_ReadAndSplit(benchmark::State& state)
             fields.push_back(line.split(u'\t'));
         benchmark::DoNotOptimize(fields.data());
     }
+    reportFaults(state, faults);
     state.SetItemsProcessed(state.iterations() * lineCount(state));
 }
 BENCHMARK(BM_ReadAndSplit)->Apply(bench::atReadingCounts)->Unit(benchmark::kMillisecond);

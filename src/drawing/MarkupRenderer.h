@@ -36,6 +36,7 @@ public:
     // answers the segment's length along its baseline as printed.
     using RotatedPrinter = std::function<float(const QString&, int16_t, float, float, int, const QString&)>;
 
+    // The fonts stay the caller's: a renderer lives for one text or one table, they for the figure.
     MarkupRenderer(platform::DrawingSurface& surface, const FontTable& fonts, MarkupOptions options,
                    RotatedPrinter rotated = {});
 
@@ -59,7 +60,7 @@ private:
     float offsetOf(const MarkupRun& run);
 
     platform::DrawingSurface& surface_;
-    FontTable fonts_;
+    const FontTable& fonts_;
     MarkupOptions options_;
     RotatedPrinter rotated_;
 };

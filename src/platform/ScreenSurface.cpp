@@ -98,8 +98,14 @@ const QImage& ScreenSurface::image()
 void ScreenSurface::paintEvent(QPaintEvent* event)
 {
     ensureImage();
+    // Each rectangle is copied on its own: drawn through the whole region at once, a region with
+    // holes (a page around its pictures) is filled line by line, which the toolkit hands to its
+    // thread pool, a wake-up of other threads for every few lines.
     QPainter onScreen(this);
-    onScreen.drawImage(event->rect(), image_, event->rect());
+    for (const QRect& part : event->region()) {
+        onScreen.setClipRect(part);
+        onScreen.drawImage(part.topLeft(), image_, part);
+    }
 }
 
 } // namespace platform

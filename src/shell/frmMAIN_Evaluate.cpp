@@ -2,6 +2,7 @@
 // and the two commands that show the single-test page of the one active record.
 #include "shell/frmMAIN.h"
 
+#include "data/WriteBatch.h"
 #include "loadtest/clsBERECHNEN.h"
 #include "pages/single/mdiSEITE1.h"
 #include "platform/BusyCursor.h"
@@ -129,18 +130,24 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
             active.Close();
         });
         trap.step([&] { results.Open(resultRowQuery, project_.cnnX(), {Value::fromInt32(id)}); });
-        trap.step([&] {
-            if (!results.eof()) {
-                results.MoveFirst();
-                results.Delete();
-            }
-        });
-        trap.step([&] {
-            results.AddNew();
-            results.Fields(QStringLiteral("ID")) = Value::fromInt32(id);
-            results.Fields(QStringLiteral("BONEU")) = Value::fromBool(true);
-            results.Update();
-        });
+        {
+            // The old row goes and the new one comes in one write of the file; a step the user
+            // leaves keeps what the steps before it wrote, as it would row by row.
+            data::WriteBatch replacement(&project_.cnnX());
+            trap.step([&] {
+                if (!results.eof()) {
+                    results.MoveFirst();
+                    results.Delete();
+                }
+            });
+            trap.step([&] {
+                results.AddNew();
+                results.Fields(QStringLiteral("ID")) = Value::fromInt32(id);
+                results.Fields(QStringLiteral("BONEU")) = Value::fromBool(true);
+                results.Update();
+            });
+            trap.step([&] { replacement.commit(); });
+        }
         trap.step([] { doEvents(); });
         const BusyCursor busy;
         std::optional<clsBERECHNEN> evaluation;

@@ -9,6 +9,7 @@
 
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using platform::DrawingSurface;
@@ -153,6 +154,30 @@ TEST(ScreenSurfaceTest, ClearsToTheBackgroundColourAtTheSizeItIsDrawnAt)
     box.Cls();
     EXPECT_EQ(box.image().pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(box.CurrentX(), 0);
+}
+
+// A picture box shows what it holds pixel for pixel, also around a child window lying on it (a
+// page around its pictures), where it paints a region with a hole.
+TEST(ScreenSurfaceTest, ShowsItsPictureAroundAChildWindow)
+{
+    platform::ScreenSurface page;
+    page.setTwipsSize(3000, 3000);
+    page.setScaleMode(DrawingSurface::Pixels);
+    for (int i = 0; i < 200; i += 7)
+        page.Line(float(i), 0, 0, float(i), 0x0000FF * (i % 3) + 0x00FF00 * (i % 2));
+    QWidget child(&page);
+    child.setGeometry(40, 60, 50, 70);
+    child.setAutoFillBackground(true);
+    page.show();
+
+    const QImage shown = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage held = page.image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), held.size());
+    int differing = 0;
+    for (int y = 0; y < held.height(); ++y)
+        for (int x = 0; x < held.width(); ++x)
+            differing += !child.geometry().contains(x, y) && shown.pixel(x, y) != held.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 // Widths are measured once per font and text; a text measured in one font is measured anew in

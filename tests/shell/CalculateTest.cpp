@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 namespace {
 
@@ -40,6 +41,36 @@ protected:
         return rows(QStringLiteral("SELECT [ID],[BONEU],ROUND([EV1],3),ROUND([EV2],3) FROM [A1] ORDER BY [ID]"));
     }
     QStringList figureRows() { return rows(QStringLiteral("SELECT [ID],[IDOBJEKT] FROM [G0] ORDER BY [IDOBJEKT]")); }
+
+    // The rows as the engine holds them: each value's storage class and, for a number, the
+    // digits that tell it from every other double.
+    std::string storedExactly(const QString& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(main().project().cnnX().handle(), sql.toUtf8().constData(), -1, &statement, nullptr);
+        QStringList stored;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList values;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER:
+                    values << QStringLiteral("i%1").arg(sqlite3_column_int64(statement, c));
+                    break;
+                case SQLITE_FLOAT:
+                    values << QStringLiteral("r") + QString::number(sqlite3_column_double(statement, c), 'g', 17);
+                    break;
+                case SQLITE_NULL:
+                    values << QStringLiteral("null");
+                    break;
+                default:
+                    values << QStringLiteral("t") + QString::fromUtf8(sqlite3_column_text(statement, c));
+                }
+            }
+            stored << values.join(u' ');
+        }
+        sqlite3_finalize(statement);
+        return stored.join(u'\n').toStdString();
+    }
 
     // The page situation of a single-test page: the page active, the page panels raised, the
     // File menu disabled and the project changed.
@@ -78,6 +109,27 @@ TEST_F(Calculate, FirstEvaluatesShowsThePageAndMarksTheResultsValid)
     EXPECT_EQ(log->entries.join(u','),
               (QStringList{"shown"} + evaluationProgress + pageProgress + pageShown + completion).join(u','));
     EXPECT_EQ(offeredEntries(), (QStringList{"mnuBERECHNEN", "mnuNEUBERECHNEN"}));
+}
+
+// What Calculate First stores, value for value as the engine keeps it: a faster road must store
+// the same.
+TEST_F(Calculate, FirstStoresTheResultsExactly)
+{
+    insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
+    addResults(1, false);
+
+    ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+
+    EXPECT_EQ(storedExactly(QStringLiteral("SELECT [ID],[BONEU],[EV1],[KS1],[EV2],[KS2],[EV21],[KMAX] FROM [A1]")),
+              "i1 i0 i45 i200 r224.99993896484375 r999.999755859375 r4.9999985694885254 i0");
+    EXPECT_EQ(storedExactly(QStringLiteral("SELECT [ID],[I1],[LST],[NRBE],[Q],[S],[KM] FROM [A2] ORDER BY [ID],[I1]")),
+              "i1 i0 i0 i0 r0.0099999997764825821 i0 i0\n"
+              "i1 i1 i1 i0 r0.10000000149011612 r0.5 r0.14999999105930328\n"
+              "i1 i2 i2 i0 r0.20000000298023224 i1 r0.099999964237213135\n"
+              "i1 i3 i3 i1 r0.10000000149011612 r0.89999997615814209 r-0.0099999904632568359\n"
+              "i1 i4 i4 i1 r0.0099999997764825821 r0.60000002384185791 r-0.019999980926513672\n"
+              "i1 i5 i5 i2 r0.10000000149011612 r0.69999998807907104 r0.0099999904632568359\n"
+              "i1 i6 i6 i2 r0.20000000298023224 r0.80000001192092896 r0.010000050067901611");
 }
 
 TEST_F(Calculate, FirstWhoseEvaluationStopsLeavesTheResultsOutdatedAndNoPage)
