@@ -1,16 +1,24 @@
-// A project database that another program reads or writes is in use: the start says so and
-// ends, touching nothing, and the other program's write ends whole. Nothing here may wait on the
-// other program's lock: the tests run with a timeout well below the database engine's own wait
-// (CMakeLists.txt).
+// A project database that another program reads or writes, or that one of this program's
+// exchange dialogs keeps open, is in use: the start says so and ends, touching nothing; Save and
+// compaction refuse with error 70 and keep the working copy and the changed flag; the other
+// program's write ends whole. Nothing here may wait on the other program's lock: the tests run
+// with a timeout well below the database engine's own wait (CMakeLists.txt).
 #include "ShellFixture.h"
 
+#include "exchange/FolderList.h"
+#include "exchange/frmEXPIMP.h"
 #include "platform/FileSystem.h"
+#include "schema/DatabaseSchema.h"
+#include "shell/DatabaseFiles.h"
 #include "support/ForeignTransaction.h"
 #include "support/LocaleScope.h"
 #include "support/QStringPrinting.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <functional>
 
 using platform::Answer;
 using platform::Buttons;
@@ -35,6 +43,11 @@ QString projectInUseMessage(int sprache, const QString& project)
                         : QStringLiteral("Die Projektdatenbank ") + project
             + QStringLiteral(" wird gerade von einem anderen Programm verwendet!\n"
                              "SONDRU kann erst gestartet werden, wenn sie frei ist.");
+}
+
+QString inUseError(const QString& file)
+{
+    return QStringLiteral("VB-Error: 70\nDie Datenbankdatei wird gerade verwendet: ") + file;
 }
 
 } // namespace
@@ -91,4 +104,96 @@ TEST_F(ProjectInUse, StartSaysSoAndEndsTouchingNothingAndALaterStartWorks)
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(foreignRecordsIn(local.workingCopy()), c.interrupted ? 0 : 1);
     }
+}
+
+TEST_F(ProjectInUse, SaveIsRefusedWithError70KeepingTheWorkingCopyAndTheChangedFlag)
+{
+    ASSERT_TRUE(start());
+    changeWorkingCopy(main());
+    const QString project = files.projectDatabase();
+    const QByteArray workingCopy = checksumOf(files.workingCopy());
+    {
+        ForeignTransaction other(project, foreignRecord("BEGIN IMMEDIATE"));
+        ASSERT_EQ(other.answer(), QStringLiteral("begun"));
+        dialogs.expectMessage(inUseError(project), QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
+        EXPECT_FALSE(main().mnuSPEICHERN_Click());
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_TRUE(main().project().changed());
+        EXPECT_EQ(checksumOf(files.workingCopy()), workingCopy);
+        EXPECT_TRUE(QFile::exists(shell::journalOf(project)));
+        EXPECT_EQ(other.commit(), QStringLiteral("committed"));
+        EXPECT_EQ(foreignRecordsIn(project), 1);
+    }
+    EXPECT_TRUE(main().mnuSPEICHERN_Click());
+    EXPECT_FALSE(main().project().changed());
+    EXPECT_EQ(recordsIn(project), 1);
+}
+
+TEST_F(ProjectInUse, CompactionIsRefusedWithError70KeepingTheWorkingCopy)
+{
+    ASSERT_TRUE(start());
+    const QString workingCopy = files.workingCopy();
+    ForeignTransaction other(workingCopy, foreignRecord("BEGIN IMMEDIATE"));
+    ASSERT_EQ(other.answer(), QStringLiteral("begun"));
+    dialogs.expectMessage(inUseError(workingCopy), QStringLiteral("&Komprimieren"), Buttons::OKCancel, Answer::OK);
+    main().mnuKOMPRIMIEREN_Click();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(main().project().cnnX().isOpen());
+    EXPECT_TRUE(QFile::exists(shell::journalOf(workingCopy)));
+    EXPECT_EQ(other.commit(), QStringLiteral("committed"));
+    EXPECT_EQ(foreignRecordsIn(workingCopy), 1);
+    EXPECT_EQ(recordsIn(workingCopy), 1);
+}
+
+TEST_F(ProjectInUse, EveryRoadThatReplacesSetsAsideOrDeletesADatabaseRefusesOneInUse)
+{
+    const QString project = files.projectDatabase();
+    const QString source = files.root() + QStringLiteral("/source.mdb");
+    ASSERT_TRUE(QFile::copy(project, source));
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct {
+        const char* name;
+        std::function<void()> road;
+    } roads[] = {
+        {"copySoundDatabase",
+         [&] { shell::copySoundDatabase(source, project, schema::tablesOf(schema::Database::Project)); }},
+        {"copyDatabase", [&] { shell::copyDatabase(source, project); }},
+        {"copyDatabaseSettingTargetAside", [&] { shell::copyDatabaseSettingTargetAside(source, project, now); }},
+        {"replaceDatabase", [&] { shell::replaceDatabase(source, project); }},
+        {"setDatabaseAside", [&] { shell::setDatabaseAside(project, now); }},
+        {"deleteDatabase", [&] { shell::deleteDatabase(project); }},
+    };
+    int written = 0;
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        ForeignTransaction other(project, foreignRecord("BEGIN IMMEDIATE"));
+        ASSERT_EQ(other.answer(), QStringLiteral("begun"));
+        EXPECT_EQ(errorBox(road), inUseError(project));
+        EXPECT_TRUE(QFile::exists(source));
+        EXPECT_TRUE(QFile::exists(shell::journalOf(project)));
+        EXPECT_EQ(other.commit(), QStringLiteral("committed"));
+        EXPECT_EQ(foreignRecordsIn(project), ++written);
+    }
+    EXPECT_EQ(QDir(files.projectFolder()).entryList(QDir::Files), QStringList{QStringLiteral("SONDRU.mdb")});
+}
+
+// The copy dialog may open the current project's own file as the other project.
+TEST_F(ProjectInUse, SaveIsRefusedWhileTheCopyDialogHoldsTheProjectFile)
+{
+    ASSERT_TRUE(start());
+    changeWorkingCopy(main());
+    {
+        frmEXPIMP dialog(&main());
+        dialog.Form_Load();
+        dialog.dirEXP().setPath(files.projectFolder());
+        ASSERT_EQ(dialog.fraEXP().title(), QStringLiteral("Projekt PR0001"));
+        dialogs.expectMessage(inUseError(files.projectDatabase()), QStringLiteral("&Speichern"), Buttons::OKCancel,
+                              Answer::OK);
+        EXPECT_FALSE(main().mnuSPEICHERN_Click());
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_TRUE(main().project().changed());
+        EXPECT_EQ(recordsIn(files.projectDatabase()), 0);
+    }
+    EXPECT_TRUE(main().mnuSPEICHERN_Click());
+    EXPECT_EQ(recordsIn(files.projectDatabase()), 1);
 }
