@@ -76,10 +76,11 @@ constexpr std::array<NumberedDescription, 26> numbered{{
 constexpr Description otherError{"Application-defined or object-defined error",
                                  "Anwendungs- oder objektdefinierter Fehler"};
 
-constexpr std::array<Description, 3> faults{{
+constexpr std::array<Description, 4> faults{{
     {"The database file is damaged", "Die Datenbankdatei ist beschädigt"},
     {"The database is locked by another program", "Die Datenbank ist von einem anderen Programm gesperrt"},
     {"The database file is read-only", "Die Datenbankdatei ist schreibgeschützt"},
+    {"The database file is in use", "Die Datenbankdatei wird gerade verwendet"},
 }};
 
 } // namespace

@@ -10,8 +10,9 @@ namespace platform {
 // The description of a run-time error number.
 QString errorText(int number);
 
-// What the database engine found wrong with a database file, beyond a statement it refused.
-enum class DatabaseFault { Damaged, Locked, ReadOnly };
+// What the database engine found wrong with a database file, beyond a statement it refused; or
+// that the file is in use, so that this program may not replace it (DatabaseInUse.h).
+enum class DatabaseFault { Damaged, Locked, ReadOnly, InUse };
 
 QString databaseFaultText(DatabaseFault fault);
 

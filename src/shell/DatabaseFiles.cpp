@@ -1,6 +1,7 @@
 #include "shell/DatabaseFiles.h"
 
 #include "platform/Connection.h"
+#include "platform/DatabaseInUse.h"
 #include "platform/ErrorTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
@@ -125,6 +126,7 @@ QString journalOf(const QString& database) { return database + QStringLiteral("-
 
 bool copySoundDatabase(const QString& source, const QString& target, const QMap<QString, QStringList>& tables)
 {
+    const fs::DatabaseHold held(target);
     Connection reader;
     try {
         reader.Open(source);
@@ -138,6 +140,7 @@ bool copySoundDatabase(const QString& source, const QString& target, const QMap<
 
 void copyDatabase(const QString& source, const QString& target)
 {
+    const fs::DatabaseHold held(target);
     Connection reader;
     reader.Open(source);
     // Worded as the refusal to open a damaged file is; fail() would put a second description,
@@ -148,6 +151,7 @@ void copyDatabase(const QString& source, const QString& target)
 
 void copyDatabaseSettingTargetAside(const QString& source, const QString& target, const QDateTime& when)
 {
+    const fs::DatabaseHold held(target);
     const QString aside = setDatabaseAside(target, when);
     try {
         copyDatabase(source, target);
@@ -175,11 +179,13 @@ bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables
 
 void replaceDatabase(const QString& source, const QString& target)
 {
+    const fs::DatabaseHold held(target);
     replacingWithJournal(target, [&] { fs::ReplaceFile(source, target); });
 }
 
 QString setDatabaseAside(const QString& path, const QDateTime& when)
 {
+    const fs::DatabaseHold held(path);
     // A link stays: the file it leads to is set aside, and a copy into the link then lands there.
     const QFileInfo file(fs::resolvedFile(path));
     const QString stem = file.dir().filePath(file.completeBaseName() + QStringLiteral("_defekt_")
@@ -194,6 +200,7 @@ QString setDatabaseAside(const QString& path, const QDateTime& when)
 
 void deleteDatabase(const QString& path)
 {
+    const fs::DatabaseHold held(path);
     fs::DeleteFile(path);
     if (fs::FileExists(journalOf(path)))
         fs::DeleteFile(journalOf(path));

@@ -8,8 +8,10 @@ class QDateTime;
 
 // Whole database files as the program moves them: a copy is always of a sound database taken
 // while no one writes into it, and a file that is replaced or deleted takes the rollback journal
-// left beside it along, so the journal can never be played back into another file. Failures are
-// run-time errors; a refused replacement changes nothing.
+// left beside it along, so the journal can never be played back into another file. A file in
+// use (platform/DatabaseInUse.h) is never replaced, set aside or deleted: error 70, and no other
+// program begins to use it while this one does. Failures are run-time errors; a refused
+// replacement changes nothing.
 namespace shell {
 
 // The journal SQLite keeps beside a database while a write runs, and leaves when the writer is killed.

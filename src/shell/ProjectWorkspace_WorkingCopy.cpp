@@ -2,6 +2,7 @@
 // the user wants it and it is sound, otherwise made from the project database.
 #include "shell/ProjectWorkspace.h"
 
+#include "platform/DatabaseInUse.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -27,6 +28,18 @@ StartUp ProjectWorkspace::openWorkingCopy(ErrorTrap& trap)
 
 StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
 {
+    // A project file another program reads or writes is sound, only busy: copying it would wait
+    // on that program, and judging it might take it for damaged. The start touches nothing, the
+    // kept working copy of an interrupted run included, so that a later start finds all as now.
+    if (fs::databaseInUse(projectDatabase())) {
+        warn(QStringLiteral("Die Projektdatenbank ") + projectDatabase()
+                 + QStringLiteral(" wird gerade von einem anderen Programm verwendet!\n") + product::programTitle
+                 + QStringLiteral(" kann erst gestartet werden, wenn sie frei ist."),
+             QStringLiteral("The project database ") + projectDatabase()
+                 + QStringLiteral(" is in use by another program!\n") + product::programTitle
+                 + QStringLiteral(" can be started only once it is free."));
+        return StartUp::Ended;
+    }
     // Copies a killed program left are removed while no other program can be making one here.
     fs::DeleteAbandonedCopies(projectDatabase());
     // A failing look for a working copy counts as finding one: the user decides.

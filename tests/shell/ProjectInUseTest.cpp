@@ -1,0 +1,199 @@
+// A project database that another program reads or writes, or that one of this program's
+// exchange dialogs keeps open, is in use: the start says so and ends, touching nothing; Save and
+// compaction refuse with error 70 and keep the working copy and the changed flag; the other
+// program's write ends whole. Nothing here may wait on the other program's lock: the tests run
+// with a timeout well below the database engine's own wait (CMakeLists.txt).
+#include "ShellFixture.h"
+
+#include "exchange/FolderList.h"
+#include "exchange/frmEXPIMP.h"
+#include "platform/FileSystem.h"
+#include "schema/DatabaseSchema.h"
+#include "shell/DatabaseFiles.h"
+#include "support/ForeignTransaction.h"
+#include "support/LocaleScope.h"
+#include "support/QStringPrinting.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <functional>
+
+using platform::Answer;
+using platform::Buttons;
+
+namespace {
+
+// Another program begins to add its record "FREMD" to a project database.
+QStringList foreignRecord(const char* begin)
+{
+    return {QString::fromUtf8(begin), QStringLiteral("INSERT INTO E1 (ID, KEN) VALUES (90, 'FREMD')")};
+}
+
+int foreignRecordsIn(const QString& database)
+{
+    return rowCount(database, QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]='FREMD'"));
+}
+
+QString projectInUseMessage(int sprache, const QString& project)
+{
+    return sprache == 1 ? QStringLiteral("The project database ") + project
+            + QStringLiteral(" is in use by another program!\nSONDRU can be started only once it is free.")
+                        : QStringLiteral("Die Projektdatenbank ") + project
+            + QStringLiteral(" wird gerade von einem anderen Programm verwendet!\n"
+                             "SONDRU kann erst gestartet werden, wenn sie frei ist.");
+}
+
+QString inUseError(const QString& file)
+{
+    return QStringLiteral("VB-Error: 70\nDie Datenbankdatei wird gerade verwendet: ") + file;
+}
+
+} // namespace
+
+class ProjectInUse : public ShellFixture { };
+
+TEST_F(ProjectInUse, StartSaysSoAndEndsTouchingNothingAndALaterStartWorks)
+{
+    const struct {
+        const char* name;
+        QStringList statements; // of the other program
+        int sprache;
+        bool interrupted; // a working copy of an interrupted run is there
+    } cases[] = {
+        {"writing", foreignRecord("BEGIN IMMEDIATE"), 3, false},
+        {"writing alone, English", foreignRecord("BEGIN EXCLUSIVE"), 1, false},
+        {"reading, interrupted run", {QStringLiteral("BEGIN"), QStringLiteral("SELECT count(*) FROM E1")}, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LocaleScope locale(localeOf(c.sprache));
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        const QString project = local.projectDatabase();
+        QByteArray kept;
+        if (c.interrupted) {
+            QDir().mkpath(platform::fs::GetParentFolderName(local.workingCopy()));
+            ASSERT_TRUE(QFile::copy(project, local.workingCopy()));
+            kept = checksumOf(local.workingCopy());
+        }
+        const QByteArray stored = checksumOf(project);
+        {
+            ForeignTransaction other(project, c.statements);
+            ASSERT_EQ(other.answer(), QStringLiteral("begun"));
+            boxes.expectMessage(projectInUseMessage(c.sprache, project), sondru, Buttons::OKOnly, Answer::OK);
+            {
+                InstalledWindow refused;
+                EXPECT_FALSE(refused.MDIForm_Load());
+            }
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_EQ(checksumOf(project), stored);
+            EXPECT_EQ(checksumOf(local.workingCopy()), kept);
+            EXPECT_EQ(QDir(local.projectFolder()).entryList(QDir::Files).size(), c.interrupted ? 1 : 2)
+                << "the file, and the other program's journal while it writes";
+            if (!c.interrupted) {
+                EXPECT_EQ(other.commit(), QStringLiteral("committed"));
+                EXPECT_EQ(foreignRecordsIn(project), 1);
+            }
+        }
+        if (c.interrupted)
+            boxes.expectMessage(interruptedRunQuestion(c.sprache), sondru, Buttons::YesNo, Answer::Yes);
+        InstalledWindow later;
+        EXPECT_TRUE(later.MDIForm_Load());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(foreignRecordsIn(local.workingCopy()), c.interrupted ? 0 : 1);
+    }
+}
+
+TEST_F(ProjectInUse, SaveIsRefusedWithError70KeepingTheWorkingCopyAndTheChangedFlag)
+{
+    ASSERT_TRUE(start());
+    changeWorkingCopy(main());
+    const QString project = files.projectDatabase();
+    const QByteArray workingCopy = checksumOf(files.workingCopy());
+    {
+        ForeignTransaction other(project, foreignRecord("BEGIN IMMEDIATE"));
+        ASSERT_EQ(other.answer(), QStringLiteral("begun"));
+        dialogs.expectMessage(inUseError(project), QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
+        EXPECT_FALSE(main().mnuSPEICHERN_Click());
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_TRUE(main().project().changed());
+        EXPECT_EQ(checksumOf(files.workingCopy()), workingCopy);
+        EXPECT_TRUE(QFile::exists(shell::journalOf(project)));
+        EXPECT_EQ(other.commit(), QStringLiteral("committed"));
+        EXPECT_EQ(foreignRecordsIn(project), 1);
+    }
+    EXPECT_TRUE(main().mnuSPEICHERN_Click());
+    EXPECT_FALSE(main().project().changed());
+    EXPECT_EQ(recordsIn(project), 1);
+}
+
+TEST_F(ProjectInUse, CompactionIsRefusedWithError70KeepingTheWorkingCopy)
+{
+    ASSERT_TRUE(start());
+    const QString workingCopy = files.workingCopy();
+    ForeignTransaction other(workingCopy, foreignRecord("BEGIN IMMEDIATE"));
+    ASSERT_EQ(other.answer(), QStringLiteral("begun"));
+    dialogs.expectMessage(inUseError(workingCopy), QStringLiteral("&Komprimieren"), Buttons::OKCancel, Answer::OK);
+    main().mnuKOMPRIMIEREN_Click();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(main().project().cnnX().isOpen());
+    EXPECT_TRUE(QFile::exists(shell::journalOf(workingCopy)));
+    EXPECT_EQ(other.commit(), QStringLiteral("committed"));
+    EXPECT_EQ(foreignRecordsIn(workingCopy), 1);
+    EXPECT_EQ(recordsIn(workingCopy), 1);
+}
+
+TEST_F(ProjectInUse, EveryRoadThatReplacesSetsAsideOrDeletesADatabaseRefusesOneInUse)
+{
+    const QString project = files.projectDatabase();
+    const QString source = files.root() + QStringLiteral("/source.mdb");
+    ASSERT_TRUE(QFile::copy(project, source));
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct {
+        const char* name;
+        std::function<void()> road;
+    } roads[] = {
+        {"copySoundDatabase",
+         [&] { shell::copySoundDatabase(source, project, schema::tablesOf(schema::Database::Project)); }},
+        {"copyDatabase", [&] { shell::copyDatabase(source, project); }},
+        {"copyDatabaseSettingTargetAside", [&] { shell::copyDatabaseSettingTargetAside(source, project, now); }},
+        {"replaceDatabase", [&] { shell::replaceDatabase(source, project); }},
+        {"setDatabaseAside", [&] { shell::setDatabaseAside(project, now); }},
+        {"deleteDatabase", [&] { shell::deleteDatabase(project); }},
+    };
+    int written = 0;
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        ForeignTransaction other(project, foreignRecord("BEGIN IMMEDIATE"));
+        ASSERT_EQ(other.answer(), QStringLiteral("begun"));
+        EXPECT_EQ(errorBox(road), inUseError(project));
+        EXPECT_TRUE(QFile::exists(source));
+        EXPECT_TRUE(QFile::exists(shell::journalOf(project)));
+        EXPECT_EQ(other.commit(), QStringLiteral("committed"));
+        EXPECT_EQ(foreignRecordsIn(project), ++written);
+    }
+    EXPECT_EQ(QDir(files.projectFolder()).entryList(QDir::Files), QStringList{QStringLiteral("SONDRU.mdb")});
+}
+
+// The copy dialog may open the current project's own file as the other project.
+TEST_F(ProjectInUse, SaveIsRefusedWhileTheCopyDialogHoldsTheProjectFile)
+{
+    ASSERT_TRUE(start());
+    changeWorkingCopy(main());
+    {
+        frmEXPIMP dialog(&main());
+        dialog.Form_Load();
+        dialog.dirEXP().setPath(files.projectFolder());
+        ASSERT_EQ(dialog.fraEXP().title(), QStringLiteral("Projekt PR0001"));
+        dialogs.expectMessage(inUseError(files.projectDatabase()), QStringLiteral("&Speichern"), Buttons::OKCancel,
+                              Answer::OK);
+        EXPECT_FALSE(main().mnuSPEICHERN_Click());
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_TRUE(main().project().changed());
+        EXPECT_EQ(recordsIn(files.projectDatabase()), 0);
+    }
+    EXPECT_TRUE(main().mnuSPEICHERN_Click());
+    EXPECT_EQ(recordsIn(files.projectDatabase()), 1);
+}
