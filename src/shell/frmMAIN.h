@@ -128,6 +128,9 @@ private:
     void showInputForm();
     mdiEINGABE& loadedInputForm() const; // run-time error 91 while none is loaded
     void unloadInputForm();
+    // The user's close of the input form's own window (close box, Ctrl+F4, window menu) runs the
+    // discard panel instead; true when it did.
+    bool inputFormClosedByItsWindow(const QObject* window);
     void setInputPanelsVisible(bool visible);
     void storeInput(platform::ErrorTrap& trap, const QString& title); // panel 8
     void discardInput(platform::ErrorTrap& trap);                     // panel 9
