@@ -56,7 +56,9 @@ void addHelpButton(QMessageBox& box, const QString& helpFile)
 {
     QPushButton* help = box.addButton(QMessageBox::Help);
     QObject::disconnect(help, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(help, &QPushButton::clicked, [helpFile] { environment().openDocument(helpFile); });
+    // The question stays open; a help file that does not open leaves only the question.
+    QObject::connect(help, &QPushButton::clicked,
+                     [help, helpFile] { environment().openDocument(helpFile, help, [] {}); });
 }
 
 // The boxes the user sees.

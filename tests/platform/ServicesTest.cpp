@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ TEST(Environment, TestsChooseTheProgramFolderAndLogin)
 TEST(Environment, TestsRecordDocumentsAndPausesInsteadOfOpeningOrWaiting)
 {
     TempWorkspace workspace;
-    EXPECT_TRUE(environment().openDocument("/prog/SONDRU.doc"));
+    const QObject receiver;
+    environment().openDocument("/prog/SONDRU.doc", &receiver, [] { ADD_FAILURE() << "told unopened"; });
     pause(1500);
     pause(250);
     EXPECT_EQ(workspace.openedDocuments, QStringList{"/prog/SONDRU.doc"});

@@ -233,6 +233,9 @@ TEST_F(PagePictures, DocumentThatNoProgramTakesIsKeptAndTheBoxSaysWhere)
     });
     clickPanel(13);
     qputenv("TMPDIR", systemTemporary);
+    // The handler answers after the command has ended.
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().empty(); }, 10000));
     EXPECT_TRUE(dialogs.allAnswered());
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
