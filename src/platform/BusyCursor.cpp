@@ -24,6 +24,23 @@ int mousePointer()
 }
 
 namespace {
+constexpr int hourglass = 11;
+constexpr int arrow = 1;
+} // namespace
+
+ArrowWhileWaiting::ArrowWhileWaiting() : busy_(mousePointer() == hourglass)
+{
+    if (busy_)
+        setMousePointer(arrow);
+}
+
+ArrowWhileWaiting::~ArrowWhileWaiting()
+{
+    if (busy_)
+        setMousePointer(hourglass);
+}
+
+namespace {
 // Owners alive now. The outermost one ends with the default pointer, not with the pointer it
 // found: one that an earlier command left standing must not outlive the next command.
 int ownersAlive = 0;

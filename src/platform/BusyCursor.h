@@ -21,6 +21,20 @@ private:
     int previous_;
 };
 
+// The arrow while the program waits for the user's answer, and afterwards the pointer it found:
+// a box under the hourglass would look as though the program were still busy and could not be
+// answered yet. Any other pointer stays as it is.
+class ArrowWhileWaiting {
+public:
+    ArrowWhileWaiting();
+    ~ArrowWhileWaiting();
+    ArrowWhileWaiting(const ArrowWhileWaiting&) = delete;
+    ArrowWhileWaiting& operator=(const ArrowWhileWaiting&) = delete;
+
+private:
+    bool busy_;
+};
+
 // The hourglass for the lifetime of a procedure.
 class BusyCursor : public MousePointerScope {
 public:

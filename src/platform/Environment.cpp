@@ -1,11 +1,14 @@
 #include "platform/Environment.h"
 
+#include "platform/DocumentOpener.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <pwd.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -24,9 +27,9 @@ bool Environment::startProgram(const QString& path, const QStringList& arguments
 
 // The freedesktop opener is the desktop's handler on every Linux desktop (Qt's own desktop
 // services call it too); going to it directly keeps this layer free of the window system.
-bool Environment::openDocument(const QString& path)
+void Environment::openDocument(const QString& path, const QObject* receiver, std::function<void()> unopened)
 {
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    DocumentOpener::open(QStringLiteral("xdg-open"), path, receiver, std::move(unopened));
 }
 
 void Environment::pause(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }

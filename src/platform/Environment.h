@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QObject;
 
 namespace platform {
 
@@ -14,8 +17,11 @@ public:
     virtual QString loginName() const;                                            // empty when the system cannot tell
     virtual QString programFolder() const;                                        // folder of the running executable
     virtual bool startProgram(const QString& path, const QStringList& arguments); // detached
-    // Opens a document with the desktop's handler for its kind; false when none took it.
-    virtual bool openDocument(const QString& path);
+    // Hands a document to the desktop's handler for its kind and returns at once: the handler
+    // may run for as long as the document stays open, and the program never waits for it. When
+    // the handler cannot start or reports that it opened nothing, `unopened` runs from the event
+    // loop, unless `receiver` has gone by then.
+    virtual void openDocument(const QString& path, const QObject* receiver, std::function<void()> unopened);
     // Holds the thread for the given time without letting events run, as the original's Sleep did.
     virtual void pause(int milliseconds);
 };

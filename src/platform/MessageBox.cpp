@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/ColourValue.h"
 #include "platform/Environment.h"
 
@@ -56,7 +57,9 @@ void addHelpButton(QMessageBox& box, const QString& helpFile)
 {
     QPushButton* help = box.addButton(QMessageBox::Help);
     QObject::disconnect(help, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(help, &QPushButton::clicked, [helpFile] { environment().openDocument(helpFile); });
+    // The question stays open; a help file that does not open leaves only the question.
+    QObject::connect(help, &QPushButton::clicked,
+                     [help, helpFile] { environment().openDocument(helpFile, help, [] {}); });
 }
 
 // The boxes the user sees.
@@ -119,9 +122,38 @@ public:
 QtDialogs qtDialogs;
 DialogService* current = nullptr;
 
+DialogService& installed() { return current ? *current : qtDialogs; }
+
+// Every box and dialog of the program, whichever service shows it, waits under the arrow.
+class AnsweredUnderTheArrow : public DialogService {
+public:
+    Answer message(const MessageRequest& request) override
+    {
+        const ArrowWhileWaiting arrow;
+        return installed().message(request);
+    }
+    QString input(const InputRequest& request) override
+    {
+        const ArrowWhileWaiting arrow;
+        return installed().input(request);
+    }
+    std::optional<int32_t> colour(const ColourRequest& request) override
+    {
+        const ArrowWhileWaiting arrow;
+        return installed().colour(request);
+    }
+    PrintChoice print(const PrintRequest& request) override
+    {
+        const ArrowWhileWaiting arrow;
+        return installed().print(request);
+    }
+};
+
+AnsweredUnderTheArrow underTheArrow;
+
 } // namespace
 
-DialogService& dialogs() { return current ? *current : qtDialogs; }
+DialogService& dialogs() { return underTheArrow; }
 
 void setDialogService(DialogService* service) { current = service; }
 

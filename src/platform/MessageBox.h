@@ -63,6 +63,7 @@ public:
     virtual PrintChoice print(const PrintRequest& request) = 0;
 };
 
+// Shows every box through the installed service, under the arrow while the user answers.
 DialogService& dialogs();
 void setDialogService(DialogService* service); // nullptr restores the Qt boxes
 

@@ -63,6 +63,9 @@ public:
     // it from the project database otherwise (a project database that cannot serve ends the
     // program), and opens it.
     StartUp openWorkingCopy(platform::ErrorTrap& trap);
+    // After a step that ended the program: lets the working copy's folder go and removes the
+    // folders the start-up made, those still empty.
+    void endStartUpEarly();
 
     // Copies the working copy back over the project database, after offering compaction when it
     // has grown; true when the copy arrived, which clears the changed flag. A project database
@@ -117,6 +120,7 @@ private:
     // before a Save replaces it.
     bool projectFileKnownSound_ = false;
     platform::fs::FolderHold workingCopyHold_; // no other program deletes the copy this one uses
+    QStringList foldersMadeByStartUp_;         // the working copy's folders it had to make, outermost first
 };
 
 } // namespace shell

@@ -57,19 +57,20 @@ void ProjectWorkspace::readUserLocale()
 
 StartUp ProjectWorkspace::takeProject(ErrorTrap& trap)
 {
-    QStringList madeNow; // outermost first
     for (const QString& folder : workingCopyFolders())
         if (!QFileInfo(folder).isDir())
-            madeNow << folder;
-    const StartUp taken = holdFolderAndTakeProject(trap);
-    // A program that ends here has made no working copy: the folders made for it go again, so a
-    // refused start leaves nothing beside the program. Ones that hold a file are kept.
-    if (taken == StartUp::Ended) {
-        workingCopyHold_.release();
-        for (auto folder = madeNow.crbegin(); folder != madeNow.crend(); ++folder)
-            QDir().rmdir(*folder);
-    }
-    return taken;
+            foldersMadeByStartUp_ << folder;
+    return holdFolderAndTakeProject(trap);
+}
+
+void ProjectWorkspace::endStartUpEarly()
+{
+    workingCopyHold_.release();
+    // A refused start leaves nothing beside the program: the folders it made go again. Ones that
+    // hold a file (a working copy kept for the next start, one set aside) stay.
+    for (auto folder = foldersMadeByStartUp_.crbegin(); folder != foldersMadeByStartUp_.crend(); ++folder)
+        QDir().rmdir(*folder);
+    foldersMadeByStartUp_.clear();
 }
 
 StartUp ProjectWorkspace::holdFolderAndTakeProject(ErrorTrap& trap)

@@ -55,6 +55,9 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event)
         // which would be freed under it. A close the command makes itself goes through.
         event->ignore();
         return true;
+    } else if (event->type() == QEvent::Close && inputFormClosedByItsWindow(watched)) {
+        event->ignore();
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

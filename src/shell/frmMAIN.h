@@ -128,6 +128,9 @@ private:
     void showInputForm();
     mdiEINGABE& loadedInputForm() const; // run-time error 91 while none is loaded
     void unloadInputForm();
+    // The user's close of the input form's own window (close box, Ctrl+F4, window menu) runs the
+    // discard panel instead; true when it did.
+    bool inputFormClosedByItsWindow(const QObject* window);
     void setInputPanelsVisible(bool visible);
     void storeInput(platform::ErrorTrap& trap, const QString& title); // panel 8
     void discardInput(platform::ErrorTrap& trap);                     // panel 9
@@ -143,6 +146,12 @@ private:
     void showPageChoice();                                   // panel 10
     void saveScreenPicture(platform::ErrorTrap& trap);       // panel 12
     void sendPageToWordProcessor(platform::ErrorTrap& trap); // panel 13
+    // Hands the document to the desktop's handler without waiting for it. Should no program
+    // open it, the user is told where it lies, in a box titled as given, once no command runs.
+    void openDocument(const QString& path, const QString& title);
+    void tellUnopened(const QString& path, const QString& title);
+    // The ? menu's files beside the program, opened in the entry's trap titled as given.
+    void openFileBesideProgram(const QString& path, const QString& title);
     void askCommentWhenNew();
     void loadMultiplePage(); // builds the page on its first load only
     void setEnglishTexts();

@@ -3,7 +3,6 @@
 #include "shell/frmMAIN.h"
 
 #include "platform/BusyCursor.h"
-#include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"
 #include "platform/ProductNames.h"
@@ -25,22 +24,6 @@ QString besideProgram(const QString& programFolder, const char* suffix)
     return programFolder + u'/' + product::programTitle + QLatin1String(suffix);
 }
 
-// The file may have gone since the menu offered it (53), or no program may take it (75).
-void openWithDesktop(const QString& path)
-{
-    if (!fs::FileExists(path))
-        throw RuntimeError(err::FileNotFound);
-    if (!environment().openDocument(path))
-        throw RuntimeError(err::PathFileAccess);
-}
-
-void openInTrap(const QString& path, const QString& title)
-{
-    ErrorTrap trap(vbErrorPrefix, title);
-    const BusyCursor busy;
-    trap.run([&] { openWithDesktop(path); });
-}
-
 } // namespace
 
 void frmMAIN::mnuFRAGEZEICHEN_Click()
@@ -51,17 +34,30 @@ void frmMAIN::mnuFRAGEZEICHEN_Click()
     menus_->action(QStringLiteral("mnuHINWEISE")).setEnabled(fs::FileExists(besideProgram(folder, notesSuffix)));
 }
 
+// The file may have gone since the menu offered it.
+void frmMAIN::openFileBesideProgram(const QString& path, const QString& title)
+{
+    ErrorTrap trap(vbErrorPrefix, title);
+    const BusyCursor busy;
+    trap.run([&] {
+        if (!fs::FileExists(path))
+            throw RuntimeError(err::FileNotFound);
+        openDocument(path, title);
+    });
+}
+
 void frmMAIN::mnuHILFE_Click()
 {
-    openInTrap(shell::existingHelpFile(project_.programFolder()), menus_->caption(QStringLiteral("mnuHILFE")));
+    openFileBesideProgram(shell::existingHelpFile(project_.programFolder()),
+                          menus_->caption(QStringLiteral("mnuHILFE")));
 }
 
 void frmMAIN::mnuREADME_Click()
 {
-    openInTrap(besideProgram(project_.programFolder(), readMeSuffix), QStringLiteral("?/ReadMe"));
+    openFileBesideProgram(besideProgram(project_.programFolder(), readMeSuffix), QStringLiteral("?/ReadMe"));
 }
 
 void frmMAIN::mnuHINWEISE_Click()
 {
-    openInTrap(besideProgram(project_.programFolder(), notesSuffix), QStringLiteral("?/Hinweise"));
+    openFileBesideProgram(besideProgram(project_.programFolder(), notesSuffix), QStringLiteral("?/Hinweise"));
 }

@@ -61,6 +61,17 @@ void frmMAIN::unloadInputForm()
     shell::closeWindow(*mdiArea_, window);
 }
 
+bool frmMAIN::inputFormClosedByItsWindow(const QObject* window)
+{
+    // A close that a running command makes itself (the exit) is that command's: it goes through.
+    if (!inputForm_ || window != inputForm_->parentWidget() || commands_.isRunning())
+        return false;
+    // The input situation ends only by storing or discarding; a form gone without either would
+    // leave the panels offering to store what is no longer there.
+    stbMAIN_PanelClick(discardPanel);
+    return true;
+}
+
 void frmMAIN::setInputPanelsVisible(bool visible)
 {
     stbMAIN_->panel(storePanel).setVisible(visible);

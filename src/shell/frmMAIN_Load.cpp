@@ -48,7 +48,13 @@ void frmMAIN::fillInformationPanels()
     stbMAIN_->panel(4).setToolTip(product::productName);
 }
 
-bool frmMAIN::stopStartUp(shell::StartUp how) { return how != shell::StartUp::Ended && leaveStartUp(); }
+bool frmMAIN::stopStartUp(shell::StartUp how)
+{
+    if (how != shell::StartUp::Ended)
+        return leaveStartUp();
+    project_.endStartUpEarly();
+    return false;
+}
 
 bool frmMAIN::leaveStartUp()
 {

@@ -86,9 +86,6 @@ void frmMAIN::sendPageToWordProcessor(ErrorTrap& trap)
     trap.step([&] {
         if (document.isEmpty())
             throw RuntimeError(err::ObjectNotSet);
-        // The page's pictures are in the document all the same: the user can open it himself.
-        if (!environment().openDocument(document))
-            msgBox(shell::unopenedDocumentMessage(document, project_.SPRACHE() == 1), Buttons::OKOnly,
-                   Icon::Exclamation, stbMAIN_->panel(13).text());
+        openDocument(document, stbMAIN_->panel(13).text());
     });
 }

@@ -21,11 +21,7 @@ using platform::Buttons;
 
 class DocumentRecorder : public platform::Environment {
 public:
-    bool openDocument(const QString& path) override
-    {
-        opened << path;
-        return true;
-    }
+    void openDocument(const QString& path, const QObject*, std::function<void()>) override { opened << path; }
     QStringList opened;
 };
 

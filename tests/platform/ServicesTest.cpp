@@ -2,6 +2,7 @@
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/MainWindowServices.h"
+#include "platform/MessageBox.h"
 #include "platform/Project.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -14,9 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QObject>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 using namespace platform;
 
@@ -70,7 +75,8 @@ TEST(Environment, TestsChooseTheProgramFolderAndLogin)
 TEST(Environment, TestsRecordDocumentsAndPausesInsteadOfOpeningOrWaiting)
 {
     TempWorkspace workspace;
-    EXPECT_TRUE(environment().openDocument("/prog/SONDRU.doc"));
+    const QObject receiver;
+    environment().openDocument("/prog/SONDRU.doc", &receiver, [] { ADD_FAILURE() << "told unopened"; });
     pause(1500);
     pause(250);
     EXPECT_EQ(workspace.openedDocuments, QStringList{"/prog/SONDRU.doc"});
@@ -173,4 +179,53 @@ TEST(MousePointer, OwnersNestAndTheOutermostEndsWithTheDefault)
     } catch (const platform::RuntimeError&) {
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// Answers every box at once and notes the pointer it was shown under.
+class PointerWitness : public platform::DialogService {
+public:
+    PointerWitness() { platform::setDialogService(this); }
+    ~PointerWitness() override { platform::setDialogService(nullptr); }
+
+    platform::Answer message(const platform::MessageRequest&) override { return seen(platform::Answer::OK); }
+    QString input(const platform::InputRequest&) override { return seen(QString()); }
+    std::optional<int32_t> colour(const platform::ColourRequest&) override { return seen(std::optional<int32_t>()); }
+    platform::PrintChoice print(const platform::PrintRequest&) override { return seen(platform::PrintChoice()); }
+
+    std::vector<int> pointers;
+
+private:
+    template <typename T>
+    T seen(T answer)
+    {
+        pointers.push_back(platform::mousePointer());
+        return answer;
+    }
+};
+
+} // namespace
+
+// No box waits for the user under the hourglass: each shows the arrow, and the pointer the
+// program showed comes back with the answer, whichever kind of box it is.
+TEST(MousePointer, EveryBoxWaitsUnderTheArrowAndTheBusyPointerComesBack)
+{
+    const std::function<void()> boxes[] = {
+        [] { platform::msgBox(QStringLiteral("Fehler")); },
+        [] { platform::inputBox(QStringLiteral("Name")); },
+        [] { platform::dialogs().colour({}); },
+        [] { platform::dialogs().print({}); },
+    };
+    for (const int pointer : {11, 1, 0}) {
+        SCOPED_TRACE(pointer);
+        PointerWitness witness;
+        platform::setMousePointer(pointer);
+        for (const auto& box : boxes) {
+            box();
+            EXPECT_EQ(platform::mousePointer(), pointer) << "after the box";
+        }
+        EXPECT_EQ(witness.pointers, std::vector<int>(4, pointer == 11 ? 1 : pointer));
+    }
+    platform::setMousePointer(0);
 }

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "platform/Connection.h"
+#include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
@@ -173,11 +174,48 @@ TEST_F(BadInput, ProjectDatabaseThatCannotServeEndsTheStartAndStaysAsItWas)
         EXPECT_EQ(window.MDIForm_Load(), !refused);
         EXPECT_EQ(window.isVisible(), !refused);
         EXPECT_EQ(QFile::exists(local.workingCopy()), !refused);
+        EXPECT_EQ(QFileInfo::exists(local.root() + QStringLiteral("/BENUTZER")), !refused) << "the folders it made";
         EXPECT_TRUE(boxes.allAnswered());
         if (!refused)
             window.mnuBEENDEN_Click();
         EXPECT_EQ(checksumOf(project), before);
         EXPECT_EQ(QFileInfo(project).isDir(), std::string(c.name) == "folder");
+    }
+}
+
+// A start that ends early takes back the folders it made for the working copy, and only those:
+// a folder that was there before stays, even an empty one.
+TEST_F(BadInput, AStartEndedEarlyLeavesTheFoldersAsItFoundThem)
+{
+    const struct {
+        const char* name;
+        QStringList before; // below the program folder's parent
+    } cases[] = {
+        {"none", {}},
+        {"the users' folder", {"BENUTZER"}},
+        {"another user's folder", {"BENUTZER/OTHER"}},
+        {"this user's folder", {"BENUTZER/TESTER"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkspace local;
+        ScriptedDialogs boxes;
+        for (const QString& folder : c.before)
+            ASSERT_TRUE(QDir(local.root()).mkpath(folder));
+        const QStringList found = QDir(local.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        text(local.projectDatabase());
+        boxes.expectMessage(QStringLiteral("Die Projektdatenbank ") + local.projectDatabase()
+                                + QStringLiteral(" ist beschädigt oder keine Datenbank von SONDRU!"),
+                            sondru, Buttons::OKOnly, Answer::OK);
+        InstalledWindow window;
+        EXPECT_FALSE(window.MDIForm_Load());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(QDir(local.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), found);
+        for (const QString& folder : c.before)
+            EXPECT_TRUE(QFileInfo(local.root() + u'/' + folder).isDir()) << folder.toStdString();
+        EXPECT_EQ(QFileInfo::exists(local.workingCopy()), false);
+        EXPECT_EQ(QFileInfo::exists(platform::fs::GetParentFolderName(local.workingCopy())),
+                  c.before.contains(QStringLiteral("BENUTZER/TESTER")));
     }
 }
 

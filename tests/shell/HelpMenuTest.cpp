@@ -4,6 +4,7 @@
 #include "support/CaseName.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,8 +109,8 @@ struct FailureCase {
     std::string name;
     const char* entry;
     const char* title;
+    const char* document;
     bool fileRemoved; // after the menu offered it; otherwise no program takes it
-    const char* box;
 };
 
 class DocumentFailures : public HelpMenu, public ::testing::WithParamInterface<FailureCase> { };
@@ -121,31 +122,58 @@ TEST_P(DocumentFailures, ShowOneBoxAndOpenNothing)
         place(QString::fromLatin1(name));
     openHelpMenu();
     helpMenu().hide();
+    const QString document = besideProgram(QString::fromLatin1(c.document));
     if (c.fileRemoved) {
         ASSERT_TRUE(QFile::remove(besideProgram(QStringLiteral("SONDRU.doc"))));
         ASSERT_TRUE(QFile::remove(besideProgram(QStringLiteral("SONDRU_H.doc"))));
+        // Cancel and OK end alike: the command has no step after the opening.
+        dialogs.expectMessage(QStringLiteral("VB-Error: 53\nDatei nicht gefunden"), QString::fromLatin1(c.title),
+                              Buttons::OKCancel, Answer::OK);
     } else {
         files.documentHandler = false;
+        // The handler answers after the command: the box says where the document lies.
+        dialogs.expectMessage(QStringLiteral("Für das Dokument ist kein Programm zum Öffnen eingerichtet.\n"
+                                             "Es bleibt gespeichert unter:\n")
+                                  + document,
+                              QString::fromLatin1(c.title), Buttons::OKOnly, Answer::OK);
     }
-    // Cancel and OK end alike: the command has no step after the opening.
-    dialogs.expectMessage(QString::fromUtf8(c.box), QString::fromLatin1(c.title), Buttons::OKCancel, Answer::OK);
     // The entry stays offered until the menu opens again.
     main().menus().action(QString::fromLatin1(c.entry)).trigger();
-    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.allAnswered(); }, 10000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(files.openedDocuments.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, DocumentFailures,
-                         ::testing::Values(FailureCase{"readme gone", "mnuREADME", "?/ReadMe", true,
-                                                       "VB-Error: 53\nDatei nicht gefunden"},
-                                           FailureCase{"notes gone", "mnuHINWEISE", "?/Hinweise", true,
-                                                       "VB-Error: 53\nDatei nicht gefunden"},
-                                           FailureCase{"readme without a handler", "mnuREADME", "?/ReadMe", false,
-                                                       "VB-Error: 75\nFehler beim Zugriff auf Pfad/Datei"},
-                                           FailureCase{"notes without a handler", "mnuHINWEISE", "?/Hinweise", false,
-                                                       "VB-Error: 75\nFehler beim Zugriff auf Pfad/Datei"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Documents, DocumentFailures,
+    ::testing::Values(FailureCase{"readme gone", "mnuREADME", "?/ReadMe", "SONDRU.doc", true},
+                      FailureCase{"notes gone", "mnuHINWEISE", "?/Hinweise", "SONDRU_H.doc", true},
+                      FailureCase{"readme without a handler", "mnuREADME", "?/ReadMe", "SONDRU.doc", false},
+                      FailureCase{"notes without a handler", "mnuHINWEISE", "?/Hinweise", "SONDRU_H.doc", false}),
+    CaseName());
+
+// The handler answers whenever it ends. Its box never breaks into a command that runs then (here
+// Save, whose error box lets events run): it comes once that command has ended.
+TEST_F(HelpMenu, AnUnopenedDocumentIsToldOnceTheRunningCommandHasEnded)
+{
+    place(QStringLiteral("SONDRU.doc"));
+    files.documentHandler = false;
+    main().menus().action(QStringLiteral("mnuREADME")).trigger();
+    const QString saveFailure = makeSaveFail();
+    dialogs.expectMessage(saveFailure, QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
+    dialogs.setWhileMessageShown([](const platform::MessageRequest&) { QTest::qWait(300); });
+    main().menus().action(QStringLiteral("mnuSPEICHERN")).trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "no box inside Save's";
+
+    dialogs.setWhileMessageShown({});
+    dialogs.expectMessage(QStringLiteral("Für das Dokument ist kein Programm zum Öffnen eingerichtet.\n"
+                                         "Es bleibt gespeichert unter:\n")
+                              + besideProgram(QStringLiteral("SONDRU.doc")),
+                          QStringLiteral("?/ReadMe"), Buttons::OKOnly, Answer::OK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.allAnswered(); }, 10000));
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+}
 
 TEST_F(HelpMenu, HelpWhoseFileHasGoneSaysSoInItsEntrysBox)
 {

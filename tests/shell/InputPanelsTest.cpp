@@ -15,11 +15,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComplex>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 using namespace shell;
 
@@ -261,6 +268,77 @@ TEST_F(InputPanels, DiscardingWritesNothingAndKeepsPanelAndChangedFlag)
     expectInputEnded(true);
     expectEndSteps(9);
 }
+
+// The user's three ways to close a child window of the main window.
+enum class OwnClose { CloseBox, CtrlF4, WindowMenu };
+
+struct OwnCloseCase {
+    const char* name;
+    OwnClose close;
+};
+
+class InputFormsOwnClose : public InputPanels, public ::testing::WithParamInterface<OwnCloseCase> {
+protected:
+    void close(OwnClose how)
+    {
+        auto& frame = *qobject_cast<QMdiSubWindow*>(form().parentWidget());
+        switch (how) {
+        case OwnClose::CloseBox: {
+            // The maximised form has its buttons at the right end of the menu bar.
+            QWidget* buttons = main().menuBar()->cornerWidget(Qt::TopRightCorner);
+            ASSERT_NE(buttons, nullptr);
+            QStyleOptionComplex option;
+            option.initFrom(buttons);
+            option.subControls = QStyle::SC_All;
+            const QRect box =
+                buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiCloseButton, buttons);
+            QTest::mouseClick(buttons, Qt::LeftButton, {}, box.center());
+            break;
+        }
+        case OwnClose::CtrlF4:
+            QTest::keyClick(main().windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+            break;
+        case OwnClose::WindowMenu:
+            for (QAction* entry : frame.systemMenu()->actions())
+                if (entry->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+                    entry->trigger();
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// The input situation ends only by storing or discarding: the form's own close discards, so
+// no panel is left offering to store a form that is gone.
+TEST_P(InputFormsOwnClose, DiscardsAsPanelNine)
+{
+    addWorkingRecord(1, QStringLiteral("A"), true);
+    main().project().setChanged(false);
+    main().show();
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    newInput(QStringLiteral("N"));
+    QPointer<mdiEINGABE> shown = &form();
+    const QPoint okPlace = panel(8).mapTo(&main(), panel(8).rect().center());
+
+    close(GetParam().close);
+
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(records(), QStringList{"1|A|Wahr"});
+    EXPECT_FALSE(main().project().changed());
+    expectInputEnded(true);
+    expectEndSteps(9);
+    // Where OK stood, the user's click reaches no command.
+    QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {}, okPlace);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(records(), QStringList{"1|A|Wahr"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, InputFormsOwnClose,
+                         ::testing::Values(OwnCloseCase{"close box", OwnClose::CloseBox},
+                                           OwnCloseCase{"Ctrl F4", OwnClose::CtrlF4},
+                                           OwnCloseCase{"window menu", OwnClose::WindowMenu}),
+                         CaseName());
 
 // The start page stays for the whole run: a form closed over it leaves it filling the window.
 TEST_F(InputPanels, TheStartPageFillsTheWindowAgainWhenTheInputFormGoes)

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -259,12 +260,42 @@ TEST_F(PagePictures, DocumentThatNoProgramTakesIsKeptAndTheBoxSaysWhere)
     });
     clickPanel(13);
     qputenv("TMPDIR", systemTemporary);
+    // The handler answers after the command has ended.
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().empty(); }, 10000));
     EXPECT_TRUE(dialogs.allAnswered());
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().front().icon, platform::Icon::Exclamation);
     EXPECT_EQ(main().stbMAIN().panel(13).bevel(), shell::StatusPanel::Bevel::Raised);
     EXPECT_EQ(readOpenDocument(written).paragraphs,
               QStringList({QStringLiteral("picBILD13"), QStringLiteral("picBILD12"), QStringLiteral("picBILD11")}));
+}
+
+// A result page closed by its own window changes nothing in the main window: the page command
+// panels stay until panel 15. Meanwhile panel 11 offers no page and prints none, and panel 13
+// hands over the start page's empty document.
+TEST_F(PagePictures, APageClosedByItsOwnWindowLeavesThePanelsToPanelFifteen)
+{
+    showSinglePage();
+    QPointer<QWidget> page = singlePage();
+    qobject_cast<QMdiSubWindow*>(page->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(page.isNull());
+    EXPECT_TRUE(pagePanelsShown());
+    EXPECT_FALSE(fileMenuEnabled());
+
+    dialogs.expectPrint({.minPage = 1, .maxPage = 0, .fromPage = 0, .toPage = 0},
+                        {platform::PrintChoice::Range::AllPages, 1, 0});
+    clickPanel(11);
+    clickPanel(13);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(dialogs.shown().empty());
+    ASSERT_EQ(files.openedDocuments.size(), 1);
+    EXPECT_TRUE(readOpenDocument(files.openedDocuments.front()).paragraphs.isEmpty());
+
+    clickPanel(15);
+    EXPECT_FALSE(pagePanelsShown());
+    EXPECT_TRUE(fileMenuEnabled());
 }
 
 TEST_F(PagePictures, Panel14AndCtrlAChangeNothing)

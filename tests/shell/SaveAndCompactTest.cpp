@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/Connection.h"
 #include "platform/Recordset.h"
 #include "schema/DatabaseSchema.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <vector>
 
 using platform::Answer;
 using platform::Buttons;
@@ -134,6 +136,21 @@ TEST_F(SaveAndCompact, FailedSaveKeepsTheChangedFlagAndEndsTheHourglass)
             EXPECT_EQ(pointer->shape(), Qt::ArrowCursor);
         }
     }
+}
+
+// The copy runs under the hourglass; its error box waits for the user under the arrow.
+TEST_F(SaveAndCompact, TheCopysErrorBoxWaitsUnderTheArrow)
+{
+    const QString project = files.projectDatabase();
+    ASSERT_TRUE(QFile::setPermissions(project, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    changeWorkingCopy(main());
+    dialogs.expectMessage(readOnlyFailure(project), QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
+    std::vector<int> pointers;
+    dialogs.setWhileMessageShown(
+        [&](const platform::MessageRequest&) { pointers.push_back(platform::mousePointer()); });
+    EXPECT_FALSE(main().mnuSPEICHERN_Click());
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(pointers, std::vector<int>{1});
 }
 
 TEST_F(SaveAndCompact, CompactionReportsTheSavingAndReopensTheWorkingCopy)

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QTimer>
+#include <utility>
 
 using schema::Database;
 
@@ -59,10 +61,11 @@ bool TempWorkspace::startProgram(const QString& path, const QStringList& argumen
     return true;
 }
 
-bool TempWorkspace::openDocument(const QString& path)
+void TempWorkspace::openDocument(const QString& path, const QObject* receiver, std::function<void()> unopened)
 {
-    if (!documentHandler)
-        return false;
+    if (!documentHandler) {
+        QTimer::singleShot(0, receiver, std::move(unopened));
+        return;
+    }
     openedDocuments << path;
-    return true;
 }

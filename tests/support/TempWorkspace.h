@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 // A complete workspace in a temporary folder, as the frame program leaves it:
@@ -31,7 +32,7 @@ public:
     QString loginName() const override { return login; }
     QString programFolder() const override { return programFolderPath; }
     bool startProgram(const QString& path, const QStringList& arguments) override;
-    bool openDocument(const QString& path) override;
+    void openDocument(const QString& path, const QObject* receiver, std::function<void()> unopened) override;
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
 
     QString login = QStringLiteral("tester");
@@ -39,7 +40,9 @@ public:
     QStringList startedPrograms; // every program started, with its arguments joined by blanks
     QStringList openedDocuments; // every document handed to the desktop's handler
     std::vector<int> pauses;     // every pause, in milliseconds
-    bool documentHandler = true; // false: no program takes a document, none is recorded
+    // false: no program takes a document, none is recorded, and the caller is told from the
+    // event loop, as the desktop's opener tells it
+    bool documentHandler = true;
 
 private:
     QTemporaryDir dir_;
