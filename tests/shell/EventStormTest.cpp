@@ -53,8 +53,16 @@ struct Outcome {
 
 class CommandRun;
 
+// Whether a command lets events run while it works. One that does must meet the storm; one that
+// does not is told apart, so that a change of either kind fails its row instead of passing unseen.
+enum class Events {
+    Run,      // the storm strikes inside the command
+    DoNotRun, // the storm never reaches it: no user event reaches the program while it works
+};
+
 struct StormRow {
     const char* name;
+    Events events;
     // Brings up the windows the command works on and scripts the boxes it shows itself.
     void (CommandRun::*arrange)();
     // Starts the command as a user does.
@@ -328,8 +336,13 @@ protected:
 TEST_P(EventStormWhileACommandRuns, ChangesNothingOfWhatTheCommandDoes)
 {
     runBoth();
-    if (!struck)
-        GTEST_SKIP() << "the command let no events run: no user event reaches the program while it works";
+    if (GetParam().events == Events::Run) {
+        ASSERT_TRUE(struck) << "the command stopped letting events run while it works: the window no longer "
+                               "repaints nor moves its progress bar, and the storm never reached the command";
+    } else {
+        EXPECT_FALSE(struck) << "the command lets events run now: make its row one whose events run, so that "
+                                "the storm checks what a user can do meanwhile";
+    }
     EXPECT_EQ(underStorm.windows, calm.windows);
     EXPECT_EQ(underStorm.records, calm.records);
     EXPECT_EQ(underStorm.written, calm.written);
@@ -337,23 +350,24 @@ TEST_P(EventStormWhileACommandRuns, ChangesNothingOfWhatTheCommandDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, EventStormWhileACommandRuns,
-    ::testing::Values(StormRow{"calculate first", &CommandRun::nothing, &CommandRun::calculateFirst},
-                      StormRow{"calculate", &CommandRun::nothing, &CommandRun::calculate},
-                      StormRow{"calculate multiple", &CommandRun::bothActive, &CommandRun::calculateMultiple},
-                      StormRow{"print of the single page", &CommandRun::singlePageToPrint, &CommandRun::print,
-                               &CommandRun::printed},
-                      StormRow{"print of the multiple page", &CommandRun::multiplePageToPrint, &CommandRun::print,
-                               &CommandRun::printed},
-                      StormRow{"store by the OK panel", &CommandRun::storedTestOpened, &CommandRun::storeByPanel},
-                      StormRow{"store by Ctrl S", &CommandRun::storedTestOpened, &CommandRun::storeByKey},
-                      StormRow{"save with the compaction offer", &CommandRun::largeWorkingCopy, &CommandRun::save,
-                               &CommandRun::projectRecords},
-                      StormRow{"copying records", &CommandRun::otherProject, &CommandRun::copyRecords,
-                               &CommandRun::otherProjectRecords},
-                      StormRow{"exporting records", &CommandRun::exportScripted, &CommandRun::exportRecords,
-                               &CommandRun::informationRecords},
-                      StormRow{"page settings OK", &CommandRun::pageSettingsOpened, &CommandRun::confirmPageSettings},
-                      StormRow{"axis dialog OK", &CommandRun::axisDialogScripted, &CommandRun::confirmAxisDialog}),
+    ::testing::Values(
+        StormRow{"calculate first", Events::Run, &CommandRun::nothing, &CommandRun::calculateFirst},
+        StormRow{"calculate", Events::Run, &CommandRun::nothing, &CommandRun::calculate},
+        StormRow{"calculate multiple", Events::Run, &CommandRun::bothActive, &CommandRun::calculateMultiple},
+        StormRow{"print of the single page", Events::Run, &CommandRun::singlePageToPrint, &CommandRun::print,
+                 &CommandRun::printed},
+        StormRow{"print of the multiple page", Events::Run, &CommandRun::multiplePageToPrint, &CommandRun::print,
+                 &CommandRun::printed},
+        StormRow{"store by the OK panel", Events::Run, &CommandRun::storedTestOpened, &CommandRun::storeByPanel},
+        StormRow{"store by Ctrl S", Events::Run, &CommandRun::storedTestOpened, &CommandRun::storeByKey},
+        StormRow{"save with the compaction offer", Events::DoNotRun, &CommandRun::largeWorkingCopy, &CommandRun::save,
+                 &CommandRun::projectRecords},
+        StormRow{"copying records", Events::DoNotRun, &CommandRun::otherProject, &CommandRun::copyRecords,
+                 &CommandRun::otherProjectRecords},
+        StormRow{"exporting records", Events::Run, &CommandRun::exportScripted, &CommandRun::exportRecords,
+                 &CommandRun::informationRecords},
+        StormRow{"page settings OK", Events::Run, &CommandRun::pageSettingsOpened, &CommandRun::confirmPageSettings},
+        StormRow{"axis dialog OK", Events::Run, &CommandRun::axisDialogScripted, &CommandRun::confirmAxisDialog}),
     CaseName());
 
 } // namespace
