@@ -6,6 +6,7 @@
 #include "pages/PageKeys.h"
 #include "pages/PrintJob.h"
 #include "pages/frmKONTEXT.h"
+#include "platform/CommandGuard.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
@@ -177,8 +178,10 @@ void PageFrame::Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift) { runPage
 
 void PageFrame::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The settings take the page's switches and colours as they stand: from inside a build or a
+    // redraw that lets events run, they would take them half set.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        handle(QStringLiteral("Form_Click"), [&] { Form_Click(); });
+        platform::runUserEvent([this] { handle(QStringLiteral("Form_Click"), [this] { Form_Click(); }); });
 }
 
 void PageFrame::Form_Click()

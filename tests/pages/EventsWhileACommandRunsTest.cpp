@@ -61,6 +61,19 @@ TEST_F(SinglePageWhileACommandRuns, ARightPressOnADiagramOpensNoAxisDialog)
     }
 }
 
+TEST_F(SinglePageWhileACommandRuns, AClickOnThePageOpensNoPageSettings)
+{
+    mdiSEITE1& shown = loadPage();
+    shown.show();
+    const auto click = [&shown] { QTest::mouseClick(&shown, Qt::LeftButton, {}, QPoint(5, 5)); };
+    deliverInsideACommandsEventPump(workspace.commands(), click);
+    EXPECT_FALSE(frmKONTEXT::isLoaded());
+    // The same click with no command running opens them as before.
+    click();
+    EXPECT_TRUE(frmKONTEXT::isLoaded());
+    frmKONTEXT::unload();
+}
+
 using MultiplePageWhileACommandRuns = MultiplePageFixture;
 
 TEST_F(MultiplePageWhileACommandRuns, ARightPressOnADiagramOpensNoAxisDialog)

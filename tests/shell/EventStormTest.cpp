@@ -7,7 +7,6 @@
 #include "loadtest/mdiEINGABE.h"
 #include "pages/AxisDialog.h"
 #include "pages/frmKONTEXT.h"
-#include "pages/single/mdiSEITE1.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
@@ -15,10 +14,12 @@
 #include "support/EventStorm.h"
 #include "support/PdfPrinter.h"
 #include "support/PdfText.h"
+#include "support/QStringPrinting.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,21 +48,30 @@ namespace {
 
 // What a command leaves behind.
 struct Outcome {
-    QStringList records; // the rows of the record tables of the working copy
-    QStringList windows; // the windows shown, the active child window marked "*"
-    QStringList written; // the files the command writes, by what they hold
+    QStringList records;   // the rows of the record tables of the working copy
+    QStringList windows;   // the windows shown, the active child window marked "*"
+    QStringList written;   // the files the command writes, by what they hold
+    QStringList documents; // the documents handed to the desktop's opener (panel 13), by what they hold
 };
 
 class CommandRun;
 
+// Whether a command lets events run while it works. One that does must meet the storm; one that
+// does not is told apart, so that a change of either kind fails its row instead of passing unseen.
+enum class Events {
+    Run,      // the storm strikes inside the command
+    DoNotRun, // the storm never reaches it: no user event reaches the program while it works
+};
+
 struct StormRow {
     const char* name;
+    Events events;
     // Brings up the windows the command works on and scripts the boxes it shows itself.
-    void (CommandRun::*arrange)();
+    std::function<void(CommandRun&)> arrange;
     // Starts the command as a user does.
-    void (CommandRun::*command)();
+    std::function<void(CommandRun&)> command;
     // The files the command writes, by what they hold; none when not given.
-    QStringList (CommandRun::*written)() = nullptr;
+    std::function<QStringList(CommandRun&)> written = {};
 };
 
 // A failing row is named by its command.
@@ -103,7 +114,7 @@ public:
     {
         SetUp();
         if (!HasFatalFailure())
-            (this->*row.arrange)();
+            row.arrange(*this);
         if (HasFatalFailure())
             return {};
         // Row-by-row transfers let events run after every row, so the storm reaches a command
@@ -111,10 +122,10 @@ public:
         const data::EventPump::IntervalScope everyRow(0);
         if (stormy)
             storm.emplace(main().commands(), QStringList{QStringLiteral("mnuFRAGEZEICHEN")});
-        (this->*row.command)();
+        row.command(*this);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(dialogs.allAnswered());
-        Outcome outcome{records(), windows(), row.written ? (this->*row.written)() : QStringList()};
+        Outcome outcome{records(), windows(), row.written ? row.written(*this) : QStringList(), documents()};
         finish();
         return outcome;
     }
@@ -232,30 +243,60 @@ public:
     }
     void confirmPageSettings() { QTest::mouseClick(&frmKONTEXT::instance().cmdOK(), Qt::LeftButton); }
 
-    // The axis dialog of the load-settlement diagram: the next x minimum chosen and confirmed.
-    void axisDialogScripted()
+    // The page choice open beside the pages, as panel 10 leaves it.
+    void openPageChoice()
+    {
+        main().stbMAIN_PanelClick(10);
+        ASSERT_NE(pageChoice(), nullptr);
+    }
+    // Both pages loaded, the multiple one active and to be printed, the page choice open.
+    void bothPagesToPrintBesideThePageChoice()
     {
         showSinglePage();
+        showMultiplePage();
+        expectPrintDialog(2);
+        openPageChoice();
+    }
+    // The single page shown and both tests active, the page choice open.
+    void bothActiveBesideThePageChoice()
+    {
+        showSinglePage();
+        openPageChoice();
+        bothActive();
+    }
+
+    // The axis dialog of a diagram on its page: the next y minimum chosen and confirmed.
+    void axisDialogScripted(int figure)
+    {
+        if (figure < 100)
+            showSinglePage();
+        else
+            showMultiplePage();
         copying_ = std::make_unique<WhenShown>("pages::AxisDialog", [](QDialog& shown) {
             auto& dialog = static_cast<pages::AxisDialog&>(shown);
-            dialog.cboXMIN().setCurrentIndex((dialog.cboXMIN().currentIndex() + 1) % dialog.cboXMIN().count());
+            dialog.cboYMIN().setCurrentIndex((dialog.cboYMIN().currentIndex() + 1) % dialog.cboYMIN().count());
             QTest::mouseClick(&dialog.cmdOK(), Qt::LeftButton);
         });
     }
-    void confirmAxisDialog()
+    // A right press on the diagram opens its dialog; on the multiple page any button does.
+    void confirmAxisDialog(int figure)
     {
-        QTest::mousePress(&static_cast<mdiSEITE1*>(singlePage())->picBILD11(), Qt::RightButton);
+        QWidget* diagram = activePage()->findChild<QWidget*>(QStringLiteral("picBILD%1").arg(figure));
+        ASSERT_NE(diagram, nullptr);
+        QTest::mousePress(diagram, Qt::RightButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:
     void TestBody() override { }
 
-    void expectPrintDialog()
+    // The print dialog offers every loaded page, the active one, the last loaded, preset; only
+    // that one is printed.
+    void expectPrintDialog(int pagesLoaded = 1)
     {
         printToPdf(platform::currentPrinter(), folder_.filePath(QStringLiteral("seite.pdf")));
-        dialogs.expectPrint({.minPage = 1, .maxPage = 1, .fromPage = 1, .toPage = 1},
-                            {platform::PrintChoice::Range::AllPages, 1, 1});
+        dialogs.expectPrint({.minPage = 1, .maxPage = pagesLoaded, .fromPage = pagesLoaded, .toPage = pagesLoaded},
+                            {platform::PrintChoice::Range::FromTo, pagesLoaded, pagesLoaded});
     }
 
     static void selectRecord(QListWidget& list, const QString& identifier)
@@ -293,6 +334,27 @@ private:
         return shown;
     }
 
+    // Each by its text with its pictures' names, and its pictures by their digest. The documents
+    // lie in the temporary folder that tests running beside this one share: read, they go again.
+    QStringList documents()
+    {
+        QStringList held;
+        for (const QString& document : files.openedDocuments) {
+            const QByteArray pictures = unzipped(document, QStringLiteral("Pictures/*"));
+            held << QString::fromUtf8(unzipped(document, QStringLiteral("content.xml")))
+                    + QString::fromLatin1(QCryptographicHash::hash(pictures, QCryptographicHash::Md5).toHex());
+            QFile::remove(document);
+        }
+        return held;
+    }
+    static QByteArray unzipped(const QString& archive, const QString& entries)
+    {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, entries});
+        EXPECT_TRUE(unzip.waitForFinished());
+        return unzip.readAllStandardOutput();
+    }
+
     void finish()
     {
         copying_.reset();
@@ -328,32 +390,51 @@ protected:
 TEST_P(EventStormWhileACommandRuns, ChangesNothingOfWhatTheCommandDoes)
 {
     runBoth();
-    if (!struck)
-        GTEST_SKIP() << "the command let no events run: no user event reaches the program while it works";
+    if (GetParam().events == Events::Run) {
+        ASSERT_TRUE(struck) << "the command stopped letting events run while it works: the window no longer "
+                               "repaints nor moves its progress bar, and the storm never reached the command";
+    } else {
+        EXPECT_FALSE(struck) << "the command lets events run now: make its row one whose events run, so that "
+                                "the storm checks what a user can do meanwhile";
+    }
     EXPECT_EQ(underStorm.windows, calm.windows);
     EXPECT_EQ(underStorm.records, calm.records);
     EXPECT_EQ(underStorm.written, calm.written);
+    EXPECT_EQ(underStorm.documents, calm.documents);
+}
+
+// A row for the axis dialog of each diagram.
+StormRow axisDialogOK(const char* name, int figure)
+{
+    return {name, Events::Run, [figure](CommandRun& run) { run.axisDialogScripted(figure); },
+            [figure](CommandRun& run) { run.confirmAxisDialog(figure); }};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, EventStormWhileACommandRuns,
-    ::testing::Values(StormRow{"calculate first", &CommandRun::nothing, &CommandRun::calculateFirst},
-                      StormRow{"calculate", &CommandRun::nothing, &CommandRun::calculate},
-                      StormRow{"calculate multiple", &CommandRun::bothActive, &CommandRun::calculateMultiple},
-                      StormRow{"print of the single page", &CommandRun::singlePageToPrint, &CommandRun::print,
-                               &CommandRun::printed},
-                      StormRow{"print of the multiple page", &CommandRun::multiplePageToPrint, &CommandRun::print,
-                               &CommandRun::printed},
-                      StormRow{"store by the OK panel", &CommandRun::storedTestOpened, &CommandRun::storeByPanel},
-                      StormRow{"store by Ctrl S", &CommandRun::storedTestOpened, &CommandRun::storeByKey},
-                      StormRow{"save with the compaction offer", &CommandRun::largeWorkingCopy, &CommandRun::save,
-                               &CommandRun::projectRecords},
-                      StormRow{"copying records", &CommandRun::otherProject, &CommandRun::copyRecords,
-                               &CommandRun::otherProjectRecords},
-                      StormRow{"exporting records", &CommandRun::exportScripted, &CommandRun::exportRecords,
-                               &CommandRun::informationRecords},
-                      StormRow{"page settings OK", &CommandRun::pageSettingsOpened, &CommandRun::confirmPageSettings},
-                      StormRow{"axis dialog OK", &CommandRun::axisDialogScripted, &CommandRun::confirmAxisDialog}),
+    ::testing::Values(
+        StormRow{"calculate first", Events::Run, &CommandRun::nothing, &CommandRun::calculateFirst},
+        StormRow{"calculate", Events::Run, &CommandRun::nothing, &CommandRun::calculate},
+        StormRow{"calculate multiple", Events::Run, &CommandRun::bothActive, &CommandRun::calculateMultiple},
+        StormRow{"calculate multiple beside the page choice", Events::Run, &CommandRun::bothActiveBesideThePageChoice,
+                 &CommandRun::calculateMultiple},
+        StormRow{"print of the single page", Events::Run, &CommandRun::singlePageToPrint, &CommandRun::print,
+                 &CommandRun::printed},
+        StormRow{"print of the multiple page", Events::Run, &CommandRun::multiplePageToPrint, &CommandRun::print,
+                 &CommandRun::printed},
+        StormRow{"print beside the page choice", Events::Run, &CommandRun::bothPagesToPrintBesideThePageChoice,
+                 &CommandRun::print, &CommandRun::printed},
+        StormRow{"store by the OK panel", Events::Run, &CommandRun::storedTestOpened, &CommandRun::storeByPanel},
+        StormRow{"store by Ctrl S", Events::Run, &CommandRun::storedTestOpened, &CommandRun::storeByKey},
+        StormRow{"save with the compaction offer", Events::DoNotRun, &CommandRun::largeWorkingCopy, &CommandRun::save,
+                 &CommandRun::projectRecords},
+        StormRow{"copying records", Events::DoNotRun, &CommandRun::otherProject, &CommandRun::copyRecords,
+                 &CommandRun::otherProjectRecords},
+        StormRow{"exporting records", Events::Run, &CommandRun::exportScripted, &CommandRun::exportRecords,
+                 &CommandRun::informationRecords},
+        StormRow{"page settings OK", Events::Run, &CommandRun::pageSettingsOpened, &CommandRun::confirmPageSettings},
+        axisDialogOK("axis dialog frmKONTEXT11 OK", 11), axisDialogOK("axis dialog frmKONTEXT12 OK", 12),
+        axisDialogOK("axis dialog frmKONTEXT110 OK", 110), axisDialogOK("axis dialog frmKONTEXT120 OK", 120)),
     CaseName());
 
 } // namespace

@@ -92,6 +92,7 @@ void EventStorm::strike()
 
     const std::vector<QPointer<QWidget>> windows = visibleWindows();
     clickButtons(windows);
+    clickChildWindows(windows);
     clickStatusPanels(windows);
     triggerMenus(windows);
     pressKeys(windows);
@@ -110,6 +111,14 @@ void EventStorm::clickButtons(const std::vector<QPointer<QWidget>>& windows)
             if (button && button->isVisible() && button->isEnabled())
                 QTest::mouseClick(button.data(), Qt::LeftButton);
     }
+}
+
+void EventStorm::clickChildWindows(const std::vector<QPointer<QWidget>>& windows)
+{
+    // On the window itself, not on one of its controls: on a result page it opens the settings.
+    for (const QPointer<QWidget>& window : windows)
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window.data()); frame && frame->widget())
+            QTest::mouseClick(frame->widget(), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 void EventStorm::clickStatusPanels(const std::vector<QPointer<QWidget>>& windows)

@@ -12,7 +12,8 @@ class CommandGuard;
 
 // Everything a user can do at once, done from inside the first event pump of a running command:
 // a click on every enabled, visible button of every visible window (the top-level windows and
-// the child windows of their MDI areas), on every visible status-bar panel, every enabled entry
+// the child windows of their MDI areas), on every child window's own surface beside its controls
+// (on a result page: the page settings), on every visible status-bar panel, every enabled entry
 // of the menu bars but of the menus spared, a row of keys at every visible window (Esc, Return,
 // Tab, Ctrl+F4, Ctrl+S, Alt+Q, Ctrl+C, Ctrl+V with numbers on the clipboard, Delete, Insert,
 // PageUp, PageDown, a digit, the keypad's decimal key) and at last every close box, the main
@@ -33,6 +34,7 @@ public:
 private:
     void strike();
     void clickButtons(const std::vector<QPointer<QWidget>>& windows);
+    void clickChildWindows(const std::vector<QPointer<QWidget>>& windows);
     void clickStatusPanels(const std::vector<QPointer<QWidget>>& windows);
     void triggerMenus(const std::vector<QPointer<QWidget>>& windows);
     void pressKeys(const std::vector<QPointer<QWidget>>& windows);
