@@ -9,6 +9,7 @@
 
 #include <QScopeGuard>
 #include <cmath>
+#include <optional>
 
 namespace drawing {
 
@@ -135,6 +136,10 @@ void MarkupRenderer::draw(const MarkupText& markup, QPointF anchor, int16_t angl
             x0 += shift * c;
             y0 -= shift * s;
         }
+        // A segment at an angle is printed in a font of its own, whose cell is its size widened by
+        // a fixed factor; on a fine device such as the printer that font runs longer than the
+        // segment's font, and the next segment must start where it ends, not inside it.
+        std::optional<float> printedLength;
         const float d = offsetOf(run);
         const float xp = x0 - d * s - surface_.ScaleLeft();
         const float yp = y0 - d * c - surface_.ScaleTop();
@@ -142,14 +147,15 @@ void MarkupRenderer::draw(const MarkupText& markup, QPointF anchor, int16_t angl
             drawPointSymbol(surface_, symbolNumber(run.text), xp + 0.5f * c, yp);
         } else if (!run.text.isEmpty()) {
             if (angle != 0 && rotated_) {
-                rotated_(run.text, angle, xp, yp, int(std::nearbyint(surface_.FontSize())), surface_.FontName());
+                printedLength =
+                    rotated_(run.text, angle, xp, yp, int(std::nearbyint(surface_.FontSize())), surface_.FontName());
             } else {
                 surface_.setCurrentX(xp);
                 surface_.setCurrentY(yp);
                 surface_.Print(run.text);
             }
         }
-        const float w = surface_.TextWidth(run.text);
+        const float w = printedLength ? *printedLength : surface_.TextWidth(run.text);
         x0 += w * c;
         y0 -= w * s;
     }

@@ -32,8 +32,9 @@ struct MarkupOptions {
 // Draws one line of mark-up text segment by segment, switching font and offset per segment.
 class MarkupRenderer {
 public:
-    // Draws a segment at an angle: text, angle in degrees, position, whole font size, font name.
-    using RotatedPrinter = std::function<void(const QString&, int16_t, float, float, int, const QString&)>;
+    // Draws a segment at an angle: text, angle in degrees, position, whole font size, font name;
+    // answers the segment's length along its baseline as printed.
+    using RotatedPrinter = std::function<float(const QString&, int16_t, float, float, int, const QString&)>;
 
     MarkupRenderer(platform::DrawingSurface& surface, const FontTable& fonts, MarkupOptions options,
                    RotatedPrinter rotated = {});

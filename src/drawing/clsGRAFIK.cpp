@@ -166,7 +166,7 @@ void clsGRAFIK::LINIE(float X1, float Y1, float X2, float Y2, std::optional<int3
     });
 }
 
-void clsGRAFIK::TEXTGEDREHT(const QString& segment, int16_t angle, float x, float y, int size, const QString& name)
+float clsGRAFIK::TEXTGEDREHT(const QString& segment, int16_t angle, float x, float y, int size, const QString& name)
 {
     platform::DrawingSurface& s = surface();
     s.setCurrentX(x);
@@ -177,7 +177,7 @@ void clsGRAFIK::TEXTGEDREHT(const QString& segment, int16_t angle, float x, floa
     clsROTATOR rotator;
     rotator.setDevice(s);
     rotator.setAngle(angle);
-    rotator.Label(segment);
+    return rotator.Label(segment);
 }
 
 void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, int16_t ARX, int16_t ARY)
@@ -209,7 +209,7 @@ void clsGRAFIK::TEXT(float X, float Y, QString& TEXT, int16_t KO, int16_t AL, in
     TEXT = MarkupParser::withPowerOfTen(TEXT);
     MarkupRenderer renderer(surface(), fonts_, MarkupOptions::figure(),
                             [this](const QString& segment, int16_t angle, float px, float py, int size,
-                                   const QString& name) { TEXTGEDREHT(segment, angle, px, py, size, name); });
+                                   const QString& name) { return TEXTGEDREHT(segment, angle, px, py, size, name); });
     QSizeF extent;
     if (!trap.run([&] { extent = renderer.measure(measuring); }))
         return;

@@ -172,7 +172,8 @@ public:
 private:
     static float LOG10(double x) { return AxisRange::LOG10(x); }
     void MASSSTAB() { scale_.computeScales(); }
-    void TEXTGEDREHT(const QString& segment, int16_t angle, float x, float y, int size, const QString& name);
+    // Answers the segment's length along its baseline as printed.
+    float TEXTGEDREHT(const QString& segment, int16_t angle, float x, float y, int size, const QString& name);
 
     platform::DrawingSurface& surface() const;
     // The box for a missing or unusable scale is shown once per figure; false when the user chose Cancel.

@@ -33,7 +33,7 @@ int clsROTATOR::cellHeight(int pixelsPerInch, float size)
     return int(std::nearbyint(wholePoints * 1.175));
 }
 
-void clsROTATOR::Label(const QString& sText)
+float clsROTATOR::Label(const QString& sText)
 {
     platform::DrawingSurface& device = platform::existing(objDevice_);
     const platform::SurfaceFont& font = device.Font();
@@ -42,6 +42,7 @@ void clsROTATOR::Label(const QString& sText)
     const int height = cellHeight(device.logicalPixelsPerInchY(), font.size);
     device.drawRotatedText(QPoint(DeviceX(device.CurrentX()), DeviceY(device.CurrentY())), sText, font, height,
                            nAngle_ * 10);
+    return float(device.rotatedTextAdvance(sText, font, height) / std::abs(pixelsPerUnitX_));
 }
 
 } // namespace drawing

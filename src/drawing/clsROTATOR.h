@@ -18,7 +18,8 @@ public:
     int16_t Angle() const { return nAngle_; }
     void setAngle(int16_t angle) { nAngle_ = angle; }
 
-    void Label(const QString& sText);
+    // Answers the length of the printed text along its baseline, in the surface's units.
+    float Label(const QString& sText);
 
     // The character cell height in device pixels for a font size at a density: the point size
     // in pixels, whole, widened by 1.175.

@@ -388,14 +388,25 @@ float DrawingSurface::TextWidth(const QString& text)
 
 float DrawingSurface::TextHeight(const QString&) { return float(measuredFont().metrics.height() * unitsPerPixelY()); }
 
-void DrawingSurface::drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,
-                                     int escapement)
+QFont DrawingSurface::rotatedFont(const SurfaceFont& font, int cellHeight)
 {
     // The cell height asked for is ascent plus descent, as a Windows font height is.
     QFont f = qtFont(font);
     f.setPixelSize(100);
     const double cellAtHundred = QFontMetricsF(f, &metricsDevice()).height();
     f.setPixelSize(std::max(1, int(std::lround(std::abs(cellHeight) * 100.0 / cellAtHundred))));
+    return f;
+}
+
+double DrawingSurface::rotatedTextAdvance(const QString& text, const SurfaceFont& font, int cellHeight)
+{
+    return QFontMetricsF(rotatedFont(font, cellHeight), &metricsDevice()).horizontalAdvance(shownText(text, font.name));
+}
+
+void DrawingSurface::drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,
+                                     int escapement)
+{
+    const QFont f = rotatedFont(font, cellHeight);
     const QFontMetricsF metrics(f, &metricsDevice());
 
     QPainter& p = painter();

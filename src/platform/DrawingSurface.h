@@ -115,6 +115,8 @@ public:
     // by escapement tenths of a degree counter-clockwise.
     virtual void drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,
                                  int escapement);
+    // The length along its baseline, in device pixels, of a text drawRotatedText draws.
+    double rotatedTextAdvance(const QString& text, const SurfaceFont& font, int cellHeight);
     int logicalPixelsPerInchY() const { return dpiY(); }
     // A picture box or the printer: the table scrolls its body on the one and prints the window
     // scrolled to on the other.
@@ -156,6 +158,7 @@ private:
     struct MeasuredFont;
 
     static QFont qtFont(const SurfaceFont& font);
+    QFont rotatedFont(const SurfaceFont& font, int cellHeight);
     // The current font as Qt draws and measures it on the metrics device. Pages measure and print
     // the same texts again and again, and making a font and shaping a text cost more than drawing.
     MeasuredFont& measuredFont();

@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using drawing::FontTable;
 using drawing::MarkupOptions;
@@ -175,11 +176,28 @@ TEST_F(MarkupRendererTest, ARunThatFailsToDrawLeavesTheSurfacesFontAsItWas)
 {
     const platform::SurfaceFont before = surface.Font();
     // A rotated run whose printer fails, as one with a face name it cannot take does.
-    MarkupRenderer renderer(surface, fonts, MarkupOptions::figure(),
-                            [](auto&&...) { throw platform::RuntimeError(platform::err::SubscriptOutOfRange); });
+    MarkupRenderer renderer(surface, fonts, MarkupOptions::figure(), [](auto&&...) -> float {
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    });
     const drawing::MarkupText markup = MarkupParser::parse("{t,2}E");
     EXPECT_THROW(renderer.draw(markup, QPointF(50, 20), 90), platform::RuntimeError);
     EXPECT_EQ(surface.Font(), before);
+}
+
+// A turned segment is printed in a font of its own, which may run longer than the segment's font
+// measures: the next segment starts where the printed one ends.
+TEST_F(MarkupRendererTest, ATurnedSegmentIsFollowedWhereItsPrintedTextEnds)
+{
+    std::vector<QPointF> starts;
+    MarkupRenderer renderer(surface, fonts, MarkupOptions::figure(),
+                            [&](const QString&, int16_t, float x, float y, int, const QString&) {
+                                starts.emplace_back(x, y);
+                                return 7.0f;
+                            });
+    renderer.draw(MarkupParser::parse("Kriechmaß {g,1}Ds"), QPointF(50, 80), 90);
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_NEAR(starts[1].y() - starts[0].y(), -7.0, 1e-4);
+    EXPECT_NEAR(starts[2].y() - starts[1].y(), -7.0, 1e-4);
 }
 
 TEST_F(MarkupRendererTest, FaultyMarkupShowsOneBoxAfterWhatCouldBeDrawn)

@@ -117,6 +117,31 @@ TEST_F(SinglePagePrint, PrintsOneA4LandscapeSheetWithHeadFootAxesTablesAndResult
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// The creep axis title is turned upright and printed segment by segment, its Greek letter in a
+// font of its own; on paper as on the screen a blank's room stays free before that letter.
+TEST_F(SinglePagePrint, TheUprightCreepAxisTitleKeepsTheBlankBeforeItsGreekLetter)
+{
+    loadPage();
+    const QString boxes =
+        programOutput(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-bbox"), printToFile(QStringLiteral("page.pdf")), QStringLiteral("-")});
+    const QString box = QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                       "yMax=\"([\\d.]+)\">");
+    const QRegularExpression title(box + QStringLiteral("Kriechmaß</word>\\s*") + box + QStringLiteral("Δs</word>"));
+    bool upright = false;
+    for (const QRegularExpressionMatch& words : title.globalMatch(boxes)) {
+        const auto at = [&](int n) { return words.captured(n).toDouble(); };
+        const double across = at(3) - at(1);
+        if (at(4) - at(2) < across)
+            continue; // the table's caption, which runs across the page
+        upright = true;
+        // Up the page, the Greek letter's word begins a blank above the end of the first word,
+        // which in Arial is a quarter of the text's height.
+        EXPECT_GT(at(2) - at(8), 0.15 * across) << boxes.toStdString();
+    }
+    EXPECT_TRUE(upright) << boxes.toStdString();
+}
+
 TEST_F(SinglePagePrint, Figure11sLoadAxisTitleLiesInsideItsPrintedArea)
 {
     loadPage();
