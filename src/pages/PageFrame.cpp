@@ -6,7 +6,7 @@
 #include "pages/PageKeys.h"
 #include "pages/PrintJob.h"
 #include "pages/frmKONTEXT.h"
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
 #include "platform/MainWindowServices.h"
