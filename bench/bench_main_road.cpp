@@ -8,7 +8,7 @@
 #include "CountedSection.h"
 #include "LongRecord.h"
 #include "loadtest/clsBERECHNEN.h"
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 #include "shell/frmMAIN.h"
 #include "support/TempWorkspace.h"
 

@@ -1,6 +1,6 @@
 #include "data/EventPump.h"
 
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 
 #include <utility>
 

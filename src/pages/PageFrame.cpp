@@ -7,7 +7,7 @@
 #include "pages/PrintJob.h"
 #include "pages/frmKONTEXT.h"
 #include "platform/CommandGuard.h"
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
 #include "platform/MainWindowServices.h"

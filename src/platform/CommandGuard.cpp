@@ -1,6 +1,6 @@
 #include "platform/CommandGuard.h"
 
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 #include "platform/MainWindowServices.h"
 
 #include <QScopedValueRollback>

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QScopedValueRollback>
 #include <QThread>
 #include <pwd.h>
 #include <unistd.h>
@@ -37,20 +36,11 @@ void Environment::pause(int milliseconds) { QThread::msleep(static_cast<unsigned
 namespace {
 Environment machine;
 Environment* installed = nullptr;
-int eventPumpDepth = 0;
 } // namespace
 
 Environment& environment() { return installed ? *installed : machine; }
 
 void setEnvironment(Environment* e) { installed = e; }
-
-void doEvents()
-{
-    const QScopedValueRollback depth(eventPumpDepth, eventPumpDepth + 1);
-    QCoreApplication::processEvents();
-}
-
-bool insideEventPump() { return eventPumpDepth > 0; }
 
 void pause(int milliseconds) { environment().pause(milliseconds); }
 

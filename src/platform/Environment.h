@@ -29,10 +29,6 @@ public:
 Environment& environment();
 void setEnvironment(Environment* environment); // nullptr restores the machine's
 
-// The original platform's DoEvents: lets the event loop run pending events.
-void doEvents();
-// Whether the events now running come out of doEvents, that is, from inside a running procedure.
-bool insideEventPump();
 // The installed environment's pause: tests record it, benchmarks leave it out.
 void pause(int milliseconds);
 

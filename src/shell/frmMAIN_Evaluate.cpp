@@ -7,6 +7,7 @@
 #include "pages/single/mdiSEITE1.h"
 #include "platform/BusyCursor.h"
 #include "platform/Conversions.h"
+#include "platform/DoEvents.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"

@@ -1,7 +1,7 @@
 // The start-up of the main window: the workspace's steps between its texts, panels and start page.
 #include "shell/frmMAIN.h"
 
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProductNames.h"
 #include "platform/Twips.h"

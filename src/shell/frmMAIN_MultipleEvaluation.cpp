@@ -4,6 +4,7 @@
 
 #include "pages/multiple/mdiMSEITE1.h"
 #include "platform/BusyCursor.h"
+#include "platform/DoEvents.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"

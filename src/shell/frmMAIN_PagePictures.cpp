@@ -5,6 +5,7 @@
 
 #include "pages/ResultPage.h"
 #include "platform/BusyCursor.h"
+#include "platform/DoEvents.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FileSystem.h"

@@ -4,7 +4,7 @@
 #include "loadtest/mdiEINGABE.h"
 #include "platform/BusyCursor.h"
 #include "platform/Conversions.h"
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
 #include "shell/MainMenu.h"

@@ -1,7 +1,7 @@
 #include "RecordCommandsFixture.h"
 
 #include "loadtest/mdiEINGABE.h"
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 #include "platform/FlexGrid.h"
 #include "platform/RuntimeError.h"
 #include "shell/MainMenu.h"

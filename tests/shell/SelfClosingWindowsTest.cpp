@@ -2,7 +2,7 @@
 
 #include "pages/PageFrame.h"
 #include "pages/frmKONTEXT.h"
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 #include "shell/frmANZEIGEN.h"
 #include "support/CaseName.h"
 #include "support/CommandEventPump.h"

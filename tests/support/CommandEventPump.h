@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/CommandGuard.h"
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 
 #include <QMdiSubWindow>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "support/EventStorm.h"
 
 #include "platform/CommandGuard.h"
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "pages/PageControls.h"
 #include "pages/PageLayout.h"
 #include "pages/StageColumns.h"
-#include "platform/Environment.h"
+#include "platform/DoEvents.h"
 #include "platform/ErrorTrap.h"
 #include "platform/MainWindowServices.h"
 #include "platform/Project.h"
