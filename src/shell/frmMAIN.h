@@ -131,6 +131,8 @@ private:
     // The user's close of the input form's own window (close box, Ctrl+F4, window menu) runs the
     // discard panel instead; true when it did.
     bool inputFormClosedByItsWindow(const QObject* window);
+    // Panels 8 and 9 shown and the record menus off, once the input form is there.
+    void enterInputSituation(platform::ErrorTrap& trap);
     void setInputPanelsVisible(bool visible);
     void storeInput(platform::ErrorTrap& trap, const QString& title); // panel 8
     void discardInput(platform::ErrorTrap& trap);                     // panel 9

@@ -72,6 +72,16 @@ bool frmMAIN::inputFormClosedByItsWindow(const QObject* window)
     return true;
 }
 
+void frmMAIN::enterInputSituation(ErrorTrap& trap)
+{
+    // OK in the box of a form that failed to load goes on without the form: panels 8 and 9 would
+    // then offer to store what is not there, and the menus would stay off until the exit.
+    if (!inputForm_)
+        return;
+    trap.step([this] { setInputPanelsVisible(true); });
+    trap.step([this] { setRecordMenusEnabled(false); });
+}
+
 void frmMAIN::setInputPanelsVisible(bool visible)
 {
     stbMAIN_->panel(storePanel).setVisible(visible);

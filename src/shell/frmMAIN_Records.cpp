@@ -55,14 +55,13 @@ void frmMAIN::mnuNEU_Click()
     ErrorTrap trap(vbErrorPrefix, menus_->caption(QStringLiteral("mnuNEU")));
     // The arrow goes with the command, also with one left by Cancel after a failure.
     const MousePointerScope arrow(1);
-    trap.run({
-        [this] { showInputForm(); },
-        [this] {
+    trap.guard([&] {
+        trap.step([this] { showInputForm(); });
+        trap.step([this] {
             stbMAIN_->panel(6).setText(QStringLiteral("-"));
             stbMAIN_->panel(6).setToolTip(QString());
-        },
-        [this] { setInputPanelsVisible(true); },
-        [this] { setRecordMenusEnabled(false); },
+        });
+        enterInputSituation(trap);
     });
 }
 
@@ -80,8 +79,7 @@ void frmMAIN::mnuOEFFNEN_Click()
         trap.step([this] { DATENSATZANZEIGE(); });
         trap.step([&] { loadedInputForm().OEFFNEN(*id); });
         trap.step([] { doEvents(); });
-        trap.step([this] { setInputPanelsVisible(true); });
-        trap.step([this] { setRecordMenusEnabled(false); });
+        enterInputSituation(trap);
     });
 }
 

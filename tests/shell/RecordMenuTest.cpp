@@ -77,6 +77,25 @@ TEST_F(RecordMenu, NewLeftAtAFailureGivesThePointerBack)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// OK in the failure's box goes on with New's steps, but without a form there is no input to
+// store or discard: the panels stay hidden and the menus on.
+TEST_F(RecordMenu, NewGoneOnAfterTheFormFailedToLoadEntersNoInput)
+{
+    main().project().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [AKT] TO [GONE]"));
+    const auto outOfMemory = [] { throw platform::RuntimeError(platform::err::OutOfMemory); };
+    dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
+        if (box.title == data::dataErrorTitle)
+            outOfMemory();
+    });
+    dialogs.expectMessage(errorBox(outOfMemory), QStringLiteral("&Neu"), Buttons::OKCancel, Answer::OK);
+    choose("mnuNEU");
+    dialogs.setWhileMessageShown(nullptr);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(main().inputForm(), nullptr);
+    EXPECT_FALSE(inputPanelsShown());
+    EXPECT_TRUE(recordMenusEnabled());
+}
+
 TEST_F(RecordMenu, OpenFillsTheInputFormWithTheOneActiveRecord)
 {
     addWorkingRecord(1, QStringLiteral("A"), false);
