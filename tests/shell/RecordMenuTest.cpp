@@ -32,6 +32,21 @@ protected:
         main().project().cnnX().Execute(QStringLiteral("INSERT INTO [G0] ([ID],[IDOBJEKT]) VALUES (%1,11)").arg(id));
     }
 
+    // The input form's data objects find no active flag in a damaged working copy, and their box
+    // cannot show either: the failure reaches New between its steps, and its box gets the answer.
+    void chooseNewWithAFormThatFailsToLoad(Answer answer)
+    {
+        main().project().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [AKT] TO [GONE]"));
+        const auto outOfMemory = [] { throw platform::RuntimeError(platform::err::OutOfMemory); };
+        dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
+            if (box.title == data::dataErrorTitle)
+                outOfMemory();
+        });
+        dialogs.expectMessage(errorBox(outOfMemory), QStringLiteral("&Neu"), Buttons::OKCancel, answer);
+        choose("mnuNEU");
+        dialogs.setWhileMessageShown(nullptr);
+    }
+
     QStringList idsIn(const char* table)
     {
         return rows(QStringLiteral("SELECT DISTINCT [ID] FROM [") + QString::fromLatin1(table)
@@ -59,19 +74,9 @@ TEST_F(RecordMenu, NewShowsAnEmptyInputFormAndLeavesTheActiveRecords)
     EXPECT_FALSE(main().project().changed());
 }
 
-// The input form's data objects find no active flag in a damaged working copy, and their box
-// cannot show either: the failure reaches New between its pointer steps.
 TEST_F(RecordMenu, NewLeftAtAFailureGivesThePointerBack)
 {
-    main().project().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [AKT] TO [GONE]"));
-    const auto outOfMemory = [] { throw platform::RuntimeError(platform::err::OutOfMemory); };
-    dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
-        if (box.title == data::dataErrorTitle)
-            outOfMemory();
-    });
-    dialogs.expectMessage(errorBox(outOfMemory), QStringLiteral("&Neu"), Buttons::OKCancel, Answer::Cancel);
-    choose("mnuNEU");
-    dialogs.setWhileMessageShown(nullptr);
+    chooseNewWithAFormThatFailsToLoad(Answer::Cancel);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(main().inputForm(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -81,15 +86,7 @@ TEST_F(RecordMenu, NewLeftAtAFailureGivesThePointerBack)
 // store or discard: the panels stay hidden and the menus on.
 TEST_F(RecordMenu, NewGoneOnAfterTheFormFailedToLoadEntersNoInput)
 {
-    main().project().cnnX().Execute(QStringLiteral("ALTER TABLE [E1] RENAME COLUMN [AKT] TO [GONE]"));
-    const auto outOfMemory = [] { throw platform::RuntimeError(platform::err::OutOfMemory); };
-    dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
-        if (box.title == data::dataErrorTitle)
-            outOfMemory();
-    });
-    dialogs.expectMessage(errorBox(outOfMemory), QStringLiteral("&Neu"), Buttons::OKCancel, Answer::OK);
-    choose("mnuNEU");
-    dialogs.setWhileMessageShown(nullptr);
+    chooseNewWithAFormThatFailsToLoad(Answer::OK);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(main().inputForm(), nullptr);
     EXPECT_FALSE(inputPanelsShown());
