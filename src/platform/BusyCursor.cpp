@@ -5,13 +5,19 @@
 
 namespace platform {
 
+namespace {
+// The pointer numbers the program sets.
+constexpr int hourglass = 11;
+constexpr int arrow = 1;
+} // namespace
+
 void setMousePointer(int pointer)
 {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
-    if (pointer == 11)
+    if (pointer == hourglass)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (pointer == 1)
+    else if (pointer == arrow)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
@@ -20,13 +26,8 @@ int mousePointer()
     const QCursor* shown = QGuiApplication::overrideCursor();
     if (!shown)
         return 0;
-    return shown->shape() == Qt::WaitCursor ? 11 : 1;
+    return shown->shape() == Qt::WaitCursor ? hourglass : arrow;
 }
-
-namespace {
-constexpr int hourglass = 11;
-constexpr int arrow = 1;
-} // namespace
 
 ArrowWhileWaiting::ArrowWhileWaiting() : busy_(mousePointer() == hourglass)
 {
