@@ -11,22 +11,70 @@ namespace pages {
 
 namespace {
 
-struct GatheredWrites {
-    void open(platform::Connection& workingCopy)
+class GatheredWrites {
+public:
+    explicit GatheredWrites(platform::Connection& workingCopy) : workingCopy_(workingCopy) { }
+
+    ~GatheredWrites()
     {
-        writes.emplace(workingCopy);
-        changes.emplace(workingCopy);
+        if (gathering_ == this)
+            gathering_ = outer_;
+    }
+
+    GatheredWrites(const GatheredWrites&) = delete;
+    GatheredWrites& operator=(const GatheredWrites&) = delete;
+
+    // The run that the writes on the working copy join now, if any: one whose transaction is
+    // still open on the connection as it was opened.
+    static bool joinable(const platform::Connection& workingCopy)
+    {
+        const GatheredWrites* run = gathering_;
+        return run && &run->workingCopy_ == &workingCopy && run->writes_ && workingCopy.isOpen()
+            && workingCopy.session() == run->session_ && workingCopy.inTransaction();
+    }
+
+    void open()
+    {
+        writes_.emplace(workingCopy_);
+        session_ = workingCopy_.session();
+        changes_.emplace(workingCopy_);
+        outer_ = gathering_;
+        gathering_ = this;
     }
 
     // A transaction without its watch counts as changed.
     void commit()
     {
-        if (writes && (!changes || changes->anythingChanged()))
-            writes->commit();
+        if (writes_ && (!changes_ || changes_->anythingChanged()))
+            writes_->commit();
     }
 
-    std::optional<platform::Transaction> writes;
-    std::optional<platform::RowChangeWatch> changes;
+    // Commits what `run` wrote whichever way it ends, a failure on the way out silently: that
+    // failure is the one to report, and it goes on.
+    template <typename Run>
+    void runThenCommit(platform::ErrorTrap& trap, Run&& run)
+    {
+        try {
+            run();
+        } catch (...) {
+            try {
+                commit();
+            } catch (...) {
+            }
+            throw;
+        }
+        trap.run([this] { commit(); });
+    }
+
+private:
+    static inline GatheredWrites* gathering_ = nullptr;
+
+    platform::Connection& workingCopy_;
+    unsigned long session_ = 0;
+    GatheredWrites* outer_ = nullptr;
+    // The watch ends before the transaction: it judges the writes while they are still open.
+    std::optional<platform::Transaction> writes_;
+    std::optional<platform::RowChangeWatch> changes_;
 };
 
 } // namespace
@@ -34,28 +82,37 @@ struct GatheredWrites {
 void withSettingsInOneCommit(platform::Connection& workingCopy, platform::ErrorTrap& trap,
                              const std::function<void()>& steps, WithoutTransaction closed)
 {
-    GatheredWrites gathered;
+    if (GatheredWrites::joinable(workingCopy)) {
+        trap.guard(steps);
+        return;
+    }
+    GatheredWrites gathered(workingCopy);
     if (closed == WithoutTransaction::Report) {
-        if (!trap.run([&] { gathered.open(workingCopy); }))
+        if (!trap.run([&] { gathered.open(); }))
             return;
     } else {
         try {
-            gathered.open(workingCopy);
+            gathered.open();
         } catch (const std::exception&) {
             // Run without: every write then stands on its own, as the steps make it.
         }
     }
-    try {
-        trap.guard(steps);
-    } catch (...) {
-        try {
-            gathered.commit();
-        } catch (...) {
-            // The failure on its way out is the one to report.
-        }
-        throw;
+    gathered.runThenCommit(trap, [&] { trap.guard(steps); });
+}
+
+void buildInOneCommit(platform::Connection& workingCopy, platform::ErrorTrap& trap, const std::function<void()>& build)
+{
+    if (GatheredWrites::joinable(workingCopy)) {
+        build();
+        return;
     }
-    trap.run([&] { gathered.commit(); });
+    GatheredWrites gathered(workingCopy);
+    try {
+        gathered.open();
+    } catch (const std::exception&) {
+        // Built without: each read and each figure's settings then stand on their own.
+    }
+    gathered.runThenCommit(trap, build);
 }
 
 } // namespace pages

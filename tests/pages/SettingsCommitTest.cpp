@@ -67,6 +67,29 @@ TEST_F(SettingsCommit, NestedRunsCommitWithTheOutermost)
     EXPECT_EQ(scale(), 0.5);
 }
 
+// A build commits once, at its end, what its drawings stored: drawings that set a scale and then
+// set it back leave the file as it was; a failure escaping the build still stores what changed.
+TEST_F(SettingsCommit, ABuildCommitsWhatItsDrawingsChangedOnceAtItsEnd)
+{
+    const QByteArray before = fileBytes();
+    pages::buildInOneCommit(workspace.cnnX(), trap, [&] {
+        pages::withSettingsInOneCommit(workspace.cnnX(), trap, [&] { write("UPDATE [G0] SET [MX]=0"); });
+        EXPECT_TRUE(workspace.cnnX().inTransaction());
+        pages::withSettingsInOneCommit(workspace.cnnX(), trap, [&] { write("UPDATE [G0] SET [MX]=0.5"); });
+    });
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(workspace.cnnX().inTransaction());
+
+    const auto failingBuild = [&] {
+        pages::withSettingsInOneCommit(workspace.cnnX(), trap, [&] { write("UPDATE [G0] SET [MX]=0.25"); });
+        throw std::runtime_error("escaped");
+    };
+    EXPECT_THROW(pages::buildInOneCommit(workspace.cnnX(), trap, failingBuild), std::runtime_error);
+    EXPECT_FALSE(workspace.cnnX().inTransaction());
+    EXPECT_EQ(scale(), 0.25);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 // A closed working copy: diagrams report it once and let the user leave; a print job runs its
 // steps anyway, which report what they meet themselves.
 TEST_F(SettingsCommit, AClosedWorkingCopyIsReportedOrRunWithout)

@@ -7,6 +7,7 @@
 #include "drawing/clsTABELLE.h"
 #include "pages/PageControls.h"
 #include "pages/PageLayout.h"
+#include "pages/SettingsCommit.h"
 #include "pages/StageColumns.h"
 #include "platform/DoEvents.h"
 #include "platform/ErrorTrap.h"
@@ -51,27 +52,28 @@ void mdiMSEITE1::Form_Load()
     placePictures();
     platform::MainWindowServices& window = platform::mainWindow();
     window.setProgressValue(40);
-    readInOneGo(platform::project().cnnX(), [this] {
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Form_Load"));
+    pages::buildInOneCommit(platform::project().cnnX(), trap, [&] {
         e1_ = data::dataObjectOn(QStringLiteral("E1"));
         a1_ = data::dataObjectOn(QStringLiteral("A1"));
         a2_ = data::dataObjectOn(QStringLiteral("A2"));
         m1_ = data::dataObjectOn(QStringLiteral("M1"));
         g0_ = data::dataObjectOn(QStringLiteral("G0"));
         readRecords();
-    });
 
-    KOPFFUSSZEICHNEN(0);
-    platform::doEvents();
-    window.setProgressValue(50);
-    BILD110();
-    platform::doEvents();
-    window.setProgressValue(70);
-    BILD120();
-    platform::doEvents();
-    window.setProgressValue(85);
-    BILD130();
-    platform::doEvents();
-    window.setProgressValue(95);
+        KOPFFUSSZEICHNEN(0);
+        platform::doEvents();
+        window.setProgressValue(50);
+        BILD110();
+        platform::doEvents();
+        window.setProgressValue(70);
+        BILD120();
+        platform::doEvents();
+        window.setProgressValue(85);
+        BILD130();
+        platform::doEvents();
+        window.setProgressValue(95);
+    });
     // Later drawings keep the ranges stored now; the A1 row of record 0 is the main window's.
     BONEU_ = false;
 }

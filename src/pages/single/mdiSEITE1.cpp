@@ -7,6 +7,7 @@
 #include "drawing/clsTABELLE.h"
 #include "pages/PageControls.h"
 #include "pages/PageLayout.h"
+#include "pages/SettingsCommit.h"
 #include "pages/StageColumns.h"
 #include "platform/DoEvents.h"
 #include "platform/ErrorTrap.h"
@@ -54,29 +55,30 @@ void mdiSEITE1::Form_Load()
     startBuilding();
     placePictures();
     platform::MainWindowServices& window = platform::mainWindow();
-    readInOneGo(platform::project().cnnX(), [this] {
+    platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Form_Load"));
+    pages::buildInOneCommit(platform::project().cnnX(), trap, [&] {
         e1_ = data::dataObjectOn(QStringLiteral("E1"));
         a1_ = data::dataObjectOn(QStringLiteral("A1"));
         a2_ = data::dataObjectOn(QStringLiteral("A2"));
         g0_ = data::dataObjectOn(QStringLiteral("G0"));
         readRecord();
         readStages();
-    });
 
-    KOPFFUSSZEICHNEN(0);
-    platform::doEvents();
-    window.setProgressValue(50);
-    BILD11();
-    platform::doEvents();
-    window.setProgressValue(65);
-    BILD12();
-    platform::doEvents();
-    window.setProgressValue(80);
-    BILD13();
-    platform::doEvents();
-    BILD14();
-    platform::doEvents();
-    window.setProgressValue(95);
+        KOPFFUSSZEICHNEN(0);
+        platform::doEvents();
+        window.setProgressValue(50);
+        BILD11();
+        platform::doEvents();
+        window.setProgressValue(65);
+        BILD12();
+        platform::doEvents();
+        window.setProgressValue(80);
+        BILD13();
+        platform::doEvents();
+        BILD14();
+        platform::doEvents();
+        window.setProgressValue(95);
+    });
     // Later drawings keep the ranges stored now; the A1 row itself is the main window's.
     values_.BONEU = false;
 }
