@@ -2,8 +2,10 @@
 
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
+#include "platform/Transaction.h"
 #include "support/ErrorNumber.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 using platform::Buttons;
@@ -73,6 +75,19 @@ TEST_F(VariableTransfer, SingleWriteIsAnUpsertOfExactlyOneRowPerKey)
         EXPECT_TRUE(data.DVTS("Q", 1.5f, "I1", 3)) << c.name;
         EXPECT_EQ(rows("SELECT [ID],[I1],[Q] FROM [A2] ORDER BY [ID],[I1],[Q]"), c.after) << c.name;
     }
+}
+
+// The keys a row was found by are not written into it again: the key index would be rewritten
+// and the working copy journalled by a write that changes nothing.
+TEST_F(VariableTransfer, AWriteOfTheStoredValueWritesNoPage)
+{
+    exec("INSERT INTO [A2] ([ID],[I1],[Q]) VALUES (5,3,1.5)");
+    const platform::Transaction around(ws.cnnX());
+    clsDATEN data;
+    data.setETABELLE("A2");
+    EXPECT_TRUE(data.DVTS("Q", 1.5f, "I1", 3));
+    EXPECT_FALSE(QFile::exists(ws.cnnX().path() + "-journal"));
+    EXPECT_EQ(rows("SELECT [ID],[I1],[Q] FROM [A2]"), QStringList{"5|3|1,5"});
 }
 
 TEST_F(VariableTransfer, SingleWriteKeepsTheFirstRowInSortOrder)
