@@ -3,6 +3,7 @@
 #include "drawing/DrawingSettings.h"
 #include "drawing/FigureAxes.h"
 #include "drawing/FigureSettings.h"
+#include "drawing/HeldScaleReset.h"
 #include "drawing/MarkupRenderer.h"
 #include "drawing/PageAngles.h"
 #include "drawing/ScrollBar.h"
@@ -243,8 +244,13 @@ bool clsGRAFIK::readRanges(FigureSettings& settings)
 
 bool clsGRAFIK::readScales(FigureSettings& settings)
 {
-    return settings.readSingle(QStringLiteral("MYMX"), scale_.MYMX)
-        && settings.readSingle(QStringLiteral("MX"), scale_.MX) && settings.readSingle(QStringLiteral("MY"), scale_.MY);
+    if (!settings.readSingle(QStringLiteral("MYMX"), scale_.MYMX))
+        return false;
+    if (HeldScaleReset::held(eid_, eidObjekt_)) {
+        scale_.MX = scale_.MY = 0;
+        return true;
+    }
+    return settings.readSingle(QStringLiteral("MX"), scale_.MX) && settings.readSingle(QStringLiteral("MY"), scale_.MY);
 }
 
 void clsGRAFIK::equalScales()
@@ -356,6 +362,7 @@ void clsGRAFIK::SKALEN(int16_t NR, const std::vector<float>* X, const std::vecto
         if (usable(scale_.MX) && usable(scale_.MY)) {
             settings->writeSingle(QStringLiteral("MX"), scale_.MX);
             settings->writeSingle(QStringLiteral("MY"), scale_.MY);
+            HeldScaleReset::stored(eid_, eidObjekt_);
         }
     }
     settings.reset();

@@ -43,14 +43,14 @@ void remakeDiagram(platform::ErrorTrap& trap, int16_t OBJ, platform::ScreenSurfa
     trap.step([&] { figure = std::make_unique<drawing::clsGRAFIK>(); });
 }
 
-void writeDiagramSettings(platform::ErrorTrap& trap, clsDATEN* settingsTable, bool recompute,
-                          const DiagramSettings& settings)
+drawing::HeldScaleReset writeDiagramSettings(platform::ErrorTrap& trap, clsDATEN* settingsTable, bool recompute,
+                                             const DiagramSettings& settings)
 {
     const QString figureColumn = QStringLiteral("IDOBJEKT");
-    const auto single = [&](const char* column, float value) {
-        trap.step([&] {
-            platform::existing(settingsTable).DVTS(QString::fromLatin1(column), value, figureColumn, settings.figure);
-        });
+    const auto single = [&trap, settingsTable, figure = settings.figure, figureColumn](const char* column,
+                                                                                       float value) {
+        trap.step(
+            [&] { platform::existing(settingsTable).DVTS(QString::fromLatin1(column), value, figureColumn, figure); });
     };
     if (recompute) {
         for (const auto& [column, value] : {std::pair{"OX", int16_t(1)}, {"OY", settings.OY}})
@@ -63,8 +63,12 @@ void writeDiagramSettings(platform::ErrorTrap& trap, clsDATEN* settingsTable, bo
     }
     for (const auto& [column, value] : settings.everyDrawing)
         single(column, value);
-    for (const char* column : {"MX", "MY", "MYMX"})
-        single(column, 0);
+    single("MYMX", 0);
+    return drawing::HeldScaleReset(settingsTable ? std::optional(settingsTable->ESPIDW()) : std::nullopt,
+                                   settings.figure, [single] {
+                                       single("MX", 0);
+                                       single("MY", 0);
+                                   });
 }
 
 void setUpDiagram(platform::ErrorTrap& trap, drawing::clsGRAFIK& g, const DiagramAxes& axes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/HeldScaleReset.h"
+
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
@@ -41,7 +43,7 @@ struct DiagramAxes {
 
 // What a diagram writes into its settings row before it draws. With the page's recompute flag:
 // OX 1, OY, then the defaults in their order; at every drawing: the values given, then the
-// scales MX, MY and MYMX 0, which SKALEN then computes anew.
+// scales MYMX, MX and MY 0, which SKALEN then computes anew.
 struct DiagramSettings {
     int16_t figure = 0; // the row's IDOBJEKT
     int16_t OY = 1;
@@ -56,8 +58,10 @@ void remakeDiagram(platform::ErrorTrap& trap, int16_t OBJ, platform::ScreenSurfa
                    std::unique_ptr<drawing::clsGRAFIK>& figure);
 
 // Writes the settings on the data object of the settings table, each value a step of the trap.
-void writeDiagramSettings(platform::ErrorTrap& trap, clsDATEN* settingsTable, bool recompute,
-                          const DiagramSettings& settings);
+// The reset of MX and MY is held until the figure's SKALEN stores them again: keep the hold for
+// the whole drawing.
+[[nodiscard]] drawing::HeldScaleReset writeDiagramSettings(platform::ErrorTrap& trap, clsDATEN* settingsTable,
+                                                           bool recompute, const DiagramSettings& settings);
 
 // Sets the drawing object up for the diagram, each setting a step of the figure's trap: record,
 // output, size, axes, scale tables, titles and number patterns, then a solid black line and the

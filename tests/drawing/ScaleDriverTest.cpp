@@ -1,6 +1,7 @@
 #include "FigureFixture.h"
 
 #include "data/DataMessages.h"
+#include "drawing/HeldScaleReset.h"
 #include "drawing/ScrollBar.h"
 
 #include <QWidget>
@@ -317,6 +318,42 @@ TEST_F(ScaleDriverTest, AFailedWriteIsReportedAndTheFigureIsStillDrawn)
     EXPECT_FLOAT_EQ(figure.scaleValues().XMAX, 1);
     EXPECT_EQ(stored("XMAX"), 0.0);
     EXPECT_FALSE(drawn(Kind::Segment).empty());
+}
+
+// A drawing holds back the reset of its scales: SKALEN reads them as 0 and computes them again,
+// and what it stores ends the hold. Where it cannot compute them, the hold stores the reset as it
+// goes, and the row holds 0 as if the reset had been stored at once.
+TEST_F(ScaleDriverTest, AHeldResetIsReadAsZerosAndStoredOnlyWhenNoScalesAre)
+{
+    storeSettings(1, 1, 0, 0, 0, 0, 0, 145, 0, 75, 0.25f, 0.5f);
+    int resetsStored = 0;
+    const auto storeReset = [&] {
+        ++resetsStored;
+        workspace.cnnX().Execute(QStringLiteral("UPDATE [G0] SET [MX]=0, [MY]=0"));
+    };
+    {
+        const drawing::HeldScaleReset reset(0, 11, storeReset);
+        clsGRAFIK figure;
+        figure.setEOBJEKT(&surface);
+        figure.SKALEN(0);
+        EXPECT_FALSE(drawing::HeldScaleReset::held(0, 11));
+    }
+    EXPECT_EQ(resetsStored, 0);
+    EXPECT_EQ(stored("MX"), 1.0);
+    EXPECT_EQ(stored("MY"), 1.0);
+
+    storeSettings(1, 1, 100, 45, 10, 10, 0, 10, 0, 10, 0.25f, 0.5f);
+    dialogs.expectMessage("VB-Fehler:11\nDivision durch Null", "Skalen", Buttons::OKCancel, Answer::OK);
+    {
+        const drawing::HeldScaleReset reset(0, 11, storeReset);
+        clsGRAFIK figure;
+        figure.setEOBJEKT(&surface);
+        figure.SKALEN(0);
+        EXPECT_EQ(stored("MX"), 0.25);
+    }
+    EXPECT_EQ(resetsStored, 1);
+    EXPECT_EQ(stored("MX"), 0.0);
+    EXPECT_TRUE(dialogs.allAnswered());
 }
 
 // The guards: each draws nothing for its element, shows at most one box and ends.

@@ -1,7 +1,10 @@
 #include "PageFixture.h"
 #include "platform/Connection.h"
 #include "platform/MessageBox.h"
+#include "platform/Transaction.h"
 #include "support/ErrorNumber.h"
+
+#include <QFile>
 
 namespace {
 
@@ -104,6 +107,23 @@ TEST_F(SinglePageBuild, StoresItsScalesOnlyWhenTheyChange)
     EXPECT_NE(workingCopyBytes(), drawn);
     built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
     EXPECT_EQ(setting(11, "MY"), screenScale);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A redraw or a build that comes to what is stored does not even write pages to put back: no
+// journal of the working copy appears while it runs, inside a transaction held open around it.
+TEST_F(SinglePageBuild, DrawingWhatIsStoredWritesNoPage)
+{
+    mdiSEITE1& built = loadPage();
+    built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
+    const QString journal = workspace.cnnX().path() + QStringLiteral("-journal");
+    platform::Transaction around(workspace.cnnX());
+    built.KONTEXT(true, true, 0xFFFFFF, 0xFFFFFF);
+    EXPECT_FALSE(QFile::exists(journal));
+    mdiSEITE1 again;
+    workspace.activeForm = &again;
+    again.Form_Load();
+    EXPECT_FALSE(QFile::exists(journal));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

@@ -32,7 +32,8 @@ void mdiMSEITE1::BILD110(int16_t OBJ, float XDL, float YDO)
     pages::withSettingsInOneCommit(platform::project().cnnX(), trap, [&] {
         pages::remakeDiagram(trap, OBJ, *picBILD110_, figure110_);
         trap.step([&] { g0_->setESPIDW(multipleRecord); });
-        pages::writeDiagramSettings(trap, g0_.get(), recompute, pages::loadSettlementSettings(figure));
+        const drawing::HeldScaleReset scaleReset =
+            pages::writeDiagramSettings(trap, g0_.get(), recompute, pages::loadSettlementSettings(figure));
         int16_t labels = 0;
         trap.step([&] { m1_->DTVI(QStringLiteral("BESCHR"), labels); });
         // Without its object nothing of the figure can be drawn; the failure to make it was shown.
@@ -104,7 +105,7 @@ void mdiMSEITE1::BILD120(int16_t OBJ, float XDL, float YDO)
         // The load axis is figure 110's at every drawing; a recompute starts the creep axis at zero.
         pages::DiagramSettings settings = pages::creepSettings(figure, figure110XMIN_, figure110XMAX_);
         settings.defaults.emplace_back("YMIN", 0);
-        pages::writeDiagramSettings(trap, g0_.get(), recompute, settings);
+        const drawing::HeldScaleReset scaleReset = pages::writeDiagramSettings(trap, g0_.get(), recompute, settings);
         // Without its object nothing of the figure can be drawn; the failure to make it was shown.
         if (!figure120_)
             return;

@@ -50,7 +50,8 @@ void mdiSEITE1::BILD11(int16_t OBJ, float XDL, float YDO)
     platform::ErrorTrap trap(platform::vbFehlerPrefix, QStringLiteral("Last-Setzungs-Kurve"));
     pages::withSettingsInOneCommit(platform::project().cnnX(), trap, [&] {
         pages::remakeDiagram(trap, OBJ, *picBILD11_, figure11_);
-        pages::writeDiagramSettings(trap, g0_.get(), recompute, pages::loadSettlementSettings(figure));
+        const drawing::HeldScaleReset scaleReset =
+            pages::writeDiagramSettings(trap, g0_.get(), recompute, pages::loadSettlementSettings(figure));
         // Without its object nothing of the figure can be drawn; the failure to make it was shown.
         if (!figure11_)
             return;
@@ -96,8 +97,8 @@ void mdiSEITE1::BILD12(int16_t OBJ, float XDL, float YDO)
     pages::withSettingsInOneCommit(platform::project().cnnX(), trap, [&] {
         pages::remakeDiagram(trap, OBJ, *picBILD12_, figure12_);
         // The load axis is figure 11's at every drawing.
-        pages::writeDiagramSettings(trap, g0_.get(), recompute,
-                                    pages::creepSettings(figure, figure11XMIN_, figure11XMAX_));
+        const drawing::HeldScaleReset scaleReset = pages::writeDiagramSettings(
+            trap, g0_.get(), recompute, pages::creepSettings(figure, figure11XMIN_, figure11XMAX_));
         // Without its object nothing of the figure can be drawn; the failure to make it was shown.
         if (!figure12_)
             return;
