@@ -36,6 +36,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 // Whatever a user does while a command works, all at once, changes nothing of what the command
 // does: it neither crashes, nor shows a box, nor takes away a window the command works on, nor
@@ -76,6 +77,9 @@ struct StormRow {
 
 // A failing row is named by its command.
 void PrintTo(const StormRow& row, std::ostream* out) { *out << row.name; }
+
+// Files by what they hold, as one text: a failure shows the lines that differ.
+std::string asText(const QStringList& files) { return files.join(u'\n').toStdString(); }
 
 // Runs a modal dialog's part, as the user does it, once the dialog's own loop runs.
 class WhenShown : public QObject {
@@ -399,7 +403,7 @@ TEST_P(EventStormWhileACommandRuns, ChangesNothingOfWhatTheCommandDoes)
     }
     EXPECT_EQ(underStorm.windows, calm.windows);
     EXPECT_EQ(underStorm.records, calm.records);
-    EXPECT_EQ(underStorm.written, calm.written);
+    EXPECT_EQ(asText(underStorm.written), asText(calm.written));
     EXPECT_EQ(underStorm.documents, calm.documents);
 }
 
