@@ -7,6 +7,8 @@
 #include "loadtest/mdiEINGABE.h"
 #include "pages/AxisDialog.h"
 #include "pages/frmKONTEXT.h"
+#include "platform/Conversions.h"
+#include "platform/DateText.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -33,9 +36,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 // Whatever a user does while a command works, all at once, changes nothing of what the command
 // does: it neither crashes, nor shows a box, nor takes away a window the command works on, nor
@@ -76,6 +81,40 @@ struct StormRow {
 
 // A failing row is named by its command.
 void PrintTo(const StormRow& row, std::ostream* out) { *out << row.name; }
+
+// Files by what they hold, as one text: a failure shows the lines that differ.
+std::string asText(const QStringList& files) { return files.join(u'\n').toStdString(); }
+
+// A printed page's head line shows the day and the minute it was printed, which differ between a
+// calm run and a stormed one on either side of a minute's end: the lines that show them, for each
+// minute from `from` to `to`.
+QStringList printMoments(const QDateTime& from, const QDateTime& to)
+{
+    QStringList lines;
+    for (QDateTime minute(from.date(), QTime(from.time().hour(), from.time().minute())); minute <= to;
+         minute = minute.addSecs(60)) {
+        const QDate day = minute.date();
+        const QTime time = minute.time();
+        const auto moment = platform::makeDateTime(day.year(), day.month(), day.day(), time.hour(), time.minute());
+        lines << platform::toText(platform::Value::fromDate({std::floor(moment.serial)}))
+              << platform::formatDate(moment, QStringLiteral("hh:mm"));
+    }
+    return lines;
+}
+
+// The files with each line that shows one of the moments marked, in every file alike.
+QStringList withMomentsMarked(const QStringList& files, const QStringList& moments)
+{
+    QStringList marked;
+    for (const QString& file : files) {
+        QStringList lines = file.split(u'\n');
+        for (QString& line : lines)
+            if (moments.contains(line))
+                line = QStringLiteral("<moment of printing>");
+        marked << lines.join(u'\n');
+    }
+    return marked;
+}
 
 // Runs a modal dialog's part, as the user does it, once the dialog's own loop runs.
 class WhenShown : public QObject {
@@ -373,10 +412,14 @@ protected:
     // The row's command run once on its own and once under the storm.
     void runBoth()
     {
+        const QDateTime started = QDateTime::currentDateTime();
         calm = CommandRun().run(GetParam(), false);
         ASSERT_FALSE(HasFailure()) << "the command alone does not run as the row expects";
         CommandRun stormed;
         underStorm = stormed.run(GetParam(), true);
+        const QStringList moments = printMoments(started, QDateTime::currentDateTime());
+        calm.written = withMomentsMarked(calm.written, moments);
+        underStorm.written = withMomentsMarked(underStorm.written, moments);
         ASSERT_TRUE(stormed.storm);
         struck = stormed.storm->struck();
         EXPECT_EQ(stormed.storm->modalWindowsOpened(), QStringList()) << "the storm opened a modal window";
@@ -399,7 +442,7 @@ TEST_P(EventStormWhileACommandRuns, ChangesNothingOfWhatTheCommandDoes)
     }
     EXPECT_EQ(underStorm.windows, calm.windows);
     EXPECT_EQ(underStorm.records, calm.records);
-    EXPECT_EQ(underStorm.written, calm.written);
+    EXPECT_EQ(asText(underStorm.written), asText(calm.written));
     EXPECT_EQ(underStorm.documents, calm.documents);
 }
 
