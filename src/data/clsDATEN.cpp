@@ -36,6 +36,13 @@ clsDATEN::clsDATEN()
     });
 }
 
+clsDATEN::clsDATEN(int32_t record)
+{
+    key_.ESPIDW = record;
+    platform::ErrorTrap trap(platform::vbErrorPrefix, data::dataErrorTitle);
+    trap.run([&] { connection_ = &platform::project().cnnX(); });
+}
+
 clsDATEN::~clsDATEN() = default;
 
 void clsDATEN::setEBOV(bool presets)

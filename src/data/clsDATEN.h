@@ -44,6 +44,9 @@ public:
 
     // Starts on the working copy, table E1, id column ID and the first active record's id.
     clsDATEN();
+    // The same with the record's id given: an object that works on a record of its choice need
+    // not look for the active one first.
+    explicit clsDATEN(int32_t record);
     ~clsDATEN();
     clsDATEN(const clsDATEN&) = delete;
     clsDATEN& operator=(const clsDATEN&) = delete;

@@ -6,10 +6,9 @@ namespace {
 const QString kFigureColumn = QStringLiteral("IDOBJEKT");
 }
 
-FigureSettings::FigureSettings(int32_t recordId, int16_t figureNumber) : figureNumber_(figureNumber)
+FigureSettings::FigureSettings(int32_t recordId, int16_t figureNumber) : data_(recordId), figureNumber_(figureNumber)
 {
     data_.setETABELLE(QStringLiteral("G0"));
-    data_.setESPIDW(recordId);
 }
 
 FigureSettings::FigureSettings(int16_t figureNumber) : figureNumber_(figureNumber)
