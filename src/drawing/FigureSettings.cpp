@@ -1,5 +1,10 @@
 #include "drawing/FigureSettings.h"
 
+#include "platform/Connection.h"
+#include "platform/Conversions.h"
+#include "platform/Project.h"
+#include "platform/Recordset.h"
+
 namespace drawing {
 
 namespace {
@@ -16,19 +21,54 @@ FigureSettings::FigureSettings(int16_t figureNumber) : figureNumber_(figureNumbe
     data_.setETABELLE(QStringLiteral("G0"));
 }
 
+const platform::Value* FigureSettings::readWhole(const QString& column)
+{
+    if (!rowRead_) {
+        rowRead_ = true;
+        try {
+            platform::Recordset row(
+                QStringLiteral("SELECT * FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=? ORDER BY [IDOBJEKT]"),
+                platform::project().cnnX(),
+                {platform::Value::fromInt32(data_.ESPIDW()), platform::Value::fromInt16(figureNumber_)});
+            QHash<QString, platform::Value> values;
+            for (int c = 0; c < row.FieldCount(); ++c) {
+                const platform::Value v = row.eof() ? platform::Value() : row.Fields(c).value();
+                values.insert(row.Fields(c).Name().toUpper(), v.isNull() ? platform::Value() : v);
+            }
+            row_ = std::move(values);
+        } catch (const std::exception&) {
+            // Read column by column, each read reports what it meets.
+        }
+    }
+    if (!row_)
+        return nullptr;
+    const auto found = row_->constFind(column.toUpper());
+    return found == row_->constEnd() ? nullptr : &*found;
+}
+
 bool FigureSettings::readInteger(const QString& column, int16_t& value)
 {
+    if (const platform::Value* v = readWhole(column)) {
+        value = platform::toInt16(*v);
+        return true;
+    }
     return data_.DTVI(column, value, kFigureColumn, figureNumber_);
 }
 
 bool FigureSettings::readSingle(const QString& column, float& value)
 {
+    if (const platform::Value* v = readWhole(column)) {
+        value = platform::toSingle(*v);
+        return true;
+    }
     return data_.DTVS(column, value, kFigureColumn, figureNumber_);
 }
 
 void FigureSettings::writeSingle(const QString& column, float value)
 {
     data_.DVTS(column, value, kFigureColumn, figureNumber_);
+    row_.reset();
+    rowRead_ = false;
 }
 
 } // namespace drawing

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/clsDATEN.h"
+#include "platform/Value.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace drawing {
 
@@ -21,8 +24,17 @@ public:
     void writeSingle(const QString& column, float value);
 
 private:
+    // The value a column read gives, from the row read whole; none where the row could not be
+    // read in one go, and the column is then read on its own.
+    const platform::Value* readWhole(const QString& column);
+
     clsDATEN data_;
     int16_t figureNumber_;
+    // The scale driver reads a dozen columns of the row one after another: each a statement of
+    // its own, they cost more than the figure's drawing. Read once, by the data layer's rules
+    // (the first row in the figure column's order, null as no value), until the next write.
+    std::optional<QHash<QString, platform::Value>> row_;
+    bool rowRead_ = false;
 };
 
 } // namespace drawing
