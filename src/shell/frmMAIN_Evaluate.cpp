@@ -120,6 +120,10 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
     // The record's new result row: it stays open over the evaluation and the page build, so
     // that only its flag is written at the end, over the results the evaluation stored.
     Recordset results;
+    // The command's writes (the new result row, the results, the page's settings and the row's
+    // flag) reach the file in one commit at its end, made however the command ends, as each of
+    // them was stored on its own before: each commit of its own synced the disk twice over.
+    data::WriteBatch commandWrites(&project_.cnnX());
     trap.guard([&] {
         trap.step([this] { setProgressVisible(true); });
         int32_t id = 0;
@@ -131,24 +135,20 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
             active.Close();
         });
         trap.step([&] { results.Open(resultRowQuery, project_.cnnX(), {Value::fromInt32(id)}); });
-        {
-            // The old row goes and the new one comes in one write of the file; a step the user
-            // leaves keeps what the steps before it wrote, as it would row by row.
-            data::WriteBatch replacement(&project_.cnnX());
-            trap.step([&] {
-                if (!results.eof()) {
-                    results.MoveFirst();
-                    results.Delete();
-                }
-            });
-            trap.step([&] {
-                results.AddNew();
-                results.Fields(QStringLiteral("ID")) = Value::fromInt32(id);
-                results.Fields(QStringLiteral("BONEU")) = Value::fromBool(true);
-                results.Update();
-            });
-            trap.step([&] { replacement.commit(); });
-        }
+        // The old row goes and the new one comes; a step the user leaves keeps what the steps
+        // before it wrote.
+        trap.step([&] {
+            if (!results.eof()) {
+                results.MoveFirst();
+                results.Delete();
+            }
+        });
+        trap.step([&] {
+            results.AddNew();
+            results.Fields(QStringLiteral("ID")) = Value::fromInt32(id);
+            results.Fields(QStringLiteral("BONEU")) = Value::fromBool(true);
+            results.Update();
+        });
         trap.step([] { doEvents(); });
         const BusyCursor busy;
         std::optional<clsBERECHNEN> evaluation;
@@ -180,6 +180,7 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
         trap.step([this] { project_.setChanged(true); });
         trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
     });
+    trap.run([&] { commandWrites.commit(); });
 }
 
 void frmMAIN::mnuBERECHNEN_Click()
