@@ -67,13 +67,13 @@ std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingM
     return difference(reference.date, reference.time, reading.date, reading.time) / MinutesDivisor;
 }
 
-int referenceRow(int row, int16_t rule, const std::function<QString(int row)>& keyText)
+int referenceRow(int row, int16_t rule, const std::function<const QString&(int row)>& keyText)
 {
     if (rule == 0)
         return 1;
     if (rule < 0)
         return row - 1;
-    const QString key = keyText(row);
+    const QString& key = keyText(row);
     int above = row;
     while (above > 0 && keyText(above) == key)
         --above;

@@ -38,6 +38,6 @@ std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingM
 // The row a reading is measured from. Rule -1: the row above; 0: row 1; n > 0: the nearest row
 // above whose text in column n differs (`keyText` gives that text per row), row 1 when that
 // search reaches the header row.
-int referenceRow(int row, int16_t rule, const std::function<QString(int row)>& keyText);
+int referenceRow(int row, int16_t rule, const std::function<const QString&(int row)>& keyText);
 
 } // namespace grid

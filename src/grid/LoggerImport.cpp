@@ -128,10 +128,9 @@ void LoggerImport::forChannelCells(const std::function<bool(const LoggerChannel&
         if (!applies(channel, col))
             continue;
         for (int row = startRow_; row < grid_.Rows(); ++row) {
-            const QString cell = grid_.TextMatrix(row, col);
-            const QString changed = change(channel, cell);
-            if (changed != cell)
-                grid_.setTextMatrix(row, col, changed);
+            QString changed = change(channel, grid_.TextMatrix(row, col));
+            if (changed != grid_.TextMatrix(row, col))
+                grid_.setTextMatrix(row, col, std::move(changed));
         }
     }
 }
@@ -146,10 +145,9 @@ void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 
     if (col == ColumnModel::NoColumn)
         return;
     for (int row = startRow_; row < grid_.Rows(); ++row) {
-        const QString cell = grid_.TextMatrix(row, col);
-        const QString joined = logger::joinedParts(cell, *parts, separator);
-        if (joined != cell)
-            grid_.setTextMatrix(row, col, joined);
+        QString joined = logger::joinedParts(grid_.TextMatrix(row, col), *parts, separator);
+        if (joined != grid_.TextMatrix(row, col))
+            grid_.setTextMatrix(row, col, std::move(joined));
     }
 }
 

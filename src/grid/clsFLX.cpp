@@ -357,7 +357,7 @@ void clsFLX::formatColumn(int col)
         return;
     FlexGrid& g = grid();
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        const QString text = g.TextMatrix(r, col);
+        const QString& text = g.TextMatrix(r, col);
         if (!text.isEmpty())
             g.setTextMatrix(r, col, platform::format(platform::Value::fromText(text), *pattern));
     }
@@ -411,7 +411,8 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
     const int16_t rule = model_.referenceRowRule;
     for (int r = g.FixedRows() + 1; r < g.Rows(); ++r) {
         const bool goOn = trap.run([&] {
-            const int reference = grid::referenceRow(r, rule, [&](int row) { return g.TextMatrix(row, rule); });
+            const int reference =
+                grid::referenceRow(r, rule, [&](int row) -> const QString& { return g.TextMatrix(row, rule); });
             const std::optional<float> elapsed = grid::elapsedValue(momentAt(reference), momentAt(r), hasTime);
             if (!elapsed)
                 return;

@@ -90,7 +90,7 @@ TEST(ReferenceRow, FollowsTheRule)
 {
     // Header row 0, then loads 0.1, 0.1, 0.2, 0.2, 0.2 in rows 1 to 5.
     const QStringList loads{"q", "0,1", "0,1", "0,2", "0,2", "0,2"};
-    const auto keyText = [&](int row) { return loads[row]; };
+    const auto keyText = [&](int row) -> const QString& { return loads[row]; };
     struct Case {
         int row;
         int16_t rule;
@@ -106,5 +106,5 @@ TEST(ReferenceRow, FollowsTheRule)
 TEST(ReferenceRow, AHeaderEqualToTheKeyStillGivesRowOne)
 {
     const QStringList texts{"a", "a", "a"};
-    EXPECT_EQ(grid::referenceRow(2, 1, [&](int row) { return texts[row]; }), 1);
+    EXPECT_EQ(grid::referenceRow(2, 1, [&](int row) -> const QString& { return texts[row]; }), 1);
 }
