@@ -103,20 +103,29 @@ LoggerImport::LoggerImport(platform::FlexGrid& grid, const ColumnModel& model, c
         startRow_ = freshGrid ? grid.FixedRows() : grid.Rows();
 }
 
-void LoggerImport::write(const LoggerReading& reading)
+void LoggerImport::write(std::vector<LoggerValue>&& values)
 {
     // The rows values go into are added at once rather than one by one.
     int rowsNeeded = grid_.Rows();
-    for (const LoggerValue& value : reading.values)
+    for (const LoggerValue& value : values)
         for (const LoggerChannel& channel : presets_.channels)
             if (channel.position == value.position)
                 rowsNeeded = std::max(rowsNeeded, startRow_ + value.row + 1);
     if (rowsNeeded > grid_.Rows())
         grid_.setRows(rowsNeeded);
-    for (const LoggerValue& value : reading.values)
-        for (size_t k = 0; k < presets_.channels.size(); ++k)
-            if (presets_.channels[k].position == value.position)
-                grid_.setTextMatrix(startRow_ + value.row, columns_[k], value.text);
+    for (LoggerValue& value : values) {
+        // Every channel that reads the value gets it, the last one the value itself.
+        std::optional<int> previous;
+        for (size_t k = 0; k < presets_.channels.size(); ++k) {
+            if (presets_.channels[k].position != value.position)
+                continue;
+            if (previous)
+                grid_.setTextMatrix(startRow_ + value.row, *previous, value.text);
+            previous = columns_[k];
+        }
+        if (previous)
+            grid_.setTextMatrix(startRow_ + value.row, *previous, std::move(value.text));
+    }
 }
 
 void LoggerImport::forChannelCells(const std::function<bool(const LoggerChannel&, int col)>& applies,

@@ -28,8 +28,9 @@ public:
     // Raises a run-time error when the grid's import keys do not cover its columns.
     LoggerImport(platform::FlexGrid& grid, const ColumnModel& model, const LoggerPresets& presets);
 
-    // Writes the values in the order read, adding rows as needed.
-    void write(const LoggerReading& reading);
+    // Writes the values in the order read, adding rows as needed; the grid takes their texts
+    // over.
+    void write(std::vector<LoggerValue>&& values);
     // Cleans the imported rows up: prefixes and suffixes, date and time forms, decimal marks,
     // factors. Raises error 13 for a cell a factor cannot scale.
     void cleanUp();

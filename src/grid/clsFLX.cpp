@@ -567,12 +567,12 @@ bool clsFLX::IMPORTIEREN(const QString& AKVK, const QString& DATEI)
         import.emplace(*grid_, model_, *presets);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        const grid::LoggerReading reading = grid::readLoggerFile(file.readAll(), *presets, [](const QString& message) {
+        grid::LoggerReading reading = grid::readLoggerFile(file.readAll(), *presets, [](const QString& message) {
             return platform::msgBox(message, platform::Buttons::OKCancel, platform::Icon::Exclamation,
                                     QStringLiteral("MSFlexGrid / Importieren"))
                 != platform::Answer::Cancel;
         });
-        import->write(reading);
+        import->write(std::move(reading.values));
         if (!reading.regularEnd)
             return false;
     } catch (const std::exception&) {
