@@ -49,11 +49,24 @@ float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& d
                       platform::parseDateText(time2));
 }
 
-ReadingMoment readingMoment(const ReadingTime& reading, bool hasDateColumn, bool hasTimeColumn)
+MomentReader::MomentReader(bool hasDateColumn, bool hasTimeColumn)
+    : hasDateColumn_(hasDateColumn), hasTimeColumn_(hasTimeColumn)
 {
-    return {reading.date.isEmpty() && reading.time.isEmpty(),
-            hasDateColumn ? platform::parseDateText(reading.date) : std::nullopt,
-            hasTimeColumn ? platform::parseDateText(reading.time) : std::nullopt};
+}
+
+ReadingMoment MomentReader::read(const QString& date, const QString& time)
+{
+    return {date.isEmpty() && time.isEmpty(), hasDateColumn_ ? dateOf(date) : std::nullopt,
+            hasTimeColumn_ ? platform::parseDateText(time) : std::nullopt};
+}
+
+std::optional<platform::Value::DateTime> MomentReader::dateOf(const QString& text)
+{
+    if (lastDateText_ != text) {
+        lastDate_ = platform::parseDateText(text);
+        lastDateText_ = text;
+    }
+    return lastDate_;
 }
 
 std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingMoment& reading, bool hasTimeColumn)

@@ -400,12 +400,13 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
     // Each row is read once, though it may be the reference of many rows below; the loop writes
     // only the elapsed-time column, so what was read stays valid.
     std::vector<std::optional<grid::ReadingMoment>> moments(g.Rows());
+    grid::MomentReader reader(hasDate, hasTime);
+    const QString noText;
     const auto momentAt = [&](int row) -> const grid::ReadingMoment& {
         std::optional<grid::ReadingMoment>& moment = moments[row];
         if (!moment)
-            moment = grid::readingMoment(
-                {hasDate ? g.TextMatrix(row, dateCol) : QString(), hasTime ? g.TextMatrix(row, timeCol) : QString()},
-                hasDate, hasTime);
+            moment = reader.read(hasDate ? g.TextMatrix(row, dateCol) : noText,
+                                 hasTime ? g.TextMatrix(row, timeCol) : noText);
         return *moment;
     };
     const int16_t rule = model_.referenceRowRule;
