@@ -5,9 +5,11 @@
 
 #include "data/clsDATEN.h"
 #include "platform/CheckedElement.h"
+#include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
+#include "platform/Transaction.h"
 
 #include <algorithm>
 
@@ -31,6 +33,12 @@ std::optional<LoggerPresets> readLoggerPresets(const QString& name)
     configurations.setESPID(QString());
     configurations.setESPK1(QStringLiteral("AKVK"));
     configurations.setESPK1W(name);
+    // Every value of the configuration is a query of its own: under one read lock the database
+    // file is locked and checked once rather than for each of them. Nothing is written.
+    std::optional<platform::Transaction> readLock;
+    if (platform::Connection* presetsDatabase = configurations.connection();
+        presetsDatabase && presetsDatabase->isOpen())
+        readLock.emplace(*presetsDatabase);
     int32_t id = 0;
     if (!configurations.DTVL(QStringLiteral("IDK"), id))
         return std::nullopt;
