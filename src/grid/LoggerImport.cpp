@@ -161,10 +161,18 @@ void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 
     }
     if (col == ColumnModel::NoColumn)
         return;
+    // The readings of a day share their date: a text like the one above is joined only once, and
+    // the rows that repeat it share the joined text.
+    std::optional<QString> lastCell;
+    QString joined;
     for (int row = startRow_; row < grid_.Rows(); ++row) {
-        QString joined = logger::joinedParts(grid_.TextMatrix(row, col), *parts, separator);
-        if (joined != grid_.TextMatrix(row, col))
-            grid_.setTextMatrix(row, col, std::move(joined));
+        const QString& cell = grid_.TextMatrix(row, col);
+        if (lastCell != cell) {
+            joined = logger::joinedParts(cell, *parts, separator);
+            lastCell = cell;
+        }
+        if (joined != cell)
+            grid_.setTextMatrix(row, col, joined);
     }
 }
 
