@@ -136,8 +136,8 @@ void LoggerImport::write(std::vector<LoggerValue>&& values)
     }
 }
 
-void LoggerImport::forChannelCells(const std::function<bool(const LoggerChannel&, int col)>& applies,
-                                   const std::function<QString(const LoggerChannel&, const QString& cell)>& change)
+template <class Applies, class Change>
+void LoggerImport::forChannelCells(const Applies& applies, const Change& change)
 {
     for (size_t k = 0; k < presets_.channels.size(); ++k) {
         const LoggerChannel& channel = presets_.channels[k];

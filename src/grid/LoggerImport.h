@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,9 +36,9 @@ public:
 
 private:
     // Changes the imported cells of the columns of the channels a step applies to, channel by
-    // channel.
-    void forChannelCells(const std::function<bool(const LoggerChannel&, int col)>& applies,
-                         const std::function<QString(const LoggerChannel&, const QString& cell)>& change);
+    // channel. The step is taken as it is, not wrapped: it is called for thousands of cells.
+    template <class Applies, class Change>
+    void forChannelCells(const Applies& applies, const Change& change);
     void rearrange(int col, const std::optional<std::array<qsizetype, 3>>& parts, QChar separator,
                    const QString& refusal);
 
