@@ -178,7 +178,6 @@ void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 
 
 void LoggerImport::cleanUp()
 {
-    const auto everyChannel = [](const LoggerChannel&, int) { return true; };
     forChannelCells(
         [](const LoggerChannel& channel, int) { return !channel.prefix.isEmpty() || !channel.suffix.isEmpty(); },
         [](const LoggerChannel& channel, const QString& cell) {
@@ -194,11 +193,16 @@ void LoggerImport::cleanUp()
             timeColumn_, logger::timePartsOf(presets_.timePattern), u':',
             QStringLiteral(
                 "Es wurde für diese Konfiguration ein ungültiges Zeitformat im Menü Elektronikvorgaben eingegeben!"));
-    forChannelCells(everyChannel,
+    // Every value gets its leading zero. The file may write its decimals either way; the grid holds
+    // them as the user writes them. A cell both steps have changed stays as it is when they come
+    // again, for a second channel of its column: so one visit to a cell takes both.
+    const auto dateOrTime = [this](const LoggerChannel&, int col) { return col == dateColumn_ || col == timeColumn_; };
+    forChannelCells(dateOrTime,
                     [](const LoggerChannel&, const QString& cell) { return logger::withLeadingZero(cell); });
-    // The file may write its decimals either way; the grid holds them as the user writes them.
-    forChannelCells([this](const LoggerChannel&, int col) { return col != dateColumn_ && col != timeColumn_; },
-                    [](const LoggerChannel&, const QString& cell) { return logger::inUserNotation(cell); });
+    forChannelCells([&](const LoggerChannel& channel, int col) { return !dateOrTime(channel, col); },
+                    [](const LoggerChannel&, const QString& cell) {
+                        return logger::inUserNotation(logger::withLeadingZero(cell));
+                    });
     forChannelCells(
         [](const LoggerChannel& channel, int) { return channel.factor != 1; },
         [](const LoggerChannel& channel, const QString& cell) { return logger::scaled(cell, channel.factor); });
