@@ -49,11 +49,24 @@ float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& d
                       platform::parseDateText(time2));
 }
 
-ReadingMoment readingMoment(const ReadingTime& reading, bool hasDateColumn, bool hasTimeColumn)
+MomentReader::MomentReader(bool hasDateColumn, bool hasTimeColumn)
+    : hasDateColumn_(hasDateColumn), hasTimeColumn_(hasTimeColumn)
 {
-    return {reading.date.isEmpty() && reading.time.isEmpty(),
-            hasDateColumn ? platform::parseDateText(reading.date) : std::nullopt,
-            hasTimeColumn ? platform::parseDateText(reading.time) : std::nullopt};
+}
+
+ReadingMoment MomentReader::read(const QString& date, const QString& time)
+{
+    return {date.isEmpty() && time.isEmpty(), hasDateColumn_ ? dateOf(date) : std::nullopt,
+            hasTimeColumn_ ? platform::parseDateText(time) : std::nullopt};
+}
+
+std::optional<platform::Value::DateTime> MomentReader::dateOf(const QString& text)
+{
+    if (lastDateText_ != text) {
+        lastDate_ = platform::parseDateText(text);
+        lastDateText_ = text;
+    }
+    return lastDate_;
 }
 
 std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingMoment& reading, bool hasTimeColumn)
@@ -67,13 +80,13 @@ std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingM
     return difference(reference.date, reference.time, reading.date, reading.time) / MinutesDivisor;
 }
 
-int referenceRow(int row, int16_t rule, const std::function<QString(int row)>& keyText)
+int referenceRow(int row, int16_t rule, const std::function<const QString&(int row)>& keyText)
 {
     if (rule == 0)
         return 1;
     if (rule < 0)
         return row - 1;
-    const QString key = keyText(row);
+    const QString& key = keyText(row);
     int above = row;
     while (above > 0 && keyText(above) == key)
         --above;

@@ -9,12 +9,6 @@
 
 namespace grid {
 
-// The date and clock-time texts of one reading; a grid without such a column gives "".
-struct ReadingTime {
-    QString date;
-    QString time;
-};
-
 // Seconds from the first date and time to the second; whole days when only the dates are
 // usable; seconds between the times when only they are; otherwise 0.
 float ZEITDIFFERENZ(const QString& date1, const QString& time1, const QString& date2, const QString& time2);
@@ -26,7 +20,23 @@ struct ReadingMoment {
     std::optional<platform::Value::DateTime> date;
     std::optional<platform::Value::DateTime> time;
 };
-ReadingMoment readingMoment(const ReadingTime& reading, bool hasDateColumn, bool hasTimeColumn);
+
+// Reads the moments of a grid's readings from their date and clock-time texts ("" where the grid
+// lacks the column). The readings of a day share their date, which is read once for the rows
+// that repeat its text.
+class MomentReader {
+public:
+    MomentReader(bool hasDateColumn, bool hasTimeColumn);
+    ReadingMoment read(const QString& date, const QString& time);
+
+private:
+    std::optional<platform::Value::DateTime> dateOf(const QString& text);
+
+    bool hasDateColumn_;
+    bool hasTimeColumn_;
+    std::optional<QString> lastDateText_; // none before the first date is read
+    std::optional<platform::Value::DateTime> lastDate_;
+};
 
 // The elapsed-time value of `reading` measured from `reference`: minutes when the grid has a
 // time column, days when it has a date column only. None when the cell keeps its text: the
@@ -38,6 +48,6 @@ std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingM
 // The row a reading is measured from. Rule -1: the row above; 0: row 1; n > 0: the nearest row
 // above whose text in column n differs (`keyText` gives that text per row), row 1 when that
 // search reaches the header row.
-int referenceRow(int row, int16_t rule, const std::function<QString(int row)>& keyText);
+int referenceRow(int row, int16_t rule, const std::function<const QString&(int row)>& keyText);
 
 } // namespace grid

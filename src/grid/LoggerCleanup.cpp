@@ -68,11 +68,11 @@ QString joinedParts(const QString& cell, const std::array<qsizetype, 3>& parts, 
 
 QString withLeadingZero(const QString& cell)
 {
-    if (cell.startsWith(u"-.") || cell.startsWith(u"-,"))
-        return QStringLiteral("-0.") + cell.mid(2);
-    if (cell.startsWith(u'.') || cell.startsWith(u','))
-        return QStringLiteral("0.") + cell.mid(1);
-    return cell;
+    // Looked at character by character: every imported cell passes here.
+    const qsizetype mark = cell.startsWith(u'-') ? 1 : 0;
+    if (cell.size() <= mark || (cell[mark] != u'.' && cell[mark] != u','))
+        return cell;
+    return (mark == 1 ? QStringLiteral("-0.") : QStringLiteral("0.")) + cell.mid(mark + 1);
 }
 
 QString inUserNotation(const QString& cell)

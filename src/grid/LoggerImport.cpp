@@ -5,9 +5,11 @@
 
 #include "data/clsDATEN.h"
 #include "platform/CheckedElement.h"
+#include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
+#include "platform/Transaction.h"
 
 #include <algorithm>
 
@@ -31,6 +33,12 @@ std::optional<LoggerPresets> readLoggerPresets(const QString& name)
     configurations.setESPID(QString());
     configurations.setESPK1(QStringLiteral("AKVK"));
     configurations.setESPK1W(name);
+    // Every value of the configuration is a query of its own: under one read lock the database
+    // file is locked and checked once rather than for each of them. Nothing is written.
+    std::optional<platform::Transaction> readLock;
+    if (platform::Connection* presetsDatabase = configurations.connection();
+        presetsDatabase && presetsDatabase->isOpen())
+        readLock.emplace(*presetsDatabase);
     int32_t id = 0;
     if (!configurations.DTVL(QStringLiteral("IDK"), id))
         return std::nullopt;
@@ -103,24 +111,33 @@ LoggerImport::LoggerImport(platform::FlexGrid& grid, const ColumnModel& model, c
         startRow_ = freshGrid ? grid.FixedRows() : grid.Rows();
 }
 
-void LoggerImport::write(const LoggerReading& reading)
+void LoggerImport::write(std::vector<LoggerValue>&& values)
 {
     // The rows values go into are added at once rather than one by one.
     int rowsNeeded = grid_.Rows();
-    for (const LoggerValue& value : reading.values)
+    for (const LoggerValue& value : values)
         for (const LoggerChannel& channel : presets_.channels)
             if (channel.position == value.position)
                 rowsNeeded = std::max(rowsNeeded, startRow_ + value.row + 1);
     if (rowsNeeded > grid_.Rows())
         grid_.setRows(rowsNeeded);
-    for (const LoggerValue& value : reading.values)
-        for (size_t k = 0; k < presets_.channels.size(); ++k)
-            if (presets_.channels[k].position == value.position)
-                grid_.setTextMatrix(startRow_ + value.row, columns_[k], value.text);
+    for (LoggerValue& value : values) {
+        // Every channel that reads the value gets it, the last one the value itself.
+        std::optional<int> previous;
+        for (size_t k = 0; k < presets_.channels.size(); ++k) {
+            if (presets_.channels[k].position != value.position)
+                continue;
+            if (previous)
+                grid_.setTextMatrix(startRow_ + value.row, *previous, value.text);
+            previous = columns_[k];
+        }
+        if (previous)
+            grid_.setTextMatrix(startRow_ + value.row, *previous, std::move(value.text));
+    }
 }
 
-void LoggerImport::forChannelCells(const std::function<bool(const LoggerChannel&, int col)>& applies,
-                                   const std::function<QString(const LoggerChannel&, const QString& cell)>& change)
+template <class Applies, class Change>
+void LoggerImport::forChannelCells(const Applies& applies, const Change& change)
 {
     for (size_t k = 0; k < presets_.channels.size(); ++k) {
         const LoggerChannel& channel = presets_.channels[k];
@@ -128,10 +145,9 @@ void LoggerImport::forChannelCells(const std::function<bool(const LoggerChannel&
         if (!applies(channel, col))
             continue;
         for (int row = startRow_; row < grid_.Rows(); ++row) {
-            const QString cell = grid_.TextMatrix(row, col);
-            const QString changed = change(channel, cell);
-            if (changed != cell)
-                grid_.setTextMatrix(row, col, changed);
+            QString changed = change(channel, grid_.TextMatrix(row, col));
+            if (changed != grid_.TextMatrix(row, col))
+                grid_.setTextMatrix(row, col, std::move(changed));
         }
     }
 }
@@ -145,9 +161,16 @@ void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 
     }
     if (col == ColumnModel::NoColumn)
         return;
+    // The readings of a day share their date: a text like the one above is joined only once, and
+    // the rows that repeat it share the joined text.
+    std::optional<QString> lastCell;
+    QString joined;
     for (int row = startRow_; row < grid_.Rows(); ++row) {
-        const QString cell = grid_.TextMatrix(row, col);
-        const QString joined = logger::joinedParts(cell, *parts, separator);
+        const QString& cell = grid_.TextMatrix(row, col);
+        if (lastCell != cell) {
+            joined = logger::joinedParts(cell, *parts, separator);
+            lastCell = cell;
+        }
         if (joined != cell)
             grid_.setTextMatrix(row, col, joined);
     }
@@ -155,7 +178,6 @@ void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 
 
 void LoggerImport::cleanUp()
 {
-    const auto everyChannel = [](const LoggerChannel&, int) { return true; };
     forChannelCells(
         [](const LoggerChannel& channel, int) { return !channel.prefix.isEmpty() || !channel.suffix.isEmpty(); },
         [](const LoggerChannel& channel, const QString& cell) {
@@ -171,11 +193,16 @@ void LoggerImport::cleanUp()
             timeColumn_, logger::timePartsOf(presets_.timePattern), u':',
             QStringLiteral(
                 "Es wurde für diese Konfiguration ein ungültiges Zeitformat im Menü Elektronikvorgaben eingegeben!"));
-    forChannelCells(everyChannel,
+    // Every value gets its leading zero. The file may write its decimals either way; the grid holds
+    // them as the user writes them. A cell both steps have changed stays as it is when they come
+    // again, for a second channel of its column: so one visit to a cell takes both.
+    const auto dateOrTime = [this](const LoggerChannel&, int col) { return col == dateColumn_ || col == timeColumn_; };
+    forChannelCells(dateOrTime,
                     [](const LoggerChannel&, const QString& cell) { return logger::withLeadingZero(cell); });
-    // The file may write its decimals either way; the grid holds them as the user writes them.
-    forChannelCells([this](const LoggerChannel&, int col) { return col != dateColumn_ && col != timeColumn_; },
-                    [](const LoggerChannel&, const QString& cell) { return logger::inUserNotation(cell); });
+    forChannelCells([&](const LoggerChannel& channel, int col) { return !dateOrTime(channel, col); },
+                    [](const LoggerChannel&, const QString& cell) {
+                        return logger::inUserNotation(logger::withLeadingZero(cell));
+                    });
     forChannelCells(
         [](const LoggerChannel& channel, int) { return channel.factor != 1; },
         [](const LoggerChannel& channel, const QString& cell) { return logger::scaled(cell, channel.factor); });

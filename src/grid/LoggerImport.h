@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,17 +27,18 @@ public:
     // Raises a run-time error when the grid's import keys do not cover its columns.
     LoggerImport(platform::FlexGrid& grid, const ColumnModel& model, const LoggerPresets& presets);
 
-    // Writes the values in the order read, adding rows as needed.
-    void write(const LoggerReading& reading);
+    // Writes the values in the order read, adding rows as needed; the grid takes their texts
+    // over.
+    void write(std::vector<LoggerValue>&& values);
     // Cleans the imported rows up: prefixes and suffixes, date and time forms, decimal marks,
     // factors. Raises error 13 for a cell a factor cannot scale.
     void cleanUp();
 
 private:
     // Changes the imported cells of the columns of the channels a step applies to, channel by
-    // channel.
-    void forChannelCells(const std::function<bool(const LoggerChannel&, int col)>& applies,
-                         const std::function<QString(const LoggerChannel&, const QString& cell)>& change);
+    // channel. The step is taken as it is, not wrapped: it is called for thousands of cells.
+    template <class Applies, class Change>
+    void forChannelCells(const Applies& applies, const Change& change);
     void rearrange(int col, const std::optional<std::array<qsizetype, 3>>& parts, QChar separator,
                    const QString& refusal);
 

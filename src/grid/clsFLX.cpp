@@ -19,7 +19,9 @@
 
 #include <QFile>
 #include <QScopedValueRollback>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 
 using platform::twipsToPixels;
 
@@ -56,6 +58,27 @@ int twipsOf(double widthMm)
     // Halves go to the even neighbour.
     return platform::toInt32(platform::Value::fromDouble(widthMm * TwipsPerMm));
 }
+
+// The texts of elapsed values in their column's format. Readings taken at a steady pace repeat
+// the value row after row: it is formatted once for the rows that repeat it.
+class ElapsedTexts {
+public:
+    const QString& of(float elapsed, const std::optional<QString>& pattern)
+    {
+        if (!last_ || std::bit_cast<uint32_t>(*last_) != std::bit_cast<uint32_t>(elapsed) || lastPattern_ != pattern) {
+            const platform::Value value = platform::Value::fromSingle(elapsed);
+            text_ = pattern ? platform::format(value, *pattern) : platform::toText(value);
+            last_ = elapsed;
+            lastPattern_ = pattern;
+        }
+        return text_;
+    }
+
+private:
+    std::optional<float> last_; // none before the first value is formatted
+    std::optional<QString> lastPattern_;
+    QString text_;
+};
 
 // A bound control, or "object variable not set" when there is none.
 template <class Control>
@@ -357,7 +380,7 @@ void clsFLX::formatColumn(int col)
         return;
     FlexGrid& g = grid();
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        const QString text = g.TextMatrix(r, col);
+        const QString& text = g.TextMatrix(r, col);
         if (!text.isEmpty())
             g.setTextMatrix(r, col, platform::format(platform::Value::fromText(text), *pattern));
     }
@@ -400,24 +423,24 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
     // Each row is read once, though it may be the reference of many rows below; the loop writes
     // only the elapsed-time column, so what was read stays valid.
     std::vector<std::optional<grid::ReadingMoment>> moments(g.Rows());
+    grid::MomentReader reader(hasDate, hasTime);
+    const QString noText;
     const auto momentAt = [&](int row) -> const grid::ReadingMoment& {
         std::optional<grid::ReadingMoment>& moment = moments[row];
         if (!moment)
-            moment = grid::readingMoment(
-                {hasDate ? g.TextMatrix(row, dateCol) : QString(), hasTime ? g.TextMatrix(row, timeCol) : QString()},
-                hasDate, hasTime);
+            moment = reader.read(hasDate ? g.TextMatrix(row, dateCol) : noText,
+                                 hasTime ? g.TextMatrix(row, timeCol) : noText);
         return *moment;
     };
     const int16_t rule = model_.referenceRowRule;
+    ElapsedTexts texts;
     for (int r = g.FixedRows() + 1; r < g.Rows(); ++r) {
         const bool goOn = trap.run([&] {
-            const int reference = grid::referenceRow(r, rule, [&](int row) { return g.TextMatrix(row, rule); });
+            const int reference =
+                grid::referenceRow(r, rule, [&](int row) -> const QString& { return g.TextMatrix(row, rule); });
             const std::optional<float> elapsed = grid::elapsedValue(momentAt(reference), momentAt(r), hasTime);
-            if (!elapsed)
-                return;
-            const std::optional<QString>& pattern = element(model_.formats, elapsedCol);
-            const platform::Value value = platform::Value::fromSingle(*elapsed);
-            g.setTextMatrix(r, elapsedCol, pattern ? platform::format(value, *pattern) : platform::toText(value));
+            if (elapsed)
+                g.setTextMatrix(r, elapsedCol, texts.of(*elapsed, element(model_.formats, elapsedCol)));
         });
         if (!goOn)
             return;
@@ -566,12 +589,12 @@ bool clsFLX::IMPORTIEREN(const QString& AKVK, const QString& DATEI)
         import.emplace(*grid_, model_, *presets);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        const grid::LoggerReading reading = grid::readLoggerFile(file.readAll(), *presets, [](const QString& message) {
+        grid::LoggerReading reading = grid::readLoggerFile(file.readAll(), *presets, [](const QString& message) {
             return platform::msgBox(message, platform::Buttons::OKCancel, platform::Icon::Exclamation,
                                     QStringLiteral("MSFlexGrid / Importieren"))
                 != platform::Answer::Cancel;
         });
-        import->write(reading);
+        import->write(std::move(reading.values));
         if (!reading.regularEnd)
             return false;
     } catch (const std::exception&) {

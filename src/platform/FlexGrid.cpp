@@ -190,18 +190,18 @@ void FlexGrid::checkCol(int col) const
         throw RuntimeError(err::SubscriptOutOfRange);
 }
 
-QString FlexGrid::TextMatrix(int row, int col) const
+const QString& FlexGrid::TextMatrix(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
     return cell(row, col);
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+void FlexGrid::setTextMatrix(int row, int col, QString text)
 {
     checkRow(row);
     checkCol(col);
-    cell(row, col) = text;
+    cell(row, col) = std::move(text);
     requestRepaint();
 }
 

@@ -61,8 +61,10 @@ public:
 
     QString Text() const;
     void setText(const QString& text);
-    QString TextMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, const QString& text);
+    // The cell's own text, valid until the grid changes: loops over thousands of cells read it
+    // without a copy.
+    const QString& TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, QString text);
     // The selected block: cells separated by tabs, rows by carriage returns. Setting it spreads
     // a text of that shape over the block from its top-left cell; whatever lies outside the
     // block is dropped.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using grid::ReadingTime;
 using grid::ZEITDIFFERENZ;
 
 namespace {
@@ -52,6 +51,12 @@ TEST(ZEITDIFFERENZ, ReadsDatesInTheUsersLocale)
 
 namespace {
 
+// The date and clock-time texts of one reading; a grid without such a column gives "".
+struct ReadingTime {
+    QString date;
+    QString time;
+};
+
 struct ElapsedCase {
     const char* name;
     ReadingTime reference;
@@ -76,9 +81,10 @@ TEST(ElapsedValue, MinutesWithAClockDaysWithDatesOnlyAndNothingWhereTheCellKeeps
         {"dates usable, reference time empty", {"12.03.03", ""}, {"13.03.03", "10:00:00"}, true, true, std::nullopt},
     };
     for (const ElapsedCase& c : cases) {
+        grid::MomentReader reader(c.hasDate, c.hasTime);
+        const grid::ReadingMoment reference = reader.read(c.reference.date, c.reference.time);
         const std::optional<float> value =
-            grid::elapsedValue(grid::readingMoment(c.reference, c.hasDate, c.hasTime),
-                               grid::readingMoment(c.reading, c.hasDate, c.hasTime), c.hasTime);
+            grid::elapsedValue(reference, reader.read(c.reading.date, c.reading.time), c.hasTime);
         ASSERT_EQ(value.has_value(), c.expected.has_value()) << c.name;
         if (value) {
             EXPECT_FLOAT_EQ(*value, *c.expected) << c.name;
@@ -90,7 +96,7 @@ TEST(ReferenceRow, FollowsTheRule)
 {
     // Header row 0, then loads 0.1, 0.1, 0.2, 0.2, 0.2 in rows 1 to 5.
     const QStringList loads{"q", "0,1", "0,1", "0,2", "0,2", "0,2"};
-    const auto keyText = [&](int row) { return loads[row]; };
+    const auto keyText = [&](int row) -> const QString& { return loads[row]; };
     struct Case {
         int row;
         int16_t rule;
@@ -106,5 +112,5 @@ TEST(ReferenceRow, FollowsTheRule)
 TEST(ReferenceRow, AHeaderEqualToTheKeyStillGivesRowOne)
 {
     const QStringList texts{"a", "a", "a"};
-    EXPECT_EQ(grid::referenceRow(2, 1, [&](int row) { return texts[row]; }), 1);
+    EXPECT_EQ(grid::referenceRow(2, 1, [&](int row) -> const QString& { return texts[row]; }), 1);
 }

@@ -23,10 +23,16 @@ class DecimalsTest : public ::testing::TestWithParam<NotationCase> { };
 
 // A leading decimal mark gets its zero, and a number keeps the notation the user writes.
 const NotationCase notationCases[] = {
-    {"LeadingPoint", ".5", "0,5", "0.5"},    {"LeadingCommaOfANegative", "-,25", "-0,25", "-0.25"},
-    {"DecimalComma", "1,5", "1,5", "1.5"},   {"DecimalPoint", "12.75", "12,75", "12.75"},
-    {"WholeNumber", "1234", "1234", "1234"}, {"GroupedNumberStaysAsItIs", "1.234,5", "1.234,5", "1.234,5"},
-    {"Text", "a,b", "a,b", "a,b"},           {"Empty", "", "", ""},
+    {"LeadingPoint", ".5", "0,5", "0.5"},
+    {"LeadingCommaOfANegative", "-,25", "-0,25", "-0.25"},
+    {"DecimalComma", "1,5", "1,5", "1.5"},
+    {"DecimalPoint", "12.75", "12,75", "12.75"},
+    {"LeadingPointOfANegative", "-.5", "-0,5", "-0.5"},
+    {"NegativeNumber", "-3,5", "-3,5", "-3.5"},
+    {"WholeNumber", "1234", "1234", "1234"},
+    {"GroupedNumberStaysAsItIs", "1.234,5", "1.234,5", "1.234,5"},
+    {"Text", "a,b", "a,b", "a,b"},
+    {"Empty", "", "", ""},
 };
 
 } // namespace

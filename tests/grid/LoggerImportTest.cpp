@@ -33,6 +33,8 @@ protected:
         presets.Execute("INSERT INTO SONDRU_VE1 VALUES (3, 'Bloecke', 5, NULL, NULL, NULL, 'START', NULL, NULL)");
         presets.Execute("INSERT INTO SONDRU_VE1 VALUES (4, 'Ohne Zeilen', 0, NULL, NULL, NULL, NULL, ';', NULL)");
         presets.Execute("INSERT INTO SONDRU_VE1 VALUES (5, 'Kopf in Worten', 2, NULL, NULL, 'eins', NULL, ';', NULL)");
+        presets.Execute("INSERT INTO SONDRU_VE1 VALUES (6, 'Doppelt', 2, NULL, NULL, '1', NULL, ';', NULL)");
+        presets.Execute("INSERT INTO SONDRU_VE1 VALUES (7, 'Eine Spalte', 2, NULL, NULL, '1', NULL, ';', NULL)");
         presets.Execute("INSERT INTO SONDRU_VE2 VALUES (1, 0, 'DATUM', 0, NULL, NULL, 1, NULL)");
         presets.Execute("INSERT INTO SONDRU_VE2 VALUES (1, 1, 'UHRZEIT', 1, NULL, NULL, 1, NULL)");
         presets.Execute("INSERT INTO SONDRU_VE2 VALUES (1, 2, 'Q', 2, 'q=', NULL, 1, NULL)");
@@ -44,6 +46,10 @@ protected:
         presets.Execute("INSERT INTO SONDRU_VE2 VALUES (3, 1, 'Q', 3, NULL, NULL, 1, NULL)");
         presets.Execute("INSERT INTO SONDRU_VE2 VALUES (3, 2, 'S1', 4, NULL, NULL, 1, NULL)");
         presets.Execute("INSERT INTO SONDRU_VE2 VALUES (3, 3, 'KOMMENTAR', NULL, NULL, NULL, 1, NULL)");
+        presets.Execute("INSERT INTO SONDRU_VE2 VALUES (6, 0, 'Q', 1, NULL, NULL, 1, NULL)");
+        presets.Execute("INSERT INTO SONDRU_VE2 VALUES (6, 1, 'S1', 1, NULL, NULL, 1, NULL)");
+        presets.Execute("INSERT INTO SONDRU_VE2 VALUES (7, 0, 'Q', 0, NULL, NULL, 1, NULL)");
+        presets.Execute("INSERT INTO SONDRU_VE2 VALUES (7, 1, 'Q', 1, NULL, NULL, 1, NULL)");
 
         form.layOut({1, 4, 5, 0, 6, 0});
         form.engine.setELFORMAT(std::vector<std::optional<QString>>(6, std::nullopt));
@@ -125,6 +131,20 @@ TEST_F(LoggerImportTest, CancelAtAMessageKeepsTheRowsReadBeforeAndAnswersFalse)
                           Answer::Cancel);
     EXPECT_FALSE(form.engine.IMPORTIEREN("Bloecke", fixture("blocks.txt")));
     EXPECT_EQ(rows(), Rows({"0||10:00:00|0,05||100", "||10:00:30|0,10||200"})) << "neither cleaned up nor renumbered";
+}
+
+TEST_F(LoggerImportTest, AFieldTwoChannelsReadFillsTheColumnsOfBoth)
+{
+    ScriptedDialogs dialogs;
+    EXPECT_TRUE(form.engine.IMPORTIEREN("Doppelt", written("twice.txt", "kopf\r\nx;5\r\ny;7\r\n")));
+    EXPECT_EQ(rows(), Rows({"0|||5|0|5", "1|||7||7"}));
+}
+
+TEST_F(LoggerImportTest, TwoChannelsOfOneColumnLeaveItTheLaterValueCleanedUpOnce)
+{
+    ScriptedDialogs dialogs;
+    EXPECT_TRUE(form.engine.IMPORTIEREN("Eine Spalte", written("one.txt", "kopf\r\n-.5;,25\r\n.5;x.5\r\n")));
+    EXPECT_EQ(rows(), Rows({"0|||0,25|0|", "1|||x.5||"}));
 }
 
 TEST_F(LoggerImportTest, ATruncatedLineIsSaidAndOKReadsTheNextLineIntoItsRow)
