@@ -98,7 +98,35 @@ QHash<QString, qreal>& measuredWidths(const MeasuringKey& key)
     return widths[key];
 }
 
+struct RotatedKey {
+    MeasuringKey measuring;
+    int cellHeight;
+    bool operator==(const RotatedKey&) const = default;
+};
+
+struct RotatedKeyHash {
+    size_t operator()(const RotatedKey& key) const
+    {
+        return qHashMulti(0, MeasuringKeyHash()(key.measuring), key.cellHeight);
+    }
+};
+
 } // namespace
+
+// How rotated labels are drawn in a font at a cell height: its pixel size, its ascent and the
+// advances of the texts measured in it. No font is kept: the cache outlives the application.
+struct DrawingSurface::RotatedFont {
+    int pixelSize = 0;
+    qreal ascent = 0;
+    QHash<QString, qreal> advances;
+
+    QFont at(const SurfaceFont& font) const
+    {
+        QFont f = qtFont(font);
+        f.setPixelSize(pixelSize);
+        return f;
+    }
+};
 
 struct DrawingSurface::MeasuredFont {
     MeasuredFont(const SurfaceFont& surfaceFont, QPaintDevice& onDevice)
@@ -388,34 +416,48 @@ float DrawingSurface::TextWidth(const QString& text)
 
 float DrawingSurface::TextHeight(const QString&) { return float(measuredFont().metrics.height() * unitsPerPixelY()); }
 
-QFont DrawingSurface::rotatedFont(const SurfaceFont& font, int cellHeight)
+DrawingSurface::RotatedFont& DrawingSurface::rotatedFont(const SurfaceFont& font, int cellHeight)
 {
-    // The cell height asked for is ascent plus descent, as a Windows font height is.
-    QFont f = qtFont(font);
-    f.setPixelSize(100);
-    const double cellAtHundred = QFontMetricsF(f, &metricsDevice()).height();
-    f.setPixelSize(std::max(1, int(std::lround(std::abs(cellHeight) * 100.0 / cellAtHundred))));
-    return f;
+    static std::unordered_map<RotatedKey, RotatedFont, RotatedKeyHash> fonts;
+    QPaintDevice& device = metricsDevice();
+    const auto [made, added] = fonts.try_emplace({measuringKey(font, device), cellHeight});
+    RotatedFont& rotated = made->second;
+    if (added) {
+        // The cell height asked for is ascent plus descent, as a Windows font height is.
+        QFont f = qtFont(font);
+        f.setPixelSize(100);
+        const double cellAtHundred = QFontMetricsF(f, &device).height();
+        rotated.pixelSize = std::max(1, int(std::lround(std::abs(cellHeight) * 100.0 / cellAtHundred)));
+        f.setPixelSize(rotated.pixelSize);
+        rotated.ascent = QFontMetricsF(f, &device).ascent();
+    }
+    return rotated;
 }
 
 double DrawingSurface::rotatedTextAdvance(const QString& text, const SurfaceFont& font, int cellHeight)
 {
-    return QFontMetricsF(rotatedFont(font, cellHeight), &metricsDevice()).horizontalAdvance(shownText(text, font.name));
+    RotatedFont& rotated = rotatedFont(font, cellHeight);
+    const QString shown = shownText(text, font.name);
+    if (const auto known = rotated.advances.constFind(shown); known != rotated.advances.constEnd())
+        return *known;
+    if (rotated.advances.size() == kMeasuredTextsKept)
+        rotated.advances.clear();
+    const qreal advance = QFontMetricsF(rotated.at(font), &metricsDevice()).horizontalAdvance(shown);
+    return rotated.advances.insert(shown, advance).value();
 }
 
 void DrawingSurface::drawRotatedText(QPoint device, const QString& text, const SurfaceFont& font, int cellHeight,
                                      int escapement)
 {
-    const QFont f = rotatedFont(font, cellHeight);
-    const QFontMetricsF metrics(f, &metricsDevice());
+    const RotatedFont& rotated = rotatedFont(font, cellHeight);
 
     QPainter& p = painter();
     p.save();
     p.translate(device);
     p.rotate(-escapement / 10.0);
-    p.setFont(f);
+    p.setFont(rotated.at(font));
     p.setPen(drawnColour(foreColor_));
-    p.drawText(QPointF(0, metrics.ascent()), shownText(text, font.name));
+    p.drawText(QPointF(0, rotated.ascent), shownText(text, font.name));
     p.restore();
     painted();
 }

@@ -156,9 +156,12 @@ protected:
 
 private:
     struct MeasuredFont;
+    struct RotatedFont;
 
     static QFont qtFont(const SurfaceFont& font);
-    QFont rotatedFont(const SurfaceFont& font, int cellHeight);
+    // A rotated label's font at the cell height on the metrics device, made once for every surface:
+    // a figure writes its rotated labels in a few sizes over and over.
+    RotatedFont& rotatedFont(const SurfaceFont& font, int cellHeight);
     // The current font as Qt draws and measures it on the metrics device. Pages measure and print
     // the same texts again and again, and making a font and shaping a text cost more than drawing.
     MeasuredFont& measuredFont();
