@@ -254,6 +254,32 @@ TEST_F(Evaluation, ReEvaluatingWithFewerStagesLeavesNoStaleStageRows)
     EXPECT_FALSE(storedResults(db(), 2)->EV1) << "only the active record is evaluated";
 }
 
+// The results as the file holds them, each value with its storage class: what a re-evaluation
+// leaves must not differ from what an evaluation into new rows stores by a single byte.
+QStringList storedBytes(platform::Connection& db)
+{
+    QStringList rows;
+    for (const char* sql : {"SELECT quote(ID)||quote(BONEU)||quote(EV1)||quote(KS1)||quote(EV2)||quote(KS2)||"
+                            "quote(EV21)||quote(KMAX)||typeof(EV1)||typeof(KMAX) FROM A1 ORDER BY ID",
+                            "SELECT quote(ID)||quote(I1)||typeof(I1)||quote(LST)||quote(NRBE)||quote(Q)||quote(S)||"
+                            "quote(KM)||typeof(Q) FROM A2 ORDER BY ID, I1"}) {
+        platform::Recordset all(QString::fromLatin1(sql), db);
+        for (; !all.eof(); all.MoveNext())
+            rows << platform::toText(all.Fields(0).value());
+    }
+    return rows;
+}
+
+TEST_F(Evaluation, ReEvaluatingStoresWhatAnEvaluationIntoNewRowsStores)
+{
+    storeRecord(db(), 1, leverArm(), leverArmReadings);
+    ASSERT_TRUE(evaluate());
+    const QStringList intoNewRows = storedBytes(db());
+    ASSERT_FALSE(intoNewRows.isEmpty());
+    ASSERT_TRUE(evaluate());
+    EXPECT_EQ(storedBytes(db()), intoNewRows);
+}
+
 TEST_F(Evaluation, ARefusedWriteLeavesTheEarlierResults)
 {
     storeRecord(db(), 1, leverArm(), leverArmReadings);
