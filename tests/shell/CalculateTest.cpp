@@ -2,6 +2,7 @@
 
 #include "loadtest/EvaluationMessages.h"
 #include "pages/single/mdiSEITE1.h"
+#include "platform/ErrorTrap.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 #include "shell/MainMenu.h"
@@ -130,6 +131,27 @@ TEST_F(Calculate, FirstStoresTheResultsExactly)
               "i1 i4 i4 i1 r0.0099999997764825821 r0.60000002384185791 r-0.019999980926513672\n"
               "i1 i5 i5 i2 r0.10000000149011612 r0.69999998807907104 r0.0099999904632568359\n"
               "i1 i6 i6 i2 r0.20000000298023224 r0.80000001192092896 r0.010000050067901611");
+}
+
+// Calculate First stores what it wrote in one commit at its end: a commit the engine refuses, as
+// on a full disk, is reported, and the file keeps the results it held before.
+TEST_F(Calculate, FirstWhoseCommitIsRefusedSaysSoAndKeepsTheEarlierResults)
+{
+    insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
+    addResults(1, false);
+    const QStringList before = resultRows();
+    sqlite3_commit_hook(
+        main().project().cnnX().handle(), [](void*) { return 1; }, nullptr);
+    dialogs.expectMessage(platform::ErrorTrap::boxText(QStringLiteral("VB-Error: "), platform::err::SqlRejected,
+                                                       QStringLiteral("constraint failed")),
+                          QStringLiteral("&Neuberechnen"), Buttons::OKCancel, Answer::OK);
+
+    ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+
+    sqlite3_commit_hook(main().project().cnnX().handle(), nullptr, nullptr);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_FALSE(main().project().cnnX().inTransaction());
+    EXPECT_EQ(resultRows(), before);
 }
 
 TEST_F(Calculate, FirstWhoseEvaluationStopsLeavesTheResultsOutdatedAndNoPage)
