@@ -26,8 +26,10 @@ const platform::Value* FigureSettings::readWhole(const QString& column)
     if (!rowRead_) {
         rowRead_ = true;
         try {
+            const QString figure = platform::sqlName(kFigureColumn);
             platform::Recordset row(
-                QStringLiteral("SELECT * FROM [G0] WHERE [ID]=? AND [IDOBJEKT]=? ORDER BY [IDOBJEKT]"),
+                QStringLiteral("SELECT * FROM %1 WHERE %2=? AND %3=? ORDER BY %3")
+                    .arg(platform::sqlName(data_.ETABELLE()), platform::sqlName(data_.ESPID()), figure),
                 platform::project().cnnX(),
                 {platform::Value::fromInt32(data_.ESPIDW()), platform::Value::fromInt16(figureNumber_)});
             QHash<QString, platform::Value> values;
