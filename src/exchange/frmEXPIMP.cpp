@@ -198,7 +198,6 @@ void frmEXPIMP::dirEXP_Change()
         if (!platform::fs::FileExists(file) || exchange::sameFile(file, platform::project().XMDBPFAD()))
             return;
         external_.Close();
-        externalInUse_.mark(file);
         external_.Open(file);
         exchange::requireSameRecordTables(platform::project().cnnX(), external_);
         LISTEFUELLEN(external_, *lstEXP_);
@@ -208,7 +207,6 @@ void frmEXPIMP::dirEXP_Change()
         // A file that is no project database like the current one is not kept open: nothing can
         // be copied into or out of it, and the frame no longer names a project.
         external_.Close();
-        externalInUse_.release();
         lstEXP_->clear();
         fraEXP_->setTitle(externalFrameCaption());
         return;
@@ -275,6 +273,5 @@ void frmEXPIMP::Form_Unload()
     if (!openFlag_)
         return;
     external_.Close();
-    externalInUse_.release();
     platform::mainWindow().setTag(QStringLiteral("OK"));
 }

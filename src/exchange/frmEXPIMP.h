@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Connection.h"
-#include "platform/DatabaseUseMark.h"
 
 #include "exchange/ExchangeDialog.h"
 
@@ -58,9 +57,8 @@ private:
     QPushButton* cmdSCHLIESSEN_;
 
     int16_t sprache_ = 3;
-    platform::Connection external_;
     // The other project's file is in use while the connection is open on it: nothing of this
     // program replaces it under the dialog (the current project's own file may be the other one).
-    platform::fs::DatabaseUseMark externalInUse_;
+    platform::Connection external_;
     bool openFlag_ = false; // another project's database was opened while the dialog was shown
 };

@@ -1,6 +1,7 @@
 #include "platform/Connection.h"
 
 #include "platform/ColumnCatalog.h"
+#include "platform/DatabaseInUse.h"
 #include "platform/ErrorTexts.h"
 #include "platform/ExistingObject.h"
 #include "platform/RuntimeError.h"
@@ -15,7 +16,9 @@ namespace platform {
 
 namespace {
 
-constexpr int busyTimeoutMs = 30'000;
+constexpr std::chrono::milliseconds usualLockWait{30'000};
+
+bool isBusy(int result) { return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED; }
 
 // What the engine's result code says is wrong with a database file; none when it names no fault
 // of the file itself.
@@ -70,10 +73,12 @@ Connection::Connection() = default;
 
 Connection::~Connection() { Close(); }
 
-void Connection::Open(const QString& path)
+void Connection::Open(const QString& path, const OpenOptions& options)
 {
     Close();
     const QFileInfo file(path);
+    if (!options.followLinks && file.isSymLink())
+        failOpen(path, errorText(err::OpenFailed));
     if (!file.exists())
         failOpen(path, errorText(err::FileNotFound));
     if (!file.isFile())
@@ -89,19 +94,22 @@ void Connection::Open(const QString& path)
     static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     Q_UNUSED(noMemoryStatistics);
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (options.followLinks ? 0 : SQLITE_OPEN_NOFOLLOW);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         failOpen(path, rc);
     }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_busy_timeout(db, static_cast<int>(options.lockWait.value_or(usualLockWait).count()));
     // Reading the schema proves the file is a database; the journal stays beside the file only
     // while a write runs, so a closed (or idle) working copy can be copied as it is.
     if (const auto refused = refusal(db, "PRAGMA journal_mode=DELETE; SELECT count(*) FROM sqlite_master;")) {
         sqlite3_close(db);
+        if (options.lockWait && isBusy(refused->result))
+            fs::failDatabaseInUse(path);
         failOpen(path, refused->result);
     }
+    openFile_ = std::make_unique<fs::OpenDatabaseFile>(path);
     db_ = db;
     path_ = path;
     catalog_ = std::make_unique<ColumnCatalog>(db_);
@@ -116,6 +124,7 @@ void Connection::Close()
     statements_.reset();
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    openFile_.reset();
     savepoints_.clear();
     ++session_;
 }

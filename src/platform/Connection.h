@@ -4,7 +4,9 @@
 #include "platform/Value.h"
 
 #include <QString>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -14,6 +16,20 @@ namespace platform {
 class ColumnCatalog;
 class SqlStatement;
 class StatementCache;
+namespace fs {
+class OpenDatabaseFile;
+}
+
+// How a connection opens its file.
+struct OpenOptions {
+    // The last name of the path may be a symbolic link that is followed; otherwise a link there is
+    // refused as no database.
+    bool followLinks = true;
+    // How long the connection waits for another program's lock; without one, the program's usual
+    // wait. A lock still in the way when the file is opened is the file in use
+    // (fs::DatabaseInUseError).
+    std::optional<std::chrono::milliseconds> lockWait;
+};
 
 // One open database file. Opening never creates a file: a missing file, a folder or a file that
 // is not a database fails at open (err::OpenFailed), as the original engine did.
@@ -24,7 +40,7 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void Open(const QString& path);
+    void Open(const QString& path, const OpenOptions& options = {});
     void Close();
     bool isOpen() const { return db_ != nullptr; }
     // True while a transaction or savepoint is open: the file on disk may then lack rows that
@@ -58,6 +74,7 @@ private:
     unsigned long session_ = 0;
     std::unique_ptr<ColumnCatalog> catalog_;
     std::unique_ptr<StatementCache> statements_;
+    std::unique_ptr<fs::OpenDatabaseFile> openFile_; // the file is in use while it is open here
     // The open Transactions' savepoints by their serial numbers, innermost last.
     std::vector<unsigned long> savepoints_;
     unsigned long lastSavepoint_ = 0;

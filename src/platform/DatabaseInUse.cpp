@@ -1,10 +1,7 @@
 #include "platform/DatabaseInUse.h"
 
-#include "platform/DatabaseUseMark.h"
 #include "platform/ErrorTexts.h"
 #include "platform/FileLocks.h"
-#include "platform/FileSystem.h"
-#include "platform/RuntimeError.h"
 
 #include <QFile>
 #include <cerrno>
@@ -21,112 +18,100 @@ namespace {
 using FileId = std::pair<dev_t, ino_t>;
 
 // The engine keeps its locks on bytes from 1 GiB on, whatever the file's size: its pending
-// byte, its reserved byte and its 510 shared bytes. A reader locks the shared bytes, a writer
-// the reserved byte, and a commit the pending byte and then the shared bytes.
+// byte, its reserved byte and its 510 shared bytes.
 constexpr off_t engineLocksStart = 0x40000000;
 constexpr off_t engineLocksLength = 512;
 
-struct flock engineLocks(short type)
+std::chrono::milliseconds& lockWait()
 {
-    struct flock locks { };
-    locks.l_type = type;
-    locks.l_whence = SEEK_SET;
-    locks.l_start = engineLocksStart;
-    locks.l_len = engineLocksLength;
-    return locks;
+    static std::chrono::milliseconds wait{1000};
+    return wait;
 }
 
-struct HeldFile {
-    int descriptor;
-    int holders;
-};
-
-// This program's holds. Its own hold is a lock another program's would be, so a file held here
-// is looked at no further.
-std::map<FileId, HeldFile>& holds()
+// The files this program's connections have open, with the number of connections on each.
+std::map<FileId, int>& openFiles()
 {
-    static std::map<FileId, HeldFile> files;
+    static std::map<FileId, int> files;
     return files;
 }
 
-// Only a regular file: opening a pipe to look at it would wait for its writer.
-std::optional<FileId> regularFile(const QByteArray& path)
+std::optional<FileId> fileAt(const QString& path)
 {
     struct stat file { };
-    if (::stat(path.constData(), &file) != 0 || !S_ISREG(file.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0 || !S_ISREG(file.st_mode))
         return std::nullopt;
     return FileId{file.st_dev, file.st_ino};
 }
 
-} // namespace
-
-bool databaseInUse(const QString& path)
+// Whether a lock of another program lies on the engine's bytes of the file. The look opens a
+// descriptor of its own, which must never be one of a file this program's engine has locked.
+bool anotherProgramsEngineLockOn(const QString& path)
 {
-    if (markedInUse(path))
-        return true;
-    const QByteArray name = QFile::encodeName(path);
-    const std::optional<FileId> file = regularFile(name);
-    if (!file || holds().contains(*file))
-        return false;
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Non-blocking: a pipe put under the name must not keep the look waiting.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    // A test for a write lock meets every lock of another program, a reader's too. The record
-    // locks the engine takes belong to the process, so this program's own are not reported.
-    struct flock probe = engineLocks(F_WRLCK);
-    const bool held = lockFile(descriptor, F_GETLK, probe) == 0 && probe.l_type != F_UNLCK;
+    struct stat file { };
+    bool held = false;
+    if (::fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode)) {
+        // A test for a write lock meets every lock of another program, a reader's too.
+        struct flock probe { };
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = engineLocksStart;
+        probe.l_len = engineLocksLength;
+        held = lockFile(descriptor, F_GETLK, probe) == 0 && probe.l_type != F_UNLCK;
+    }
     ::close(descriptor);
     return held;
 }
 
-void failDatabaseInUse(const QString& path)
+} // namespace
+
+DatabaseInUseError::DatabaseInUseError(const QString& path)
+    : RuntimeError(err::PermissionDenied, databaseFaultText(DatabaseFault::InUse) + QStringLiteral(": ") + path)
 {
-    throw RuntimeError(err::PermissionDenied, databaseFaultText(DatabaseFault::InUse) + QStringLiteral(": ") + path);
 }
 
-DatabaseHold::DatabaseHold(const QString& path)
+void failDatabaseInUse(const QString& path) { throw DatabaseInUseError(path); }
+
+bool databaseOpenHere(const QString& path)
 {
-    if (databaseInUse(path))
-        failDatabaseInUse(path);
-    const QByteArray name = QFile::encodeName(path);
-    const std::optional<FileId> file = regularFile(name);
-    if (!file)
-        return;
-    file_ = *file;
-    if (auto held = holds().find(file_); held != holds().end()) {
-        ++held->second.holders;
-        held_ = true;
-        return;
-    }
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return; // the operation on the file meets the reason itself
-    // A shared lock on all of the engine's bytes meets every writer's lock, so no other program
-    // begins or commits a write while it lasts; a writer that began since the look above is
-    // refused here. Locks of the open file description, unlike the engine's own, survive this
-    // program's closing of other descriptors of the file.
-    struct flock locks = engineLocks(F_RDLCK);
-    if (lockFile(descriptor, F_OFD_SETLK, locks) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        if (locksRefused(error))
-            return;
-        if (error == EAGAIN || error == EACCES)
-            failDatabaseInUse(path);
-        failOnSystemError(error, path);
-    }
-    holds().emplace(file_, HeldFile{descriptor, 1});
-    held_ = true;
+    const std::optional<FileId> file = fileAt(path);
+    return file && openFiles().contains(*file);
 }
 
-DatabaseHold::~DatabaseHold()
+bool databaseInUse(const QString& path)
 {
-    if (!held_)
-        return;
-    if (auto held = holds().find(file_); held != holds().end() && --held->second.holders == 0) {
-        ::close(held->second.descriptor);
-        holds().erase(held);
+    if (!fileAt(path))
+        return false;
+    return databaseOpenHere(path) || anotherProgramsEngineLockOn(path);
+}
+
+std::chrono::milliseconds databaseLockWait() { return lockWait(); }
+
+DatabaseLockWaitScope::DatabaseLockWaitScope(std::chrono::milliseconds wait)
+    : previous_(std::exchange(lockWait(), wait))
+{
+}
+
+DatabaseLockWaitScope::~DatabaseLockWaitScope() { lockWait() = previous_; }
+
+OpenDatabaseFile::OpenDatabaseFile(const QString& path)
+{
+    if (const std::optional<FileId> file = fileAt(path)) {
+        file_ = *file;
+        known_ = true;
+        ++openFiles()[file_];
     }
+}
+
+OpenDatabaseFile::~OpenDatabaseFile()
+{
+    if (!known_)
+        return;
+    if (auto open = openFiles().find(file_); open != openFiles().end() && --open->second == 0)
+        openFiles().erase(open);
 }
 
 } // namespace platform::fs

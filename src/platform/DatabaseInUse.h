@@ -1,39 +1,64 @@
 #pragma once
 
+#include "platform/RuntimeError.h"
+
 #include <QString>
+#include <chrono>
 #include <sys/types.h>
 #include <utility>
 
-// A database file in use: another program's database engine holds one of its locks on it (the
-// program reads or writes the file), or one of this program's windows marks it
-// (DatabaseUseMark.h). A file in use is never replaced, set aside or deleted, and never taken
+// A database file in use: this program has it open (the run's working copy, the copy dialog's
+// other project, the frame program's databases), or another program's database engine holds one
+// of its locks on it. A file in use is never written over, set aside or deleted, and never taken
 // for damaged because it cannot be read at the moment.
 namespace platform::fs {
 
-// Whether the database file is in use. Where the file system keeps no locks only the marks are
-// seen: the engine cannot lock the file there either. A missing file is not in use. This
-// program's own connections are not seen; none may be reading or writing the file meanwhile.
-bool databaseInUse(const QString& path);
-
 // Error 70, with a description that names the file as in use.
+class DatabaseInUseError : public RuntimeError {
+public:
+    explicit DatabaseInUseError(const QString& path);
+};
+
 [[noreturn]] void failDatabaseInUse(const QString& path);
 
-// Keeps every other program's database engine from writing a database file while this program
-// replaces, sets aside or deletes it: a write of another program ended before the hold or begins
-// after it, on the file then there. Readers may come and go. Taking the hold refuses a file in
-// use with error 70. A missing file is not held, nor one on a file system that keeps no locks.
-// Holds of one file nest. While one lasts this program writes the file through no connection:
-// the engine's lock for it would meet the hold.
-class DatabaseHold {
+// Whether the database file is in use. A file this program has open is in use without a look at
+// it: opening and closing another descriptor of it would drop the engine's locks of this program.
+// Another program is seen by the engine's locks on the file; where the file system keeps none it
+// cannot lock the file either. A missing file, a link that leads nowhere and a file that is no
+// regular file are not in use.
+bool databaseInUse(const QString& path);
+
+// Whether this program has the database file open through one of its connections.
+bool databaseOpenHere(const QString& path);
+
+// How long a look at a whole database file, or a write of one, waits for another program's lock
+// before it calls the file in use: long enough for another program's commit, short enough that no
+// window seems frozen.
+std::chrono::milliseconds databaseLockWait();
+
+// Another wait for the life of the object (tests shorten it).
+class DatabaseLockWaitScope {
 public:
-    explicit DatabaseHold(const QString& path);
-    ~DatabaseHold();
-    DatabaseHold(const DatabaseHold&) = delete;
-    DatabaseHold& operator=(const DatabaseHold&) = delete;
+    explicit DatabaseLockWaitScope(std::chrono::milliseconds wait);
+    ~DatabaseLockWaitScope();
+    DatabaseLockWaitScope(const DatabaseLockWaitScope&) = delete;
+    DatabaseLockWaitScope& operator=(const DatabaseLockWaitScope&) = delete;
+
+private:
+    std::chrono::milliseconds previous_;
+};
+
+// A database file this program has open, for the life of the object; a connection keeps one.
+class OpenDatabaseFile {
+public:
+    explicit OpenDatabaseFile(const QString& path);
+    ~OpenDatabaseFile();
+    OpenDatabaseFile(const OpenDatabaseFile&) = delete;
+    OpenDatabaseFile& operator=(const OpenDatabaseFile&) = delete;
 
 private:
     std::pair<dev_t, ino_t> file_{};
-    bool held_ = false;
+    bool known_ = false;
 };
 
 } // namespace platform::fs

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include "platform/ErrorTexts.h"
+#include "platform/FileErrors.h"
 #include "platform/FolderHold.h"
 #include "platform/ReplacementFile.h"
 #include "platform/RuntimeError.h"
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,80 +20,38 @@ namespace {
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
-constexpr int mostLinksFollowed = 40; // as the system follows them
-
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
 void refuseIfHeldElsewhere(const QString& file)
 {
     if (HeldByAnotherProgram(file))
         failOnFile(err::PermissionDenied, file);
 }
 
-// Whether a file moved over the target would take another's place than a new file written into
-// it would: the target belongs to another owner or has other hard links, which a rename would
-// leave with the old bytes.
-bool movingCutsTheFile(const struct stat& target) { return target.st_nlink > 1 || target.st_uid != ::geteuid(); }
+// The source of a copy, open for reading; a pipe or a device under its name is refused before
+// anything waits on it.
+int openRegularSource(const QString& source)
+{
+    const int descriptor = ::open(nativePath(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        failOnSystemError(errno, source);
+    struct stat file { };
+    if (::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
+        ::close(descriptor);
+        throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + source);
+    }
+    return descriptor;
+}
 
 } // namespace
-
-void failOnFile(int number, const QString& path)
-{
-    throw RuntimeError(number, errorText(number) + QStringLiteral(": ") + path);
-}
-
-void failOnSystemError(int code, const QString& path) { failOnFile(errorNumberOfSystemError(code), path); }
-
-int errorNumberOfSystemError(int code)
-{
-    switch (code) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: // the file may grow no further, as on a full disk
-        return err::DiskFull;
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return err::PathNotFound;
-    default:
-        return err::PermissionDenied;
-    }
-}
-
-QString resolvedFile(const QString& path)
-{
-    QByteArray file = nativePath(path);
-    for (int followed = 0; followed < mostLinksFollowed; ++followed) {
-        char target[PATH_MAX];
-        const ssize_t size = ::readlink(file.constData(), target, sizeof target);
-        if (size < 0 && (errno == EINVAL || errno == ENOENT))
-            return QFile::decodeName(file);
-        if (size < 0)
-            failOnSystemError(errno, path);
-        if (size == static_cast<ssize_t>(sizeof target))
-            failOnSystemError(ENAMETOOLONG, path);
-        const QByteArray next(target, size);
-        file = next.startsWith('/') ? next : folderOf(file) + '/' + next;
-    }
-    failOnSystemError(ELOOP, path);
-}
 
 bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
 bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
-void CreateFolder(const QString& path)
+void CreateFolder(const QString& path, mode_t permissions)
 {
     if (!GetParentFolderName(path).isEmpty() && !FolderExists(GetParentFolderName(path)))
         failOnFile(err::PathNotFound, path);
-    if (::mkdir(nativePath(path).constData(), 0777) != 0)
+    if (::mkdir(nativePath(path).constData(), permissions) != 0)
         failOnSystemError(errno, path);
 }
 
@@ -130,8 +87,8 @@ void CopyFile(const QString& source, const QString& target)
     if (!FolderExists(GetParentFolderName(target)))
         failOnFile(err::PathNotFound, target);
     refuseIfHeldElsewhere(target);
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!in.open(openRegularSource(source), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         failOnFile(err::PermissionDenied, source);
     ReplacementFile copy(target);
     copy.begin();
@@ -142,37 +99,6 @@ void CopyFile(const QString& source, const QString& target)
         copy.write(block, got);
     }
     copy.commit();
-}
-
-void ReplaceFile(const QString& source, const QString& target)
-{
-    if (!FileExists(source))
-        failOnFile(err::FileNotFound, source);
-    refuseIfHeldElsewhere(target);
-    const QByteArray file = nativePath(resolvedFile(target));
-    struct stat existing { };
-    if (::stat(file.constData(), &existing) == 0) {
-        if (!S_ISREG(existing.st_mode))
-            throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + target);
-        if (movingCutsTheFile(existing)) {
-            CopyFile(source, QFile::decodeName(file));
-            DeleteFile(source);
-            return;
-        }
-        // The file keeps who may read and write it.
-        if (::chmod(nativePath(source).constData(), existing.st_mode & 07777) != 0)
-            failOnSystemError(errno, target);
-    }
-    // What takes the file's place is on the disk before it does.
-    if (const int moved = ::open(nativePath(source).constData(), O_RDONLY | O_CLOEXEC); moved >= 0) {
-        const bool synced = ::fsync(moved) == 0;
-        const int error = errno;
-        ::close(moved);
-        if (!synced)
-            failOnSystemError(error, target);
-    }
-    if (std::rename(nativePath(source).constData(), file.constData()) != 0)
-        failOnSystemError(errno, target);
 }
 
 } // namespace platform::fs

@@ -1,5 +1,6 @@
 #include "platform/FolderHold.h"
 
+#include "platform/FileErrors.h"
 #include "platform/FileLocks.h"
 #include "platform/FileSystem.h"
 #include "platform/ProductNames.h"
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::fs {
@@ -34,9 +36,10 @@ QHash<QString, HeldFolder>& heldFolders()
     return folders;
 }
 
-int openFolder(const QString& folder)
+// Whether the open folder belongs to this user and no one else may put a file into it.
+bool isOwnAndClosedToOthers(const struct stat& folder)
 {
-    return ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return folder.st_uid == ::geteuid() && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 QByteArray standInOf(const QString& canonicalFolder)
@@ -46,13 +49,20 @@ QByteArray standInOf(const QString& canonicalFolder)
                              + QString::fromLatin1(hash));
 }
 
+// The stand-in lies in a folder every user may write: only a regular file of this user's own
+// serves, so that no other user's lock on a file of that name can keep the program from starting.
 int openStandIn(const QString& canonicalFolder)
 {
     const QByteArray path = standInOf(canonicalFolder);
-    // Another user's stand-in in a shared temporary folder may refuse to be opened for creation.
-    if (const int descriptor = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666); descriptor >= 0)
-        return descriptor;
-    return ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return -1;
+    struct stat standIn { };
+    if (::fstat(descriptor, &standIn) != 0 || !S_ISREG(standIn.st_mode) || standIn.st_uid != ::geteuid()) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 
 bool lockShared(int descriptor)
@@ -67,21 +77,33 @@ bool lockShared(int descriptor)
 
 FolderHold::~FolderHold() { release(); }
 
-bool FolderHold::hold(const QString& folder)
+FolderHold::Outcome FolderHold::hold(const QString& folder)
 {
     release();
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty())
-        failOnFile(err::PathNotFound, folder);
-    auto& folders = heldFolders();
-    if (auto held = folders.find(canonical); held != folders.end()) {
-        ++held->holders;
-        folder_ = canonical;
-        return true;
-    }
-    int descriptor = openFolder(canonical);
+    // The folder itself is never followed through a link: its files would then be another's.
+    int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0 && (errno == ENOTDIR || errno == ELOOP))
+        return Outcome::NotPrivate;
     if (descriptor < 0)
         failOnSystemError(errno, folder);
+    struct stat opened { };
+    if (::fstat(descriptor, &opened) != 0 || !isOwnAndClosedToOthers(opened)) {
+        ::close(descriptor);
+        return Outcome::NotPrivate;
+    }
+    if ((opened.st_mode & 077) != 0 && ::fchmod(descriptor, opened.st_mode & 07700) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        failOnSystemError(error, folder);
+    }
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    auto& folders = heldFolders();
+    if (auto held = folders.find(canonical); held != folders.end()) {
+        ::close(descriptor);
+        ++held->holders;
+        folder_ = canonical;
+        return Outcome::Held;
+    }
     if (!lockShared(descriptor)) {
         const int error = errno;
         ::close(descriptor);
@@ -98,11 +120,11 @@ bool FolderHold::hold(const QString& folder)
     // least the second sees the first.
     if (descriptor >= 0 && otherLockOn(descriptor) == Lock::Held) {
         ::close(descriptor);
-        return false;
+        return Outcome::HeldByAnother;
     }
     folders.insert(canonical, {descriptor, 1});
     folder_ = canonical;
-    return true;
+    return Outcome::Held;
 }
 
 void FolderHold::release()

@@ -11,16 +11,22 @@ namespace platform::fs {
 // with it, however the process ends. Only one program holds a folder: two that try at the same
 // moment may both be refused, never both admitted. Where the folder's file system keeps no
 // locks, only the programs of this machine see each other's holds.
+//
+// A held folder is this user's alone: one that is a link, belongs to another user or that others
+// may write is not held, as another user could have put into it what the program would then read,
+// write, move or follow; one that others may read or enter is made private to its user.
 class FolderHold {
 public:
+    enum class Outcome { Held, HeldByAnother, NotPrivate };
+
     FolderHold() = default;
     ~FolderHold();
     FolderHold(const FolderHold&) = delete;
     FolderHold& operator=(const FolderHold&) = delete;
 
-    // False, and nothing held, when another program holds the folder. An earlier hold of this
-    // object is released first.
-    bool hold(const QString& folder);
+    // Nothing is held unless the outcome is Held. An earlier hold of this object is released
+    // first.
+    Outcome hold(const QString& folder);
     void release();
 
 private:

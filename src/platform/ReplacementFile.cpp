@@ -1,8 +1,10 @@
 #include "platform/ReplacementFile.h"
 
+#include "platform/DatabaseInUse.h"
 #include "platform/ErrorTexts.h"
+#include "platform/FileErrors.h"
 #include "platform/FileLocks.h"
-#include "platform/FileSystem.h"
+#include "platform/FilePaths.h"
 #include "platform/RuntimeError.h"
 #include "platform/TemporaryCopies.h"
 
@@ -17,13 +19,16 @@ namespace platform::fs {
 
 namespace {
 
-// Writes all of a block, going on after interrupted or partial writes; false with errno set.
+// Writes all of a block, going on after interrupted or partial writes; false with errno set. A
+// write that takes no byte of a block fails too: the file cannot take it.
 bool writeAll(int descriptor, const char* data, qint64 size)
 {
     while (size > 0) {
         const ssize_t written = ::write(descriptor, data, static_cast<size_t>(size));
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO;
         if (written <= 0)
             return false;
         data += written;
@@ -32,22 +37,30 @@ bool writeAll(int descriptor, const char* data, qint64 size)
     return true;
 }
 
-bool lockForWriting(int descriptor)
-{
-    struct flock exclusive { };
-    exclusive.l_type = F_WRLCK;
-    exclusive.l_whence = SEEK_SET;
-    return lockFile(descriptor, F_OFD_SETLK, exclusive) == 0;
-}
-
 // Whether the refusal to create a file says that the folder takes no new file.
 bool folderTakesNoNewFile(int code) { return code == EACCES || code == EPERM; }
+
+// Whether the refusal of an unnamed file says only that the file system offers none.
+bool noUnnamedFiles(int code) { return code == EOPNOTSUPP || code == EISDIR || code == EINVAL; }
+
+QByteArray procPathOf(int descriptor) { return "/proc/self/fd/" + QByteArray::number(descriptor); }
+
+void syncFolderOf(const QByteArray& file)
+{
+    if (const int listing = ::open(folderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); listing >= 0) {
+        // The new name reaches the disk; where the folder cannot be synced it goes there later.
+        ::fsync(listing);
+        ::close(listing);
+    }
+}
 
 } // namespace
 
 ReplacementFile::ReplacementFile(QString target) : target_(std::move(target)) { }
 
 ReplacementFile::~ReplacementFile() { abandon(); }
+
+int ReplacementFile::descriptor() const { return named_ ? named_->descriptor() : descriptor_; }
 
 void ReplacementFile::begin()
 {
@@ -57,6 +70,9 @@ void ReplacementFile::begin()
         // A pipe or a device would be opened and waited on, a folder cannot be replaced.
         if (!S_ISREG(old.st_mode))
             throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + target_);
+        // A database that this run or another program works on would be lost under the new file.
+        if (databaseInUse(QFile::decodeName(file_)))
+            failDatabaseInUse(target_);
         old_ = old;
         // A file that cannot be written stays as it is, also where a rename could replace it.
         const int file = ::open(file_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -71,6 +87,7 @@ void ReplacementFile::begin()
         QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         return;
     }
+    intoTheFile_ = true;
     descriptor_ = ::open(file_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor_ < 0)
         failOnSystemError(errno, target_);
@@ -79,31 +96,41 @@ void ReplacementFile::begin()
 
 bool ReplacementFile::beginBeside()
 {
-    beside_ = QFile::encodeName(temporaryCopyName(QFile::decodeName(file_), machineName(), ::getpid()));
-    ::unlink(beside_.constData());
     // Only the owner may read the new file until it holds the old file's permissions; a new
     // file gets the usual ones.
     const mode_t mode = old_ ? (old_->st_mode & 0600) : 0666;
-    descriptor_ = ::open(beside_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (descriptor_ < 0) {
-        const int error = errno;
-        beside_.clear();
-        if (old_ && folderTakesNoNewFile(error))
+    // An unnamed file leaves nothing behind when the program is killed while it writes.
+    descriptor_ = ::open(folderOf(file_).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (descriptor_ < 0 && noUnnamedFiles(errno)) {
+        named_ = std::make_unique<TemporaryCopy>(file_, mode);
+        if (!named_->made())
+            errno = named_->error();
+        else if (!keepsTheOwner())
             return false;
-        fail(error);
+        else
+            return true;
+        named_.reset();
+    } else if (descriptor_ >= 0) {
+        // Locked as a named copy is: a clean-up never takes it for a leftover once it has a name.
+        if (!lockAgainstCleanUp(descriptor_) && !locksRefused(errno))
+            fail(errno);
+        return keepsTheOwner();
     }
-    // Locked so that no clean-up takes it for a killed writer's leftover; where the file system
-    // keeps no locks it is written unlocked, and the clean-up goes by its name alone.
-    if (!lockForWriting(descriptor_) && !locksRefused(errno))
-        fail(errno);
-    struct stat made { };
-    if (old_ && ::fstat(descriptor_, &made) == 0 && (made.st_uid != old_->st_uid || made.st_gid != old_->st_gid)
-        && ::fchown(descriptor_, old_->st_uid, old_->st_gid) != 0) {
-        closeDescriptor();
-        ::unlink(std::exchange(beside_, QByteArray()).constData());
+    const int error = errno;
+    if (old_ && folderTakesNoNewFile(error))
         return false;
-    }
-    return true;
+    fail(error);
+}
+
+bool ReplacementFile::keepsTheOwner()
+{
+    struct stat made { };
+    if (!old_ || (::fstat(descriptor(), &made) == 0 && made.st_uid == old_->st_uid && made.st_gid == old_->st_gid)
+        || ::fchown(descriptor(), old_->st_uid, old_->st_gid) == 0)
+        return true;
+    named_.reset();
+    closeDescriptor();
+    return false;
 }
 
 qint64 ReplacementFile::readData(char*, qint64) { return -1; }
@@ -112,11 +139,11 @@ qint64 ReplacementFile::writeData(const char* data, qint64 size)
 {
     if (writeError_ != 0)
         return -1;
-    if (beside_.isEmpty()) {
+    if (intoTheFile_) {
         content_.append(data, size);
         return size;
     }
-    if (!writeAll(descriptor_, data, size)) {
+    if (!writeAll(descriptor(), data, size)) {
         writeError_ = errno;
         setErrorString(errorText(errorNumberOfSystemError(writeError_)));
         return -1;
@@ -129,30 +156,54 @@ void ReplacementFile::commit()
     QIODevice::close();
     int error = writeError_;
     if (error == 0)
-        error = beside_.isEmpty() ? writeIntoTheFile() : putInPlace();
+        error = intoTheFile_ ? writeIntoTheFile() : putInPlace();
     if (error != 0)
         fail(error);
-    closeDescriptor();
+    abandon();
 }
 
 int ReplacementFile::putInPlace()
 {
     // A full disk may show only when the data reaches it.
-    if (::fsync(descriptor_) != 0)
+    if (::fsync(descriptor()) != 0)
         return errno;
-    if (old_ && ::fchmod(descriptor_, old_->st_mode & 07777) != 0)
+    if (old_ && ::fchmod(descriptor(), old_->st_mode & 07777) != 0)
         return errno;
-    // Renamed while it is still locked: a clean-up never sees it unlocked under its name.
-    if (std::rename(beside_.constData(), file_.constData()) != 0)
-        return errno;
-    beside_.clear();
-    const QByteArray folder = QFile::encodeName(GetParentFolderName(QFile::decodeName(file_)));
-    if (const int listing = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); listing >= 0) {
-        // The rename itself reaches the disk; where the folder cannot be synced it goes there later.
-        ::fsync(listing);
-        ::close(listing);
+    if (named_) {
+        // Renamed while it is still locked: a clean-up never sees it unlocked under its name.
+        if (std::rename(named_->name().constData(), file_.constData()) != 0)
+            return errno;
+        named_->keep();
+    } else if (const int error = putUnnamedFileInPlace(); error != 0) {
+        return error;
     }
+    syncFolderOf(file_);
     return 0;
+}
+
+int ReplacementFile::putUnnamedFileInPlace()
+{
+    const QByteArray unnamed = procPathOf(descriptor_);
+    // Where no file is, the new one takes the name in one step, never over a file made since.
+    if (!old_ && ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, file_.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (!old_ && errno != EEXIST)
+        return errno;
+    // A rename is the one step that replaces a file: the new file gets a name of its own first.
+    for (;;) {
+        const QByteArray name = QFile::encodeName(nextTemporaryCopyName(QFile::decodeName(file_)));
+        if (::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return errno;
+        }
+        if (std::rename(name.constData(), file_.constData()) != 0) {
+            const int error = errno;
+            ::unlink(name.constData());
+            return error;
+        }
+        return 0;
+    }
 }
 
 int ReplacementFile::writeIntoTheFile()
@@ -178,9 +229,8 @@ void ReplacementFile::abandon()
 {
     if (isOpen())
         QIODevice::close();
+    named_.reset();
     closeDescriptor();
-    if (!beside_.isEmpty())
-        ::unlink(std::exchange(beside_, QByteArray()).constData());
     content_.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
 

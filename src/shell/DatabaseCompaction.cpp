@@ -1,8 +1,11 @@
 #include "shell/DatabaseCompaction.h"
 
 #include "platform/Connection.h"
+#include "platform/DatabaseInUse.h"
 #include "platform/FileSystem.h"
 #include "platform/Value.h"
+
+#include <sqlite3.h>
 
 namespace shell {
 
@@ -15,12 +18,16 @@ QString compactionTempPath(const QString& workingCopy)
 void compactDatabase(const QString& source, const QString& target)
 {
     platform::Connection database;
-    database.Open(source);
+    database.Open(source, {.followLinks = false, .lockWait = platform::fs::databaseLockWait()});
     try {
         database.Execute(QStringLiteral("VACUUM INTO ?"), {platform::Value::fromText(target)});
     } catch (...) {
+        const int refusal = sqlite3_errcode(database.handle());
         if (platform::fs::FileExists(target))
             platform::fs::DeleteFile(target);
+        // Another program's lock that outlasts the wait is the file in use, not a failed statement.
+        if (refusal == SQLITE_BUSY || refusal == SQLITE_LOCKED)
+            platform::fs::failDatabaseInUse(source);
         throw;
     }
 }

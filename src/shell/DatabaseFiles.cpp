@@ -3,10 +3,11 @@
 #include "platform/Connection.h"
 #include "platform/DatabaseInUse.h"
 #include "platform/ErrorTexts.h"
+#include "platform/FileErrors.h"
+#include "platform/FilePaths.h"
 #include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
 #include "platform/SoundDatabase.h"
-#include "platform/Transaction.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,7 +15,8 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdlib>
-#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -27,8 +29,8 @@ namespace {
     throw RuntimeError(number, errorText(number) + QStringLiteral(": ") + path);
 }
 
-// The original platform refused to overwrite a file marked read-only; a rename into its place
-// would replace it all the same, for its owner and for an administrator too.
+// The original platform refused to overwrite a file marked read-only; the engine would write
+// into it all the same for an administrator.
 void refuseIfReadOnly(const QString& target)
 {
     const QFileInfo file(target);
@@ -37,44 +39,28 @@ void refuseIfReadOnly(const QString& target)
         fail(err::PermissionDenied, target);
 }
 
-// Runs a replacement of target. Its journal is set aside first, so that a replacement that is
-// refused or fails can give it back to the file it belongs to.
-void replacingWithJournal(const QString& target, const std::function<void()>& replace)
+// Whether a regular file (not a link, a pipe or a folder) lies under the name.
+bool regularFileAt(const QString& path)
 {
-    const QString journal = journalOf(target);
-    if (!fs::FileExists(journal)) {
-        replace();
-        return;
-    }
-    const QString aside = journal + QStringLiteral("-stale");
-    fs::ReplaceFile(journal, aside);
-    try {
-        replace();
-    } catch (...) {
-        QFile::rename(aside, journal);
-        throw;
-    }
-    QFile::remove(aside);
+    struct stat entry { };
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 && S_ISREG(entry.st_mode);
 }
 
-// Moves a database file and a journal beside it.
-void moveWithJournal(const QString& from, const QString& to)
+void refuseLink(const QString& path)
 {
-    fs::ReplaceFile(from, to);
-    if (fs::FileExists(journalOf(from)))
-        fs::ReplaceFile(journalOf(from), journalOf(to));
+    if (QFileInfo(path).isSymLink())
+        throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + path);
 }
 
-// Copies the database the reader has open over target when it is sound and holds each of the
-// tables; false, with nothing copied, when it is not.
-bool copyWhenSound(Connection& reader, const QString& target, const QMap<QString, QStringList>& tables)
+// Writes the database the read has open over target when it is sound and holds each of the
+// tables; false, with nothing written, when it is not.
+bool writeWhenSound(fs::WholeDatabaseRead& read, const fs::DatabaseTarget& target,
+                    const QMap<QString, QStringList>& tables)
 {
-    // The read lock of this transaction keeps writers out of the file until the copy is taken.
-    Transaction snapshot(reader);
-    if (!isSoundDatabase(reader, tables))
+    if (!isSoundDatabase(read.connection(), tables))
         return false;
-    refuseIfReadOnly(target);
-    replacingWithJournal(target, [&] { fs::CopyFile(reader.path(), target); });
+    refuseIfReadOnly(target.path);
+    fs::writeDatabase(read.connection(), target);
     return true;
 }
 
@@ -124,69 +110,66 @@ private:
 
 QString journalOf(const QString& database) { return database + QStringLiteral("-journal"); }
 
-bool copySoundDatabase(const QString& source, const QString& target, const QMap<QString, QStringList>& tables)
+bool copySoundDatabase(const QString& source, const fs::DatabaseTarget& target,
+                       const QMap<QString, QStringList>& tables)
 {
-    const fs::DatabaseHold held(target);
-    Connection reader;
+    std::unique_ptr<fs::WholeDatabaseRead> read;
     try {
-        reader.Open(source);
+        read = std::make_unique<fs::WholeDatabaseRead>(source);
+    } catch (const fs::DatabaseInUseError&) {
+        throw;
     } catch (const RuntimeError&) {
         if (!QFileInfo::exists(source))
             throw;
         return false;
     }
-    return copyWhenSound(reader, target, tables);
+    return writeWhenSound(*read, target, tables);
 }
 
-void copyDatabase(const QString& source, const QString& target)
+void copyDatabase(const QString& source, const fs::DatabaseTarget& target)
 {
-    const fs::DatabaseHold held(target);
-    Connection reader;
-    reader.Open(source);
+    fs::WholeDatabaseRead read(source, false);
     // Worded as the refusal to open a damaged file is; fail() would put a second description,
     // the number's, before it.
-    if (!copyWhenSound(reader, target, {}))
+    if (!writeWhenSound(read, target, {}))
         throw RuntimeError(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + source);
 }
 
 void copyDatabaseSettingTargetAside(const QString& source, const QString& target, const QDateTime& when)
 {
-    const fs::DatabaseHold held(target);
-    const QString aside = setDatabaseAside(target, when);
-    try {
-        copyDatabase(source, target);
-    } catch (const RuntimeError&) {
-        try {
-            moveWithJournal(aside, target);
-        } catch (const RuntimeError&) {
-            // The file stays where it was set aside; the copy's failure is the one to report.
-        }
-        throw;
-    }
+    setDatabaseAside(target, when);
+    copyDatabase(source, {target, fs::LastLink::Followed, fs::Damage::WrittenOver});
 }
 
-bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables)
+bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables, bool followLink)
 {
+    if (!followLink)
+        refuseLink(path);
     if (!fs::FileExists(path))
         fail(err::FileNotFound, path);
     const ScratchFolder scratch;
     const QString copy = scratch.filePath(QFileInfo(path).fileName());
     scratch.copyInto(path, copy);
-    if (fs::FileExists(journalOf(path)))
-        scratch.copyInto(journalOf(path), journalOf(copy));
+    const QString journal = journalOf(fs::resolvedFile(path));
+    if (regularFileAt(journal))
+        scratch.copyInto(journal, journalOf(copy));
     return isSoundDatabase(copy, tables);
 }
 
 void replaceDatabase(const QString& source, const QString& target)
 {
-    const fs::DatabaseHold held(target);
-    replacingWithJournal(target, [&] { fs::ReplaceFile(source, target); });
+    {
+        fs::WholeDatabaseRead read(source, false);
+        fs::writeDatabase(read.connection(), {target, fs::LastLink::Refused});
+    }
+    deleteDatabase(source);
 }
 
 QString setDatabaseAside(const QString& path, const QDateTime& when)
 {
-    const fs::DatabaseHold held(path);
-    // A link stays: the file it leads to is set aside, and a copy into the link then lands there.
+    if (fs::databaseInUse(path))
+        fs::failDatabaseInUse(path);
+    // A link stays: the copy lies beside the file it leads to.
     const QFileInfo file(fs::resolvedFile(path));
     const QString stem = file.dir().filePath(file.completeBaseName() + QStringLiteral("_defekt_")
                                              + when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
@@ -194,16 +177,21 @@ QString setDatabaseAside(const QString& path, const QDateTime& when)
     QString aside = stem + suffix;
     for (int another = 2; QFileInfo::exists(aside) || QFileInfo::exists(journalOf(aside)); ++another)
         aside = stem + u'_' + QString::number(another) + suffix;
-    moveWithJournal(file.filePath(), aside);
+    // The journal goes first: a copy of the file is never seen without the journal it needs.
+    if (regularFileAt(journalOf(file.filePath())))
+        fs::CopyFile(journalOf(file.filePath()), journalOf(aside));
+    fs::CopyFile(file.filePath(), aside);
     return aside;
 }
 
 void deleteDatabase(const QString& path)
 {
-    const fs::DatabaseHold held(path);
+    if (fs::databaseInUse(path))
+        fs::failDatabaseInUse(path);
+    const QString journal = journalOf(fs::resolvedFile(path));
     fs::DeleteFile(path);
-    if (fs::FileExists(journalOf(path)))
-        fs::DeleteFile(journalOf(path));
+    if (regularFileAt(journal))
+        fs::DeleteFile(journal);
 }
 
 } // namespace shell

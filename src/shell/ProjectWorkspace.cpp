@@ -6,6 +6,8 @@
 #include "platform/ProductNames.h"
 #include "platform/Settings.h"
 
+#include <QFileInfo>
+
 using namespace platform;
 
 namespace shell {
@@ -35,9 +37,11 @@ QStringList ProjectWorkspace::workingCopyFolders() const
 QString ProjectWorkspace::XMDBPFAD()
 {
     const QStringList folders = workingCopyFolders();
-    for (const QString& folder : folders)
-        if (!fs::FolderExists(folder))
-            fs::CreateFolder(folder);
+    // The users' folder is shared by all of them; each user's own is his alone.
+    if (!fs::FolderExists(folders.front()))
+        fs::CreateFolder(folders.front());
+    if (!QFileInfo(folders.back()).exists() && !QFileInfo(folders.back()).isSymLink())
+        fs::CreateFolder(folders.back(), 0700);
     return folders.back() + u'/' + product::databaseFile;
 }
 

@@ -97,6 +97,8 @@ private:
     void warnUnusableDatabase(const QString& path, schema::Database database) const;
     void warnNotStartedByFrameProgram() const;
     StartUp prepareWorkingCopy(platform::ErrorTrap& trap);
+    // Says that another program uses the project database, so the run cannot start.
+    void warnProjectInUse() const;
     // Says what kept the working copy of an interrupted run from being judged, and that it stays.
     void warnUnjudgedWorkingCopy(const QString& missing);
     void setDamagedWorkingCopyAside();

@@ -80,9 +80,9 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
 void ProjectWorkspace::copyIntoProjectFile()
 {
     const QString project = projectDatabase();
-    // Refused while another program uses the file; from the judgement to the replacement no other
-    // program begins a write, which the copy would lose.
-    const fs::DatabaseHold held(project);
+    // A file another program writes would be judged on a copy caught in the middle of its write.
+    if (fs::databaseInUse(project))
+        fs::failDatabaseInUse(project);
     // A run that kept an interrupted run's copy has not looked at the project file: one that
     // became damaged may still hold what a mending can recover.
     if (!projectFileKnownSound_ && fs::FileExists(project)
@@ -114,7 +114,7 @@ void ProjectWorkspace::compact(const QString& title)
         [&] { cnnX_->Close(); },
         [&] {
             // Another program's write into the working copy would be lost under the compacted
-            // file; its lock would also keep the compaction waiting.
+            // file.
             if (fs::databaseInUse(workingCopy))
                 fs::failDatabaseInUse(workingCopy);
             // A file left by an earlier compaction would make the new one fail.

@@ -77,10 +77,23 @@ StartUp ProjectWorkspace::holdFolderAndTakeProject(ErrorTrap& trap)
 {
     // Before anything is read or written: two programs on one working copy would each take the
     // other's data for an interrupted run, and replace or delete it.
-    bool alone = true;
-    if (!trap.run([this, &alone] { alone = workingCopyHold_.hold(fs::GetParentFolderName(XMDBPFAD())); }))
+    QString folder;
+    auto held = fs::FolderHold::Outcome::Held;
+    if (!trap.run([&] {
+            folder = fs::GetParentFolderName(XMDBPFAD());
+            held = workingCopyHold_.hold(folder);
+        }))
         return StartUp::Left;
-    if (!alone) {
+    if (held == fs::FolderHold::Outcome::NotPrivate) {
+        warn(QStringLiteral("Das Arbeitsverzeichnis ") + folder
+                 + QStringLiteral(" gehört einem anderen Benutzer oder kann von anderen beschrieben werden!\n")
+                 + product::programTitle + QStringLiteral(" verwendet es nicht und kann nicht gestartet werden."),
+             QStringLiteral("The working folder ") + folder
+                 + QStringLiteral(" belongs to another user or can be written by others!\n") + product::programTitle
+                 + QStringLiteral(" does not use it and cannot be started."));
+        return StartUp::Ended;
+    }
+    if (held == fs::FolderHold::Outcome::HeldByAnother) {
         warn(QStringLiteral("Programm ") + product::programTitle + QStringLiteral(" läuft bereits für Benutzer ")
                  + BENUTZER() + QStringLiteral("!\nEin zweiter Start ist nicht möglich."),
              QStringLiteral("Program ") + product::programTitle + QStringLiteral(" is already running for user ")

@@ -13,6 +13,7 @@
 #include "shell/DatabaseFiles.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <exception>
 
 using namespace platform;
@@ -23,7 +24,9 @@ StartUp ProjectWorkspace::openWorkingCopy(ErrorTrap& trap)
 {
     if (const StartUp prepared = prepareWorkingCopy(trap); prepared != StartUp::GoesOn)
         return prepared;
-    return trap.run([this] { cnnX_->Open(XMDBPFAD()); }) ? StartUp::GoesOn : StartUp::Left;
+    return trap.run([this] { cnnX_->Open(XMDBPFAD(), {.followLinks = false, .lockWait = std::nullopt}); })
+        ? StartUp::GoesOn
+        : StartUp::Left;
 }
 
 StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
@@ -32,12 +35,7 @@ StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
     // on that program, and judging it might take it for damaged. The start touches nothing, the
     // kept working copy of an interrupted run included, so that a later start finds all as now.
     if (fs::databaseInUse(projectDatabase())) {
-        warn(QStringLiteral("Die Projektdatenbank ") + projectDatabase()
-                 + QStringLiteral(" wird gerade von einem anderen Programm verwendet!\n") + product::programTitle
-                 + QStringLiteral(" kann erst gestartet werden, wenn sie frei ist."),
-             QStringLiteral("The project database ") + projectDatabase()
-                 + QStringLiteral(" is in use by another program!\n") + product::programTitle
-                 + QStringLiteral(" can be started only once it is free."));
+        warnProjectInUse();
         return StartUp::Ended;
     }
     // Copies a killed program left are removed while no other program can be making one here.
@@ -46,7 +44,10 @@ StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
     bool interrupted = true;
     if (!trap.run([&] {
             fs::DeleteAbandonedCopies(XMDBPFAD());
-            interrupted = fs::FileExists(XMDBPFAD());
+            // Whatever lies under the name, a link included, is the interrupted run's: never
+            // followed, never taken for no working copy.
+            const QFileInfo workingCopy(XMDBPFAD());
+            interrupted = workingCopy.exists() || workingCopy.isSymLink();
         }))
         return StartUp::Left;
     bool kept = false;
@@ -66,7 +67,7 @@ StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
     if (kept) {
         bool sound = false;
         try {
-            sound = isSoundAsLeft(XMDBPFAD(), schema::tablesOf(schema::Database::Project));
+            sound = isSoundAsLeft(XMDBPFAD(), schema::tablesOf(schema::Database::Project), false);
         } catch (const std::exception&) {
             warnUnjudgedWorkingCopy(currentError().text());
             return StartUp::Ended;
@@ -79,13 +80,27 @@ StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
     }
     // Only a start that copies from the project file needs it sound: the kept copy of an
     // interrupted run stays reachable whatever became of the project file.
+    // A copy that fails leaves the declined (or damaged) working copy as it was: the start ends,
+    // whatever the box's answer, so that it is never opened, nor saved into the project.
     if (!kept) {
         bool sound = true;
-        if (!trap.run([&] {
-                sound = copySoundDatabase(projectDatabase(), XMDBPFAD(), schema::tablesOf(schema::Database::Project));
-                projectFileKnownSound_ = sound;
-            }))
-            return StartUp::Left;
+        bool inUse = false;
+        bool copied = false;
+        trap.run([&] {
+            try {
+                sound =
+                    copySoundDatabase(projectDatabase(), {XMDBPFAD(), fs::LastLink::Refused, fs::Damage::WrittenOver},
+                                      schema::tablesOf(schema::Database::Project));
+                copied = true;
+            } catch (const fs::DatabaseInUseError&) {
+                inUse = true;
+            }
+            projectFileKnownSound_ = sound;
+        });
+        if (inUse)
+            warnProjectInUse();
+        if (!copied)
+            return StartUp::Ended;
         if (!sound) {
             warnUnusableDatabase(projectDatabase(), schema::Database::Project);
             return StartUp::Ended;
@@ -95,6 +110,16 @@ StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
     changed_ = kept;
     workingCopyOfThisRun_ = true;
     return StartUp::GoesOn;
+}
+
+void ProjectWorkspace::warnProjectInUse() const
+{
+    warn(QStringLiteral("Die Projektdatenbank ") + projectDatabase()
+             + QStringLiteral(" wird gerade von einem anderen Programm verwendet!\n") + product::programTitle
+             + QStringLiteral(" kann erst gestartet werden, wenn sie frei ist."),
+         QStringLiteral("The project database ") + projectDatabase()
+             + QStringLiteral(" is in use by another program!\n") + product::programTitle
+             + QStringLiteral(" can be started only once it is free."));
 }
 
 void ProjectWorkspace::warnUnjudgedWorkingCopy(const QString& missing)

@@ -1,9 +1,8 @@
 // A database file is in use while another program reads or writes it through the database
-// engine, or while a window of this program keeps it open; a hold for its replacement is refused
-// then, and while a hold lasts no other program begins to write the file.
+// engine, or while this program has it open; a look at a file this program holds never drops the
+// engine's locks of this program.
 #include "platform/DatabaseInUse.h"
 #include "ProjectDatabase.h"
-#include "platform/DatabaseUseMark.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Transaction.h"
 #include "support/ForeignTransaction.h"
@@ -21,11 +20,11 @@ const QStringList reading{QStringLiteral("BEGIN"), QStringLiteral("SELECT count(
 const QStringList writing{QStringLiteral("BEGIN IMMEDIATE"),
                           QStringLiteral("INSERT INTO E1 (ID, KEN) VALUES (41, 'FREMD')")};
 
-// The box a hold on the file is refused with, empty when it is taken.
-QString refusalOfHold(const QString& path)
+// The box the file is refused with, in the program's language.
+QString refusalOf(const QString& path)
 {
     try {
-        const fs::DatabaseHold held(path);
+        fs::failDatabaseInUse(path);
     } catch (const RuntimeError& e) {
         return ErrorTrap::boxText(vbErrorPrefix, e.number(), e.text());
     }
@@ -36,6 +35,12 @@ QString refusalOfHold(const QString& path)
 
 class DatabaseInUse : public ProjectDatabase {
 protected:
+    void SetUp() override
+    {
+        ProjectDatabase::SetUp();
+        db.Close();
+    }
+
     QString linkToFile()
     {
         const QString link = dir.path() + QStringLiteral("/link.mdb");
@@ -68,29 +73,37 @@ TEST_F(DatabaseInUse, AnotherProgramsReadOrWriteMakesTheFileInUseUntilItEnds)
     EXPECT_FALSE(fs::databaseInUse(dir.path() + QStringLiteral("/missing.mdb")));
 }
 
-// The engine's locks belong to the process: this program's own connections are never another
-// program, so a window that keeps a database open marks it.
-TEST_F(DatabaseInUse, FileIsInUseWhileAWindowOfThisProgramMarksItByAnyPath)
+// The engine's locks belong to the process: this program's own connections are seen without a
+// look at the file, by whatever path they opened it.
+TEST_F(DatabaseInUse, FileIsInUseWhileThisProgramHasItOpenByAnyPath)
 {
-    const Transaction own(db);
-    db.Execute(QStringLiteral("INSERT INTO E1 (ID, KEN) VALUES (42, 'EIGEN')"));
-    EXPECT_FALSE(fs::databaseInUse(path));
-
     const QString link = linkToFile();
-    fs::DatabaseUseMark first;
-    fs::DatabaseUseMark second;
-    first.mark(link);
-    EXPECT_TRUE(fs::databaseInUse(path));
-    second.mark(path);
-    first.release();
-    EXPECT_TRUE(fs::databaseInUse(link));
-    second.release();
+    {
+        Connection first;
+        first.Open(link);
+        EXPECT_TRUE(fs::databaseInUse(path));
+        {
+            Connection second;
+            second.Open(path);
+        }
+        EXPECT_TRUE(fs::databaseInUse(link)) << "one connection's end leaves the other's use";
+    }
     EXPECT_FALSE(fs::databaseInUse(path));
-    second.mark(dir.path() + QStringLiteral("/missing.mdb"));
-    EXPECT_FALSE(fs::databaseInUse(dir.path() + QStringLiteral("/missing.mdb")));
 }
 
-TEST_F(DatabaseInUse, HoldIsRefusedInTheProgramsLanguageWhileTheFileIsInUse)
+// Closing any descriptor of a file drops all of the process's record locks on it, the engine's
+// too: a look that opened the file would let another program write under this one's read.
+TEST_F(DatabaseInUse, LookAtAFileThisProgramHoldsKeepsItsLocks)
+{
+    db.Open(path);
+    const Transaction own(db);
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) FROM E1")).size(), 1);
+    EXPECT_TRUE(fs::databaseInUse(path));
+    ForeignTransaction late(path, {QStringLiteral("BEGIN EXCLUSIVE")});
+    EXPECT_EQ(late.answer(), QStringLiteral("refused: database is locked"));
+}
+
+TEST_F(DatabaseInUse, RefusalIsInTheProgramsLanguage)
 {
     const struct {
         bool english;
@@ -99,43 +112,15 @@ TEST_F(DatabaseInUse, HoldIsRefusedInTheProgramsLanguageWhileTheFileIsInUse)
     for (const auto& language : languages) {
         SCOPED_TRACE(language.description);
         const LocaleScope locale(language.english ? UserLocale::english() : UserLocale::german());
-        const QString refused = QStringLiteral("VB-Error: 70\n") + QString::fromUtf8(language.description) + path;
-        {
-            ForeignTransaction other(path, writing);
-            ASSERT_EQ(other.answer(), QStringLiteral("begun"));
-            EXPECT_EQ(refusalOfHold(path), refused);
-            // Refused, the hold leaves the other program's write whole.
-            EXPECT_EQ(other.commit(), QStringLiteral("committed"));
-        }
-        fs::DatabaseUseMark window;
-        window.mark(path);
-        EXPECT_EQ(refusalOfHold(path), refused);
+        EXPECT_EQ(refusalOf(path), QStringLiteral("VB-Error: 70\n") + QString::fromUtf8(language.description) + path);
     }
 }
 
-TEST_F(DatabaseInUse, WhileAHoldLastsNoOtherProgramBeginsToWrite)
-{
-    {
-        const fs::DatabaseHold held(path);
-        EXPECT_EQ(refusalOfHold(path), QString()) << "holds of one file nest";
-        EXPECT_FALSE(fs::databaseInUse(path)) << "the program's own hold is no use by another";
-        ForeignTransaction late(path, writing);
-        EXPECT_EQ(late.answer(), QStringLiteral("refused: database is locked"));
-        ForeignTransaction reader(path, reading);
-        EXPECT_EQ(reader.answer(), QStringLiteral("begun"));
-    }
-    ForeignTransaction after(path, writing);
-    EXPECT_EQ(after.answer(), QStringLiteral("begun"));
-}
-
-// There the engine cannot lock the file either: the marks of this program's windows still count.
-TEST_F(DatabaseInUse, WhereTheFileSystemKeepsNoLocksOnlyTheMarksAreSeen)
+// There the engine cannot lock the file either: this program's own connections still count.
+TEST_F(DatabaseInUse, WhereTheFileSystemKeepsNoLocksOnlyThisProgramsConnectionsAreSeen)
 {
     const RefusedLocks refused(dir.path());
     EXPECT_FALSE(fs::databaseInUse(path));
-    EXPECT_EQ(refusalOfHold(path), QString());
-    fs::DatabaseUseMark window;
-    window.mark(path);
+    db.Open(path);
     EXPECT_TRUE(fs::databaseInUse(path));
-    EXPECT_NE(refusalOfHold(path), QString());
 }

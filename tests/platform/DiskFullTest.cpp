@@ -3,6 +3,7 @@
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTexts.h"
+#include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"

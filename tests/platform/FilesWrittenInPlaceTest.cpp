@@ -289,7 +289,7 @@ TEST_F(FilesWrittenInPlace, FileKeepsItsHardLinksAndItsOwner)
 TEST_F(FilesWrittenInPlace, LongNameIsWritten)
 {
     const QString file = path(QString(250, u'b') + QStringLiteral(".pdf"));
-    const QString leftover = fs::temporaryCopyName(file, fs::machineName(), idOfAnEndedProcess());
+    const QString leftover = fs::temporaryCopyName(file, fs::machineName(), idOfAnEndedProcess(), 1);
     EXPECT_LE(QFile::encodeName(QFileInfo(leftover).fileName()).size(), 255);
     for (const Writer writer : {Writer::Print, Writer::Copy}) {
         SCOPED_TRACE(nameOf(writer));
@@ -332,7 +332,7 @@ TEST_F(FilesWrittenInPlace, KilledWritersLeftoverGoesAtTheNextWrite)
             SCOPED_TRACE(std::string(nameOf(writer)) + (writerRuns ? ", writer runs" : ", writer killed"));
             writeFile(file, usersFile);
             const QString leftover =
-                fs::temporaryCopyName(file, fs::machineName(), writerRuns ? ::getppid() : idOfAnEndedProcess());
+                fs::temporaryCopyName(file, fs::machineName(), writerRuns ? ::getppid() : idOfAnEndedProcess(), 1);
             writeFile(leftover, "half a sheet");
             std::optional<WriteLock> held;
             if (writerRuns)
@@ -342,49 +342,6 @@ TEST_F(FilesWrittenInPlace, KilledWritersLeftoverGoesAtTheNextWrite)
             held.reset();
             QFile::remove(leftover);
         }
-    }
-}
-
-// A file moved over another (the compacted working copy) replaces the file a link leads to, with
-// that file's permissions; where a move would cut the file's other hard links it is copied in.
-TEST_F(FilesWrittenInPlace, FileMovedOverAnotherKeepsItsLinksAndPermissions)
-{
-    enum class Target { Link, HardLink, Private };
-    const struct {
-        const char* name;
-        Target target;
-    } cases[] = {{"a link", Target::Link}, {"a hard link", Target::HardLink}, {"a private file", Target::Private}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("SONDRU.mdb"));
-        const QString other = path(QStringLiteral("SONDRU.mdb"));
-        writeFile(file, usersFile);
-        if (c.target == Target::Link) {
-            ASSERT_TRUE(QFile::link(file, other));
-        }
-        if (c.target == Target::HardLink) {
-            ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
-        }
-        if (c.target == Target::Private) {
-            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
-        }
-        const QString compacted = folder.filePath(QStringLiteral("SONDRUTEMP.mdb"));
-        writeFile(compacted, QByteArray(5000, 'c'));
-
-        fs::ReplaceFile(compacted, c.target == Target::Private ? file : other);
-        EXPECT_EQ(contentsOf(file), QByteArray(5000, 'c'));
-        EXPECT_FALSE(QFile::exists(compacted));
-        if (c.target == Target::Link) {
-            EXPECT_EQ(QFileInfo(other).symLinkTarget(), file);
-        }
-        if (c.target == Target::HardLink) {
-            EXPECT_EQ(contentsOf(other), QByteArray(5000, 'c'));
-        }
-        if (c.target == Target::Private) {
-            EXPECT_EQ(modeOf(file), 0600u);
-        }
-        QFile::remove(other);
     }
 }
 

@@ -106,11 +106,10 @@ TEST(FolderHold, WorkingCopyAnotherProgramHoldsCannotBeDeletedOrReplaced)
         ASSERT_EQ(other.answer(), QStringLiteral("held"));
         EXPECT_TRUE(fs::HeldByAnotherProgram(workingCopy));
         EXPECT_EQ(errorNumberOf([&] { fs::DeleteFile(workingCopy); }), err::PermissionDenied);
-        EXPECT_EQ(errorNumberOf([&] { fs::ReplaceFile(replacement, workingCopy); }), err::PermissionDenied);
         EXPECT_EQ(errorNumberOf([&] { fs::CopyFile(replacement, workingCopy); }), err::PermissionDenied);
         // A second program is told at its start.
         fs::FolderHold second;
-        EXPECT_FALSE(second.hold(folder));
+        EXPECT_EQ(second.hold(folder), fs::FolderHold::Outcome::HeldByAnother);
 
         EXPECT_EQ(checksumOf(workingCopy), before);
         EXPECT_TRUE(QFile::exists(replacement));
@@ -121,9 +120,9 @@ TEST(FolderHold, WorkingCopyAnotherProgramHoldsCannotBeDeletedOrReplaced)
         // The hold ends with the program.
         other.end();
         EXPECT_FALSE(fs::HeldByAnotherProgram(workingCopy));
-        EXPECT_TRUE(second.hold(folder));
+        EXPECT_EQ(second.hold(folder), fs::FolderHold::Outcome::Held);
         second.release();
-        EXPECT_EQ(errorNumberOf([&] { fs::ReplaceFile(replacement, workingCopy); }), 0);
+        EXPECT_EQ(errorNumberOf([&] { fs::CopyFile(replacement, workingCopy); }), 0);
     }
 }
 
@@ -140,13 +139,13 @@ TEST(FolderHold, ProgramWorksInTheFolderItHolds)
         makeWorkingCopy(workingCopy);
         fs::FolderHold first;
         fs::FolderHold alsoThisProgram;
-        ASSERT_EQ(errorNumberOf([&] { EXPECT_TRUE(first.hold(dir.path())); }), 0);
-        EXPECT_TRUE(alsoThisProgram.hold(dir.path()));
+        ASSERT_EQ(errorNumberOf([&] { EXPECT_EQ(first.hold(dir.path()), fs::FolderHold::Outcome::Held); }), 0);
+        EXPECT_EQ(alsoThisProgram.hold(dir.path()), fs::FolderHold::Outcome::Held);
         EXPECT_FALSE(fs::HeldByAnotherProgram(workingCopy));
         const QString copy = dir.path() + QStringLiteral("/copy.mdb");
         EXPECT_EQ(errorNumberOf([&] { fs::CopyFile(workingCopy, copy); }), 0);
         EXPECT_EQ(errorNumberOf([&] { fs::DeleteFile(workingCopy); }), 0);
-        EXPECT_EQ(errorNumberOf([&] { fs::ReplaceFile(copy, workingCopy); }), 0);
+        EXPECT_EQ(errorNumberOf([&] { fs::CopyFile(copy, workingCopy); }), 0);
         EXPECT_EQ(firstValue(workingCopy, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         EXPECT_EQ(firstValue(workingCopy, QStringLiteral("SELECT [KEN] FROM [E1]")), QStringLiteral("HELD"));
     }

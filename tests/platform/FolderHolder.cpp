@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     if (argc > 2)
         refused.emplace(QString::fromLocal8Bit(argv[2]));
     platform::fs::FolderHold hold;
-    const bool held = hold.hold(QString::fromLocal8Bit(argv[1]));
+    const bool held = hold.hold(QString::fromLocal8Bit(argv[1])) == platform::fs::FolderHold::Outcome::Held;
     std::cout << (held ? "held" : "refused") << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
     }

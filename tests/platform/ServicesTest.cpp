@@ -145,9 +145,6 @@ TEST(FileSystem, CopiesWholeFilesAndReportsMissingOnes)
     EXPECT_EQ(errorNumberOf([&] { fs::DeleteFile(dir.path() + "/none.mdb"); }), err::FileNotFound);
     EXPECT_EQ(errorNumberOf([&] { fs::CreateFolder(dir.path() + "/x/y"); }), err::PathNotFound);
 
-    fs::ReplaceFile(source, target);
-    EXPECT_FALSE(fs::FileExists(source));
-    EXPECT_EQ(fs::FileSize(target), 3 << 20);
     fs::DeleteFile(target);
     EXPECT_FALSE(fs::FileExists(target));
 }

@@ -73,7 +73,7 @@ TEST(TemporaryCopies, LeftoverGoesOnlyWhenItsWriterIsGone)
         const qint64 writer = c.process == Process::Ended ? idOfAnEndedProcess() : ::getppid();
         const QString leftover = c.machine == Machine::NotNamed
             ? target + QStringLiteral(".copy-") + QString::number(writer)
-            : fs::temporaryCopyName(target, c.machine == Machine::This ? fs::machineName() : otherMachine, writer);
+            : fs::temporaryCopyName(target, c.machine == Machine::This ? fs::machineName() : otherMachine, writer, 1);
         writeFile(leftover, QByteArray(8192, 'c'));
         std::optional<WriteLock> lock;
         if (c.locked)
@@ -114,7 +114,7 @@ TEST(TemporaryCopies, LeftoverOfAnyFileNameGoesWhenItsWriterIsGone)
         QTemporaryDir dir;
         const QString target = dir.filePath(name);
         writeFile(target, "the user's file");
-        const QString leftover = fs::temporaryCopyName(target, fs::machineName(), idOfAnEndedProcess());
+        const QString leftover = fs::temporaryCopyName(target, fs::machineName(), idOfAnEndedProcess(), 1);
         writeFile(leftover, "half a copy");
         fs::DeleteAbandonedCopies(target);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});

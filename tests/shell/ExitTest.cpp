@@ -194,6 +194,9 @@ TEST_F(Exit, KeptInterruptedRunMakesQuitAsk)
 TEST_F(Exit, SaveQuestionInEnglish)
 {
     LocaleScope locale(platform::UserLocale::english());
+    // The fixture's run lets its working copy go, as a killed run would: a working copy this
+    // program still has open is in use and never deleted.
+    main().project().cnnX().Close();
     InstalledWindow english;
     dialogs.expectMessage(interruptedRunQuestion(1), sondru, Buttons::YesNo, Answer::Yes)
         .expectMessage(QStringLiteral("Do you want to save changes to project ") + files.project() + u'?',

@@ -2,6 +2,7 @@
 
 #include "platform/BusyCursor.h"
 #include "platform/Connection.h"
+#include "platform/Conversions.h"
 #include "platform/Recordset.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/DatabaseCompaction.h"
@@ -54,6 +55,20 @@ TEST_F(SaveAndCompact, SaveCopiesTheWorkingCopyAndClearsTheChangedFlag)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 }
 
+namespace {
+
+// The bytes of the pages the database at path holds.
+qint64 databaseBytesOf(const QString& path)
+{
+    platform::Connection db;
+    db.Open(path);
+    platform::Recordset size(
+        QStringLiteral("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()"), db);
+    return static_cast<qint64>(platform::toDouble(size.Fields(0).value()));
+}
+
+} // namespace
+
 TEST_F(SaveAndCompact, CompactionIsOfferedOnlyAbove10MB)
 {
     const struct {
@@ -71,7 +86,8 @@ TEST_F(SaveAndCompact, CompactionIsOfferedOnlyAbove10MB)
         if (c.offered)
             dialogs.expectMessage(QString::fromUtf8(c.text), QStringLiteral("&Speichern"), Buttons::YesNo, Answer::No);
         EXPECT_TRUE(main().mnuSPEICHERN_Click());
-        EXPECT_EQ(QFileInfo(files.projectDatabase()).size(), c.bytes);
+        EXPECT_EQ(QFileInfo(files.projectDatabase()).size(), databaseBytesOf(files.workingCopy()))
+            << "the engine writes the working copy's pages, not the bytes beyond them";
         EXPECT_FALSE(main().project().changed());
     }
 }
@@ -101,6 +117,9 @@ TEST_F(SaveAndCompact, OfferHasHelpOnlyWhenTheProgramFolderHoldsTheHelpFile)
 TEST_F(SaveAndCompact, OfferInEnglishAndYesCompactsBeforeSaving)
 {
     LocaleScope locale(platform::UserLocale::english());
+    // The fixture's run lets its working copy go, as a killed run would: a working copy this
+    // program still has open is in use and never written over.
+    main().project().cnnX().Close();
     InstalledWindow english;
     dialogs.expectMessage(interruptedRunQuestion(1), sondru, Buttons::YesNo, Answer::Yes);
     ASSERT_TRUE(english.MDIForm_Load());

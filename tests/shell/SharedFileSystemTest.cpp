@@ -19,7 +19,7 @@ namespace {
 // What a copy into the database leaves of a process of a machine.
 QString temporaryCopy(const QString& database, const QString& machine, qint64 process)
 {
-    const QString copy = platform::fs::temporaryCopyName(database, machine, process);
+    const QString copy = platform::fs::temporaryCopyName(database, machine, process, 1);
     QFile file(copy);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(8192, 'c'));

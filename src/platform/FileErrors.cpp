@@ -1,0 +1,34 @@
+#include "platform/FileErrors.h"
+
+#include "platform/ErrorTexts.h"
+#include "platform/RuntimeError.h"
+
+#include <cerrno>
+
+namespace platform::fs {
+
+void failOnFile(int number, const QString& path)
+{
+    throw RuntimeError(number, errorText(number) + QStringLiteral(": ") + path);
+}
+
+void failOnSystemError(int code, const QString& path) { failOnFile(errorNumberOfSystemError(code), path); }
+
+int errorNumberOfSystemError(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // the file may grow no further, as on a full disk
+        return err::DiskFull;
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return err::PathNotFound;
+    default:
+        return err::PermissionDenied;
+    }
+}
+
+} // namespace platform::fs

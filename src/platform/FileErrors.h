@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The run-time errors of failed file operations, with the platform's numbers (53 file not found,
+// 61 disk full, 70 permission denied, 76 path not found), each naming the file.
+namespace platform::fs {
+
+// The run-time error number of a failed system call's error code, for an operation that writes.
+int errorNumberOfSystemError(int code);
+// Raise the run-time error of a failed operation on the path: the number's text and the path.
+[[noreturn]] void failOnFile(int number, const QString& path);
+[[noreturn]] void failOnSystemError(int code, const QString& path);
+
+} // namespace platform::fs

@@ -1,0 +1,167 @@
+// A database written over another goes through the engine into the file itself: the file keeps
+// its links, hard links and permissions, a missing one appears whole, a damaged one is refused
+// unless its old bytes are kept elsewhere, and a file in use is refused within the short wait.
+#include "platform/DatabaseFileWrite.h"
+#include "platform/Connection.h"
+#include "platform/Conversions.h"
+#include "platform/DatabaseInUse.h"
+#include "platform/Recordset.h"
+#include "platform/RuntimeError.h"
+#include "schema/DatabaseSchema.h"
+#include "support/ErrorNumber.h"
+#include "support/FileContents.h"
+#include "support/ForeignTransaction.h"
+#include "support/TestRecords.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A project database holding one record of the given identifier.
+void makeDatabase(const QString& path, const QString& ken)
+{
+    schema::createDatabase(path, schema::Database::Project);
+    Connection db;
+    db.Open(path);
+    insertTestRecord(db, {.id = 1, .ken = ken, .akt = true});
+}
+
+QString identifierIn(const QString& path)
+{
+    Connection db;
+    db.Open(path);
+    Recordset row(QStringLiteral("SELECT [KEN] FROM [E1] WHERE [ID] = 1"), db);
+    return row.eof() ? QString() : toText(row.Fields(0).value());
+}
+
+struct stat statusOf(const QString& path)
+{
+    struct stat file { };
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &file), 0);
+    return file;
+}
+
+class DatabaseFileWrite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        source = dir.filePath(QStringLiteral("source.mdb"));
+        makeDatabase(source, QStringLiteral("NEU"));
+    }
+
+    void write(const fs::DatabaseTarget& target)
+    {
+        fs::WholeDatabaseRead read(source);
+        fs::writeDatabase(read.connection(), target);
+    }
+
+    QTemporaryDir dir;
+    QString source;
+};
+
+} // namespace
+
+TEST_F(DatabaseFileWrite, FileKeepsItsLinksHardLinksAndPermissions)
+{
+    enum class Target { Link, HardLink, Private };
+    const struct {
+        const char* name;
+        Target target;
+    } cases[] = {{"a link", Target::Link}, {"a hard link", Target::HardLink}, {"a private file", Target::Private}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("SONDRU.mdb"));
+        const QString other = dir.filePath(QStringLiteral("SONDRU.mdb"));
+        makeDatabase(file, QStringLiteral("ALT"));
+        if (c.target == Target::Link) {
+            ASSERT_TRUE(QFile::link(file, other));
+        }
+        if (c.target == Target::HardLink) {
+            ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.target == Target::Private ? 0600 : 0640), 0);
+        const struct stat before = statusOf(file);
+
+        ASSERT_EQ(errorNumberOf([&] { write(c.target == Target::Private ? file : other); }), 0);
+        EXPECT_EQ(identifierIn(file), QStringLiteral("NEU"));
+        const struct stat after = statusOf(file);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file itself is written";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        if (c.target == Target::Link) {
+            EXPECT_EQ(QFileInfo(other).symLinkTarget(), file);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("SONDRU.mdb")})
+            << "no journal or copy is left";
+        QFile::remove(other);
+    }
+}
+
+TEST_F(DatabaseFileWrite, LinkWhereNoneIsFollowedIsRefusedAndNothingWritten)
+{
+    const QString file = dir.filePath(QStringLiteral("victim.mdb"));
+    makeDatabase(file, QStringLiteral("ALT"));
+    const QString link = dir.filePath(QStringLiteral("SONDRU.mdb"));
+    ASSERT_TRUE(QFile::link(file, link));
+    EXPECT_EQ(errorNumberOf([&] { write({link, fs::LastLink::Refused}); }), err::PathFileAccess);
+    EXPECT_EQ(identifierIn(file), QStringLiteral("ALT"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+TEST_F(DatabaseFileWrite, MissingFileAppearsWholeAndNothingIsLeftBeside)
+{
+    const QString file = dir.filePath(QStringLiteral("neu.mdb"));
+    ASSERT_EQ(errorNumberOf([&] { write(file); }), 0);
+    EXPECT_EQ(identifierIn(file), QStringLiteral("NEU"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral("neu.mdb"), QStringLiteral("source.mdb")}));
+}
+
+TEST_F(DatabaseFileWrite, DamagedFileIsRefusedUnlessItMayBeWrittenOver)
+{
+    const QString file = dir.filePath(QStringLiteral("SONDRU.mdb"));
+    writeFile(file, QByteArray(20'000, 'x'));
+    EXPECT_EQ(errorNumberOf([&] { write(file); }), err::OpenFailed);
+    EXPECT_EQ(contentsOf(file), QByteArray(20'000, 'x'));
+    ASSERT_EQ(errorNumberOf([&] { write({file, fs::LastLink::Followed, fs::Damage::WrittenOver}); }), 0);
+    EXPECT_EQ(identifierIn(file), QStringLiteral("NEU"));
+}
+
+TEST_F(DatabaseFileWrite, FileInUseIsRefusedWithinTheWaitAndStaysAsItWas)
+{
+    const fs::DatabaseLockWaitScope shortWait(200ms);
+    const QString file = dir.filePath(QStringLiteral("SONDRU.mdb"));
+    makeDatabase(file, QStringLiteral("ALT"));
+    {
+        // Another program reads the file: the engine may not replace its pages under it.
+        ForeignTransaction other(file, {QStringLiteral("BEGIN"), QStringLiteral("SELECT count(*) FROM E1")});
+        ASSERT_EQ(other.answer(), QStringLiteral("begun"));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(errorNumberOf([&] { write(file); }), err::PermissionDenied);
+        EXPECT_LT(clock.elapsed(), 5000) << "a lock in the way is no frozen wait";
+    }
+    EXPECT_EQ(identifierIn(file), QStringLiteral("ALT"));
+    {
+        // This program's own connection holds the file.
+        Connection own;
+        own.Open(file);
+        EXPECT_TRUE(fs::databaseInUse(file));
+        EXPECT_EQ(errorNumberOf([&] { write(file); }), err::PermissionDenied);
+    }
+    EXPECT_FALSE(fs::databaseInUse(file));
+    EXPECT_EQ(errorNumberOf([&] { write(file); }), 0);
+    EXPECT_EQ(identifierIn(file), QStringLiteral("NEU"));
+}
