@@ -51,4 +51,9 @@ QString rangeCheckMessage(RangeCheck check, const TestSetup& setup, const LoadRa
     return {};
 }
 
+QString partlyReadMessage(const QString& runningNumber)
+{
+    return "Bei Messung Nr. " + runningNumber + " sind nicht alle Meßuhren abgelesen.";
+}
+
 } // namespace loadtest

@@ -15,4 +15,8 @@ QString tooFewReadingsMessage(int stage, bool oneGauge);
 QString shortStageMessage(int stage, float elapsedMinutes);
 QString rangeCheckMessage(RangeCheck check, const TestSetup& setup, const LoadRanges& ranges);
 
+// A readings row with only some of its gauges read, named by its running number; the input form
+// refuses such a row with the same text, in German like the texts above.
+QString partlyReadMessage(const QString& runningNumber);
+
 } // namespace loadtest

@@ -57,7 +57,7 @@ bool clsBERECHNEN::BERECHNUNG()
     if (failed([&] { bindTables(); }) || failed([&] { setupRead = readSetup(); }) || !setupRead)
         return false;
     setProgress(10);
-    if (!readingFactorGiven() || failed([&] { readReadings(); }))
+    if (!readingFactorGiven() || failed([&] { readReadings(); }) || !readingsSelected())
         return false;
     setProgress(20);
 
@@ -113,18 +113,19 @@ void clsBERECHNEN::readReadings()
     int16_t highest = 0;
     int16_t count = 0;
     tableE2_->INDEX(lowest, highest, count, QStringLiteral("I1"));
-    // Readings 0 … highest; a missing number reads as load, time and readings 0.
-    readings_.assign(static_cast<std::size_t>(std::max<int>(highest, 0)) + 1, Reading{});
+    // Rows 0 … highest; an empty value reads as 0, and a missing number as a row without any
+    // reading.
+    storedReadings_.assign(static_cast<std::size_t>(std::max<int>(highest, 0)) + 1, loadtest::StoredReading{});
     readReadingColumn(QStringLiteral("Q"), &Reading::Q);
     readReadingColumn(QStringLiteral("DET"), &Reading::DET);
-    readReadingColumn(QStringLiteral("S1"), &Reading::S1);
-    readReadingColumn(QStringLiteral("S2"), &Reading::S2);
-    readReadingColumn(QStringLiteral("S3"), &Reading::S3);
+    readReadingColumn(QStringLiteral("S1"), &Reading::S1, 0);
+    readReadingColumn(QStringLiteral("S2"), &Reading::S2, 1);
+    readReadingColumn(QStringLiteral("S3"), &Reading::S3, 2);
 }
 
 // One selection per column instead of one per value: the same values, placed by their number,
-// read straight from the engine into the readings.
-void clsBERECHNEN::readReadingColumn(const QString& column, float Reading::*member)
+// read straight from the engine into the rows. A gauge's column also marks the rows read.
+void clsBERECHNEN::readReadingColumn(const QString& column, float Reading::*member, std::optional<std::size_t> gauge)
 {
     const QString numberColumn = QStringLiteral("I1");
     const std::unique_ptr<platform::ForwardRows> rows = tableE2_->forwardSelection(column, numberColumn);
@@ -136,9 +137,27 @@ void clsBERECHNEN::readReadingColumn(const QString& column, float Reading::*memb
         if (number.isNull() || value.isNull())
             continue;
         const int i = platform::toInt16(number);
-        if (i >= 0 && static_cast<std::size_t>(i) < readings_.size())
-            readings_[static_cast<std::size_t>(i)].*member = platform::toSingle(value);
+        if (i < 0 || static_cast<std::size_t>(i) >= storedReadings_.size())
+            continue;
+        loadtest::StoredReading& row = storedReadings_[static_cast<std::size_t>(i)];
+        row.values.*member = platform::toSingle(value);
+        if (gauge)
+            row.gaugeRead[*gauge] = true;
     }
+}
+
+// An empty gauge is no reading of 0 mm. A row without any reading is left out: the input form's
+// completion gives a row the operator adds a load and a time, never a reading. A row read only in
+// part is refused.
+bool clsBERECHNEN::readingsSelected()
+{
+    loadtest::ReadingsInUse inUse = loadtest::readingsInUse(storedReadings_, setup_.M1);
+    if (inUse.partlyRead) {
+        warn(loadtest::partlyReadMessage(QString::number(*inUse.partlyRead)));
+        return false;
+    }
+    readings_ = std::move(inUse.readings);
+    return true;
 }
 
 bool clsBERECHNEN::stagesEvaluated()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "loadtest/GaugeReadings.h"
 #include "loadtest/LoadStages.h"
 #include "loadtest/Moduli.h"
 #include "loadtest/Reading.h"
 #include "loadtest/TestSetup.h"
 
 #include <QString>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class clsDATEN;
@@ -30,7 +33,9 @@ private:
     void bindTables();
     bool readSetup();
     void readReadings();
-    void readReadingColumn(const QString& column, float loadtest::Reading::*member);
+    void readReadingColumn(const QString& column, float loadtest::Reading::*member,
+                           std::optional<std::size_t> gauge = std::nullopt);
+    bool readingsSelected();
     bool stagesEvaluated();
     bool readingFactorGiven();
     bool rangeChecksAccepted();
@@ -44,7 +49,8 @@ private:
     std::unique_ptr<clsDATEN> tableA2_;
 
     loadtest::TestSetup setup_;
-    std::vector<loadtest::Reading> readings_;
+    std::vector<loadtest::StoredReading> storedReadings_; // by their number I1
+    std::vector<loadtest::Reading> readings_;             // those the evaluation goes by
     std::vector<loadtest::StageResult> stages_;
     loadtest::Moduli moduli_;
     float KMAX_ = 0;

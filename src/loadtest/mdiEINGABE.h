@@ -41,8 +41,9 @@ public:
     void Form_Resize();
 
     // Stores the form as record AKTID in one transaction: E1 and every E2 row, or nothing.
-    // False after a refused write, Cancel in the error box, a blank identifier or an open cell
-    // editor whose text is refused; each has shown its box.
+    // False after a refused write, Cancel in the error box, a blank identifier, an open cell
+    // editor whose text is refused or a readings row with only some of its gauges read; each has
+    // shown its box.
     bool OK(int32_t AKTID);
     // Fills the form from record AKTID; stops at the first transfer that fails.
     void OEFFNEN(int32_t AKTID);
@@ -123,6 +124,7 @@ private:
                                const GridTransfer& gridTransfer);
     bool readingColumnShown(int column) const;
     bool openEditorCommitted();
+    bool noRowPartlyRead();
     void selectGaugeOption(bool oneGauge);
 
     // Events of the grid, its editors and buttons, passed on to the grid engine.

@@ -2,9 +2,13 @@
 
 #include "data/clsDATEN.h"
 #include "grid/clsFLX.h"
+#include "loadtest/EvaluationMessages.h"
+#include "loadtest/GaugeReadings.h"
 #include "loadtest/ReadingsGridLayout.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FlexGrid.h"
+#include "platform/MessageBox.h"
+#include "platform/ProductNames.h"
 #include "platform/Project.h"
 #include "platform/Transaction.h"
 
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -68,7 +73,7 @@ bool mdiEINGABE::OK(int32_t AKTID)
         return false;
     bool blankIdentifier = false;
     txtKEN_Validate(blankIdentifier);
-    if (blankIdentifier || !openEditorCommitted())
+    if (blankIdentifier || !openEditorCommitted() || !noRowPartlyRead())
         return false;
     const QScopedValueRollback busy(busy_, true);
     platform::ErrorTrap trap = trapTitled(storeTitle);
@@ -155,6 +160,30 @@ std::vector<mdiEINGABE::Step> mdiEINGABE::openingSteps(int32_t AKTID)
         return true;
     });
     return steps;
+}
+
+// A row read on only some of its gauges would be refused by the evaluation; the operator is told
+// while the field sheet is at hand, and nothing is stored. A row without any reading is stored as
+// it is: the evaluation leaves it out.
+bool mdiEINGABE::noRowPartlyRead()
+{
+    namespace column = loadtest::readingColumn;
+    const platform::FlexGrid& grid = msgFLX(0);
+    const bool oneGauge = !readingColumnShown(column::Gauge2);
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        std::array<bool, 3> read{};
+        for (std::size_t g = 0; g < read.size(); ++g) {
+            const int c = column::Gauge1 + static_cast<int>(g);
+            // Before a gauge option is chosen the grid has no gauge columns.
+            read[g] = c < grid.Cols() && !grid.TextMatrix(r, c).trimmed().isEmpty();
+        }
+        if (loadtest::gaugesRead(read, oneGauge) == loadtest::GaugesRead::Some) {
+            platform::msgBox(loadtest::partlyReadMessage(grid.TextMatrix(r, column::Number)), platform::Buttons::OKOnly,
+                             platform::Icon::Exclamation, product::programTitle);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The option's change lays out the grid for its gauge count before any reading arrives.

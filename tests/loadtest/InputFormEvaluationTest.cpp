@@ -1,13 +1,18 @@
 #include "InputFormFixture.h"
 
+#include "loadtest/ReadingsGridLayout.h"
 #include "loadtest/clsBERECHNEN.h"
+#include "support/CaseName.h"
 #include "support/StoredRecord.h"
+#include "support/TestRecords.h"
 
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
-using InputFormEvaluation = InputFormFixture;
+using namespace loadtest::readingColumn;
 
 void expectNear(const std::optional<double>& stored, double expected, const char* column)
 {
@@ -15,50 +20,124 @@ void expectNear(const std::optional<double>& stored, double expected, const char
     EXPECT_NEAR(*stored, expected, 1e-4 * expected) << column;
 }
 
-// One gauge on a lever arm of 1.5 with 100 units per mm: a settlement is (S1 − 1000) · 0.015 mm.
-// Each stage is read half a minute and a minute and a half after the stage before ended.
-// Stage ends: 0.01 → 0, 0.08 → 0.45, 0.16 → 1.05 (first loading), 0.08 → 0.90, 0.01 → 0.60
-// (unloading), 0.08 → 0.75, 0.16 → 0.96 (reloading). By hand, with d = 300 mm:
-//   Ev1 = 0.75 · 300 · 0.08 / (1.05 − 0.45) = 30 MN/m²,  ks1 = 0.08 / 0.60 · 1000 = 133.33 MN/m³
-//   Ev2 = 0.75 · 300 · 0.08 / (0.96 − 0.75) = 85.714,    ks2 = 0.08 / 0.21 · 1000 = 380.95
-//   Ev2/Ev1 = 2.8571
+class InputFormEvaluation : public InputFormFixture {
+protected:
+    // One gauge on a lever arm of 1.5 with 100 units per mm: a settlement is (S1 − 1000) · 0.015
+    // mm. Each stage is read half a minute and a minute and a half after the stage before ended.
+    // Stage ends: 0.01 → 0, 0.08 → 0.45, 0.16 → 1.05 (first loading), 0.08 → 0.90, 0.01 → 0.60
+    // (unloading), 0.08 → 0.75, 0.16 → 0.96 (reloading). The typing ends on the final gauge cell.
+    void typeTestWorkedOutByHand()
+    {
+        typeIdentifier("HAND");
+        chooseGauges(1);
+        typeInto(form->txtA1A2(), "1.5");
+        typeInto(form->txtQEV11(), "0.08");
+        typeInto(form->txtQEV12(), "0.16");
+        typeInto(form->txtQEV21(), "0.08");
+        typeInto(form->txtQEV22(), "0.16");
+        typeReadings({{"12.03.03", "10:00:00", "0.01", {"1000"}},
+                      {"", "10:00:30", "", {"1000"}},
+                      {"", "10:01:30", "", {"1000"}},
+                      {"", "10:02:00", "0.08", {"1010"}},
+                      {"", "10:03:00", "", {"1030"}},
+                      {"", "10:03:30", "0.16", {"1050"}},
+                      {"", "10:04:30", "", {"1070"}},
+                      {"", "10:05:00", "0.08", {"1060"}},
+                      {"", "10:06:00", "", {"1060"}},
+                      {"", "10:06:30", "0.01", {"1040"}},
+                      {"", "10:07:30", "", {"1040"}},
+                      {"", "10:08:00", "0.08", {"1050"}},
+                      {"", "10:09:00", "", {"1050"}},
+                      {"", "10:09:30", "0.16", {"1064"}},
+                      {"", "10:10:30", "", {"1064"}}});
+    }
+
+    // By hand, with d = 300 mm:
+    //   Ev1 = 0.75 · 300 · 0.08 / (1.05 − 0.45) = 30 MN/m²,  ks1 = 0.08 / 0.60 · 1000 = 133.33 MN/m³
+    //   Ev2 = 0.75 · 300 · 0.08 / (0.96 − 0.75) = 85.714,    ks2 = 0.08 / 0.21 · 1000 = 380.95
+    //   Ev2/Ev1 = 2.8571
+    // Creep of stages 1 and 2: halfway between their two readings, less the first: 0.15 mm each.
+    void expectResultsWorkedOutByHand()
+    {
+        const std::optional<StoredResults> results = storedResults(ws.cnnX(), 1);
+        ASSERT_TRUE(results);
+        expectNear(results->EV1, 30, "EV1");
+        expectNear(results->KS1, 133.333, "KS1");
+        expectNear(results->EV2, 85.7143, "EV2");
+        expectNear(results->KS2, 380.952, "KS2");
+        expectNear(results->EV21, 2.85714, "EV21");
+
+        const std::vector<StoredStage> expected{{0, 0, 0, 0.01, 0.00, 0.00}, {1, 1, 0, 0.08, 0.45, 0.15},
+                                                {2, 2, 0, 0.16, 1.05, 0.15}, {3, 3, 1, 0.08, 0.90, 0.00},
+                                                {4, 4, 1, 0.01, 0.60, 0.00}, {5, 5, 2, 0.08, 0.75, 0.00},
+                                                {6, 6, 2, 0.16, 0.96, 0.00}};
+        const std::vector<StoredStage> stages = storedStages(ws.cnnX(), 1);
+        ASSERT_EQ(stages.size(), expected.size());
+        for (std::size_t st = 0; st < stages.size(); ++st) {
+            SCOPED_TRACE(st);
+            EXPECT_EQ(stages[st].NRBE, expected[st].NRBE);
+            EXPECT_NEAR(stages[st].Q, expected[st].Q, 1e-6);
+            EXPECT_NEAR(stages[st].S, expected[st].S, 1e-5);
+            EXPECT_NEAR(stages[st].KM, expected[st].KM, 1e-5);
+        }
+    }
+
+    bool evaluate()
+    {
+        clsBERECHNEN evaluation;
+        return evaluation.BERECHNUNG();
+    }
+};
+
 TEST_F(InputFormEvaluation, ATypedAndStoredTestGivesTheModuliWorkedOutByHand)
 {
-    typeIdentifier("HAND");
-    chooseGauges(1);
-    typeInto(form->txtA1A2(), "1.5");
-    typeInto(form->txtQEV11(), "0.08");
-    typeInto(form->txtQEV12(), "0.16");
-    typeInto(form->txtQEV21(), "0.08");
-    typeInto(form->txtQEV22(), "0.16");
-    typeReadings({{"12.03.03", "10:00:00", "0.01", {"1000"}},
-                  {"", "10:00:30", "", {"1000"}},
-                  {"", "10:01:30", "", {"1000"}},
-                  {"", "10:02:00", "0.08", {"1010"}},
-                  {"", "10:03:00", "", {"1030"}},
-                  {"", "10:03:30", "0.16", {"1050"}},
-                  {"", "10:04:30", "", {"1070"}},
-                  {"", "10:05:00", "0.08", {"1060"}},
-                  {"", "10:06:00", "", {"1060"}},
-                  {"", "10:06:30", "0.01", {"1040"}},
-                  {"", "10:07:30", "", {"1040"}},
-                  {"", "10:08:00", "0.08", {"1050"}},
-                  {"", "10:09:00", "", {"1050"}},
-                  {"", "10:09:30", "0.16", {"1064"}},
-                  {"", "10:10:30", "", {"1064"}}});
-    EXPECT_EQ(columnTexts(4).mid(0, 5), QStringList({"0", "0,50", "1,50", "0,50", "1,50"}));
+    typeTestWorkedOutByHand();
+    EXPECT_EQ(columnTexts(Elapsed).mid(0, 5), QStringList({"0", "0,50", "1,50", "0,50", "1,50"}));
+    ASSERT_TRUE(form->OK(1));
+    ASSERT_TRUE(evaluate());
+    expectResultsWorkedOutByHand();
+}
+
+// Rows the operator adds and leaves without a reading; the completion gives them a date, a load
+// and an elapsed time all the same.
+struct EmptyRowsCase {
+    const char* name;
+    std::vector<int> insertedBefore; // grid rows the insert button adds an empty row before, in turn
+    bool strayEnter;                 // Enter once more on the final gauge cell
+};
+
+void PrintTo(const EmptyRowsCase& c, std::ostream* out) { *out << c.name; }
+
+class EmptyReadingRows : public InputFormEvaluation, public ::testing::WithParamInterface<EmptyRowsCase> { };
+
+TEST_P(EmptyReadingRows, AreStoredAndLeaveTheResultsWorkedOutByHand)
+{
+    const EmptyRowsCase& c = GetParam();
+    typeTestWorkedOutByHand();
+    if (c.strayEnter)
+        pressed(Qt::Key_Return);
+    for (const int row : c.insertedBefore) {
+        goToCell(row, Gauge1);
+        QTest::mouseClick(&form->cmdH(0), Qt::LeftButton);
+    }
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cellInViewport(1, Number).center());
     ASSERT_TRUE(form->OK(1));
 
-    clsBERECHNEN evaluation;
-    ASSERT_TRUE(evaluation.BERECHNUNG());
-    const std::optional<StoredResults> results = storedResults(ws.cnnX(), 1);
-    ASSERT_TRUE(results);
-    expectNear(results->EV1, 30, "EV1");
-    expectNear(results->KS1, 133.333, "KS1");
-    expectNear(results->EV2, 85.7143, "EV2");
-    expectNear(results->KS2, 380.952, "KS2");
-    expectNear(results->EV21, 2.85714, "EV21");
-    EXPECT_EQ(storedStages(ws.cnnX(), 1).size(), 7u);
+    const int emptyRows = static_cast<int>(c.insertedBefore.size()) + (c.strayEnter ? 1 : 0);
+    EXPECT_EQ(
+        queryRows(ws.cnnX(), "SELECT COUNT(*) FROM E2 WHERE ID=1 AND S1 IS NULL AND Q IS NOT NULL AND DET IS NOT NULL"),
+        QStringList({QString::number(emptyRows)}))
+        << "the rows are stored with their completion and without a reading";
+    ASSERT_TRUE(evaluate());
+    expectResultsWorkedOutByHand();
 }
+
+// The typed readings take grid rows 1 to 15: stage 2 is rows 6 and 7, stage 3 begins in row 8.
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyReadingRows,
+                         ::testing::Values(EmptyRowsCase{"stray_Enter_after_the_last_reading", {}, true},
+                                           EmptyRowsCase{"row_inserted_at_the_end_of_a_stage", {8}, false},
+                                           EmptyRowsCase{"rows_inserted_inside_a_stage", {7, 7}, false},
+                                           EmptyRowsCase{"inserted_rows_and_a_stray_Enter", {8, 5}, true}),
+                         CaseName());
 
 } // namespace

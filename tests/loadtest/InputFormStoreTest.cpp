@@ -226,4 +226,51 @@ TEST_F(InputFormStore, OpeningARecordWithoutReadingsLeavesTheGridEmptyAndDisable
     EXPECT_EQ(grid().BackColor(), grid().BackColorFixed());
 }
 
+// A three-gauge test typed over a stored record of the same id; every reading has its three gauges
+// but where a case takes some away.
+struct PartlyReadCase {
+    const char* name;
+    std::vector<std::pair<int, QStringList>> gauges; // the reading and the gauges it gets instead
+    QString number;                                  // the reading the message names
+};
+
+void PrintTo(const PartlyReadCase& c, std::ostream* out) { *out << c.name; }
+
+class PartlyReadRow : public InputFormStore, public ::testing::WithParamInterface<PartlyReadCase> { };
+
+TEST_P(PartlyReadRow, IsRefusedByItsNumberAndNothingIsStored)
+{
+    const PartlyReadCase& c = GetParam();
+    TestRecord stored;
+    stored.readings = {{0.01f, 0, 100, 200, 300}, {0.01f, 1, 101, 201, 301}};
+    insertTestRecord(ws.cnnX(), stored);
+    const QStringList before = everyRow();
+
+    std::vector<TypedReading> readings{{"12.03.03", "10:00:00", "0.01", {"1000", "2000", "3000"}},
+                                       {"", "10:00:30", "", {"1000", "2000", "3000"}},
+                                       {"", "10:02:00", "0.08", {"1010", "2010", "3010"}},
+                                       {"", "10:03:00", "", {"1020", "2020", "3020"}}};
+    for (const auto& [reading, gauges] : c.gauges)
+        readings[static_cast<std::size_t>(reading)].gauges = gauges;
+    typeIdentifier("P1");
+    chooseGauges(3);
+    typeReadings(readings);
+    dialogs.expectMessage("Bei Messung Nr. " + c.number + " sind nicht alle Meßuhren abgelesen.", "SONDRU",
+                          Buttons::OKOnly, Answer::OK);
+    EXPECT_FALSE(form->OK(1));
+    EXPECT_TRUE(dialogs.allAnswered());
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().icon, platform::Icon::Exclamation);
+    EXPECT_EQ(everyRow(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartlyReadRow,
+    ::testing::Values(PartlyReadCase{"gauge_2_left_empty", {{3, {"1020", "", "3020"}}}, "3"},
+                      PartlyReadCase{"zero_reading_with_gauge_3_only", {{0, {"", "", "3000"}}}, "0"},
+                      PartlyReadCase{"the_first_of_two", {{2, {"1010", "2010", ""}}, {3, {"", "2020", ""}}}, "2"},
+                      PartlyReadCase{
+                          "after_a_row_without_reading", {{1, {"", "", ""}}, {2, {"", "2010", "3010"}}}, "2"}),
+    CaseName());
+
 } // namespace

@@ -66,6 +66,13 @@ const std::vector<Reading> leverArmReadings{{0.01f, 0, 1000},    {0.01f, 1, 1000
 
 const std::vector<Reading> firstLoadingOnly(leverArmReadings.begin(), leverArmReadings.begin() + 6);
 
+// Three gauges, 100 units per mm: s = the mean of the three differences / 100 mm.
+const std::vector<Reading> threeGaugeReadings{
+    {0.01f, 0, 100, 200, 300},     {0.01f, 1, 100, 200, 300}, // s 0
+    {0.08f, 0.5f, 110, 210, 310},  {0.08f, 2, 120, 220, 350}, // mean 10 → 0.10; 30 → 0.30
+    {0.16f, 0.5f, 150, 250, 1350},                            // gauge 3 is 1000 units ahead
+    {0.16f, 2, 160, 260, 460}};                               // mean 93.33 → 0.9333
+
 void expectValue(const std::optional<double>& stored, double expected, const char* column)
 {
     ASSERT_TRUE(stored) << column << " not written";
@@ -169,13 +176,7 @@ TEST_F(Evaluation, OneGaugeOnALeverArm)
 
 TEST_F(Evaluation, ThreeGaugesGiveTheLargestTilt)
 {
-    const TestSetup setup = threeGauges();
-    const std::vector<Reading> readings{
-        {0.01f, 0, 100, 200, 300},     {0.01f, 1, 100, 200, 300}, // s 0
-        {0.08f, 0.5f, 110, 210, 310},  {0.08f, 2, 120, 220, 350}, // mean 10 → 0.10; 30 → 0.30
-        {0.16f, 0.5f, 150, 250, 1350},                            // gauge 3 is 1000 units ahead
-        {0.16f, 2, 160, 260, 460}};                               // mean 93.33 → 0.9333
-    storeRecord(db(), 1, setup, readings);
+    storeRecord(db(), 1, threeGauges(), threeGaugeReadings);
     ASSERT_TRUE(evaluate());
 
     const double ds = 280.0 / 3 / 100 - 0.30;
@@ -185,31 +186,6 @@ TEST_F(Evaluation, ThreeGaugesGiveTheLargestTilt)
     expectValue(results->KS1, 0.08 / ds * 1000, "KS1");
     // Reading 4: gauge 3 stands 10 mm above the others, over the triangle's height √0.75 m.
     expectValue(results->KMAX, 100 * 0.01 / std::sqrt(0.75 + 0.01 * 0.01), "KMAX");
-}
-
-TEST_F(Evaluation, AnEmptyCellOfAThreeGaugeRecordReadsAsZero)
-{
-    const std::vector<Reading> readings{
-        {0.01f, 0, 100, 200, 300},    {0.01f, 1, 100, 200, 300},  // s 0
-        {0.08f, 0.5f, 130, 230, 330}, {0.08f, 2, 160, 260, 360},  // mean 30 → 0.30; S3 left empty below
-        {0.16f, 0.5f, 190, 290, 390}, {0.16f, 2, 220, 320, 420}}; // mean 90 → 0.90; 120 → 1.20
-    storeRecord(db(), 1, threeGauges(), readings);
-    db().Execute("UPDATE E2 SET S3=NULL WHERE ID=1 AND I1=3");
-    ASSERT_TRUE(evaluate());
-
-    // Reading 3 as 160, 260, 0: differences 60, 60, −300, mean −60 → −0.60 mm.
-    // Ev1: Δs = 1.20 − (−0.60) = 1.80. Creep of stage 1: at one minute −60 + 90 · 1 / 1.5 = 0
-    // units, less 0.30 mm at the first reading.
-    const auto results = storedResults(db(), 1);
-    ASSERT_TRUE(results);
-    expectValue(results->EV1, 300 * 0.75 * 0.08 / 1.80, "EV1");
-    expectValue(results->KS1, 0.08 / 1.80 * 1000, "KS1");
-    // Gauge 3 at reading 3 stands 3.6 mm below the others, over the triangle's height √0.75 m.
-    expectValue(results->KMAX, 100 * 0.0036 / std::sqrt(0.75 + 0.0036 * 0.0036), "KMAX");
-    const std::vector<StoredStage> stages = storedStages(db(), 1);
-    ASSERT_EQ(stages.size(), 3u);
-    EXPECT_NEAR(stages[1].S, -0.60, 1e-6);
-    EXPECT_NEAR(stages[1].KM, -0.30, 1e-6);
 }
 
 TEST_F(Evaluation, WithoutReloadingThereIsNoEv2)
@@ -279,6 +255,92 @@ TEST_F(Evaluation, ReEvaluatingStoresWhatAnEvaluationIntoNewRowsStores)
     ASSERT_TRUE(evaluate());
     EXPECT_EQ(storedBytes(db()), intoNewRows);
 }
+
+// The results of one record as the file holds them.
+QStringList storedFigures(platform::Connection& db, int32_t id)
+{
+    QStringList rows;
+    for (const char* sql :
+         {"SELECT quote(EV1)||'|'||quote(KS1)||'|'||quote(EV2)||'|'||quote(KS2)||'|'||quote(EV21)||'|'||"
+          "quote(KMAX) FROM A1 WHERE ID=%1",
+          "SELECT quote(I1)||'|'||quote(LST)||'|'||quote(NRBE)||'|'||quote(Q)||'|'||quote(S)||'|'||"
+          "quote(KM) FROM A2 WHERE ID=%1 ORDER BY I1"}) {
+        platform::Recordset all(QString::fromLatin1(sql).arg(id), db);
+        for (; !all.eof(); all.MoveNext())
+            rows << platform::toText(all.Fields(0).value());
+    }
+    return rows;
+}
+
+// A record with one row more than `readings`, a row whose gauges hold no reading.
+struct RowWithoutReadingCase {
+    const char* name;
+    TestSetup setup;
+    std::vector<Reading> readings;
+    std::size_t at;          // the row's number
+    Reading row;             // its load and time
+    const char* takeReading; // what takes its reading away, for its number %1
+};
+
+void PrintTo(const RowWithoutReadingCase& c, std::ostream* out) { *out << c.name; }
+
+class RowWithoutReading : public Evaluation, public ::testing::WithParamInterface<RowWithoutReadingCase> { };
+
+TEST_P(RowWithoutReading, EvaluatesLikeTheRecordWithoutIt)
+{
+    const RowWithoutReadingCase& c = GetParam();
+    storeRecord(db(), 2, c.setup, c.readings);
+    ASSERT_TRUE(evaluate());
+    db().Execute("DELETE FROM E1 WHERE ID=2");
+
+    std::vector<Reading> withRow = c.readings;
+    withRow.insert(withRow.begin() + static_cast<std::ptrdiff_t>(c.at), c.row);
+    storeRecord(db(), 1, c.setup, withRow);
+    db().Execute(QString::fromLatin1(c.takeReading).arg(c.at));
+    ASSERT_TRUE(evaluate());
+
+    EXPECT_TRUE(dialogs.shown().empty());
+    const QStringList withoutRow = storedFigures(db(), 2);
+    ASSERT_EQ(withoutRow.size(), 1 + storedStages(db(), 2).size());
+    EXPECT_EQ(storedFigures(db(), 1), withoutRow);
+}
+
+const char* const oneGaugeEmptied = "UPDATE E2 SET S1=NULL WHERE ID=1 AND I1=%1";
+const char* const threeGaugesEmptied = "UPDATE E2 SET S1=NULL, S2=NULL, S3=NULL WHERE ID=1 AND I1=%1";
+
+// The lever-arm record's stage 2 ends with reading 5, and stage 1 is read at 0.5 and 1.5 minutes.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowWithoutReading,
+    ::testing::Values(
+        RowWithoutReadingCase{
+            "after_the_last_reading", leverArm(), leverArmReadings, 14, {0.16f, 3, 1000}, oneGaugeEmptied},
+        RowWithoutReadingCase{
+            "ending_a_first_loading_stage", leverArm(), leverArmReadings, 6, {0.16f, 3, 1000}, oneGaugeEmptied},
+        RowWithoutReadingCase{
+            "at_the_one_minute_mark", leverArm(), leverArmReadings, 3, {0.08f, 1, 1000}, oneGaugeEmptied},
+        RowWithoutReadingCase{
+            "before_the_zero_reading", leverArm(), leverArmReadings, 0, {0.01f, 0, 1000}, oneGaugeEmptied},
+        RowWithoutReadingCase{"one_gauge_beside_gauges_2_and_3_left_from_three",
+                              leverArm(),
+                              leverArmReadings,
+                              14,
+                              {0.16f, 3, 1000},
+                              "UPDATE E2 SET S1=NULL, S2=50, S3=50 WHERE ID=1 AND I1=%1"},
+        RowWithoutReadingCase{
+            "missing_number", leverArm(), leverArmReadings, 3, {0.08f, 1, 1000}, "DELETE FROM E2 WHERE ID=1 AND I1=%1"},
+        RowWithoutReadingCase{"three_gauges_after_the_last_reading",
+                              threeGauges(),
+                              threeGaugeReadings,
+                              6,
+                              {0.16f, 3, 160, 260, 460},
+                              threeGaugesEmptied},
+        RowWithoutReadingCase{"three_gauges_at_the_one_minute_mark",
+                              threeGauges(),
+                              threeGaugeReadings,
+                              3,
+                              {0.08f, 1, 110, 210, 310},
+                              threeGaugesEmptied}),
+    CaseName());
 
 TEST_F(Evaluation, ARefusedWriteLeavesTheEarlierResults)
 {
@@ -351,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvaluationOverflow,
                                             ::testing::Values(Answer::OK, Answer::Cancel)),
                          CaseAndAnswerName());
 
-TEST_F(Evaluation, AMissingReadingNumberReadsAsLoadZero)
+TEST_F(Evaluation, AMissingReadingNumberCountsAsNoReadingOfItsStage)
 {
     storeWithEarlierResults(leverArm(), firstLoadingOnly);
     db().Execute("DELETE FROM E2 WHERE ID=1 AND I1=3"); // stage 1 keeps reading 2 only
@@ -367,7 +429,10 @@ struct StopCase {
     std::vector<Reading> readings;
     QString message;
     Buttons buttons;
+    const char* change = nullptr; // applied to the stored record, if any
 };
+
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
 
 class EvaluationStops : public Evaluation, public ::testing::WithParamInterface<StopCase> { };
 
@@ -375,6 +440,8 @@ TEST_P(EvaluationStops, WithAClearMessageAndNothingWritten)
 {
     const StopCase& c = GetParam();
     storeWithEarlierResults(c.setup, c.readings);
+    if (c.change)
+        db().Execute(c.change);
     dialogs.expectMessage(c.message, title, c.buttons, Answer::OK);
     EXPECT_FALSE(evaluate());
     expectEarlierResultsKept();
@@ -423,7 +490,20 @@ INSTANTIATE_TEST_SUITE_P(
                                {{0.5f, 0, 0}, {0.5f, 1, 10}, {0.3f, 1, 8}, {0.3f, 2, 8}},
                                "Der Wert q1 für die Auswertung von EV1 (0,08) liegt außerhalb des gültigen Bereiches:\n"
                                "Minimum: 0,5, Maximum: 0\nÄndern Sie bitte die Auswertevorgaben.",
-                               Buttons::OKCancel}),
+                               Buttons::OKCancel},
+                      StopCase{"three_gauges_with_one_left_empty", threeGauges(), threeGaugeReadings,
+                               "Bei Messung Nr. 3 sind nicht alle Meßuhren abgelesen.", Buttons::OKOnly,
+                               "UPDATE E2 SET S3=NULL WHERE ID=1 AND I1=3"},
+                      StopCase{"zero_reading_with_gauge_3_only", threeGauges(), threeGaugeReadings,
+                               "Bei Messung Nr. 0 sind nicht alle Meßuhren abgelesen.", Buttons::OKOnly,
+                               "UPDATE E2 SET S1=NULL, S2=NULL WHERE ID=1 AND I1=0"},
+                      StopCase{"the_first_of_two_rows_read_in_part", threeGauges(), threeGaugeReadings,
+                               "Bei Messung Nr. 4 sind nicht alle Meßuhren abgelesen.", Buttons::OKOnly,
+                               "UPDATE E2 SET S2=NULL WHERE ID=1 AND I1>=4"},
+                      StopCase{
+                          "read_in_part_after_a_row_without_reading", threeGauges(), threeGaugeReadings,
+                          "Bei Messung Nr. 3 sind nicht alle Meßuhren abgelesen.", Buttons::OKOnly,
+                          "UPDATE E2 SET S1=NULL, S2=CASE I1 WHEN 3 THEN S2 END, S3=NULL WHERE ID=1 AND I1 IN (2, 3)"}),
     CaseName());
 
 struct RangeCase {
