@@ -138,6 +138,7 @@ private:
     void discardInput(platform::ErrorTrap& trap);                     // panel 9
     // The page situation: result pages built hidden, shown with the page command panels.
     void loadSinglePage();              // builds the page on its first load only
+    void discardSinglePage();           // takes it out unseen
     void showPage(const QString& name); // run-time error 91 when no page of that name is loaded
     void setPagePanelsVisible(bool visible);
     // So long the completed bar stays, for the user to see that the page is done.

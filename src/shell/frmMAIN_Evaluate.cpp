@@ -120,10 +120,24 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
     // The record's new result row: it stays open over the evaluation and the page build, so
     // that only its flag is written at the end, over the results the evaluation stored.
     Recordset results;
-    // The command's writes (the new result row, the results, the page's settings and the row's
-    // flag) reach the file in one commit at its end, made however the command ends, as each of
-    // them was stored on its own before: each commit of its own synced the disk twice over.
+    // The command's writes (the new result row, the results, the page's settings, which its
+    // build adds, and the row's flag) reach the file in one commit, made however the command
+    // ends: each commit of its own synced the disk twice over. It comes before the page is
+    // shown, so that the page never shows results the file does not hold.
     data::WriteBatch commandWrites(&project_.cnnX());
+    const bool pageLoadedBefore = shell::loadedWindow(*mdiArea_, singlePageName) != nullptr;
+    bool refused = false;
+    const auto storeWrites = [&] {
+        try {
+            commandWrites.commit();
+        } catch (const std::exception&) {
+            // All the writes are rolled back: a page built on them would show and print them.
+            refused = true;
+            if (!pageLoadedBefore)
+                discardSinglePage();
+            throw;
+        }
+    };
     trap.guard([&] {
         trap.step([this] { setProgressVisible(true); });
         int32_t id = 0;
@@ -166,21 +180,29 @@ void frmMAIN::mnuNEUBERECHNEN_Click()
             evaluation.reset();
             doEvents();
         });
-        trap.step([this] {
-            showPage(singlePageName);
-            doEvents();
-        });
-        trap.step([this] { setPagePanelsVisible(true); });
+        // The page has stored its settings: later builds use them.
         trap.step([&] {
             results.Fields(QStringLiteral("BONEU")) = Value::fromBool(false);
             results.Update();
             results.Close();
         });
+        trap.step(storeWrites);
+        if (refused) {
+            // The file keeps what it held: the command ends as after a stopped evaluation.
+            trap.step([this] { setProgressVisible(false); });
+            return;
+        }
+        trap.step([this] {
+            showPage(singlePageName);
+            doEvents();
+        });
+        trap.step([this] { setPagePanelsVisible(true); });
         completeProgress(trap);
         trap.step([this] { project_.setChanged(true); });
         trap.step([this] { menus_->action(QStringLiteral("mnuDATEI")).setEnabled(false); });
     });
-    trap.run([&] { commandWrites.commit(); });
+    // A command the user left keeps what its steps wrote up to there.
+    trap.run(storeWrites);
 }
 
 void frmMAIN::mnuBERECHNEN_Click()
@@ -212,6 +234,13 @@ void frmMAIN::loadSinglePage()
     // frame sized to the client area keeps the whole page drawable.
     const auto loaded = qScopeGuard([&] { addChildWindow(page)->resize(mdiArea_->viewport()->size()); });
     page->Form_Load();
+}
+
+// Takes the single-test page out unseen: the next command builds it again.
+void frmMAIN::discardSinglePage()
+{
+    if (QWidget* page = shell::loadedWindow(*mdiArea_, singlePageName))
+        shell::closeWindow(*mdiArea_, page->parentWidget());
 }
 
 // The bar shows its end for a moment, then goes.

@@ -11,11 +11,14 @@
 #include "shell/mdiAUTOSTART.h"
 #include "support/CaseName.h"
 #include "support/CommandEventPump.h"
+#include "support/QStringPrinting.h"
 #include "support/StoredRecord.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace {
@@ -42,6 +45,48 @@ protected:
         return rows(QStringLiteral("SELECT [ID],[BONEU],ROUND([EV1],3),ROUND([EV2],3) FROM [A1] ORDER BY [ID]"));
     }
     QStringList figureRows() { return rows(QStringLiteral("SELECT [ID],[IDOBJEKT] FROM [G0] ORDER BY [IDOBJEKT]")); }
+
+    // Every commit on the working copy is refused, as on a full disk, until the end of the scope.
+    class CommitsRefused {
+    public:
+        explicit CommitsRefused(Calculate& test) : connection_(test.main().project().cnnX().handle())
+        {
+            sqlite3_commit_hook(
+                connection_, [](void*) { return 1; }, nullptr);
+        }
+        ~CommitsRefused() { sqlite3_commit_hook(connection_, nullptr, nullptr); }
+        CommitsRefused(const CommitsRefused&) = delete;
+        CommitsRefused& operator=(const CommitsRefused&) = delete;
+
+    private:
+        sqlite3* connection_;
+    };
+
+    void expectRefusedCommitBox(Answer answer)
+    {
+        dialogs.expectMessage(platform::ErrorTrap::boxText(QStringLiteral("VB-Error: "), platform::err::SqlRejected,
+                                                           QStringLiteral("constraint failed")),
+                              QStringLiteral("&Neuberechnen"), Buttons::OKCancel, answer);
+    }
+
+    // What a command may change around its page: the page panels, the menus, the changed flag
+    // and the active window.
+    QString situation()
+    {
+        QStringList parts;
+        for (int panel = 10; panel <= 15; ++panel) {
+            const shell::StatusPanel& shown = main().stbMAIN().panel(panel);
+            parts << QStringLiteral("panel %1 %2 %3")
+                         .arg(panel)
+                         .arg(shown.isHidden() ? "hidden" : "shown")
+                         .arg(shown.bevel() == Bevel::Raised ? "raised" : "inset");
+        }
+        parts << QStringLiteral("File %1").arg(fileMenuEnabled() ? "on" : "off")
+              << QStringLiteral("Extras %1").arg(extrasMenuEnabled() ? "on" : "off")
+              << QStringLiteral("changed %1").arg(main().project().changed() ? "yes" : "no")
+              << QStringLiteral("active %1").arg(main().ActiveForm() ? main().ActiveForm()->objectName() : "none");
+        return parts.join(QStringLiteral(", "));
+    }
 
     // The rows as the engine holds them: each value's storage class and, for a number, the
     // digits that tell it from every other double.
@@ -133,26 +178,82 @@ TEST_F(Calculate, FirstStoresTheResultsExactly)
               "i1 i6 i6 i2 r0.20000000298023224 r0.80000001192092896 r0.010000050067901611");
 }
 
-// Calculate First stores what it wrote in one commit at its end: a commit the engine refuses, as
-// on a full disk, is reported, and the file keeps the results it held before.
+// Calculate First stores what it wrote in one commit: a commit the engine refuses, as on a full
+// disk, is reported, and the file keeps the results it held before.
 TEST_F(Calculate, FirstWhoseCommitIsRefusedSaysSoAndKeepsTheEarlierResults)
 {
     insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
     addResults(1, false);
     const QStringList before = resultRows();
-    sqlite3_commit_hook(
-        main().project().cnnX().handle(), [](void*) { return 1; }, nullptr);
-    dialogs.expectMessage(platform::ErrorTrap::boxText(QStringLiteral("VB-Error: "), platform::err::SqlRejected,
-                                                       QStringLiteral("constraint failed")),
-                          QStringLiteral("&Neuberechnen"), Buttons::OKCancel, Answer::OK);
+    expectRefusedCommitBox(Answer::OK);
 
-    ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+    {
+        const CommitsRefused refused(*this);
+        ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+    }
 
-    sqlite3_commit_hook(main().project().cnnX().handle(), nullptr, nullptr);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_FALSE(main().project().cnnX().inTransaction());
     EXPECT_EQ(resultRows(), before);
 }
+
+struct RefusedCase {
+    const char* name;
+    bool pageOpen; // the page of an earlier Calculate First is on the screen
+    Answer answer; // to the box that reports the refused commit
+    bool barShown; // afterwards: Cancel leaves the bar as it stands
+};
+
+class FirstCommitRefused : public Calculate, public ::testing::WithParamInterface<RefusedCase> { };
+
+// A page shows only what the file holds: the page built on the refused results goes unseen, and
+// a page shown before stays as it was. The panels, the menus and the changed flag stay as they were.
+TEST_P(FirstCommitRefused, LeavesNoPageWithTheUnstoredResults)
+{
+    const RefusedCase& c = GetParam();
+    insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
+    addResults(1, false);
+    main().project().cnnX().Execute(QStringLiteral("UPDATE [A1] SET [EV1]=30,[EV2]=90"));
+    if (c.pageOpen) {
+        ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+    }
+    main().project().setChanged(false);
+    QWidget* const openPage = singlePage();
+    const QStringList stored = resultRows();
+    const QString before = situation();
+    QPointer<QWidget> built;
+    QObject::connect(&main().startPage()->pgbBERECHNEN(), &QProgressBar::valueChanged, log.get(), [&](int value) {
+        if (value == 95)
+            built = singlePage();
+    });
+    expectRefusedCommitBox(c.answer);
+
+    {
+        const CommitsRefused refused(*this);
+        ASSERT_TRUE(choose("mnuNEUBERECHNEN"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(resultRows(), stored);
+    EXPECT_TRUE(built.isNull()) << "the page built on the refused results is gone";
+    EXPECT_EQ(singlePage(), openPage);
+    if (auto* page = qobject_cast<mdiSEITE1*>(singlePage())) {
+        EXPECT_TRUE(page->isVisible());
+        const auto rounded = [](float value) { return QString::number(std::round(value * 1000) / 1000); };
+        EXPECT_EQ(QStringList{rounded(page->values().EV1)}, rows(QStringLiteral("SELECT ROUND([EV1],3) FROM [A1]")));
+        EXPECT_EQ(QStringList{rounded(page->values().EV2)}, rows(QStringLiteral("SELECT ROUND([EV2],3) FROM [A1]")));
+    }
+    EXPECT_EQ(situation(), before);
+    EXPECT_EQ(main().progressVisible(), c.barShown);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FirstCommitRefused,
+                         ::testing::Values(RefusedCase{"no page ok", false, Answer::OK, false},
+                                           RefusedCase{"no page cancel", false, Answer::Cancel, true},
+                                           RefusedCase{"page open ok", true, Answer::OK, false}),
+                         CaseName());
 
 TEST_F(Calculate, FirstWhoseEvaluationStopsLeavesTheResultsOutdatedAndNoPage)
 {
@@ -308,7 +409,7 @@ class CancelledAfterTheBarStarted : public Calculate, public ::testing::WithPara
 public:
     CancelledAfterTheBarStarted() : window(useUnmeasurableWindow()) { }
 
-    // The working copy refuses to mark the new results valid, after the page has been shown.
+    // The working copy refuses to mark the new results valid, once the page is built.
     QString resultsRefused()
     {
         insertTestRecord(main().project().cnnX(), plateTest(1, QStringLiteral("P1")));
