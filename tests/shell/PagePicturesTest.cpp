@@ -113,7 +113,7 @@ struct NameCase {
     std::string name;
     QString answer;
     QStringList saved;
-    QString box; // the error box; none when empty
+    QString box; // the error box, "<folder>" standing for the picture folder; none when empty
 };
 
 class ScreenPictureName : public PagePictures, public ::testing::WithParamInterface<NameCase> { };
@@ -124,7 +124,8 @@ TEST_P(ScreenPictureName, DecidesTheFileWritten)
     showSinglePage();
     expectNameBox(QStringLiteral("A-1"), c.answer);
     if (!c.box.isEmpty())
-        dialogs.expectMessage(c.box, QStringLiteral("Kopie"), Buttons::OKCancel, Answer::OK);
+        dialogs.expectMessage(QString(c.box).replace(QStringLiteral("<folder>"), pictureFolder()),
+                              QStringLiteral("Kopie"), Buttons::OKCancel, Answer::OK);
     clickPanel(12);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(picturesSaved(), c.saved);
@@ -139,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"cancelled", QString(), {}, {}},
         NameCase{
             "into the project folder", QStringLiteral("../x"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")},
-        NameCase{"with a backslash", QStringLiteral("a\\b"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")}),
+        NameCase{"with a backslash", QStringLiteral("a\\b"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")},
+        NameCase{"longer than the file system takes",
+                 QString(300, u'n'),
+                 {},
+                 QStringLiteral("VB-Error: 52\nDateiname oder -nummer falsch: <folder>/") + QString(300, u'n')
+                     + QStringLiteral(".bmp")}),
     CaseName());
 
 // A picture saved over another is written whole beside it first: a disk without room for it
