@@ -1,5 +1,6 @@
 #include "app/FirstPaintQuit.h"
 #include "platform/Application.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/ProgramLanguage.h"
 #include "platform/UserLocale.h"
 #include "shell/frmMAIN.h"
@@ -7,13 +8,10 @@
 
 #include <QApplication>
 #include <clocale>
-#include <csignal>
 
 int main(int argc, char** argv)
 {
-    // A file that may grow no further (a limit on file sizes) is a full disk to the writes that
-    // meet it, not the end of the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    platform::meetFileSizeLimitAsFullDisk();
     platform::Application app(argc, argv);
     // Numbers are formatted by the program's own locale-aware helpers, never by the C library.
     std::setlocale(LC_NUMERIC, "C");

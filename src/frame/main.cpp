@@ -1,6 +1,7 @@
 #include "frame/DemoRecords.h"
 #include "frame/FrameOptions.h"
 #include "frame/FrameSetup.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/UserLocale.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::meetFileSizeLimitAsFullDisk();
     QCoreApplication app(argc, argv);
     // Settled as SONDRU settles it, so both programs speak the same language to the user.
     platform::setUserLocale(platform::UserLocale::fromSystem());

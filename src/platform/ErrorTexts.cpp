@@ -26,7 +26,7 @@ struct NumberedDescription {
     Description description;
 };
 
-constexpr std::array<NumberedDescription, 26> numbered{{
+constexpr std::array<NumberedDescription, 27> numbered{{
     {err::InvalidProcedureCall,
      {"Invalid procedure call or argument", "Unzulässiger Prozeduraufruf oder ungültiges Argument"}},
     {err::Overflow, {"Overflow", "Überlauf"}},
@@ -34,6 +34,7 @@ constexpr std::array<NumberedDescription, 26> numbered{{
     {err::SubscriptOutOfRange, {"Subscript out of range", "Index außerhalb des gültigen Bereichs"}},
     {err::DivisionByZero, {"Division by zero", "Division durch Null"}},
     {err::TypeMismatch, {"Type mismatch", "Typen unverträglich"}},
+    {err::BadFileName, {"Bad file name or number", "Dateiname oder -nummer falsch"}},
     {err::FileNotFound, {"File not found", "Datei nicht gefunden"}},
     {err::DiskFull, {"Disk full", "Datenträger voll"}},
     {err::PermissionDenied, {"Permission denied", "Zugriff verweigert"}},

@@ -21,9 +21,10 @@ int errorNumberOfSystemError(int code)
     case EDQUOT:
     case EFBIG: // the file may grow no further, as on a full disk
         return err::DiskFull;
+    case ENAMETOOLONG:
+        return err::BadFileName;
     case ENOENT:
     case ENOTDIR:
-    case ENAMETOOLONG:
     case ELOOP:
         return err::PathNotFound;
     default:

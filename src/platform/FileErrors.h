@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The run-time errors of failed file operations, with the platform's numbers (53 file not found,
-// 61 disk full, 70 permission denied, 76 path not found), each naming the file.
+// The run-time errors of failed file operations, with the platform's numbers (52 bad file name,
+// 53 file not found, 61 disk full, 70 permission denied, 76 path not found), each naming the file.
 namespace platform::fs {
 
 // The run-time error number of a failed system call's error code, for an operation that writes.

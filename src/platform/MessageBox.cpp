@@ -6,11 +6,14 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace platform {
 
@@ -62,13 +65,42 @@ void addHelpButton(QMessageBox& box, const QString& helpFile)
                      [help, helpFile] { environment().openDocument(helpFile, help, [] {}); });
 }
 
+// The box breaks its lines only between words, and cuts a word wider than it can grow, such as a
+// long file name. Each such word gets an invisible break opportunity after every character.
+QString breakableWords(const QString& text, const QFontMetrics& metrics, int widest)
+{
+    QString shown;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QString word = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(word) <= widest) {
+            shown += word;
+        } else {
+            for (const QChar c : word) {
+                shown += c;
+                if (!c.isHighSurrogate())
+                    shown += QChar(0x200B); // zero width space
+            }
+        }
+        while (end < text.size() && text[end].isSpace())
+            shown += text[end++];
+        start = end;
+    }
+    return shown;
+}
+
 // The boxes the user sees.
 class QtDialogs : public DialogService {
 public:
     Answer message(const MessageRequest& request) override
     {
-        QMessageBox box(qtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
+        QMessageBox box(qtIcon(request.icon), request.title, QString(), QMessageBox::NoButton,
                         QApplication::activeWindow());
+        // A word up to this width fits in a box on any screen; a wider one is made breakable.
+        const int widest = std::min(box.screen()->availableGeometry().width() / 3, 500);
+        box.setText(breakableWords(request.text, box.fontMetrics(), widest));
         const auto buttons = buttonsOf(request.buttons);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             box.addButton(buttons[i].first);

@@ -1,9 +1,11 @@
 #include "shell/PageDocument.h"
 
+#include "platform/FileErrors.h"
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScreenSurface.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QTextCursor>
@@ -11,24 +13,67 @@
 #include <QTextDocumentWriter>
 #include <QTextImageFormat>
 #include <QUrl>
-#include <memory>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace shell {
 
 namespace {
 
-// Claims a new file: another program writing a page in the same second takes the next number
-// instead of overwriting this one.
-std::unique_ptr<QFile> newDocumentFile(const QString& folder, const QDateTime& now)
+// The writer answers only whether its device took the bytes, not whether they reached the disk:
+// it writes into memory, and the file gets them by writes that are checked one by one.
+QByteArray openDocumentText(const QTextDocument& document)
+{
+    QByteArray text;
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
+    if (!writer.write(&document))
+        throw platform::RuntimeError(platform::err::PathFileAccess);
+    return text;
+}
+
+struct NewFile {
+    int descriptor;
+    QString path;
+};
+
+// Claims a new file that only its user may read, from its first byte on. The temporary folder is
+// shared: a name another program took first, or a link planted under it, is never written
+// through; the next number is claimed instead, so a page written in the same second by another
+// program overwrites nothing either.
+NewFile newDocumentFile(const QString& folder, const QDateTime& now)
 {
     const QString stem = folder + u'/' + product::programTitle + u'-' + now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    auto file = std::make_unique<QFile>(stem + QStringLiteral(".odt"));
-    for (int number = 2; !file->open(QIODevice::WriteOnly | QIODevice::NewOnly); ++number) {
-        if (!file->exists())
-            throw platform::RuntimeError(platform::err::PathFileAccess);
-        file->setFileName(stem + u'-' + QString::number(number) + QStringLiteral(".odt"));
+    for (int number = 1;; ++number) {
+        const QString path = (number == 1 ? stem : stem + u'-' + QString::number(number)) + QStringLiteral(".odt");
+        const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor >= 0)
+            return {descriptor, path};
+        if (errno != EEXIST)
+            platform::fs::failOnSystemError(errno, path);
     }
-    return file;
+}
+
+// The system's error code of the first write that failed; 0 when every byte is on the disk.
+int writeWhole(int descriptor, const QByteArray& text)
+{
+    const char* next = text.constData();
+    qsizetype left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, next, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        next += written;
+        left -= written;
+    }
+    // A full disk may show only when the data reaches it.
+    return ::fsync(descriptor) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -49,13 +94,17 @@ QString writePageDocument(const std::vector<platform::ScreenSurface*>& pictures,
         cursor.insertImage(image);
         cursor.insertBlock();
     }
-    const std::unique_ptr<QFile> file = newDocumentFile(folder, now);
-    QTextDocumentWriter writer(file.get(), "odf");
-    if (!writer.write(&document)) {
-        file->remove();
-        throw platform::RuntimeError(platform::err::PathFileAccess);
+    const QByteArray text = openDocumentText(document);
+    const NewFile file = newDocumentFile(folder, now);
+    int error = writeWhole(file.descriptor, text);
+    if (::close(file.descriptor) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        // No cut document stays behind for anyone to open.
+        ::unlink(QFile::encodeName(file.path).constData());
+        platform::fs::failOnSystemError(error, file.path);
     }
-    return file->fileName();
+    return file.path;
 }
 
 QString unopenedDocumentMessage(const QString& path, bool english)

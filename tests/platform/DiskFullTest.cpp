@@ -22,9 +22,9 @@ TEST(DiskFull, SystemErrorsOfAWriteKeepTheirMeaning)
         int code;
         int number;
     } cases[] = {
-        {ENOSPC, err::DiskFull},         {EDQUOT, err::DiskFull},           {EFBIG, err::DiskFull},
-        {EACCES, err::PermissionDenied}, {EROFS, err::PermissionDenied},    {ENOENT, err::PathNotFound},
-        {ENOTDIR, err::PathNotFound},    {ENAMETOOLONG, err::PathNotFound}, {ELOOP, err::PathNotFound},
+        {ENOSPC, err::DiskFull},         {EDQUOT, err::DiskFull},          {EFBIG, err::DiskFull},
+        {EACCES, err::PermissionDenied}, {EROFS, err::PermissionDenied},   {ENOENT, err::PathNotFound},
+        {ENOTDIR, err::PathNotFound},    {ENAMETOOLONG, err::BadFileName}, {ELOOP, err::PathNotFound},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fs::errorNumberOfSystemError(c.code), c.number) << c.code;

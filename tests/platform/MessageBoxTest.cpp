@@ -2,9 +2,11 @@
 #include "platform/MessageBox.h"
 #include "platform/Environment.h"
 #include "platform/ProgramLanguage.h"
+#include "support/CaseName.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
@@ -148,6 +150,67 @@ TEST(PrintDialog, OffersTheRangeWithAllPagesChosenAndAnswersTheChoice)
     whenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(platform::dialogs().print(twoPages).range, PrintChoice::Range::Cancelled);
 }
+
+// What the real box shows of a text: its label's text as shown and without the invisible
+// break opportunities, and whether the label has the room to show all of it.
+struct ShownText {
+    QString asShown;
+    QString read;
+    bool hasRoom = false;
+};
+
+ShownText showAndRead(const QString& text)
+{
+    ShownText shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return; // nothing shown: the test fails on the text below
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shown.asShown = label->text();
+            shown.read = QString(label->text()).remove(QChar(0x200B));
+            shown.hasRoom = label->minimumSizeHint().width() <= label->width()
+                && label->heightForWidth(label->width()) <= label->height();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    platform::dialogs().message({.text = text, .title = QStringLiteral("Kopie"), .buttons = Buttons::OKCancel});
+    return shown;
+}
+
+struct BoxTextCase {
+    std::string name;
+    QString text;
+    bool breakable; // the box makes a word breakable that would not fit otherwise
+};
+
+void PrintTo(const BoxTextCase& c, std::ostream* out) { *out << c.name; }
+
+class BoxText : public ::testing::TestWithParam<BoxTextCase> { };
+
+TEST_P(BoxText, IsShownWholeWithWordsThatFitLeftAsTheyAre)
+{
+    const BoxTextCase& c = GetParam();
+    const ShownText shown = showAndRead(c.text);
+    EXPECT_EQ(shown.read, c.text);
+    EXPECT_TRUE(shown.hasRoom) << "the box cuts its text";
+    EXPECT_EQ(shown.asShown != c.text, c.breakable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BoxText,
+    ::testing::Values(
+        BoxTextCase{"AQuestion", QStringLiteral("Soll die Datei komprimiert werden?"), false},
+        BoxTextCase{"AFileNameLongerThanAnyLine",
+                    QStringLiteral("VB-Error: 52\nDateiname oder -nummer falsch: /tmp/projects/PR0001.01/JPG/")
+                        + QString(300, u'n') + QStringLiteral(".bmp"),
+                    true},
+        BoxTextCase{"LinesOfWordsThatFit",
+                    QStringLiteral("Die Datenbank ist größer als 10 MB.\nSoll die Datei vor dem Speichern "
+                                   "komprimiert werden? Das kann einige Minuten dauern, "
+                                   "und währenddessen kann nicht gearbeitet werden."),
+                    false}),
+    CaseName());
 
 TEST(MessageBox, ButtonsSpeakTheLanguageOfTheTranslationsLoaded)
 {

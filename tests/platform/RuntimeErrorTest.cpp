@@ -39,6 +39,7 @@ TEST(RuntimeError, NumbersCarryThePlatformsTextsInTheProgramsLanguage)
         {err::SubscriptOutOfRange, 9, "Subscript out of range", "Index außerhalb des gültigen Bereichs"},
         {err::ObjectNotSet, 91, "Object variable or With block variable not set",
          "Objektvariable oder With-Blockvariable nicht festgelegt"},
+        {err::BadFileName, 52, "Bad file name or number", "Dateiname oder -nummer falsch"},
         {err::FileNotFound, 53, "File not found", "Datei nicht gefunden"},
         {err::DiskFull, 61, "Disk full", "Datenträger voll"},
         {err::PermissionDenied, 70, "Permission denied", "Zugriff verweigert"},

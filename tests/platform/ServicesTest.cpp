@@ -8,10 +8,12 @@
 #include "platform/Settings.h"
 #include "support/ErrorNumber.h"
 #include "support/FakeWorkspace.h"
+#include "support/FileSizeLimit.h"
 #include "support/FolderTakingNoNewFile.h"
 #include "support/TempWorkspace.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -60,6 +62,34 @@ TEST(Settings, FileIsWrittenWholeThroughALinkOrNotAtAll)
     QFile kept(linked);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll().contains("/anderswo"));
+}
+
+// The toolkit tells only that the settings could not be written; the box tells the user why.
+TEST(Settings, FileOnAFullDiskIsADiskFullNamingTheFileThatStaysAsItWas)
+{
+    TempWorkspace workspace;
+    const QString file =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("TERRAVIO"), QStringLiteral("TERRAVIO"))
+            .fileName();
+    std::optional<RuntimeError> failure;
+    {
+        const FileSizeLimit full(4096);
+        try {
+            SaveSetting("TERRAVIO", "Extras", "Bemerkung", QString(8192, u'x'));
+        } catch (const RuntimeError& e) {
+            failure = e;
+        }
+    }
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->number(), err::DiskFull);
+    EXPECT_EQ(failure->text(), QStringLiteral("Datenträger voll: ") + file);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray settings = kept.readAll();
+    EXPECT_TRUE(settings.contains(QFile::encodeName(workspace.databaseFolder())));
+    EXPECT_FALSE(settings.contains("Bemerkung"));
+    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(file).fileName()});
 }
 
 TEST(Environment, TestsChooseTheProgramFolderAndLogin)

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using platform::Answer;
 using platform::Buttons;
@@ -112,7 +113,7 @@ struct NameCase {
     std::string name;
     QString answer;
     QStringList saved;
-    QString box; // the error box; none when empty
+    QString box; // the error box, "<folder>" standing for the picture folder; none when empty
 };
 
 class ScreenPictureName : public PagePictures, public ::testing::WithParamInterface<NameCase> { };
@@ -123,7 +124,8 @@ TEST_P(ScreenPictureName, DecidesTheFileWritten)
     showSinglePage();
     expectNameBox(QStringLiteral("A-1"), c.answer);
     if (!c.box.isEmpty())
-        dialogs.expectMessage(c.box, QStringLiteral("Kopie"), Buttons::OKCancel, Answer::OK);
+        dialogs.expectMessage(QString(c.box).replace(QStringLiteral("<folder>"), pictureFolder()),
+                              QStringLiteral("Kopie"), Buttons::OKCancel, Answer::OK);
     clickPanel(12);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(picturesSaved(), c.saved);
@@ -138,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"cancelled", QString(), {}, {}},
         NameCase{
             "into the project folder", QStringLiteral("../x"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")},
-        NameCase{"with a backslash", QStringLiteral("a\\b"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")}),
+        NameCase{"with a backslash", QStringLiteral("a\\b"), {}, QStringLiteral("VB-Error: 76\nPfad nicht gefunden")},
+        NameCase{"longer than the file system takes",
+                 QString(300, u'n'),
+                 {},
+                 QStringLiteral("VB-Error: 52\nDateiname oder -nummer falsch: <folder>/") + QString(300, u'n')
+                     + QStringLiteral(".bmp")}),
     CaseName());
 
 // A picture saved over another is written whole beside it first: a disk without room for it
@@ -239,18 +246,41 @@ TEST_F(PagePictures, DocumentOfTheStartPageIsEmptyAndNoDocumentIsWrittenOver)
     }
 }
 
+// A folder of this test's own stands in for the system's temporary folder while it lives, so a
+// check of what lies there sees no other test's documents.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder() : system_(qgetenv("TMPDIR")), systemSet_(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", folder_.path().toLocal8Bit());
+    }
+    ~OwnTemporaryFolder()
+    {
+        if (systemSet_)
+            qputenv("TMPDIR", system_);
+        else
+            qunsetenv("TMPDIR");
+    }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+    QString path() const { return folder_.path(); }
+    QStringList entries() const { return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray system_;
+    bool systemSet_;
+};
+
 TEST_F(PagePictures, DocumentThatNoProgramTakesIsKeptAndTheBoxSaysWhere)
 {
     showSinglePage();
     files.documentHandler = false;
-    // A temporary folder of this test's own, so the check sees no other test's documents.
-    QTemporaryDir temporary;
-    const QByteArray systemTemporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    const OwnTemporaryFolder temporary;
     // The document's name holds the second it was written: the box is expected once it is there.
     QString written;
     dialogs.setWhileMessageShown([&](const platform::MessageRequest&) {
-        const QStringList documents = QDir(temporary.path()).entryList(QDir::Files);
+        const QStringList documents = temporary.entries();
         ASSERT_EQ(documents.size(), 1);
         written = temporary.path() + u'/' + documents.front();
         dialogs.expectMessage(QStringLiteral("Für das Dokument ist kein Programm zum Öffnen eingerichtet.\n"
@@ -259,7 +289,6 @@ TEST_F(PagePictures, DocumentThatNoProgramTakesIsKeptAndTheBoxSaysWhere)
                               QStringLiteral("Word"), Buttons::OKOnly, Answer::OK);
     });
     clickPanel(13);
-    qputenv("TMPDIR", systemTemporary);
     // The handler answers after the command has ended.
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown().empty(); }, 10000));
@@ -269,6 +298,48 @@ TEST_F(PagePictures, DocumentThatNoProgramTakesIsKeptAndTheBoxSaysWhere)
     EXPECT_EQ(main().stbMAIN().panel(13).bevel(), shell::StatusPanel::Bevel::Raised);
     EXPECT_EQ(readOpenDocument(written).paragraphs,
               QStringList({QStringLiteral("picBILD13"), QStringLiteral("picBILD12"), QStringLiteral("picBILD11")}));
+}
+
+// The temporary folder is shared with every user of the machine: the page's figures and values
+// are for its user alone, whatever the user's mask would let a new file be.
+TEST_F(PagePictures, DocumentIsReadableByItsUserAlone)
+{
+    showSinglePage();
+    const mode_t mask = ::umask(0);
+    clickPanel(13);
+    ::umask(mask);
+    ASSERT_EQ(files.openedDocuments.size(), 1);
+    struct stat written { };
+    ASSERT_EQ(::stat(QFile::encodeName(files.openedDocuments.front()).constData(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0600u);
+}
+
+// A full temporary folder cuts the document: the box says why, and neither the opener nor the
+// folder keeps what was cut. OK goes on with a step that has no document to hand over.
+TEST_F(PagePictures, DocumentWithoutRoomIsToldWithItsReasonAndHandedToNoOne)
+{
+    showSinglePage();
+    const OwnTemporaryFolder temporary;
+    // The document's name holds the second it was written.
+    const QRegularExpression diskFull(QStringLiteral("^VB-Error: 61\nDatenträger voll: ")
+                                      + QRegularExpression::escape(temporary.path())
+                                      + QStringLiteral("/SONDRU-\\d{8}-\\d{6}\\.odt$"));
+    dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
+        if (dialogs.shown().empty() && diskFull.match(box.text).hasMatch())
+            dialogs.expectMessage(box.text, QStringLiteral("Word"), Buttons::OKCancel, Answer::OK)
+                .expectMessage(QStringLiteral("VB-Error: 91\nObjektvariable oder With-Blockvariable nicht festgelegt"),
+                               QStringLiteral("Word"), Buttons::OKCancel, Answer::OK);
+    });
+    {
+        const FileSizeLimit full(4096);
+        clickPanel(13);
+    }
+    EXPECT_TRUE(dialogs.allAnswered());
+    ASSERT_FALSE(dialogs.shown().empty()) << "the cut document was handed on";
+    EXPECT_TRUE(diskFull.match(dialogs.shown().front().text).hasMatch()) << dialogs.shown().front().text.toStdString();
+    EXPECT_TRUE(files.openedDocuments.isEmpty());
+    EXPECT_EQ(temporary.entries(), QStringList());
+    EXPECT_EQ(main().stbMAIN().panel(13).bevel(), shell::StatusPanel::Bevel::Raised);
 }
 
 // A result page closed by its own window changes nothing in the main window: the page command
