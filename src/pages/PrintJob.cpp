@@ -32,15 +32,17 @@ void printResultPage(platform::Connection& workingCopy, const QString& title,
     if (!trap.run([&] { job.emplace(); }) || !job)
         return;
     // The document is started before the sheet is drawn, so a printer that cannot take it is
-    // reported here and not by each figure alone.
+    // reported here, once, and not by each figure alone. OK then goes on to the redraw, with
+    // nothing drawn on a sheet that cannot be printed.
     if (!trap.run([&] { job->surface().StartDoc(); })) {
         job->surface().KillDoc();
         return;
     }
+    const bool started = !trap.anyError();
     withSettingsInOneCommit(
         workingCopy, trap,
         [&] {
-            if (!sheet(job->surface()) || !trap.run([&] { job->surface().EndDoc(); })) {
+            if (started && (!sheet(job->surface()) || !trap.run([&] { job->surface().EndDoc(); }))) {
                 job->surface().KillDoc();
                 return;
             }

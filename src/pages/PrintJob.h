@@ -32,8 +32,9 @@ private:
 // DRUCKEN of a result page: one job whose sheet `sheet` draws (false when the user left it in
 // an error box), then the page redrawn on screen by `redraw`. Failures show the box titled
 // `title`, a printer that cannot start or end the sheet among them; OK there goes on with the
-// next step, Cancel abandons the job and leaves the screen as it was before printing. The figure
-// settings both drawings store go into the working copy in one commit.
+// next step, Cancel abandons the job and leaves the screen as it was before printing. A sheet
+// that cannot start is told once and not drawn: OK goes on with the redraw. The figure settings
+// both drawings store go into the working copy in one commit.
 void printResultPage(platform::Connection& workingCopy, const QString& title,
                      const std::function<bool(platform::DrawingSurface& paper)>& sheet,
                      const std::function<void(platform::ErrorTrap& trap)>& redraw);

@@ -59,7 +59,9 @@ public:
     virtual QString input(const InputRequest& request) = 0;
     // The chosen colour; none when the user cancelled.
     virtual std::optional<int32_t> colour(const ColourRequest& request) = 0;
-    // What to print; the printer chosen in the dialog becomes the program's current printer.
+    // What to print; the printer chosen in the dialog becomes the program's current printer. A
+    // print file named in the dialog that is no regular file (a pipe, a device, a folder) is
+    // refused before anything opens it: the printer's error 482, saying why, ends the dialog.
     virtual PrintChoice print(const PrintRequest& request) = 0;
 };
 

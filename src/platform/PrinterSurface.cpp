@@ -41,6 +41,8 @@ PrinterSurface::~PrinterSurface()
 
 QPainter& PrinterSurface::painter()
 {
+    if (failed_)
+        return discardingPainter();
     if (!painter_)
         startDocument();
     return *painter_;
@@ -48,6 +50,9 @@ QPainter& PrinterSurface::painter()
 
 void PrinterSurface::startDocument()
 {
+    // Told once: a document that cannot start would otherwise be tried again by every statement
+    // that draws on it, each with its own box.
+    failed_ = true;
     const QString file = printer_.outputFileName();
     if (!file.isEmpty())
         startFile(file);
@@ -56,6 +61,16 @@ void PrinterSurface::startDocument()
         file_.reset();
         throw RuntimeError(err::PrinterError);
     }
+    failed_ = false;
+}
+
+QPainter& PrinterSurface::discardingPainter()
+{
+    if (!discarding_) {
+        discarded_ = blankPicture(QSize(1, 1), dpiX(), dpiY());
+        beginPainting(discarding_, discarded_);
+    }
+    return *discarding_;
 }
 
 void PrinterSurface::startFile(const QString& file)
@@ -83,6 +98,8 @@ void PrinterSurface::StartDoc() { painter(); }
 void PrinterSurface::NewPage()
 {
     painter();
+    if (failed_)
+        return;
     if (pdf_)
         pdf_->newPage();
     else
@@ -96,6 +113,8 @@ void PrinterSurface::EndDoc()
     painter_.reset();
     pdf_.reset();
     const std::unique_ptr<fs::ReplacementFile> file = std::move(file_);
+    if (failed_)
+        return;
     if (!ended)
         throw RuntimeError(err::PrinterError);
     if (file) {

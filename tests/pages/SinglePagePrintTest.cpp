@@ -3,10 +3,13 @@
 #include "pages/PrintJob.h"
 #include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"
+#include "support/FileSizeLimit.h"
+#include "support/FullFolder.h"
 #include "support/LocaleScope.h"
 #include "support/PdfPrinter.h"
 #include "support/ProgramOutput.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -218,40 +221,71 @@ TEST_F(SinglePagePrint, AnAbandonedJobLeavesNoFile)
 }
 
 // A sheet that cannot be made is the print command's own failure: the printer cannot start it
-// or, when the user goes on, end it. Cancel abandons the job at once.
-TEST_F(SinglePagePrint, APrinterThatCannotMakeTheSheetIsReportedAtItsStartAndItsEnd)
+// or, after it was drawn, end it. A sheet that cannot start is told once and not drawn; OK goes
+// on, Cancel abandons the job at once.
+TEST_F(SinglePagePrint, APrinterThatCannotMakeTheSheetIsReportedOnce)
 {
     struct Case {
         const char* name;
-        std::vector<platform::Answer> answers; // at the start, then at the end
+        bool starts; // the file cannot be written whole, or it cannot be made at all
+        platform::Answer answer;
         bool drawn, redrawn;
     };
     const Case cases[] = {
-        {"cancel at the start", {platform::Answer::Cancel}, false, false},
-        {"cancel at the end", {platform::Answer::OK, platform::Answer::Cancel}, true, false},
-        {"ok at both", {platform::Answer::OK, platform::Answer::OK}, true, true},
+        {"cancel at the start", false, platform::Answer::Cancel, false, false},
+        {"ok at the start", false, platform::Answer::OK, false, true},
+        {"cancel at the end", true, platform::Answer::Cancel, true, false},
+        {"ok at the end", true, platform::Answer::OK, true, true},
     };
-    const QString file = folder.filePath(QStringLiteral("missing/page.pdf"));
-    printToPdf(platform::currentPrinter(), file);
-    // The start says why the file cannot be written; the end has no sheet to end.
-    const QString texts[] = {QStringLiteral("VB-Fehler: 482\nDruckerfehler: Pfad nicht gefunden: ") + file,
-                             QStringLiteral("VB-Fehler: 482\nDruckerfehler")};
     for (const Case& c : cases) {
-        for (std::size_t box = 0; box < c.answers.size(); ++box)
-            dialogs.expectMessage(texts[box], QStringLiteral("Drucken von Seite 1"), platform::Buttons::OKCancel,
-                                  c.answers[box]);
+        SCOPED_TRACE(c.name);
+        const QString file =
+            folder.filePath(c.starts ? QStringLiteral("page.pdf") : QStringLiteral("missing/page.pdf"));
+        printToPdf(platform::currentPrinter(), file);
+        const QString reason = c.starts ? QStringLiteral("Datenträger voll") : QStringLiteral("Pfad nicht gefunden");
+        dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler: ") + reason + QStringLiteral(": ") + file,
+                              QStringLiteral("Drucken von Seite 1"), platform::Buttons::OKCancel, c.answer);
         bool drawn = false;
         bool redrawn = false;
-        pages::printResultPage(
-            workspace.cnnX(), QStringLiteral("Drucken von Seite 1"),
-            [&](platform::DrawingSurface&) {
-                drawn = true;
-                return true;
-            },
-            [&](platform::ErrorTrap&) { redrawn = true; });
-        EXPECT_TRUE(dialogs.allAnswered()) << c.name;
-        EXPECT_EQ(drawn, c.drawn) << c.name;
-        EXPECT_EQ(redrawn, c.redrawn) << c.name;
+        {
+            const FileSizeLimit full(100);
+            pages::printResultPage(
+                workspace.cnnX(), QStringLiteral("Drucken von Seite 1"),
+                [&](platform::DrawingSurface& paper) {
+                    paper.Line(10, 10, 100, 100);
+                    drawn = true;
+                    return true;
+                },
+                [&](platform::ErrorTrap&) { redrawn = true; });
+        }
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(redrawn, c.redrawn);
+        EXPECT_FALSE(QFile::exists(file));
+    }
+}
+
+// A page printed into a folder with no room left for a new file: one box says so, whatever the
+// answer, and no part of a file remains; OK goes on with the page redrawn on the screen.
+TEST_F(SinglePagePrint, APageThatCannotStartItsSheetShowsOneBox)
+{
+    loadPage();
+    for (const platform::Answer answer : {platform::Answer::OK, platform::Answer::Cancel}) {
+        SCOPED_TRACE(answer == platform::Answer::OK ? "OK" : "Cancel");
+        page->picBILD11().Cls();
+        const QString file = folder.filePath(QStringLiteral("page.pdf"));
+        dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler: Datenträger voll: ") + file,
+                              QStringLiteral("Drucken von Seite 1"), platform::Buttons::OKCancel, answer);
+        const std::size_t shownBefore = dialogs.shown().size();
+        {
+            const FullFolder full(folder.path());
+            printToFile(QStringLiteral("page.pdf"));
+        }
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(dialogs.shown().size(), shownBefore + 1);
+        EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        const QImage picture = page->picBILD11().image();
+        EXPECT_EQ(inkedPixelsIn(picture, picture.rect()) > 1000, answer == platform::Answer::OK);
     }
 }
 

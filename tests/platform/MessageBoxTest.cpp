@@ -3,6 +3,7 @@
 #include "platform/Environment.h"
 #include "platform/ProgramLanguage.h"
 #include "support/CaseName.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -79,17 +80,6 @@ TEST(MessageBox, HelpOpensTheHelpFileAndTheQuestionStaysOpen)
         EXPECT_EQ(documents.opened, c.offered ? QStringList{QString::fromUtf8(c.helpFile)} : QStringList{});
     }
     platform::setEnvironment(nullptr);
-}
-
-// Answers the next modal dialog of the given kind, once it is up.
-template <class Dialog, class Answer>
-void whenShown(Answer answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(*dialog);
-    });
 }
 
 TEST(ColourDialog, OpensOnThePresetAndAnswersTheChosenColourOrNone)

@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "support/ErrorNumber.h"
 #include "support/FileContents.h"
+#include "support/FullFolder.h"
 #include "support/PdfPrinter.h"
 
 #include <QDir>
@@ -12,13 +13,19 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace platform;
 
 namespace {
 
-QStringList filesIn(const QTemporaryDir& dir) { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+QStringList filesIn(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -114,5 +121,60 @@ TEST(PrinterSurface, PrintOverAFileReplacesItOnlyWhenItEnds)
         } else {
             EXPECT_EQ(contentsOf(file), before);
         }
+    }
+}
+
+// A document that cannot start is told once: whatever is drawn, started or ended on the surface
+// afterwards raises nothing and makes nothing, however the start failed.
+TEST(PrinterSurface, ADocumentThatCouldNotStartStaysFailedAndDrawsNothing)
+{
+    enum class Target { Pipe, MissingFolder, FullFolder };
+    const struct {
+        const char* name;
+        Target target;
+    } starts[] = {
+        {"a pipe", Target::Pipe},
+        {"a folder that does not exist", Target::MissingFolder},
+        {"a full folder", Target::FullFolder},
+    };
+    const struct {
+        const char* name;
+        std::function<void(PrinterSurface&)> statement;
+    } statements[] = {
+        {"a line", [](PrinterSurface& paper) { paper.Line(10, 10, 100, 100); }},
+        {"a box", [](PrinterSurface& paper) { paper.Line(10, 10, 100, 100, 0xFF, DrawingSurface::LineShape::Box); }},
+        {"a circle", [](PrinterSurface& paper) { paper.Circle(50, 50, 20); }},
+        {"a dot", [](PrinterSurface& paper) { paper.PSet(50, 50); }},
+        {"a text", [](PrinterSurface& paper) { paper.Print(QStringLiteral("Laststufe")); }},
+        {"a turned text",
+         [](PrinterSurface& paper) {
+             paper.drawRotatedText({100, 100}, QStringLiteral("s [mm]"), {}, 50, 900);
+         }},
+        {"a new page", [](PrinterSurface& paper) { paper.NewPage(); }},
+        {"a new start", [](PrinterSurface& paper) { paper.StartDoc(); }},
+        {"the end", [](PrinterSurface& paper) { paper.EndDoc(); }},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        QTemporaryDir dir;
+        QString file = dir.path() + QStringLiteral("/page.pdf");
+        std::optional<FullFolder> full;
+        if (start.target == Target::Pipe)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (start.target == Target::MissingFolder)
+            file = dir.path() + QStringLiteral("/missing/page.pdf");
+        else
+            full.emplace(dir.path());
+        const QStringList before = filesIn(dir);
+        QPrinter printer;
+        printToPdf(printer, file);
+        {
+            PrinterSurface paper(printer);
+            paper.setScaleMode(DrawingSurface::Millimetres);
+            ASSERT_EQ(errorNumberOf([&] { paper.StartDoc(); }), err::PrinterError);
+            for (const auto& s : statements)
+                EXPECT_EQ(errorNumberOf([&] { s.statement(paper); }), 0) << s.name;
+        }
+        EXPECT_EQ(filesIn(dir), before);
     }
 }
