@@ -11,6 +11,7 @@
 #include "support/FolderTakingNoNewFile.h"
 #include "support/TempWorkspace.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +78,8 @@ TEST(Environment, TestsRecordDocumentsAndPausesInsteadOfOpeningOrWaiting)
     TempWorkspace workspace;
     const QObject receiver;
     environment().openDocument("/prog/SONDRU.doc", &receiver, [] { ADD_FAILURE() << "told unopened"; });
+    // The opener tells of a document nothing took from the event loop, while the receiver lives.
+    QCoreApplication::processEvents();
     pause(1500);
     pause(250);
     EXPECT_EQ(workspace.openedDocuments, QStringList{"/prog/SONDRU.doc"});
