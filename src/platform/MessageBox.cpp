@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <utility>
 
 namespace platform {
 
@@ -155,7 +156,7 @@ AnsweredUnderTheArrow underTheArrow;
 
 DialogService& dialogs() { return underTheArrow; }
 
-void setDialogService(DialogService* service) { current = service; }
+DialogService* setDialogService(DialogService* service) { return std::exchange(current, service); }
 
 Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, int defaultButton)
 {

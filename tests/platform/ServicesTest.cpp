@@ -189,8 +189,8 @@ namespace {
 // Answers every box at once and notes the pointer it was shown under.
 class PointerWitness : public platform::DialogService {
 public:
-    PointerWitness() { platform::setDialogService(this); }
-    ~PointerWitness() override { platform::setDialogService(nullptr); }
+    PointerWitness() : previous_(platform::setDialogService(this)) { }
+    ~PointerWitness() override { platform::setDialogService(previous_); }
 
     platform::Answer message(const platform::MessageRequest&) override { return seen(platform::Answer::OK); }
     QString input(const platform::InputRequest&) override { return seen(QString()); }
@@ -206,6 +206,8 @@ private:
         pointers.push_back(platform::mousePointer());
         return answer;
     }
+
+    platform::DialogService* previous_;
 };
 
 } // namespace
