@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <sys/stat.h>
+#include <utility>
 
 namespace platform {
 
@@ -233,7 +234,7 @@ AnsweredUnderTheArrow underTheArrow;
 
 DialogService& dialogs() { return underTheArrow; }
 
-void setDialogService(DialogService* service) { current = service; }
+DialogService* setDialogService(DialogService* service) { return std::exchange(current, service); }
 
 Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, int defaultButton)
 {

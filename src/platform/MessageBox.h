@@ -67,7 +67,8 @@ public:
 
 // Shows every box through the installed service, under the arrow while the user answers.
 DialogService& dialogs();
-void setDialogService(DialogService* service); // nullptr restores the Qt boxes
+// Installs the service (null for the Qt boxes) and answers the one installed before.
+DialogService* setDialogService(DialogService* service);
 
 // Shortcuts for the common call.
 Answer msgBox(const QString& text, Buttons buttons = Buttons::OKOnly, Icon icon = Icon::None,

@@ -50,6 +50,26 @@ TEST(ScriptedDialogs, UnexpectedOrMissingBoxesFailTheTest)
         "buttons of \"Fertig.\"");
 }
 
+// A responder set up inside a test that already has one, as a helper of a fixture does, gives
+// the fixture's back when it ends: the boxes after it are the fixture's to answer.
+TEST(ScriptedDialogs, GivesBackTheResponderInstalledBeforeItWhenItEnds)
+{
+    ScriptedDialogs outer;
+    outer.expectMessage(QStringLiteral("Speichern?"), QStringLiteral("SONDRU"), Buttons::YesNo, Answer::Yes);
+    {
+        ScriptedDialogs inner;
+        inner.expectMessage(QStringLiteral("Weiter?"), QStringLiteral("SONDRU"), Buttons::OKCancel, Answer::OK);
+        EXPECT_EQ(msgBox(QStringLiteral("Weiter?"), Buttons::OKCancel, Icon::None, QStringLiteral("SONDRU")),
+                  Answer::OK);
+    }
+    // Looked at before a box comes: with none installed, a real box would wait on the user.
+    DialogService* const installed = setDialogService(nullptr);
+    setDialogService(installed);
+    ASSERT_EQ(installed, &outer);
+    EXPECT_EQ(msgBox(QStringLiteral("Speichern?"), Buttons::YesNo, Icon::None, QStringLiteral("SONDRU")), Answer::Yes);
+    EXPECT_TRUE(outer.allAnswered());
+}
+
 TEST(ScriptedDialogs, AnswersColourAndPrintDialogs)
 {
     const PrintRequest twoPages{.minPage = 1, .maxPage = 2, .fromPage = 2, .toPage = 2};

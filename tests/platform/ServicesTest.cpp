@@ -12,6 +12,7 @@
 #include "support/FolderTakingNoNewFile.h"
 #include "support/TempWorkspace.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,8 @@ TEST(Environment, TestsRecordDocumentsAndPausesInsteadOfOpeningOrWaiting)
     TempWorkspace workspace;
     const QObject receiver;
     environment().openDocument("/prog/SONDRU.doc", &receiver, [] { ADD_FAILURE() << "told unopened"; });
+    // The opener tells of a document nothing took from the event loop, while the receiver lives.
+    QCoreApplication::processEvents();
     pause(1500);
     pause(250);
     EXPECT_EQ(workspace.openedDocuments, QStringList{"/prog/SONDRU.doc"});
@@ -213,8 +216,8 @@ namespace {
 // Answers every box at once and notes the pointer it was shown under.
 class PointerWitness : public platform::DialogService {
 public:
-    PointerWitness() { platform::setDialogService(this); }
-    ~PointerWitness() override { platform::setDialogService(nullptr); }
+    PointerWitness() : previous_(platform::setDialogService(this)) { }
+    ~PointerWitness() override { platform::setDialogService(previous_); }
 
     platform::Answer message(const platform::MessageRequest&) override { return seen(platform::Answer::OK); }
     QString input(const platform::InputRequest&) override { return seen(QString()); }
@@ -230,6 +233,8 @@ private:
         pointers.push_back(platform::mousePointer());
         return answer;
     }
+
+    platform::DialogService* previous_;
 };
 
 } // namespace

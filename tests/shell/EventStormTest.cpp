@@ -10,6 +10,7 @@
 #include "platform/Conversions.h"
 #include "platform/DateText.h"
 #include "platform/Environment.h"
+#include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
 #include "support/CaseName.h"
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,7 +46,8 @@
 
 // Whatever a user does while a command works, all at once, changes nothing of what the command
 // does: it neither crashes, nor shows a box, nor takes away a window the command works on, nor
-// stores other readings or results than the command alone stores.
+// stores other readings or results than the command alone stores, nor loads others into the input
+// form.
 
 using platform::Answer;
 using platform::Buttons;
@@ -57,6 +60,7 @@ struct Outcome {
     QStringList windows;   // the windows shown, the active child window marked "*"
     QStringList written;   // the files the command writes, by what they hold
     QStringList documents; // the documents handed to the desktop's opener (panel 13), by what they hold
+    QStringList form;      // what the input form shows, when one is open: what a store would read
 };
 
 class CommandRun;
@@ -164,7 +168,8 @@ public:
         row.command(*this);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(dialogs.allAnswered());
-        Outcome outcome{records(), windows(), row.written ? row.written(*this) : QStringList(), documents()};
+        Outcome outcome{records(), windows(), row.written ? row.written(*this) : QStringList(), documents(),
+                        inputForm()};
         finish();
         return outcome;
     }
@@ -204,12 +209,19 @@ public:
         return files;
     }
 
-    // A stored test opened into the input form, to be stored again under its identifier.
-    void storedTestOpened()
+    // The stored test "C", chosen in the selection that File/Open shows.
+    void storedTestToOpen()
     {
         insertTestRecord(main().project().cnnX(), plateTest(3, QStringLiteral("C"), false));
         selections.then(confirming({QStringLiteral("C")}));
-        ASSERT_TRUE(chooseFrom("mnuDATEI", "mnuOEFFNEN"));
+    }
+    void open() { ASSERT_TRUE(chooseFrom("mnuDATEI", "mnuOEFFNEN")); }
+
+    // A stored test opened into the input form, to be stored again under its identifier.
+    void storedTestOpened()
+    {
+        storedTestToOpen();
+        open();
         ASSERT_NE(main().inputForm(), nullptr);
         dialogs.expectMessage(QStringLiteral("Soll der vorhandene Datensatz C überschrieben werden?"),
                               QStringLiteral("OK"), Buttons::YesNo, Answer::Yes);
@@ -231,6 +243,28 @@ public:
     }
     void save() { ASSERT_TRUE(chooseFrom("mnuDATEI", "mnuSPEICHERN")); }
     QStringList projectRecords() { return recordsOf(files.projectDatabase()); }
+
+    // The single-test page shown, the picture of the window to be saved under the name proposed.
+    void singlePageToPicture()
+    {
+        showSinglePage();
+        const QString proposal = QStringLiteral("A-1");
+        dialogs.expectInput(QStringLiteral("Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: ")
+                                + pictureFolder() + u'/' + proposal + QStringLiteral(".bmp"),
+                            QStringLiteral("KOPIE"), proposal);
+    }
+    void savePicture() { clickPanel(12); }
+    QStringList pictures()
+    {
+        QStringList saved;
+        for (const QString& name : QDir(pictureFolder()).entryList(QDir::Files, QDir::Name)) {
+            QFile picture(pictureFolder() + u'/' + name);
+            EXPECT_TRUE(picture.open(QIODevice::ReadOnly)) << name.toStdString();
+            saved << name + u' '
+                    + QString::fromLatin1(QCryptographicHash::hash(picture.readAll(), QCryptographicHash::Md5).toHex());
+        }
+        return saved;
+    }
 
     // A second project beside the current one; the copy dialog exports "A" into it and closes.
     void otherProject()
@@ -344,6 +378,7 @@ private:
             list.item(k)->setSelected(list.item(k)->text().section(u' ', 0, 0) == identifier);
     }
 
+    QString pictureFolder() const { return files.projectFolder() + QStringLiteral("/JPG"); }
     QString otherFolder() const { return files.projectsFolder() + QStringLiteral("/PR0002.01"); }
     QString otherDatabase() const { return otherFolder() + u'/' + product::databaseFile; }
 
@@ -370,6 +405,31 @@ private:
             shown << frame->widget()->objectName() + (frame->isHidden() ? QStringLiteral(" hidden") : QString())
                     + (area.activeSubWindow() == frame ? QStringLiteral(" *") : QString());
         shown << QStringLiteral("changed: %1, ended: %2").arg(main().project().changed()).arg(main().hasEnded());
+        return shown;
+    }
+
+    // Each of its boxes, options and grid rows by name, in the order the form made them. A
+    // combo box's own line, which has no name, shows its text.
+    QStringList inputForm()
+    {
+        QStringList shown;
+        const mdiEINGABE* form = main().inputForm();
+        if (!form)
+            return shown;
+        for (const QLineEdit* box : form->findChildren<QLineEdit*>())
+            if (!box->objectName().isEmpty())
+                shown << box->objectName() + QStringLiteral(": ") + box->text();
+        for (const QComboBox* box : form->findChildren<QComboBox*>())
+            shown << box->objectName() + QStringLiteral(": ") + box->currentText();
+        for (const QRadioButton* option : form->findChildren<QRadioButton*>())
+            shown << option->objectName() + QStringLiteral(": %1").arg(option->isChecked());
+        const platform::FlexGrid& grid = form->msgFLX(0);
+        for (int row = 0; row < grid.Rows(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < grid.Cols(); ++col)
+                cells << grid.TextMatrix(row, col);
+            shown << QStringLiteral("msgFLX_0 %1: ").arg(row) + cells.join(u'|');
+        }
         return shown;
     }
 
@@ -444,6 +504,7 @@ TEST_P(EventStormWhileACommandRuns, ChangesNothingOfWhatTheCommandDoes)
     EXPECT_EQ(underStorm.records, calm.records);
     EXPECT_EQ(asText(underStorm.written), asText(calm.written));
     EXPECT_EQ(underStorm.documents, calm.documents);
+    EXPECT_EQ(asText(underStorm.form), asText(calm.form));
 }
 
 // A row for the axis dialog of each diagram.
@@ -467,6 +528,9 @@ INSTANTIATE_TEST_SUITE_P(
                  &CommandRun::printed},
         StormRow{"print beside the page choice", Events::Run, &CommandRun::bothPagesToPrintBesideThePageChoice,
                  &CommandRun::print, &CommandRun::printed},
+        StormRow{"picture of the window", Events::Run, &CommandRun::singlePageToPicture, &CommandRun::savePicture,
+                 &CommandRun::pictures},
+        StormRow{"open", Events::Run, &CommandRun::storedTestToOpen, &CommandRun::open},
         StormRow{"store by the OK panel", Events::Run, &CommandRun::storedTestOpened, &CommandRun::storeByPanel},
         StormRow{"store by Ctrl S", Events::Run, &CommandRun::storedTestOpened, &CommandRun::storeByKey},
         StormRow{"save with the compaction offer", Events::DoNotRun, &CommandRun::largeWorkingCopy, &CommandRun::save,

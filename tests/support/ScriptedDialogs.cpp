@@ -35,11 +35,11 @@ const char* ScriptedDialogs::nameOf(Kind kind)
     return "";
 }
 
-ScriptedDialogs::ScriptedDialogs() { platform::setDialogService(this); }
+ScriptedDialogs::ScriptedDialogs() : previous_(platform::setDialogService(this)) { }
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    platform::setDialogService(nullptr);
+    platform::setDialogService(previous_);
     for (const Step& step : script_)
         ADD_FAILURE() << "expected " << nameOf(step.kind) << " never shown: \"" << step.text.toStdString()
                       << "\" titled \"" << step.title.toStdString() << '"';

@@ -11,7 +11,8 @@
 
 // Answers the program's message and input boxes and its colour and print dialogs from a script.
 // Every one must be expected in order; an unexpected one fails the test and is answered as if
-// cancelled, so no test waits on a modal window. Installed for its lifetime.
+// cancelled, so no test waits on a modal window. Installed for its lifetime; the responder
+// installed before it answers again when it ends.
 class ScriptedDialogs : public platform::DialogService {
 public:
     ScriptedDialogs();
@@ -62,4 +63,5 @@ private:
     std::vector<platform::MessageRequest> shown_;
     QStringList inputDefaults_;
     std::function<void(const platform::MessageRequest&)> whileMessageShown_;
+    platform::DialogService* previous_;
 };
