@@ -6,11 +6,11 @@
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
-#include "platform/FileSystem.h"
 #include "platform/ForwardRows.h"
 #include "platform/Project.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileSystem.h"
 
 using platform::Recordset;
 using platform::RuntimeError;

@@ -11,7 +11,6 @@
 #include "platform/Conversions.h"
 #include "platform/DrawingSurface.h"
 #include "platform/ErrorTrap.h"
-#include "platform/FileSystem.h"
 #include "platform/MainWindowServices.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
@@ -19,6 +18,7 @@
 #include "platform/Recordset.h"
 #include "platform/Transaction.h"
 #include "platform/Twips.h"
+#include "platform/files/FileSystem.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,10 +3,10 @@
 #include "frame/FrameTexts.h"
 #include "platform/Connection.h"
 #include "platform/Environment.h"
-#include "platform/FileSystem.h"
 #include "platform/ProductNames.h"
 #include "platform/Recordset.h"
 #include "platform/Settings.h"
+#include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
 
 #include <QFileInfo>

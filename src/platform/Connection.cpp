@@ -1,11 +1,11 @@
 #include "platform/Connection.h"
 
 #include "platform/ColumnCatalog.h"
-#include "platform/DatabaseInUse.h"
 #include "platform/ErrorTexts.h"
 #include "platform/ExistingObject.h"
 #include "platform/RuntimeError.h"
 #include "platform/SqlStatement.h"
+#include "platform/files/DatabaseInUse.h"
 
 #include <QFileInfo>
 #include <QStringList>

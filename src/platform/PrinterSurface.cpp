@@ -1,7 +1,7 @@
 #include "platform/PrinterSurface.h"
 
-#include "platform/ReplacementFile.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/ReplacementFile.h"
 
 #include <QPdfWriter>
 #include <QPrinter>

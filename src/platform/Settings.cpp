@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 
-#include "platform/FileErrors.h"
-#include "platform/FilePaths.h"
-#include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FilePaths.h"
+#include "platform/files/FileSystem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "shell/DatabaseCompaction.h"
 
 #include "platform/Connection.h"
-#include "platform/DatabaseInUse.h"
-#include "platform/FileSystem.h"
 #include "platform/Value.h"
+#include "platform/files/DatabaseInUse.h"
+#include "platform/files/FileSystem.h"
 
 #include <sqlite3.h>
 

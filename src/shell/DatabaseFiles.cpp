@@ -1,13 +1,13 @@
 #include "shell/DatabaseFiles.h"
 
 #include "platform/Connection.h"
-#include "platform/DatabaseInUse.h"
 #include "platform/ErrorTexts.h"
-#include "platform/FileErrors.h"
-#include "platform/FilePaths.h"
-#include "platform/FileSystem.h"
 #include "platform/RuntimeError.h"
 #include "platform/SoundDatabase.h"
+#include "platform/files/DatabaseInUse.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FilePaths.h"
+#include "platform/files/FileSystem.h"
 
 #include <QDateTime>
 #include <QDir>

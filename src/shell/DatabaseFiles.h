@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DatabaseFileWrite.h"
+#include "platform/files/DatabaseFileWrite.h"
 
 #include <QMap>
 #include <QString>
@@ -10,8 +10,8 @@ class QDateTime;
 
 // Whole database files as the program moves them: a copy is always of a sound database, read in
 // one consistent state, and written over its target through the database engine
-// (platform/DatabaseFileWrite.h), so a kill at any moment leaves the old or the new database. A
-// file in use (platform/DatabaseInUse.h) is never written over, set aside or deleted: error 70,
+// (platform/files/DatabaseFileWrite.h), so a kill at any moment leaves the old or the new database. A
+// file in use (platform/files/DatabaseInUse.h) is never written over, set aside or deleted: error 70,
 // within about a second. Failures are run-time errors; a refused write changes nothing.
 namespace shell {
 

@@ -1,9 +1,9 @@
 #include "shell/PageDocument.h"
 
-#include "platform/FileErrors.h"
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
 #include "platform/ScreenSurface.h"
+#include "platform/files/FileErrors.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,10 +1,10 @@
 #include "shell/ProjectWorkspace.h"
 
 #include "platform/Environment.h"
-#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
 #include "platform/Settings.h"
+#include "platform/files/FileSystem.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Connection.h"
-#include "platform/FolderHold.h"
 #include "platform/Project.h"
+#include "platform/files/FolderHold.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,11 +3,11 @@
 
 #include "platform/ErrorTrap.h"
 #include "platform/ExistingObject.h"
-#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
 #include "platform/Recordset.h"
 #include "platform/Value.h"
+#include "platform/files/FileSystem.h"
 #include "shell/DatabaseFiles.h"
 
 using namespace platform;

@@ -4,7 +4,6 @@
 
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
-#include "platform/FileSystem.h"
 #include "platform/ProductNames.h"
 #include "platform/ProgramLanguage.h"
 #include "platform/Recordset.h"
@@ -12,6 +11,7 @@
 #include "platform/SoundDatabase.h"
 #include "platform/UserLocale.h"
 #include "platform/Value.h"
+#include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
 
 #include <QDir>

@@ -2,13 +2,13 @@
 // the user wants it and it is sound, otherwise made from the project database.
 #include "shell/ProjectWorkspace.h"
 
-#include "platform/DatabaseInUse.h"
 #include "platform/ErrorTrap.h"
-#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
-#include "platform/TemporaryCopies.h"
+#include "platform/files/DatabaseInUse.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/TemporaryCopies.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/DatabaseFiles.h"
 

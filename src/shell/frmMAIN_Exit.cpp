@@ -4,8 +4,8 @@
 #include "pages/frmKONTEXT.h"
 #include "platform/Environment.h"
 #include "platform/ErrorTrap.h"
-#include "platform/FileSystem.h"
 #include "platform/ProductNames.h"
+#include "platform/files/FileSystem.h"
 #include "shell/MainMenu.h"
 
 #include <QCloseEvent>

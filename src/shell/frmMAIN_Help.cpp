@@ -4,9 +4,9 @@
 
 #include "platform/BusyCursor.h"
 #include "platform/ErrorTrap.h"
-#include "platform/FileSystem.h"
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileSystem.h"
 #include "shell/HelpFile.h"
 #include "shell/MainMenu.h"
 

@@ -1,12 +1,12 @@
 // A database written over another goes through the engine into the file itself: the file keeps
 // its links, hard links and permissions, a missing one appears whole, a damaged one is refused
 // unless its old bytes are kept elsewhere, and a file in use is refused within the short wait.
-#include "platform/DatabaseFileWrite.h"
+#include "platform/files/DatabaseFileWrite.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
-#include "platform/DatabaseInUse.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/DatabaseInUse.h"
 #include "schema/DatabaseSchema.h"
 #include "support/ErrorNumber.h"
 #include "support/FileContents.h"

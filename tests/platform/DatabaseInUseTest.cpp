@@ -1,7 +1,7 @@
 // A database file is in use while another program reads or writes it through the database
 // engine, or while this program has it open; a look at a file this program holds never drops the
 // engine's locks of this program.
-#include "platform/DatabaseInUse.h"
+#include "platform/files/DatabaseInUse.h"
 #include "ProjectDatabase.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Transaction.h"

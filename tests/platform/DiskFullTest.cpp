@@ -3,10 +3,10 @@
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorTexts.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
 #include "support/ErrorNumber.h"
 

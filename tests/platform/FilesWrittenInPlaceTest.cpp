@@ -3,11 +3,11 @@
 // replaces, and never by waiting on something that is no file. The disk fills up for real: a
 // limit on file sizes fails the writes themselves.
 #include "platform/ErrorTexts.h"
-#include "platform/FileSystem.h"
 #include "platform/PrinterSurface.h"
-#include "platform/ReplacementFile.h"
 #include "platform/RuntimeError.h"
-#include "platform/TemporaryCopies.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/ReplacementFile.h"
+#include "platform/files/TemporaryCopies.h"
 #include "support/CopyWriters.h"
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"

@@ -1,12 +1,12 @@
 // A running program holds the folder of its working copy: another program can neither start on
 // it nor delete or replace the copy. Where the folder's file system keeps no locks the hold still
 // works between the programs of one machine, and never stops a program from starting.
-#include "platform/FolderHold.h"
+#include "platform/files/FolderHold.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
-#include "platform/FileSystem.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
 #include "support/ErrorNumber.h"
 #include "support/RefusedLocks.h"

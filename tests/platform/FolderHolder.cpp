@@ -1,7 +1,7 @@
 // Started by the tests as another running program: holds a folder as the program holds its
 // working copy's folder, answers "held" or "refused", and keeps the hold until its input ends.
 // A second argument names a folder whose file system keeps no locks.
-#include "platform/FolderHold.h"
+#include "platform/files/FolderHold.h"
 #include "support/RefusedLocks.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 // Copies go through a temporary file beside the target. It is written where the file system
 // keeps no locks too, and what a killed copy leaves is removed only when its writer is gone:
 // never a copy that another machine may still be writing.
-#include "platform/TemporaryCopies.h"
-#include "platform/FileSystem.h"
+#include "platform/files/TemporaryCopies.h"
+#include "platform/files/FileSystem.h"
 #include "support/CopyWriters.h"
 #include "support/ErrorNumber.h"
 #include "support/FileContents.h"

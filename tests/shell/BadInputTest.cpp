@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
 #include "platform/Connection.h"
-#include "platform/FileSystem.h"
 #include "platform/Recordset.h"
+#include "platform/files/FileSystem.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "support/LocaleScope.h"

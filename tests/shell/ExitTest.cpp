@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
 #include "pages/frmKONTEXT.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "shell/MainMenu.h"
 #include "support/LocaleScope.h"
 

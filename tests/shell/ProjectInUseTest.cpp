@@ -7,7 +7,7 @@
 
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/DatabaseFiles.h"
 #include "support/ForeignTransaction.h"

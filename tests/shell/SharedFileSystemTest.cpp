@@ -4,8 +4,8 @@
 #include "ShellFixture.h"
 
 #include "frame/DemoRecords.h"
-#include "platform/FileSystem.h"
-#include "platform/TemporaryCopies.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/TemporaryCopies.h"
 #include "support/CopyWriters.h"
 #include "support/RefusedLocks.h"
 

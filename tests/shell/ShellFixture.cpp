@@ -2,11 +2,11 @@
 
 #include "platform/Conversions.h"
 #include "platform/ErrorTrap.h"
-#include "platform/FileSystem.h"
 #include "platform/MainWindowServices.h"
 #include "platform/Project.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileSystem.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/MainMenu.h"
 #include "shell/ProjectsFolderText.h"

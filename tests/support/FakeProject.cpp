@@ -1,6 +1,6 @@
 #include "support/FakeProject.h"
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileLocks.h"
+#include "platform/files/FileLocks.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "platform/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
-#include "platform/FileErrors.h"
+#include "platform/files/FileErrors.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "platform/TemporaryCopies.h"
+#include "platform/files/TemporaryCopies.h"
 
-#include "platform/FileLocks.h"
+#include "platform/files/FileLocks.h"
 
 #include <QCryptographicHash>
 #include <QDir>

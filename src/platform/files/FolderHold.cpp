@@ -1,10 +1,10 @@
-#include "platform/FolderHold.h"
+#include "platform/files/FolderHold.h"
 
-#include "platform/FileErrors.h"
-#include "platform/FileLocks.h"
-#include "platform/FileSystem.h"
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileLocks.h"
+#include "platform/files/FileSystem.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "platform/DatabaseFileWrite.h"
+#include "platform/files/DatabaseFileWrite.h"
 
 #include "platform/Connection.h"
-#include "platform/DatabaseInUse.h"
 #include "platform/ErrorTexts.h"
-#include "platform/FileErrors.h"
-#include "platform/FilePaths.h"
 #include "platform/RuntimeError.h"
-#include "platform/TemporaryCopies.h"
+#include "platform/files/DatabaseInUse.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FilePaths.h"
+#include "platform/files/TemporaryCopies.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,10 +1,10 @@
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include "platform/ErrorTexts.h"
-#include "platform/FileErrors.h"
-#include "platform/FolderHold.h"
-#include "platform/ReplacementFile.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FolderHold.h"
+#include "platform/files/ReplacementFile.h"
 
 #include <QDir>
 #include <QFile>

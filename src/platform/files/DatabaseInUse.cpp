@@ -1,7 +1,7 @@
-#include "platform/DatabaseInUse.h"
+#include "platform/files/DatabaseInUse.h"
 
 #include "platform/ErrorTexts.h"
-#include "platform/FileLocks.h"
+#include "platform/files/FileLocks.h"
 
 #include <QFile>
 #include <cerrno>
