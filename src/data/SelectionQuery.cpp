@@ -71,20 +71,32 @@ void appendSortOrder(QString& sql, const Criteria& criteria)
         }
 }
 
-} // namespace
-
-BoundQuery selectionSql(const KeyContext& key, const QString& SPV, const Criteria& criteria)
+// The selection's text with the columns `appendColumns` lists.
+template <typename Columns>
+BoundQuery selectionOf(const KeyContext& key, const Criteria& criteria, Columns&& appendColumns)
 {
     BoundQuery query;
     QString& sql = query.sql;
     sql.reserve(256);
     sql += QLatin1StringView("SELECT ");
-    appendColumnList(sql, key, SPV, criteria);
+    appendColumns(sql);
     sql += QLatin1StringView(" FROM ");
     sql += platform::sqlName(key.ETABELLE);
     appendConditions(query, key, criteria);
     appendSortOrder(sql, criteria);
     return query;
+}
+
+} // namespace
+
+BoundQuery selectionSql(const KeyContext& key, const QString& SPV, const Criteria& criteria)
+{
+    return selectionOf(key, criteria, [&](QString& sql) { appendColumnList(sql, key, SPV, criteria); });
+}
+
+BoundQuery wholeRowSql(const KeyContext& key, const Criteria& criteria)
+{
+    return selectionOf(key, criteria, [](QString& sql) { sql += u'*'; });
 }
 
 SelectionTexts::Shape SelectionTexts::shapeOf(const KeyContext& key, const QString& SPV, const Criteria& criteria)

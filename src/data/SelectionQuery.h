@@ -16,6 +16,9 @@ namespace data {
 // criterion columns in pair order. Names pass sqlName (pairs used out of order give a text the
 // engine refuses); the id and the values are parameters.
 BoundQuery selectionSql(const KeyContext& key, const QString& SPV, const Criteria& criteria);
+// The same rows with every column of the table: one statement for a caller that reads many
+// columns of a row.
+BoundQuery wholeRowSql(const KeyContext& key, const Criteria& criteria);
 
 // The selections of one data object. An object asks for the same few selections value after
 // value (an evaluation writes hundreds of values through a handful of them): each text is built

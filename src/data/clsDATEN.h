@@ -3,6 +3,7 @@
 #include "data/CriterionValue.h"
 #include "data/FurtherRows.h"
 #include "data/KeyContext.h"
+#include "data/RowValues.h"
 #include "data/SelectionQuery.h"
 #include "platform/Value.h"
 
@@ -102,6 +103,14 @@ public:
                                                             const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
                                                             const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
                                                             const CriterionValue& SPI4W = {});
+
+    // The first selected row with every column of the table, each value as the single readers
+    // take it (Empty for no row or Null): one statement for a caller that reads many columns of
+    // a row. Failures reach the caller as platform::RuntimeError, without a box.
+    data::RowValues wholeRow(const QString& SPI1 = {}, const CriterionValue& SPI1W = {}, const QString& SPI2 = {},
+                             const CriterionValue& SPI2W = {}, const QString& SPI3 = {},
+                             const CriterionValue& SPI3W = {}, const QString& SPI4 = {},
+                             const CriterionValue& SPI4W = {});
 
     // Variables to table: one value, upsert into the selection ----------------------------------
     bool DVTA(const QString& SPV, const platform::Value::DateTime& DTM, const QString& SPI1 = {},

@@ -3,11 +3,23 @@
 #include "data/DataMessages.h"
 #include "data/PositionalUpsert.h"
 #include "data/RowCounter.h"
+#include "data/SelectionQuery.h"
 #include "data/WriteBatch.h"
 #include "platform/Recordset.h"
 #include "platform/RuntimeError.h"
 
 using platform::Value;
+
+namespace {
+
+// A read leaves its element as it was where the row holds Null.
+void takeRead(Value& element, const Value& stored)
+{
+    if (!stored.isNull())
+        element = stored;
+}
+
+} // namespace
 
 bool clsDATEN::SCHREIBEN(const QString& SPV, const std::vector<Value>& WERTE, const data::Criteria& criteria)
 {
@@ -37,9 +49,7 @@ bool clsDATEN::LESEN(const QString& SPV, std::vector<Value>& WERTE, const data::
         for (std::size_t i = 0; i < WERTE.size() && !selection->eof(); ++i) {
             if (i > data::lastCountedElement)
                 throw platform::RuntimeError(platform::err::Overflow);
-            const Value v = selection->Fields(0).value();
-            if (!v.isNull())
-                WERTE[i] = v;
+            takeRead(WERTE[i], selection->Fields(0).value());
             selection->MoveNext();
         }
         return true;
@@ -66,4 +76,21 @@ bool clsDATEN::readSingle(const QString& SPV, const data::Criteria& criteria,
     }
     apply(werte[0]);
     return true;
+}
+
+data::RowValues clsDATEN::wholeRow(const QString& SPI1, const CriterionValue& SPI1W, const QString& SPI2,
+                                   const CriterionValue& SPI2W, const QString& SPI3, const CriterionValue& SPI3W,
+                                   const QString& SPI4, const CriterionValue& SPI4W)
+{
+    const data::BoundQuery query =
+        data::wholeRowSql(key_, criteria(SPI1, SPI1W, SPI2, SPI2W, SPI3, SPI3W, SPI4, SPI4W));
+    platform::Recordset selection(query.sql, requireConnection(), query.parameters);
+    data::RowValues row;
+    for (int c = 0; c < selection.FieldCount(); ++c) {
+        Value value;
+        if (!selection.eof())
+            takeRead(value, selection.Fields(c).value());
+        row.add(selection.Fields(c).Name(), std::move(value));
+    }
+    return row;
 }

@@ -1,9 +1,8 @@
 #include "drawing/FigureSettings.h"
 
-#include "platform/Connection.h"
 #include "platform/Conversions.h"
-#include "platform/Project.h"
-#include "platform/Recordset.h"
+
+#include <exception>
 
 namespace drawing {
 
@@ -26,26 +25,12 @@ const platform::Value* FigureSettings::readWhole(const QString& column)
     if (!rowRead_) {
         rowRead_ = true;
         try {
-            const QString figure = platform::sqlName(kFigureColumn);
-            platform::Recordset row(
-                QStringLiteral("SELECT * FROM %1 WHERE %2=? AND %3=? ORDER BY %3")
-                    .arg(platform::sqlName(data_.ETABELLE()), platform::sqlName(data_.ESPID()), figure),
-                platform::project().cnnX(),
-                {platform::Value::fromInt32(data_.ESPIDW()), platform::Value::fromInt16(figureNumber_)});
-            QHash<QString, platform::Value> values;
-            for (int c = 0; c < row.FieldCount(); ++c) {
-                const platform::Value v = row.eof() ? platform::Value() : row.Fields(c).value();
-                values.insert(row.Fields(c).Name().toUpper(), v.isNull() ? platform::Value() : v);
-            }
-            row_ = std::move(values);
+            row_ = data_.wholeRow(kFigureColumn, figureNumber_);
         } catch (const std::exception&) {
             // Read column by column, each read reports what it meets.
         }
     }
-    if (!row_)
-        return nullptr;
-    const auto found = row_->constFind(column.toUpper());
-    return found == row_->constEnd() ? nullptr : &*found;
+    return row_ ? row_->find(column) : nullptr;
 }
 
 bool FigureSettings::readInteger(const QString& column, int16_t& value)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/RowValues.h"
 #include "data/clsDATEN.h"
 #include "platform/Value.h"
 
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -31,9 +31,8 @@ private:
     clsDATEN data_;
     int16_t figureNumber_;
     // The scale driver reads a dozen columns of the row one after another: each a statement of
-    // its own, they cost more than the figure's drawing. Read once, by the data layer's rules
-    // (the first row in the figure column's order, null as no value), until the next write.
-    std::optional<QHash<QString, platform::Value>> row_;
+    // its own, they cost more than the figure's drawing. Read once, until the next write.
+    std::optional<data::RowValues> row_;
     bool rowRead_ = false;
 };
 

@@ -80,15 +80,14 @@ std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingM
     return difference(reference.date, reference.time, reading.date, reading.time) / MinutesDivisor;
 }
 
-int referenceRow(int row, int16_t rule, const std::function<const QString&(int row)>& keyText)
+int referenceRow(int row, int16_t rule, const std::function<bool(int row, int other)>& sameText)
 {
     if (rule == 0)
         return 1;
     if (rule < 0)
         return row - 1;
-    const QString& key = keyText(row);
     int above = row;
-    while (above > 0 && keyText(above) == key)
+    while (above > 0 && sameText(above, row))
         --above;
     return above == 0 ? 1 : above;
 }

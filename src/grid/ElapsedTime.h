@@ -46,8 +46,8 @@ private:
 std::optional<float> elapsedValue(const ReadingMoment& reference, const ReadingMoment& reading, bool hasTimeColumn);
 
 // The row a reading is measured from. Rule -1: the row above; 0: row 1; n > 0: the nearest row
-// above whose text in column n differs (`keyText` gives that text per row), row 1 when that
-// search reaches the header row.
-int referenceRow(int row, int16_t rule, const std::function<const QString&(int row)>& keyText);
+// above whose text in column n differs (`sameText` tells whether two rows hold the same text
+// there), row 1 when that search reaches the header row.
+int referenceRow(int row, int16_t rule, const std::function<bool(int row, int other)>& sameText);
 
 } // namespace grid

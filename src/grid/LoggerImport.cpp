@@ -144,11 +144,7 @@ void LoggerImport::forChannelCells(const Applies& applies, const Change& change)
         const int col = columns_[k];
         if (!applies(channel, col))
             continue;
-        for (int row = startRow_; row < grid_.Rows(); ++row) {
-            QString changed = change(channel, grid_.TextMatrix(row, col));
-            if (changed != grid_.TextMatrix(row, col))
-                grid_.setTextMatrix(row, col, std::move(changed));
-        }
+        grid_.changeColumn(col, startRow_, [&](const QString& cell) { return change(channel, cell); });
     }
 }
 
@@ -165,15 +161,13 @@ void LoggerImport::rearrange(int col, const std::optional<std::array<qsizetype, 
     // the rows that repeat it share the joined text.
     std::optional<QString> lastCell;
     QString joined;
-    for (int row = startRow_; row < grid_.Rows(); ++row) {
-        const QString& cell = grid_.TextMatrix(row, col);
+    grid_.changeColumn(col, startRow_, [&](const QString& cell) {
         if (lastCell != cell) {
             joined = logger::joinedParts(cell, *parts, separator);
             lastCell = cell;
         }
-        if (joined != cell)
-            grid_.setTextMatrix(row, col, joined);
-    }
+        return joined;
+    });
 }
 
 void LoggerImport::cleanUp()

@@ -320,7 +320,7 @@ void clsFLX::NUMMERIEREN()
             char digits[8];
             const QLatin1String number(digits, std::to_chars(std::begin(digits), std::end(digits), values[level]).ptr);
             const int col = model_.kindColumns[level];
-            if (g.TextMatrix(r, col) != number)
+            if (!g.readTextMatrix(r, col, [&](const QString& text) { return text == number; }))
                 g.setTextMatrix(r, col, QString(number));
         }
         index.countOn();
@@ -379,11 +379,9 @@ void clsFLX::formatColumn(int col)
     if (!pattern || pattern->isEmpty())
         return;
     FlexGrid& g = grid();
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        const QString& text = g.TextMatrix(r, col);
-        if (!text.isEmpty())
-            g.setTextMatrix(r, col, platform::format(platform::Value::fromText(text), *pattern));
-    }
+    g.changeColumn(col, g.FixedRows(), [&](const QString& text) {
+        return text.isEmpty() ? text : platform::format(platform::Value::fromText(text), *pattern);
+    });
 }
 
 void clsFLX::AKTUALISIEREN()
@@ -425,19 +423,29 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
     std::vector<std::optional<grid::ReadingMoment>> moments(g.Rows());
     grid::MomentReader reader(hasDate, hasTime);
     const QString noText;
+    // Lends the row's text of the column to `read`, the empty text where the grid has no such
+    // column.
+    const auto withText = [&](int row, int col, const auto& read) {
+        return col == ColumnModel::NoColumn ? read(noText) : g.readTextMatrix(row, col, read);
+    };
     const auto momentAt = [&](int row) -> const grid::ReadingMoment& {
         std::optional<grid::ReadingMoment>& moment = moments[row];
         if (!moment)
-            moment = reader.read(hasDate ? g.TextMatrix(row, dateCol) : noText,
-                                 hasTime ? g.TextMatrix(row, timeCol) : noText);
+            moment = withText(row, dateCol, [&](const QString& date) {
+                return withText(row, timeCol, [&](const QString& time) { return reader.read(date, time); });
+            });
         return *moment;
     };
     const int16_t rule = model_.referenceRowRule;
+    const auto sameText = [&](int row, int other) {
+        return g.readTextMatrix(row, rule, [&](const QString& text) {
+            return g.readTextMatrix(other, rule, [&](const QString& otherText) { return text == otherText; });
+        });
+    };
     ElapsedTexts texts;
     for (int r = g.FixedRows() + 1; r < g.Rows(); ++r) {
         const bool goOn = trap.run([&] {
-            const int reference =
-                grid::referenceRow(r, rule, [&](int row) -> const QString& { return g.TextMatrix(row, rule); });
+            const int reference = grid::referenceRow(r, rule, sameText);
             const std::optional<float> elapsed = grid::elapsedValue(momentAt(reference), momentAt(r), hasTime);
             if (elapsed)
                 g.setTextMatrix(r, elapsedCol, texts.of(*elapsed, element(model_.formats, elapsedCol)));

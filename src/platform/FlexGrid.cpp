@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -190,7 +191,7 @@ void FlexGrid::checkCol(int col) const
         throw RuntimeError(err::SubscriptOutOfRange);
 }
 
-const QString& FlexGrid::TextMatrix(int row, int col) const
+QString FlexGrid::TextMatrix(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
@@ -203,6 +204,20 @@ void FlexGrid::setTextMatrix(int row, int col, QString text)
     checkCol(col);
     cell(row, col) = std::move(text);
     requestRepaint();
+}
+
+void FlexGrid::changeColumn(int col, int firstRow, const std::function<QString(const QString& text)>& change)
+{
+    for (int row = firstRow; row < rows_; ++row) {
+        checkRow(row);
+        checkCol(col);
+        QString& text = cell(row, col);
+        QString changed = change(std::as_const(text));
+        if (changed != text) {
+            text = std::move(changed);
+            requestRepaint();
+        }
+    }
 }
 
 QString FlexGrid::Text() const { return cell(row_, col_); }

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -61,10 +63,24 @@ public:
 
     QString Text() const;
     void setText(const QString& text);
-    // The cell's own text, valid until the grid changes: loops over thousands of cells read it
-    // without a copy.
-    const QString& TextMatrix(int row, int col) const;
+    QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, QString text);
+    // The loops of an import or a refresh read tens of thousands of cells, and a copy of each
+    // text costs them a good part of their time. These two lend a cell's own text instead, for
+    // the one call alone; the call must not change the grid.
+    //
+    // What `read` returns, given the text of the cell; returned by value, so no reference into
+    // the cell leaves the call.
+    template <typename Read>
+    auto readTextMatrix(int row, int col, Read&& read) const
+    {
+        checkRow(row);
+        checkCol(col);
+        return std::forward<Read>(read)(cell(row, col));
+    }
+    // Hands each text of column `col` from row `firstRow` down to `change` and stores what it
+    // returns where that differs.
+    void changeColumn(int col, int firstRow, const std::function<QString(const QString& text)>& change);
     // The selected block: cells separated by tabs, rows by carriage returns. Setting it spreads
     // a text of that shape over the block from its top-left cell; whatever lies outside the
     // block is dropped.

@@ -136,6 +136,17 @@ TEST(SelectionQuery, KeptTextsGiveWhatABuiltTextGives)
             expectQuery(texts.selection(c.key, c.SPV, c.criteria), c);
 }
 
+// The whole row is read from the rows a column's selection reads, in its order: only the column
+// list differs.
+TEST(SelectionQuery, AWholeRowSelectsEveryColumnOfTheSameRows)
+{
+    for (SelectionCase c : selectionCases()) {
+        const qsizetype from = c.sql.indexOf(" FROM ");
+        c.sql = "SELECT *" + c.sql.mid(from);
+        expectQuery(data::wholeRowSql(c.key, c.criteria), c);
+    }
+}
+
 TEST(IndexQuery, TakesTheLastNamedColumnAsIndexAndTheOthersAsCriteria)
 {
     const SelectionCase cases[] = {

@@ -96,7 +96,7 @@ TEST(ReferenceRow, FollowsTheRule)
 {
     // Header row 0, then loads 0.1, 0.1, 0.2, 0.2, 0.2 in rows 1 to 5.
     const QStringList loads{"q", "0,1", "0,1", "0,2", "0,2", "0,2"};
-    const auto keyText = [&](int row) -> const QString& { return loads[row]; };
+    const auto sameText = [&](int row, int other) { return loads[row] == loads[other]; };
     struct Case {
         int row;
         int16_t rule;
@@ -106,11 +106,11 @@ TEST(ReferenceRow, FollowsTheRule)
         {5, -1, 4}, {2, -1, 1}, {5, 0, 1}, {3, 0, 1}, {2, 3, 1}, {3, 3, 2}, {4, 3, 2}, {5, 3, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(grid::referenceRow(c.row, c.rule, keyText), c.expected) << "row " << c.row << " rule " << c.rule;
+        EXPECT_EQ(grid::referenceRow(c.row, c.rule, sameText), c.expected) << "row " << c.row << " rule " << c.rule;
 }
 
 TEST(ReferenceRow, AHeaderEqualToTheKeyStillGivesRowOne)
 {
     const QStringList texts{"a", "a", "a"};
-    EXPECT_EQ(grid::referenceRow(2, 1, [&](int row) -> const QString& { return texts[row]; }), 1);
+    EXPECT_EQ(grid::referenceRow(2, 1, [&](int row, int other) { return texts[row] == texts[other]; }), 1);
 }

@@ -110,11 +110,53 @@ TEST_F(FlexGridTest, RefusesInvalidSettingsAndCellsOutsideTheGrid)
         {"remove beyond", [&] { grid.RemoveItem(5); }, platform::err::InvalidPropertyValue},
         {"cell row", [&] { grid.TextMatrix(5, 0); }, platform::err::SubscriptOutOfRange},
         {"cell column", [&] { grid.setTextMatrix(0, -1, "x"); }, platform::err::SubscriptOutOfRange},
+        {"lent cell row", [&] { grid.readTextMatrix(5, 0, [](const QString&) { return 0; }); },
+         platform::err::SubscriptOutOfRange},
+        {"lent cell column", [&] { grid.readTextMatrix(0, 4, [](const QString&) { return 0; }); },
+         platform::err::SubscriptOutOfRange},
+        {"changed column", [&] { grid.changeColumn(4, 1, [](const QString& text) { return text + "x"; }); },
+         platform::err::SubscriptOutOfRange},
+        {"changed rows", [&] { grid.changeColumn(1, -1, [](const QString& text) { return text + "x"; }); },
+         platform::err::SubscriptOutOfRange},
         {"width column", [&] { grid.ColWidth(4); }, platform::err::SubscriptOutOfRange},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorNumberOf(c.action), c.error) << c.what;
     EXPECT_EQ(grid.TextMatrix(4, 3), "4,3");
+}
+
+// A text read is the reader's own: what the grid does next cannot change it under the reader.
+TEST_F(FlexGridTest, ATextReadStaysAsItWasWhenItsCellChanges)
+{
+    const QString& read = grid.TextMatrix(2, 1);
+    grid.setTextMatrix(2, 1, "new");
+    EXPECT_EQ(read, "2,1");
+}
+
+TEST_F(FlexGridTest, ALentTextIsTheCellsText)
+{
+    EXPECT_EQ(grid.readTextMatrix(3, 2, [](const QString& text) { return text; }), "3,2");
+    EXPECT_EQ(grid.readTextMatrix(0, 1, [](const QString& text) { return text.size(); }), 3);
+}
+
+// Rows 2 and 4 of column 2 are changed, row 3 is handed back as it was; the rows above the first
+// and the other columns are never handed over.
+TEST_F(FlexGridTest, ChangingAColumnStoresOnlyTheTextsThatDiffer)
+{
+    const QString unchanged = grid.TextMatrix(3, 2);
+    QStringList lent;
+    grid.changeColumn(2, 2, [&](const QString& text) {
+        lent << text;
+        return text == "3,2" ? QString(text.data(), text.size()) : text + "!";
+    });
+    EXPECT_EQ(lent, QStringList({"2,2", "3,2", "4,2"}));
+    QStringList column;
+    for (int r = 0; r < grid.Rows(); ++r)
+        column << grid.TextMatrix(r, 2);
+    EXPECT_EQ(column, QStringList({"0,2", "1,2", "2,2!", "3,2", "4,2!"}));
+    EXPECT_TRUE(grid.TextMatrix(3, 2).isSharedWith(unchanged)) << "an equal text is not stored again";
+    EXPECT_EQ(grid.TextMatrix(2, 1), "2,1");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "2,3");
 }
 
 TEST_F(FlexGridTest, AddItemInsertsARowFilledFromTabSeparatedFields)
