@@ -9,6 +9,7 @@
 #include "schema/DatabaseSchema.h"
 #include "support/FileContents.h"
 #include "support/ForeignTransaction.h"
+#include "support/OpenGate.h"
 #include "support/QStringPrinting.h"
 #include "support/TeamUsers.h"
 #include "support/TestRecords.h"
@@ -116,6 +117,7 @@ public:
         return Clock::now();
     }
     void kill() { process_.kill(); }
+    pid_t processId() const { return static_cast<pid_t>(process_.processId()); }
     // "written" or the error; nothing when the program was killed.
     QString end()
     {
@@ -259,4 +261,28 @@ TEST_F(DatabaseWriteKilled, ColleaguesFileIsTheOldOrTheNewDatabaseWholeWhereverT
         expectWholeAndTheColleaguesStill(k % 2 == 1);
     }
     EXPECT_GT(journalsLeft, 0) << "no kill met the write while its journal was there";
+}
+
+// The engine makes its journal first and gives it the file's permissions after: a write killed in
+// between leaves the journal, which the colleague must still be able to write over.
+TEST_F(DatabaseWriteKilled, ColleagueStillWritesTheFileWhenTheWriteIsKilledAsItMakesItsJournal)
+{
+    const QString folder = dir.filePath(QStringLiteral("projects/P"));
+    if (const OpenGate probe(folder); !probe.kept())
+        GTEST_SKIP() << probe.refusal();
+    for (const bool colleagueFirst : {true, false}) {
+        SCOPED_TRACE(colleagueFirst ? "the colleague comes first" : "the colleague comes after a look");
+        writeFile(project, oldBytes);
+        TeamMembersSave save(workingCopy, project);
+        ASSERT_TRUE(save.ready());
+        {
+            OpenGate gate(folder);
+            save.go();
+            ASSERT_TRUE(gate.killAtOpen(save.processId(), QFileInfo(journal).fileName(), std::chrono::minutes(1)));
+        }
+        save.end();
+        EXPECT_TRUE(QFile::exists(journal));
+        expectWholeAndTheColleaguesStill(colleagueFirst);
+        EXPECT_EQ(contentsIn(project), oldContents);
+    }
 }
