@@ -4,7 +4,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/MessageBox.h"
 #include "support/FileSizeLimit.h"
-#include "support/FullFolder.h"
+#include "support/FullDisk.h"
 #include "support/LocaleScope.h"
 #include "support/PdfPrinter.h"
 #include "support/ProgramOutput.h"
@@ -265,10 +265,13 @@ TEST_F(SinglePagePrint, APrinterThatCannotMakeTheSheetIsReportedOnce)
     }
 }
 
-// A page printed into a folder with no room left for a new file: one box says so, whatever the
-// answer, and no part of a file remains; OK goes on with the page redrawn on the screen.
+// A page printed onto a full disk, with no room left for a new file: one box says so, whatever
+// the answer, and no part of a file remains; OK goes on with the page redrawn on the screen.
 TEST_F(SinglePagePrint, APageThatCannotStartItsSheetShowsOneBox)
 {
+    const FullDisk full(folder.path());
+    if (!full.mounted())
+        GTEST_SKIP() << full.refusal();
     loadPage();
     for (const platform::Answer answer : {platform::Answer::OK, platform::Answer::Cancel}) {
         SCOPED_TRACE(answer == platform::Answer::OK ? "OK" : "Cancel");
@@ -277,10 +280,7 @@ TEST_F(SinglePagePrint, APageThatCannotStartItsSheetShowsOneBox)
         dialogs.expectMessage(QStringLiteral("VB-Fehler: 482\nDruckerfehler: Datenträger voll: ") + file,
                               QStringLiteral("Drucken von Seite 1"), platform::Buttons::OKCancel, answer);
         const std::size_t shownBefore = dialogs.shown().size();
-        {
-            const FullFolder full(folder.path());
-            printToFile(QStringLiteral("page.pdf"));
-        }
+        printToFile(QStringLiteral("page.pdf"));
         EXPECT_TRUE(dialogs.allAnswered());
         EXPECT_EQ(dialogs.shown().size(), shownBefore + 1);
         EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));

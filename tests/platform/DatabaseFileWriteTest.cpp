@@ -11,6 +11,7 @@
 #include "support/ErrorNumber.h"
 #include "support/FileContents.h"
 #include "support/ForeignTransaction.h"
+#include "support/QStringPrinting.h"
 #include "support/TestRecords.h"
 
 #include <QDir>
@@ -42,6 +43,32 @@ QString identifierIn(const QString& path)
     db.Open(path);
     Recordset row(QStringLiteral("SELECT [KEN] FROM [E1] WHERE [ID] = 1"), db);
     return row.eof() ? QString() : toText(row.Fields(0).value());
+}
+
+// The first value of the query's first row.
+QString valueIn(const QString& path, const QString& sql)
+{
+    Connection db;
+    db.Open(path);
+    Recordset row(sql, db);
+    return row.eof() ? QString() : toText(row.Fields(0).value());
+}
+
+// Another program writes a big transaction into the file with a cache too small to hold it, so
+// that its pages reach the file, and is killed: its journal stays beside the file, hot. Returns
+// the journal's bytes.
+QByteArray killWriterInside(const QString& file)
+{
+    const QByteArray before = contentsOf(file);
+    ForeignTransaction killed(
+        file,
+        {QStringLiteral("PRAGMA cache_size=1"), QStringLiteral("BEGIN"), QStringLiteral("UPDATE E1 SET KEN='HALB'"),
+         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                        "INSERT INTO M1 (IDM, KOM) SELECT i, printf('%-200d', i) FROM n")});
+    EXPECT_EQ(killed.answer(), QStringLiteral("begun"));
+    killed.kill();
+    EXPECT_NE(contentsOf(file), before) << "the killed writer's pages reached the file";
+    return contentsOf(file + QStringLiteral("-journal"));
 }
 
 struct stat statusOf(const QString& path)
@@ -164,4 +191,52 @@ TEST_F(DatabaseFileWrite, FileInUseIsRefusedWithinTheWaitAndStaysAsItWas)
     EXPECT_FALSE(fs::databaseInUse(file));
     EXPECT_EQ(errorNumberOf([&] { write(file); }), 0);
     EXPECT_EQ(identifierIn(file), QStringLiteral("NEU"));
+}
+
+// A project file that links into an archive: the journal a killed writer left lies beside the
+// archive's file, where the engine looks for it, and is rolled back before the write; files named
+// like journals beside the link belong to no file that is written and stay as they were.
+TEST_F(DatabaseFileWrite, LinkedFileWithAKilledWritersJournalIsWrittenWhole)
+{
+    enum class Journal { BesideTheFile, BesideTheLink };
+    const struct {
+        const char* name;
+        Journal journal;
+    } cases[] = {
+        {"a killed writer's journal beside the file the link leads to", Journal::BesideTheFile},
+        {"another file's journals beside the link", Journal::BesideTheLink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("archive")));
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("projects/P")));
+        const QString archived = root.filePath(QStringLiteral("archive/P.mdb"));
+        const QString link = root.filePath(QStringLiteral("projects/P/SONDRU.mdb"));
+        makeDatabase(archived, QStringLiteral("ALT"));
+        ASSERT_TRUE(QFile::link(archived, link));
+        QStringList planted;
+        QByteArray plantedBytes;
+        if (c.journal == Journal::BesideTheFile) {
+            ASSERT_FALSE(killWriterInside(archived).isEmpty());
+        } else {
+            const QString other = root.filePath(QStringLiteral("other.mdb"));
+            ASSERT_TRUE(QFile::copy(archived, other));
+            plantedBytes = killWriterInside(other);
+            ASSERT_FALSE(plantedBytes.isEmpty());
+            planted << link + QStringLiteral("-journal") << link + QStringLiteral("-journal-stale");
+            for (const QString& journal : planted)
+                writeFile(journal, plantedBytes);
+        }
+
+        ASSERT_EQ(errorNumberOf([&] { write(link); }), 0);
+        EXPECT_EQ(valueIn(archived, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        EXPECT_EQ(identifierIn(archived), QStringLiteral("NEU"));
+        EXPECT_EQ(valueIn(archived, QStringLiteral("SELECT count(*) FROM M1")), QStringLiteral("0"));
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), archived);
+        EXPECT_EQ(QDir(root.filePath(QStringLiteral("archive"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("P.mdb")});
+        for (const QString& journal : planted)
+            EXPECT_TRUE(contentsOf(journal) == plantedBytes) << journal.toStdString() << " was used or changed";
+    }
 }

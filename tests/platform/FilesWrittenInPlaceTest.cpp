@@ -8,11 +8,14 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/ReplacementFile.h"
 #include "platform/files/TemporaryCopies.h"
+#include "support/CaseName.h"
 #include "support/CopyWriters.h"
 #include "support/FileContents.h"
 #include "support/FileSizeLimit.h"
 #include "support/FolderTakingNoNewFile.h"
+#include "support/ForkedCall.h"
 #include "support/PdfPrinter.h"
+#include "support/TeamUsers.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,11 +24,12 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform;
 
@@ -127,93 +131,117 @@ bool foldersCanRefuseNewFiles()
     return folder.refuses();
 }
 
-// Whether a case that needs a folder that takes no new file cannot run here; it says so.
-bool cannotRunHere(bool folderTakesNewFiles)
+// Each case once with each writer, named after both.
+template <class Case>
+std::vector<Case> withEachWriter(const std::vector<Case>& cases)
 {
-    if (folderTakesNewFiles || foldersCanRefuseNewFiles())
-        return false;
-    std::cout << "skipped: no folder here can refuse new files\n";
-    return true;
+    std::vector<Case> all;
+    for (const Writer writer : {Writer::Print, Writer::Copy})
+        for (Case c : cases) {
+            c.name = std::string(nameOf(writer)) + ", " + c.name;
+            c.writer = writer;
+            all.push_back(c);
+        }
+    return all;
 }
 
-TEST_F(FilesWrittenInPlace, FullDiskLeavesTheOldFileAndNothingBesideIt)
-{
-    const struct {
-        const char* name;
-        bool oldFile;
-        bool folderTakesNewFiles;
-    } cases[] = {
-        {"no file before", false, true},
-        {"a file before", true, true},
-        {"a file before in a folder that takes no new file", true, false},
-    };
-    for (const Writer writer : {Writer::Print, Writer::Copy}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(nameOf(writer)) + ", " + c.name);
-            if (cannotRunHere(c.folderTakesNewFiles))
-                continue;
-            QTemporaryDir folder;
-            const QString file = folder.filePath(QStringLiteral("bericht.pdf"));
-            if (c.oldFile)
-                writeFile(file, usersFile);
-            const QStringList before = filesIn(folder.path());
-            std::optional<FolderTakingNoNewFile> noNewFile;
-            if (!c.folderTakesNewFiles)
-                noNewFile.emplace(folder.path());
-            Outcome outcome;
-            {
-                const FileSizeLimit full(4096);
-                outcome = write(writer, file);
-            }
-            EXPECT_EQ(outcome.number, writer == Writer::Print ? err::PrinterError : err::DiskFull);
-            EXPECT_TRUE(outcome.text.contains(errorText(err::DiskFull))) << outcome.text.toStdString();
-            EXPECT_TRUE(outcome.text.endsWith(file)) << outcome.text.toStdString();
-            EXPECT_EQ(filesIn(folder.path()), before);
-            EXPECT_EQ(contentsOf(file), c.oldFile ? usersFile : QByteArray());
-        }
+// The cases of a table, each written by the print and by the copy.
+template <class Case>
+class FilesWrittenInPlaceBy : public FilesWrittenInPlace, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        FilesWrittenInPlace::SetUp();
+        if (!this->GetParam().folderTakesNewFiles && !foldersCanRefuseNewFiles())
+            GTEST_SKIP() << "no folder here can refuse new files while its files can be written";
     }
+};
+
+struct FullDiskCase {
+    std::string name;
+    bool oldFile;
+    bool folderTakesNewFiles;
+    Writer writer = Writer::Print;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.name; }
+
+using FullDiskWhileAFileIsWritten = FilesWrittenInPlaceBy<FullDiskCase>;
+
+TEST_P(FullDiskWhileAFileIsWritten, LeavesTheOldFileAndNothingBesideIt)
+{
+    const FullDiskCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("bericht.pdf"));
+    if (c.oldFile)
+        writeFile(file, usersFile);
+    const QStringList before = filesIn(folder.path());
+    std::optional<FolderTakingNoNewFile> noNewFile;
+    if (!c.folderTakesNewFiles)
+        noNewFile.emplace(folder.path());
+    Outcome outcome;
+    {
+        const FileSizeLimit full(4096);
+        outcome = write(c.writer, file);
+    }
+    EXPECT_EQ(outcome.number, c.writer == Writer::Print ? err::PrinterError : err::DiskFull);
+    EXPECT_TRUE(outcome.text.contains(errorText(err::DiskFull))) << outcome.text.toStdString();
+    EXPECT_TRUE(outcome.text.endsWith(file)) << outcome.text.toStdString();
+    EXPECT_EQ(filesIn(folder.path()), before);
+    EXPECT_EQ(contentsOf(file), c.oldFile ? usersFile : QByteArray());
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, FullDiskWhileAFileIsWritten,
+                         ::testing::ValuesIn(withEachWriter<FullDiskCase>({
+                             {"no file before", false, true},
+                             {"a file before", true, true},
+                             {"a file before in a folder that takes no new file", true, false},
+                         })),
+                         CaseName());
+
+struct LinkOrLockedFolderCase {
+    std::string name;
+    bool throughLink;
+    bool folderTakesNewFiles;
+    Writer writer = Writer::Print;
+};
+
+void PrintTo(const LinkOrLockedFolderCase& c, std::ostream* out) { *out << c.name; }
+
+using FileBehindALinkOrInAFolderTakingNoNewFile = FilesWrittenInPlaceBy<LinkOrLockedFolderCase>;
 
 // The file a link leads to is written and the link stays, also where that file's folder takes
 // no new file and the sheet goes into the file itself; so does a file in such a folder.
-TEST_F(FilesWrittenInPlace, LinkStaysALinkAndAFolderThatTakesNoNewFileStillHasItsFileWritten)
+TEST_P(FileBehindALinkOrInAFolderTakingNoNewFile, IsWrittenAndTheLinkStays)
 {
-    const struct {
-        const char* name;
-        bool throughLink;
-        bool folderTakesNewFiles;
-    } cases[] = {
-        {"a link", true, true},
-        {"a link into a folder that takes no new file", true, false},
-        {"a file in a folder that takes no new file", false, false},
-    };
-    for (const Writer writer : {Writer::Print, Writer::Copy}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(nameOf(writer)) + ", " + c.name);
-            if (cannotRunHere(c.folderTakesNewFiles))
-                continue;
-            QTemporaryDir filed;
-            const QString file = filed.filePath(QStringLiteral("bericht.pdf"));
-            writeFile(file, usersFile);
-            const QString link = path(QStringLiteral("bericht.pdf"));
-            if (c.throughLink) {
-                ASSERT_TRUE(QFile::link(file, link));
-            }
-            {
-                std::optional<FolderTakingNoNewFile> noNewFile;
-                if (!c.folderTakesNewFiles)
-                    noNewFile.emplace(filed.path());
-                EXPECT_EQ(write(writer, c.throughLink ? link : file).number, 0);
-            }
-            expectWritten(writer, file);
-            EXPECT_EQ(filesIn(filed.path()), QStringList{QStringLiteral("bericht.pdf")});
-            if (c.throughLink) {
-                EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
-            }
-            QFile::remove(link);
-        }
+    const LinkOrLockedFolderCase& c = GetParam();
+    QTemporaryDir filed;
+    const QString file = filed.filePath(QStringLiteral("bericht.pdf"));
+    writeFile(file, usersFile);
+    const QString link = path(QStringLiteral("bericht.pdf"));
+    if (c.throughLink) {
+        ASSERT_TRUE(QFile::link(file, link));
+    }
+    {
+        std::optional<FolderTakingNoNewFile> noNewFile;
+        if (!c.folderTakesNewFiles)
+            noNewFile.emplace(filed.path());
+        EXPECT_EQ(write(c.writer, c.throughLink ? link : file).number, 0);
+    }
+    expectWritten(c.writer, file);
+    EXPECT_EQ(filesIn(filed.path()), QStringList{QStringLiteral("bericht.pdf")});
+    if (c.throughLink) {
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, FileBehindALinkOrInAFolderTakingNoNewFile,
+                         ::testing::ValuesIn(withEachWriter<LinkOrLockedFolderCase>({
+                             {"a link", true, true},
+                             {"a link into a folder that takes no new file", true, false},
+                             {"a file in a folder that takes no new file", false, false},
+                         })),
+                         CaseName());
 
 // While the sheet is written nothing beside a private file can be read by others, and the file
 // stays private after.
@@ -246,9 +274,15 @@ TEST_F(FilesWrittenInPlace, PrivateFileStaysPrivateWhileItsSheetIsWritten)
     EXPECT_EQ(modeOf(file), 0600u);
 }
 
-// A new file would cut the file's other hard links or give it another owner: the sheet goes into
-// the file itself.
-TEST_F(FilesWrittenInPlace, FileKeepsItsHardLinksAndItsOwner)
+struct stat statusOf(const QString& path)
+{
+    struct stat file { };
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &file), 0) << path.toStdString();
+    return file;
+}
+
+// A new file would cut the file's other hard links: the sheet goes into the file itself.
+TEST_F(FilesWrittenInPlace, FileKeepsItsHardLinks)
 {
     for (const Writer writer : {Writer::Print, Writer::Copy}) {
         SCOPED_TRACE(nameOf(writer));
@@ -262,24 +296,66 @@ TEST_F(FilesWrittenInPlace, FileKeepsItsHardLinksAndItsOwner)
         QFile::remove(file);
         QFile::remove(other);
     }
-    if (::geteuid() != 0) {
-        std::cout << "skipped another owner: only the administrator may give a file to another user\n";
-        return;
-    }
+}
+
+// The administrator's new file takes the owner of the file it replaces.
+TEST_F(FilesWrittenInPlace, FileOfAnotherOwnerKeepsItsOwnerWhenTheAdministratorWritesIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator may give a file to another user";
     constexpr uid_t anotherUser = 54321;
     constexpr gid_t anotherGroup = 54322;
     for (const Writer writer : {Writer::Print, Writer::Copy}) {
-        SCOPED_TRACE(std::string(nameOf(writer)) + ", another owner");
+        SCOPED_TRACE(nameOf(writer));
         const QString file = path(QStringLiteral("bericht.pdf"));
         writeFile(file, usersFile);
         ASSERT_EQ(::chown(QFile::encodeName(file).constData(), anotherUser, anotherGroup), 0);
         EXPECT_EQ(write(writer, file).number, 0);
         expectWritten(writer, file);
-        struct stat written { };
-        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &written), 0);
+        const struct stat written = statusOf(file);
         EXPECT_EQ(written.st_uid, anotherUser);
         EXPECT_EQ(written.st_gid, anotherGroup);
         EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("bericht.pdf")});
+        QFile::remove(file);
+    }
+}
+
+// A member of the team may write a colleague's file through the group's rights but cannot give
+// a new file to the colleague: the sheet goes into the file itself, which stays the colleague's.
+TEST_F(FilesWrittenInPlace, ColleaguesFileStaysTheColleaguesWhenATeamMemberWritesIt)
+{
+    if (const char* why = whyNoTeamHere())
+        GTEST_SKIP() << why;
+    // Others pass through the test's folders and read the copy's source, as in a shared place.
+    for (const QTemporaryDir* open : {&dir, &sources})
+        ASSERT_EQ(::chmod(QFile::encodeName(open->path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), 0644), 0);
+    const QString team = path(QStringLiteral("team"));
+    ASSERT_TRUE(QDir().mkdir(team));
+    ASSERT_TRUE(giveTo(team, colleague, 02775));
+    for (const Writer writer : {Writer::Print, Writer::Copy}) {
+        SCOPED_TRACE(nameOf(writer));
+        const QString file = team + QStringLiteral("/bericht.pdf");
+        writeFile(file, usersFile);
+        ASSERT_TRUE(giveTo(file, colleague, 0664));
+        const struct stat before = statusOf(file);
+
+        const ChildEnd end = runInChild(
+            [&] {
+                const Outcome outcome = write(writer, file);
+                return outcome.number == 0 ? std::string()
+                                           : std::to_string(outcome.number) + ": " + outcome.text.toStdString();
+            },
+            teamMember);
+        EXPECT_TRUE(end.returned);
+        EXPECT_EQ(end.report, "");
+        expectWritten(writer, file);
+        const struct stat after = statusOf(file);
+        EXPECT_EQ(after.st_uid, colleague.user);
+        EXPECT_EQ(after.st_gid, colleague.group);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file itself is written";
+        EXPECT_EQ(filesIn(team), QStringList{QStringLiteral("bericht.pdf")});
         QFile::remove(file);
     }
 }

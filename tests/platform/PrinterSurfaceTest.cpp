@@ -3,9 +3,10 @@
 // ends replaces it.
 #include "platform/PrinterSurface.h"
 #include "platform/RuntimeError.h"
+#include "support/CaseName.h"
 #include "support/ErrorNumber.h"
 #include "support/FileContents.h"
-#include "support/FullFolder.h"
+#include "support/FullDisk.h"
 #include "support/PdfPrinter.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -124,19 +126,21 @@ TEST(PrinterSurface, PrintOverAFileReplacesItOnlyWhenItEnds)
     }
 }
 
+enum class Start { Pipe, MissingFolder, FullDisk };
+
+struct FailedStart {
+    std::string name;
+    Start start;
+};
+
+void PrintTo(const FailedStart& c, std::ostream* out) { *out << c.name; }
+
+class DocumentThatCouldNotStart : public ::testing::TestWithParam<FailedStart> { };
+
 // A document that cannot start is told once: whatever is drawn, started or ended on the surface
 // afterwards raises nothing and makes nothing, however the start failed.
-TEST(PrinterSurface, ADocumentThatCouldNotStartStaysFailedAndDrawsNothing)
+TEST_P(DocumentThatCouldNotStart, StaysFailedAndDrawsNothing)
 {
-    enum class Target { Pipe, MissingFolder, FullFolder };
-    const struct {
-        const char* name;
-        Target target;
-    } starts[] = {
-        {"a pipe", Target::Pipe},
-        {"a folder that does not exist", Target::MissingFolder},
-        {"a full folder", Target::FullFolder},
-    };
     const struct {
         const char* name;
         std::function<void(PrinterSurface&)> statement;
@@ -154,27 +158,31 @@ TEST(PrinterSurface, ADocumentThatCouldNotStartStaysFailedAndDrawsNothing)
         {"a new start", [](PrinterSurface& paper) { paper.StartDoc(); }},
         {"the end", [](PrinterSurface& paper) { paper.EndDoc(); }},
     };
-    for (const auto& start : starts) {
-        SCOPED_TRACE(start.name);
-        QTemporaryDir dir;
-        QString file = dir.path() + QStringLiteral("/page.pdf");
-        std::optional<FullFolder> full;
-        if (start.target == Target::Pipe)
-            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-        else if (start.target == Target::MissingFolder)
-            file = dir.path() + QStringLiteral("/missing/page.pdf");
-        else
-            full.emplace(dir.path());
-        const QStringList before = filesIn(dir);
-        QPrinter printer;
-        printToPdf(printer, file);
-        {
-            PrinterSurface paper(printer);
-            paper.setScaleMode(DrawingSurface::Millimetres);
-            ASSERT_EQ(errorNumberOf([&] { paper.StartDoc(); }), err::PrinterError);
-            for (const auto& s : statements)
-                EXPECT_EQ(errorNumberOf([&] { s.statement(paper); }), 0) << s.name;
-        }
-        EXPECT_EQ(filesIn(dir), before);
+    QTemporaryDir dir;
+    QString file = dir.path() + QStringLiteral("/page.pdf");
+    std::optional<FullDisk> full;
+    if (GetParam().start == Start::Pipe) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (GetParam().start == Start::MissingFolder) {
+        file = dir.path() + QStringLiteral("/missing/page.pdf");
+    } else if (full.emplace(dir.path()); !full->mounted()) {
+        GTEST_SKIP() << full->refusal();
     }
+    const QStringList before = filesIn(dir);
+    QPrinter printer;
+    printToPdf(printer, file);
+    {
+        PrinterSurface paper(printer);
+        paper.setScaleMode(DrawingSurface::Millimetres);
+        ASSERT_EQ(errorNumberOf([&] { paper.StartDoc(); }), err::PrinterError);
+        for (const auto& s : statements)
+            EXPECT_EQ(errorNumberOf([&] { s.statement(paper); }), 0) << s.name;
+    }
+    EXPECT_EQ(filesIn(dir), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, DocumentThatCouldNotStart,
+                         ::testing::Values(FailedStart{"a pipe", Start::Pipe},
+                                           FailedStart{"a folder that does not exist", Start::MissingFolder},
+                                           FailedStart{"a full disk", Start::FullDisk}),
+                         CaseName());

@@ -1,20 +1,32 @@
 // Copies go through a temporary file beside the target. It is written where the file system
 // keeps no locks too, and what a killed copy leaves is removed only when its writer is gone:
-// never a copy that another machine may still be writing.
+// never a copy that another machine may still be writing, nor anything under such a name that is
+// no regular file of this user.
 #include "platform/files/TemporaryCopies.h"
+#include "platform/Connection.h"
+#include "platform/files/DatabaseFileWrite.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/ReplacementFile.h"
+#include "schema/DatabaseSchema.h"
+#include "support/CaseName.h"
 #include "support/CopyWriters.h"
 #include "support/ErrorNumber.h"
 #include "support/FileContents.h"
+#include "support/ForkedCall.h"
+#include "support/OpenWatch.h"
 #include "support/RefusedLocks.h"
+#include "support/TeamUsers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -120,3 +132,140 @@ TEST(TemporaryCopies, LeftoverOfAnyFileNameGoesWhenItsWriterIsGone)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 }
+
+namespace {
+
+// A call that looks at the leftovers beside a file, or writes the file and may.
+struct LeftoverCall {
+    std::string name;
+    std::function<void(const QString& target, const QString& source)> call;
+    bool targetExists;
+    bool cleansUp; // deletes the leftovers of ended writers
+};
+
+const LeftoverCall leftoverCalls[] = {
+    {"the clean-up", [](const QString& target, const QString&) { fs::DeleteAbandonedCopies(target); }, true, true},
+    {"a file written in place",
+     [](const QString& target, const QString&) {
+         fs::ReplacementFile file(target);
+         file.begin();
+         file.write("the new file");
+         file.commit();
+     },
+     true, true},
+    {"a new file written",
+     [](const QString& target, const QString&) {
+         fs::ReplacementFile file(target);
+         file.begin();
+         file.write("the new file");
+         file.commit();
+     },
+     false, true},
+    {"a database written over",
+     [](const QString& target, const QString& source) {
+         fs::WholeDatabaseRead read(source);
+         fs::writeDatabase(read.connection(), target);
+     },
+     true, false},
+    {"a new database written",
+     [](const QString& target, const QString& source) {
+         fs::WholeDatabaseRead read(source);
+         fs::writeDatabase(read.connection(), target);
+     },
+     false, false},
+};
+
+void PrintTo(const LeftoverCall& c, std::ostream* out) { *out << c.name; }
+
+bool isA(const QString& path, mode_t type)
+{
+    struct stat entry { };
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 && (entry.st_mode & S_IFMT) == type;
+}
+
+// Names beside a file that a killed writer's leftovers would have, with what lies under them.
+class LeftoverNames : public ::testing::TestWithParam<LeftoverCall> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("project")));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("elsewhere")));
+        schema::createDatabase(source, schema::Database::Project);
+        if (GetParam().targetExists)
+            schema::createDatabase(target, schema::Database::Project);
+    }
+
+    // The name of the serial's copy of a writer that has ended.
+    QString leftover(quint64 serial) const
+    {
+        return fs::temporaryCopyName(target, fs::machineName(), endedWriter, serial);
+    }
+
+    // Runs the call in a child that the system ends should it wait on a pipe.
+    void runTheCall()
+    {
+        const ChildEnd end = runInChild([&] {
+            GetParam().call(target, source);
+            return std::string();
+        });
+        EXPECT_FALSE(end.hung) << "the call waited on a pipe";
+        EXPECT_TRUE(end.returned);
+        EXPECT_EQ(end.report, "");
+    }
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("project/SONDRU.mdb"));
+    const QString source = dir.filePath(QStringLiteral("source.mdb"));
+    const qint64 endedWriter = idOfAnEndedProcess();
+};
+
+} // namespace
+
+// A pipe would keep a look at it waiting for a writer; a link could lead the look, and the
+// deletion, to any file.
+TEST_P(LeftoverNames, PipesAndLinksUnderALeftoversNameAreNeitherOpenedNorRemoved)
+{
+    const QString pipe = leftover(1);
+    const QString linkToAPipe = leftover(2);
+    const QString linkToAFile = leftover(3);
+    const QString ownLeftover = leftover(4);
+    const QString pipeElsewhere = dir.filePath(QStringLiteral("elsewhere/pipe"));
+    const QString fileElsewhere = dir.filePath(QStringLiteral("elsewhere/file"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipeElsewhere).constData(), 0600), 0);
+    writeFile(fileElsewhere, "a file of this user");
+    ASSERT_TRUE(QFile::link(pipeElsewhere, linkToAPipe));
+    ASSERT_TRUE(QFile::link(fileElsewhere, linkToAFile));
+    writeFile(ownLeftover, "half a copy");
+    const OpenWatch pipeWatch(pipeElsewhere);
+    const OpenWatch fileWatch(fileElsewhere);
+    ASSERT_TRUE(pipeWatch.watching() && fileWatch.watching());
+
+    runTheCall();
+    EXPECT_TRUE(isA(pipe, S_IFIFO));
+    EXPECT_EQ(QFileInfo(linkToAPipe).symLinkTarget(), pipeElsewhere);
+    EXPECT_EQ(QFileInfo(linkToAFile).symLinkTarget(), fileElsewhere);
+    EXPECT_FALSE(pipeWatch.touched()) << "the link to a pipe was followed";
+    EXPECT_FALSE(fileWatch.touched()) << "the link to a file was followed";
+    EXPECT_TRUE(isA(pipeElsewhere, S_IFIFO));
+    EXPECT_EQ(contentsOf(fileElsewhere), QByteArray("a file of this user"));
+    EXPECT_EQ(QFile::exists(ownLeftover), !GetParam().cleansUp);
+}
+
+// Another user's file under a leftover's name is that user's, whatever its name says.
+TEST_P(LeftoverNames, AnotherUsersFileUnderALeftoversNameStays)
+{
+    if (const char* why = whyNoTeamHere())
+        GTEST_SKIP() << why;
+    const QString othersLeftover = leftover(1);
+    const QString ownLeftover = leftover(2);
+    writeFile(othersLeftover, "another user's copy");
+    ASSERT_TRUE(giveTo(othersLeftover, teamMember, 0600));
+    writeFile(ownLeftover, "half a copy");
+
+    runTheCall();
+    EXPECT_EQ(contentsOf(othersLeftover), QByteArray("another user's copy"));
+    EXPECT_EQ(QFile::exists(ownLeftover), !GetParam().cleansUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, LeftoverNames, ::testing::ValuesIn(leftoverCalls), CaseName());

@@ -1,12 +1,13 @@
 // A project database that another program reads or writes, or that one of this program's
 // exchange dialogs keeps open, is in use: the start says so and ends, touching nothing; Save and
 // compaction refuse with error 70 and keep the working copy and the changed flag; the other
-// program's write ends whole. Nothing here may wait on the other program's lock: the tests run
-// with a timeout well below the database engine's own wait (CMakeLists.txt).
+// program's write ends whole. No refusal may wait on the other program's lock longer than the
+// program's short wait: the tests shorten it and time each refusal.
 #include "ShellFixture.h"
 
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
+#include "platform/files/DatabaseInUse.h"
 #include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/DatabaseFiles.h"
@@ -16,8 +17,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <chrono>
 #include <functional>
 
 using platform::Answer;
@@ -50,9 +53,24 @@ QString inUseError(const QString& file)
     return QStringLiteral("VB-Error: 70\nDie Datenbankdatei wird gerade verwendet: ") + file;
 }
 
+// A refusal comes after the short wait, well before the database engine's own wait of 30 s.
+constexpr qint64 promptly = 3000;
+
+// How long the step took, in milliseconds.
+qint64 millisecondsOf(const std::function<void()>& step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    return clock.elapsed();
+}
+
 } // namespace
 
-class ProjectInUse : public ShellFixture { };
+class ProjectInUse : public ShellFixture {
+protected:
+    const platform::fs::DatabaseLockWaitScope shortWait{std::chrono::milliseconds(200)};
+};
 
 TEST_F(ProjectInUse, StartSaysSoAndEndsTouchingNothingAndALaterStartWorks)
 {
@@ -85,7 +103,7 @@ TEST_F(ProjectInUse, StartSaysSoAndEndsTouchingNothingAndALaterStartWorks)
             boxes.expectMessage(projectInUseMessage(c.sprache, project), sondru, Buttons::OKOnly, Answer::OK);
             {
                 InstalledWindow refused;
-                EXPECT_FALSE(refused.MDIForm_Load());
+                EXPECT_LT(millisecondsOf([&] { EXPECT_FALSE(refused.MDIForm_Load()); }), promptly);
             }
             EXPECT_TRUE(boxes.allAnswered());
             EXPECT_EQ(checksumOf(project), stored);
@@ -116,7 +134,7 @@ TEST_F(ProjectInUse, SaveIsRefusedWithError70KeepingTheWorkingCopyAndTheChangedF
         ForeignTransaction other(project, foreignRecord("BEGIN IMMEDIATE"));
         ASSERT_EQ(other.answer(), QStringLiteral("begun"));
         dialogs.expectMessage(inUseError(project), QStringLiteral("&Speichern"), Buttons::OKCancel, Answer::OK);
-        EXPECT_FALSE(main().mnuSPEICHERN_Click());
+        EXPECT_LT(millisecondsOf([&] { EXPECT_FALSE(main().mnuSPEICHERN_Click()); }), promptly);
         EXPECT_TRUE(dialogs.allAnswered());
         EXPECT_TRUE(main().project().changed());
         EXPECT_EQ(checksumOf(files.workingCopy()), workingCopy);
@@ -136,7 +154,7 @@ TEST_F(ProjectInUse, CompactionIsRefusedWithError70KeepingTheWorkingCopy)
     ForeignTransaction other(workingCopy, foreignRecord("BEGIN IMMEDIATE"));
     ASSERT_EQ(other.answer(), QStringLiteral("begun"));
     dialogs.expectMessage(inUseError(workingCopy), QStringLiteral("&Komprimieren"), Buttons::OKCancel, Answer::OK);
-    main().mnuKOMPRIMIEREN_Click();
+    EXPECT_LT(millisecondsOf([&] { main().mnuKOMPRIMIEREN_Click(); }), promptly);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_TRUE(main().project().cnnX().isOpen());
     EXPECT_TRUE(QFile::exists(shell::journalOf(workingCopy)));
@@ -168,7 +186,9 @@ TEST_F(ProjectInUse, EveryRoadThatReplacesSetsAsideOrDeletesADatabaseRefusesOneI
         SCOPED_TRACE(name);
         ForeignTransaction other(project, foreignRecord("BEGIN IMMEDIATE"));
         ASSERT_EQ(other.answer(), QStringLiteral("begun"));
-        EXPECT_EQ(errorBox(road), inUseError(project));
+        QString box;
+        EXPECT_LT(millisecondsOf([&] { box = errorBox(road); }), promptly);
+        EXPECT_EQ(box, inUseError(project));
         EXPECT_TRUE(QFile::exists(source));
         EXPECT_TRUE(QFile::exists(shell::journalOf(project)));
         EXPECT_EQ(other.commit(), QStringLiteral("committed"));
@@ -189,7 +209,7 @@ TEST_F(ProjectInUse, SaveIsRefusedWhileTheCopyDialogHoldsTheProjectFile)
         ASSERT_EQ(dialog.fraEXP().title(), QStringLiteral("Projekt PR0001"));
         dialogs.expectMessage(inUseError(files.projectDatabase()), QStringLiteral("&Speichern"), Buttons::OKCancel,
                               Answer::OK);
-        EXPECT_FALSE(main().mnuSPEICHERN_Click());
+        EXPECT_LT(millisecondsOf([&] { EXPECT_FALSE(main().mnuSPEICHERN_Click()); }), promptly);
         EXPECT_TRUE(dialogs.allAnswered());
         EXPECT_TRUE(main().project().changed());
         EXPECT_EQ(recordsIn(files.projectDatabase()), 0);

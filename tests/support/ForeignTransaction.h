@@ -1,18 +1,25 @@
 #pragma once
 
+#include "support/TeamUsers.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 
 // Another program in a transaction on a database file (tests/support/DatabaseWriter.cpp, whose
 // path the test target defines as DATABASE_WRITER): it runs the statements, the first of which
 // begins the transaction, and holds the transaction until commit() or its own end, when it rolls
-// back. The statements of a write leave its rollback journal beside the file.
+// back. The statements of a write leave its rollback journal beside the file. The program runs as
+// the user given, otherwise as the test's.
 class ForeignTransaction {
 public:
-    ForeignTransaction(const QString& database, const QStringList& statements)
+    ForeignTransaction(const QString& database, const QStringList& statements,
+                       const std::optional<TeamUser>& as = std::nullopt)
     {
+        if (as)
+            as->starts(process_);
         process_.start(QStringLiteral(DATABASE_WRITER), QStringList{database} + statements);
         EXPECT_TRUE(process_.waitForStarted());
         answer_ = nextLine();
@@ -32,6 +39,13 @@ public:
     {
         process_.write("commit\n");
         return nextLine();
+    }
+    // The program is killed inside its transaction: what it wrote stays in the file, and its
+    // journal beside it, for the next program to roll back.
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished();
     }
 
 private:

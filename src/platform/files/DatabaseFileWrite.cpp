@@ -41,6 +41,21 @@ private:
     int result_ = SQLITE_OK;
 };
 
+// The engine makes its journal under the process's file-creation mask and gives it the file's
+// permissions only after: a write killed in between would leave a journal that others who may
+// write the file cannot open, and so could not write the file until someone removed it. The mask
+// keeps none of the file's permissions while the engine writes.
+class JournalKeepsThePermissions {
+public:
+    explicit JournalKeepsThePermissions(mode_t file) : previous_(::umask(0)) { ::umask(previous_ & ~(file & 0777)); }
+    ~JournalKeepsThePermissions() { ::umask(previous_); }
+    JournalKeepsThePermissions(const JournalKeepsThePermissions&) = delete;
+    JournalKeepsThePermissions& operator=(const JournalKeepsThePermissions&) = delete;
+
+private:
+    mode_t previous_;
+};
+
 bool isDamage(int result) { return (result & 0xff) == SQLITE_NOTADB || (result & 0xff) == SQLITE_CORRUPT; }
 
 [[noreturn]] void failDamaged(const QString& path)
@@ -95,8 +110,9 @@ int emptyDamagedDatabase(const TargetConnection& target)
     return result;
 }
 
-void writeOverExisting(Connection& source, const QByteArray& file, const DatabaseTarget& target)
+void writeOverExisting(Connection& source, const QByteArray& file, mode_t permissions, const DatabaseTarget& target)
 {
+    const JournalKeepsThePermissions keptPermissions(permissions);
     const TargetConnection written(file, target.followLink);
     if (written.openResult() != SQLITE_OK)
         failWrite(written, written.openResult(), target.path);
@@ -166,7 +182,7 @@ void writeDatabase(Connection& source, const DatabaseTarget& target)
         throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + target.path);
     if (databaseOpenHere(QFile::decodeName(file)))
         failDatabaseInUse(target.path);
-    writeOverExisting(source, file, target);
+    writeOverExisting(source, file, existing.st_mode, target);
 }
 
 WholeDatabaseRead::WholeDatabaseRead(const QString& path, bool followLink) : connection_(std::make_unique<Connection>())

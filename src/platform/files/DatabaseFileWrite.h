@@ -13,6 +13,8 @@ class Connection;
 // own rollback journal (beside the file a link leads to) and its own locks, so a kill or a power
 // cut at any moment leaves the old or the new database whole, a journal a killed writer left is
 // rolled back before the write, and the file keeps its owner, group, permissions and hard links.
+// The journal has the file's permissions from its first moment, so that a write killed at any
+// moment leaves none that the others who may write the file cannot open.
 namespace platform::fs {
 
 // Whether the last name of a path may be a symbolic link, which is followed; a link where none
