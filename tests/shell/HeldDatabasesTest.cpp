@@ -31,11 +31,6 @@ namespace {
 // longer waited on the other program.
 constexpr qint64 inUseWithinMilliseconds = 5000;
 
-int foreignRecordsIn(const QString& database)
-{
-    return rowCount(database, QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]='FREMD'"));
-}
-
 class HeldDatabases : public ShellFixture { };
 
 // The project file was free when the start looked, and another program locked it while the user
@@ -55,7 +50,7 @@ TEST_F(HeldDatabases, ProjectLockedWhileTheInterruptedRunQuestionWaitsEndsTheSta
     QElapsedTimer sinceLocked;
     qint64 untilTheBox = -1;
     dialogs.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, Answer::No)
-        .expectMessage(projectInUseMessage(project), sondru, Buttons::OKOnly, Answer::OK);
+        .expectMessage(projectInUseMessage(3, project), sondru, Buttons::OKOnly, Answer::OK);
     dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
         if (box.text == interruptedRunQuestion(3)) {
             other.emplace(project, foreignRecord("BEGIN EXCLUSIVE"));

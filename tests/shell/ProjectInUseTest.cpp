@@ -5,6 +5,8 @@
 // program's short wait: the tests shorten it and time each refusal.
 #include "ShellFixture.h"
 
+#include "InUseTexts.h"
+
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
 #include "platform/files/DatabaseInUse.h"
@@ -27,31 +29,6 @@ using platform::Answer;
 using platform::Buttons;
 
 namespace {
-
-// Another program begins to add its record "FREMD" to a project database.
-QStringList foreignRecord(const char* begin)
-{
-    return {QString::fromUtf8(begin), QStringLiteral("INSERT INTO E1 (ID, KEN) VALUES (90, 'FREMD')")};
-}
-
-int foreignRecordsIn(const QString& database)
-{
-    return rowCount(database, QStringLiteral("SELECT [ID] FROM [E1] WHERE [KEN]='FREMD'"));
-}
-
-QString projectInUseMessage(int sprache, const QString& project)
-{
-    return sprache == 1 ? QStringLiteral("The project database ") + project
-            + QStringLiteral(" is in use by another program!\nSONDRU can be started only once it is free.")
-                        : QStringLiteral("Die Projektdatenbank ") + project
-            + QStringLiteral(" wird gerade von einem anderen Programm verwendet!\n"
-                             "SONDRU kann erst gestartet werden, wenn sie frei ist.");
-}
-
-QString inUseError(const QString& file)
-{
-    return QStringLiteral("VB-Error: 70\nDie Datenbankdatei wird gerade verwendet: ") + file;
-}
 
 // A refusal comes after the short wait, well before the database engine's own wait of 30 s.
 constexpr qint64 promptly = 3000;

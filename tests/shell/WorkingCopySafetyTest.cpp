@@ -14,7 +14,7 @@
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
 #include "support/CopyWriters.h"
-#include "support/FullFolder.h"
+#include "support/FullDisk.h"
 #include "support/LocaleScope.h"
 
 #include <QDateTime>
@@ -355,9 +355,13 @@ TEST_F(WorkingCopySafety, KeptWorkingCopyThatCannotBeJudgedStaysAsItWas)
         }
         {
             const TemporaryFolderScope folder(temporary);
-            std::optional<FullFolder> full;
-            if (c.temporary == Temporary::Full)
+            std::optional<FullDisk> full;
+            if (c.temporary == Temporary::Full) {
                 full.emplace(temporary);
+                // The full cases come last: the others have run when these cannot.
+                if (!full->mounted())
+                    GTEST_SKIP() << "a full temporary folder: " << full->refusal();
+            }
             boxes.expectMessage(interruptedRunQuestion(c.sprache), sondru, Buttons::YesNo, Answer::Yes)
                 .expectMessage(unjudgedCopyMessage(c.sprache, c.description + QStringLiteral(": ") + temporary,
                                                    local.workingCopy()),
