@@ -10,6 +10,8 @@
 #include "schema/DatabaseSchema.h"
 #include "support/ErrorNumber.h"
 #include "support/FileContents.h"
+#include "support/FileSizeLimit.h"
+#include "support/FolderTakingNoNewFile.h"
 #include "support/ForeignTransaction.h"
 #include "support/QStringPrinting.h"
 #include "support/TestRecords.h"
@@ -239,4 +241,26 @@ TEST_F(DatabaseFileWrite, LinkedFileWithAKilledWritersJournalIsWrittenWhole)
         for (const QString& journal : planted)
             EXPECT_TRUE(contentsOf(journal) == plantedBytes) << journal.toStdString() << " was used or changed";
     }
+}
+
+// Where the user may write the file but the folder takes no journal, the file is still written,
+// as a plain copy would write it; a refused write there is rolled back from memory.
+TEST_F(DatabaseFileWrite, FolderThatTakesNoJournalStillHasItsFileWritten)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("SONDRU.mdb"));
+    makeDatabase(file, QStringLiteral("ALT"));
+    {
+        const FolderTakingNoNewFile closed(folder.path());
+        if (!closed.refuses())
+            GTEST_SKIP() << "no folder here can refuse new files";
+        ASSERT_EQ(errorNumberOf([&] { write(file); }), 0);
+        {
+            const FileSizeLimit full(4096);
+            EXPECT_EQ(errorNumberOf([&] { write(file); }), err::DiskFull);
+        }
+    }
+    EXPECT_EQ(identifierIn(file), QStringLiteral("NEU"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("SONDRU.mdb")});
 }
