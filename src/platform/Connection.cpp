@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::chrono::milliseconds usualLockWait{30'000};
 
-bool isBusy(int result) { return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED; }
-
 // What the engine's result code says is wrong with a database file; none when it names no fault
 // of the file itself.
 std::optional<QString> fileFault(int result)
@@ -105,7 +103,7 @@ void Connection::Open(const QString& path, const OpenOptions& options)
     // while a write runs, so a closed (or idle) working copy can be copied as it is.
     if (const auto refused = refusal(db, "PRAGMA journal_mode=DELETE; SELECT count(*) FROM sqlite_master;")) {
         sqlite3_close(db);
-        if (options.lockWait && isBusy(refused->result))
+        if (options.lockWait && isLockInTheWay(refused->result))
             fs::failDatabaseInUse(path);
         failOpen(path, refused->result);
     }
@@ -177,6 +175,8 @@ RuntimeError engineError(int result, const QString& reason)
     const int number = (result & 0xff) == SQLITE_FULL ? err::DiskFull : err::SqlRejected;
     return RuntimeError(number, fileFault(result).value_or(reason));
 }
+
+bool isLockInTheWay(int result) { return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED; }
 
 QString sqlQuote(const QString& text)
 {

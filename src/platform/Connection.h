@@ -86,6 +86,9 @@ private:
 // reason, which names what the statement got wrong (a column, a table, a constraint).
 RuntimeError engineError(int result, const QString& reason);
 
+// Whether the engine's result code says that another connection's lock was in the way.
+bool isLockInTheWay(int result);
+
 // A text value as an SQL literal: 'O''Neil'. Values are bound as parameters; this serves only
 // a statement that takes none, such as the PRAGMA by which ColumnCatalog reads a table's columns.
 QString sqlQuote(const QString& text);

@@ -26,7 +26,7 @@ void compactDatabase(const QString& source, const QString& target)
         if (platform::fs::FileExists(target))
             platform::fs::DeleteFile(target);
         // Another program's lock that outlasts the wait is the file in use, not a failed statement.
-        if (refusal == SQLITE_BUSY || refusal == SQLITE_LOCKED)
+        if (platform::isLockInTheWay(refusal))
             platform::fs::failDatabaseInUse(source);
         throw;
     }

@@ -49,7 +49,7 @@ bool regularFileAt(const QString& path)
 void refuseLink(const QString& path)
 {
     if (QFileInfo(path).isSymLink())
-        throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + path);
+        fs::failNotAFile(path);
 }
 
 // Writes the database the read has open over target when it is sound and holds each of the

@@ -153,10 +153,7 @@ void writeNew(Connection& source, const QByteArray& file, const DatabaseTarget& 
     }
     if (::fsync(copy.descriptor()) != 0 || ::link(copy.name().constData(), file.constData()) != 0)
         failOnSystemError(errno, target.path);
-    if (const int folder = ::open(folderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolderOf(file);
 }
 
 } // namespace
@@ -169,7 +166,7 @@ void writeDatabase(Connection& source, const DatabaseTarget& target)
     if (!entryExists && errno != ENOENT)
         failOnSystemError(errno, target.path);
     if (entryExists && S_ISLNK(entry.st_mode) && !target.followLink)
-        throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + target.path);
+        failNotAFile(target.path);
     const QByteArray file = target.followLink ? QFile::encodeName(resolvedFile(target.path)) : named;
     struct stat existing { };
     if (::stat(file.constData(), &existing) != 0) {
@@ -179,7 +176,7 @@ void writeDatabase(Connection& source, const DatabaseTarget& target)
         return;
     }
     if (!S_ISREG(existing.st_mode))
-        throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + target.path);
+        failNotAFile(target.path);
     if (databaseOpenHere(QFile::decodeName(file)))
         failDatabaseInUse(target.path);
     writeOverExisting(source, file, existing.st_mode, target);
@@ -192,7 +189,7 @@ WholeDatabaseRead::WholeDatabaseRead(const QString& path, bool followLink) : con
     if (const int result = sqlite3_exec(connection_->handle(), "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr,
                                         nullptr, nullptr);
         result != SQLITE_OK) {
-        if ((result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED)
+        if (isLockInTheWay(result))
             failDatabaseInUse(path);
         failDamaged(path);
     }

@@ -14,6 +14,11 @@ void failOnFile(int number, const QString& path)
 
 void failOnSystemError(int code, const QString& path) { failOnFile(errorNumberOfSystemError(code), path); }
 
+void failNotAFile(const QString& path)
+{
+    throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + path);
+}
+
 int errorNumberOfSystemError(int code)
 {
     switch (code) {

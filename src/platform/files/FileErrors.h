@@ -11,5 +11,7 @@ int errorNumberOfSystemError(int code);
 // Raise the run-time error of a failed operation on the path: the number's text and the path.
 [[noreturn]] void failOnFile(int number, const QString& path);
 [[noreturn]] void failOnSystemError(int code, const QString& path);
+// Error 75 for a path that names a folder, a pipe, a device or a link where a file must be.
+[[noreturn]] void failNotAFile(const QString& path);
 
 } // namespace platform::fs

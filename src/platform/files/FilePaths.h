@@ -11,5 +11,8 @@ namespace platform::fs {
 QString resolvedFile(const QString& path);
 // The folder of a path in the system's encoding: "." for a bare name, "/" for one in the root.
 QByteArray folderOf(const QByteArray& path);
+// Puts a new or changed name in the folder of the file on the disk; where the folder cannot be
+// synced the name goes there later.
+void syncFolderOf(const QByteArray& file);
 
 } // namespace platform::fs

@@ -36,7 +36,7 @@ int openRegularSource(const QString& source)
     struct stat file { };
     if (::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
         ::close(descriptor);
-        throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + source);
+        failNotAFile(source);
     }
     return descriptor;
 }

@@ -45,15 +45,6 @@ bool noUnnamedFiles(int code) { return code == EOPNOTSUPP || code == EISDIR || c
 
 QByteArray procPathOf(int descriptor) { return "/proc/self/fd/" + QByteArray::number(descriptor); }
 
-void syncFolderOf(const QByteArray& file)
-{
-    if (const int listing = ::open(folderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); listing >= 0) {
-        // The new name reaches the disk; where the folder cannot be synced it goes there later.
-        ::fsync(listing);
-        ::close(listing);
-    }
-}
-
 } // namespace
 
 ReplacementFile::ReplacementFile(QString target) : target_(std::move(target)) { }
@@ -69,7 +60,7 @@ void ReplacementFile::begin()
     if (::stat(file_.constData(), &old) == 0) {
         // A pipe or a device would be opened and waited on, a folder cannot be replaced.
         if (!S_ISREG(old.st_mode))
-            throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + target_);
+            failNotAFile(target_);
         // A database that this run or another program works on would be lost under the new file.
         if (databaseInUse(QFile::decodeName(file_)))
             failDatabaseInUse(target_);
