@@ -40,10 +40,12 @@ public:
     void Form_Load();
     void Form_Resize();
 
+    // Whether the input may be stored: false for a blank identifier, an open cell editor whose
+    // text is refused or a readings row with only some of its gauges read, each after its box.
+    bool readyToStore();
     // Stores the form as record AKTID in one transaction: E1 and every E2 row, or nothing.
-    // False after a refused write, Cancel in the error box, a blank identifier, an open cell
-    // editor whose text is refused or a readings row with only some of its gauges read; each has
-    // shown its box.
+    // False when the input is not ready to store, after a refused write or Cancel in the error
+    // box; each has shown its box.
     bool OK(int32_t AKTID);
     // Fills the form from record AKTID; stops at the first transfer that fails.
     void OEFFNEN(int32_t AKTID);

@@ -67,13 +67,16 @@ void mdiEINGABE::addBoxAndReadingSteps(std::vector<Step>& steps, int32_t AKTID, 
         });
 }
 
-bool mdiEINGABE::OK(int32_t AKTID)
+bool mdiEINGABE::readyToStore()
 {
-    if (busy_)
-        return false;
     bool blankIdentifier = false;
     txtKEN_Validate(blankIdentifier);
-    if (blankIdentifier || !openEditorCommitted() || !noRowPartlyRead())
+    return !blankIdentifier && openEditorCommitted() && noRowPartlyRead();
+}
+
+bool mdiEINGABE::OK(int32_t AKTID)
+{
+    if (busy_ || !readyToStore())
         return false;
     const QScopedValueRollback busy(busy_, true);
     platform::ErrorTrap trap = trapTitled(storeTitle);
