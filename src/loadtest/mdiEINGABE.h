@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loadtest/GaugeReadings.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -125,6 +127,8 @@ private:
     void addBoxAndReadingSteps(std::vector<Step>& steps, int32_t AKTID, const BoxTransfer& boxTransfer,
                                const GridTransfer& gridTransfer);
     bool readingColumnShown(int column) const;
+    // How many of the set-up's gauges data row `row` of the readings grid holds a value for.
+    loadtest::GaugesRead gaugesReadIn(int row) const;
     bool openEditorCommitted();
     bool noRowPartlyRead();
     void selectGaugeOption(bool oneGauge);
