@@ -54,6 +54,9 @@ struct ColumnModel {
 
     bool appendOnEnter = false;
     int16_t referenceRowRule = 0;
+    // The columns that hold a row's readings: a row with none of them filled is no moment of the
+    // test. Empty: every row is one.
+    std::vector<int> readingColumns;
 
     // Every list but caption line 2, the import keys and the index settings back to `count`
     // default entries, as a new layout starts.

@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -304,6 +305,8 @@ void clsFLX::setEBOH(bool appendOnEnter) { model_.appendOnEnter = appendOnEnter;
 
 void clsFLX::setEDET(int16_t rule) { model_.referenceRowRule = rule; }
 
+void clsFLX::setReadingColumns(const std::vector<int>& columns) { model_.readingColumns = columns; }
+
 // ---- running index and refresh --------------------------------------------------------------
 
 void clsFLX::NUMMERIEREN()
@@ -405,9 +408,12 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
     if (!found || elapsedCol == ColumnModel::NoColumn)
         return;
     FlexGrid& g = *grid_;
+    std::vector<int> rows;
+    if (!trap.run([&] { rows = momentRows(); }))
+        return;
     const bool noClock = dateCol == ColumnModel::NoColumn && timeCol == ColumnModel::NoColumn;
     const bool ready = trap.run({
-        [&] { g.setTextMatrix(g.FixedRows(), elapsedCol, QStringLiteral("0")); },
+        [&] { g.setTextMatrix(rows.empty() ? g.FixedRows() : rows.front(), elapsedCol, QStringLiteral("0")); },
         [&] {
             // Without a clock to read, every row would fail alike: report it once.
             if (noClock)
@@ -437,22 +443,43 @@ void clsFLX::writeElapsedTimes(ErrorTrap& trap)
         return *moment;
     };
     const int16_t rule = model_.referenceRowRule;
-    const auto sameText = [&](int row, int other) {
-        return g.readTextMatrix(row, rule, [&](const QString& text) {
-            return g.readTextMatrix(other, rule, [&](const QString& otherText) { return text == otherText; });
+    // The rule counts rows from 1 at the first of them; here they are the moments alone.
+    const auto rowOf = [&](int place) { return rows[static_cast<std::size_t>(place - 1)]; };
+    const auto sameText = [&](int place, int otherPlace) {
+        return g.readTextMatrix(rowOf(place), rule, [&](const QString& text) {
+            return g.readTextMatrix(rowOf(otherPlace), rule,
+                                    [&](const QString& otherText) { return text == otherText; });
         });
     };
     ElapsedTexts texts;
-    for (int r = g.FixedRows() + 1; r < g.Rows(); ++r) {
+    for (int place = 2; place <= static_cast<int>(rows.size()); ++place) {
         const bool goOn = trap.run([&] {
-            const int reference = grid::referenceRow(r, rule, sameText);
-            const std::optional<float> elapsed = grid::elapsedValue(momentAt(reference), momentAt(r), hasTime);
+            const int reference = rowOf(grid::referenceRow(place, rule, sameText));
+            const std::optional<float> elapsed =
+                grid::elapsedValue(momentAt(reference), momentAt(rowOf(place)), hasTime);
             if (elapsed)
-                g.setTextMatrix(r, elapsedCol, texts.of(*elapsed, element(model_.formats, elapsedCol)));
+                g.setTextMatrix(rowOf(place), elapsedCol, texts.of(*elapsed, element(model_.formats, elapsedCol)));
         });
         if (!goOn)
             return;
     }
+}
+
+// The rows that are moments of the test, in order: those holding a reading, or every data row
+// where the grid names no reading columns.
+std::vector<int> clsFLX::momentRows() const
+{
+    const FlexGrid& g = *grid_;
+    const auto holdsReading = [&](int row) {
+        return model_.readingColumns.empty() || std::ranges::any_of(model_.readingColumns, [&](int col) {
+                   return g.readTextMatrix(row, col, [](const QString& text) { return !text.trimmed().isEmpty(); });
+               });
+    };
+    std::vector<int> rows;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (holdsReading(r))
+            rows.push_back(r);
+    return rows;
 }
 
 // ---- editing --------------------------------------------------------------------------------

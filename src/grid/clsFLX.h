@@ -83,6 +83,9 @@ public:
     void setEBOH(bool appendOnEnter);
     int16_t EDET() const { return model_.referenceRowRule; }
     void setEDET(int16_t rule);
+    // The columns that hold a row's readings. A row without any of them is no moment of the
+    // test: the elapsed times neither measure it nor measure from it, and its cell keeps its text.
+    void setReadingColumns(const std::vector<int>& columns);
     int16_t ESNR() const { return editors_.editCol(); }
     int16_t EZNR() const { return editors_.editRow(); }
 
@@ -132,6 +135,7 @@ private:
     void appendRow(platform::ErrorTrap& trap);
     void formatColumn(int col);
     void writeElapsedTimes(platform::ErrorTrap& trap);
+    std::vector<int> momentRows() const;
     void setHeaderHeight();
     // Repeats a row command on the coupled engine, unless the coupling has led back to an
     // engine whose row command is still running.

@@ -3,6 +3,7 @@
 #include "platform/Conversions.h"
 #include "platform/DateText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -42,17 +43,28 @@ QString elapsedTimeFor(const ReadingTexts& above, const ReadingTexts& reading, b
 
 } // namespace
 
+std::size_t zeroReadingOf(const std::vector<ReadingTexts>& readings)
+{
+    const auto firstRead = std::find_if(readings.begin(), readings.end(), [](const ReadingTexts& r) { return r.read; });
+    return firstRead == readings.end() ? 0 : static_cast<std::size_t>(firstRead - readings.begin());
+}
+
 void completeReadings(std::vector<ReadingTexts>& readings)
 {
-    for (std::size_t r = 1; r < readings.size(); ++r) {
-        const ReadingTexts& above = readings[r - 1];
+    const std::size_t zero = zeroReadingOf(readings);
+    std::size_t lastRead = zero;
+    for (std::size_t r = zero + 1; r < readings.size(); ++r) {
         ReadingTexts& reading = readings[r];
+        const std::size_t from = reading.read ? lastRead : r - 1;
+        const ReadingTexts& above = readings[from];
         if (isBlank(reading.date))
             reading.date = above.date;
         if (isBlank(reading.load))
             reading.load = above.load;
         if (isBlank(reading.elapsed) && !isNumber(reading.time))
-            reading.elapsed = elapsedTimeFor(above, reading, r == 1);
+            reading.elapsed = elapsedTimeFor(above, reading, from == zero);
+        if (reading.read)
+            lastRead = r;
     }
 }
 

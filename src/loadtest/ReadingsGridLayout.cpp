@@ -50,6 +50,9 @@ ReadingsGridLayout readingsGridLayout(bool threeGauges)
     layout.alignments = firstColumns(alignments, threeGauges);
     layout.widthsMm = firstColumns(widthsMm, threeGauges);
     layout.toolTips = QStringList(layout.captionLine1.size(), QString());
+    layout.gaugeColumns = threeGauges
+        ? std::vector<int>{readingColumn::Gauge1, readingColumn::Gauge2, readingColumn::Gauge3}
+        : std::vector<int>{readingColumn::Gauge1};
     return layout;
 }
 

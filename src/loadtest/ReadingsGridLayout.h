@@ -36,6 +36,8 @@ struct ReadingsGridLayout {
     // The column whose change starts a new load stage: elapsed times count from the final
     // reading of the stage before.
     int16_t stageColumn = readingColumn::Load;
+    // The gauges' columns: a row with none of them read is no moment of the test.
+    std::vector<int> gaugeColumns;
 };
 
 // The layout for one gauge (six columns) or three gauges (eight columns).

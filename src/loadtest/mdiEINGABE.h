@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loadtest/GaugeReadings.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -40,10 +42,12 @@ public:
     void Form_Load();
     void Form_Resize();
 
+    // Whether the input may be stored: false for a blank identifier, an open cell editor whose
+    // text is refused or a readings row with only some of its gauges read, each after its box.
+    bool readyToStore();
     // Stores the form as record AKTID in one transaction: E1 and every E2 row, or nothing.
-    // False after a refused write, Cancel in the error box, a blank identifier, an open cell
-    // editor whose text is refused or a readings row with only some of its gauges read; each has
-    // shown its box.
+    // False when the input is not ready to store, after a refused write or Cancel in the error
+    // box; each has shown its box.
     bool OK(int32_t AKTID);
     // Fills the form from record AKTID; stops at the first transfer that fails.
     void OEFFNEN(int32_t AKTID);
@@ -123,6 +127,8 @@ private:
     void addBoxAndReadingSteps(std::vector<Step>& steps, int32_t AKTID, const BoxTransfer& boxTransfer,
                                const GridTransfer& gridTransfer);
     bool readingColumnShown(int column) const;
+    // How many of the set-up's gauges data row `row` of the readings grid holds a value for.
+    loadtest::GaugesRead gaugesReadIn(int row) const;
     bool openEditorCommitted();
     bool noRowPartlyRead();
     void selectGaugeOption(bool oneGauge);

@@ -153,8 +153,10 @@ void mdiEINGABE::MESSWERTEPRUEFEN(int16_t tab)
     FlexGrid& grid = msgFLX(0);
     const int first = grid.FixedRows();
     std::vector<loadtest::ReadingTexts> readings;
-    for (int r = first; r < grid.Rows(); ++r)
+    for (int r = first; r < grid.Rows(); ++r) {
         readings.push_back(readingAt(grid, r));
+        readings.back().read = gaugesReadIn(r) != loadtest::GaugesRead::None;
+    }
     loadtest::completeReadings(readings);
     for (int r = first; r < grid.Rows(); ++r) {
         const loadtest::ReadingTexts& completed = readings[static_cast<std::size_t>(r - first)];
@@ -164,7 +166,9 @@ void mdiEINGABE::MESSWERTEPRUEFEN(int16_t tab)
     }
     FLX(0).AKTUALISIEREN();
 
-    for (int r = first + 1; r < grid.Rows(); ++r) {
+    // Rows above the zero reading are no moments of the test: they need no time.
+    const int zeroReading = first + static_cast<int>(loadtest::zeroReadingOf(readings));
+    for (int r = zeroReading + 1; r < grid.Rows(); ++r) {
         if (!loadtest::lacksElapsedTime(readingAt(grid, r)))
             continue;
         const platform::Answer answer =

@@ -115,6 +115,7 @@ void mdiEINGABE::layOutReadingsGrid(bool threeGauges)
     engine.setELFORMAT(layout.formats);
     engine.setELA(layout.alignments);
     engine.setEDET(layout.stageColumn);
+    engine.setReadingColumns(layout.gaugeColumns);
     engine.SCHRIFTEINSTELLUNGEN(QString(), CaptionPoints, false, false, false, 0);
     drawCaptions(0);
 }

@@ -67,13 +67,16 @@ void mdiEINGABE::addBoxAndReadingSteps(std::vector<Step>& steps, int32_t AKTID, 
         });
 }
 
-bool mdiEINGABE::OK(int32_t AKTID)
+bool mdiEINGABE::readyToStore()
 {
-    if (busy_)
-        return false;
     bool blankIdentifier = false;
     txtKEN_Validate(blankIdentifier);
-    if (blankIdentifier || !openEditorCommitted() || !noRowPartlyRead())
+    return !blankIdentifier && openEditorCommitted() && noRowPartlyRead();
+}
+
+bool mdiEINGABE::OK(int32_t AKTID)
+{
+    if (busy_ || !readyToStore())
         return false;
     const QScopedValueRollback busy(busy_, true);
     platform::ErrorTrap trap = trapTitled(storeTitle);
@@ -169,21 +172,27 @@ bool mdiEINGABE::noRowPartlyRead()
 {
     namespace column = loadtest::readingColumn;
     const platform::FlexGrid& grid = msgFLX(0);
-    const bool oneGauge = !readingColumnShown(column::Gauge2);
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        std::array<bool, 3> read{};
-        for (std::size_t g = 0; g < read.size(); ++g) {
-            const int c = column::Gauge1 + static_cast<int>(g);
-            // Before a gauge option is chosen the grid has no gauge columns.
-            read[g] = c < grid.Cols() && !grid.TextMatrix(r, c).trimmed().isEmpty();
-        }
-        if (loadtest::gaugesRead(read, oneGauge) == loadtest::GaugesRead::Some) {
+        if (gaugesReadIn(r) == loadtest::GaugesRead::Some) {
             platform::msgBox(loadtest::partlyReadMessage(grid.TextMatrix(r, column::Number)), platform::Buttons::OKOnly,
                              platform::Icon::Exclamation, product::programTitle);
             return false;
         }
     }
     return true;
+}
+
+loadtest::GaugesRead mdiEINGABE::gaugesReadIn(int row) const
+{
+    namespace column = loadtest::readingColumn;
+    const platform::FlexGrid& grid = msgFLX(0);
+    std::array<bool, 3> read{};
+    for (std::size_t g = 0; g < read.size(); ++g) {
+        const int c = column::Gauge1 + static_cast<int>(g);
+        // Before a gauge option is chosen the grid has no gauge columns.
+        read[g] = c < grid.Cols() && !grid.TextMatrix(row, c).trimmed().isEmpty();
+    }
+    return loadtest::gaugesRead(read, !readingColumnShown(column::Gauge2));
 }
 
 // The option's change lays out the grid for its gauge count before any reading arrives.

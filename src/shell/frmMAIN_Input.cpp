@@ -91,11 +91,10 @@ void frmMAIN::setInputPanelsVisible(bool visible)
 void frmMAIN::storeInput(ErrorTrap& trap, const QString& title)
 {
     mdiEINGABE& form = loadedInputForm();
-    // A blank identifier is refused before it is looked for: it would find a stored record
-    // without one and offer to overwrite it.
-    bool blank = false;
-    form.txtKEN_Validate(blank);
-    if (blank)
+    // Input that cannot be stored is refused before any question: a blank identifier would find
+    // a stored record without one and offer to overwrite it, and a Yes to the question would
+    // store nothing after all.
+    if (!form.readyToStore())
         return;
     const QString identifier = form.txtKEN().text();
     std::optional<int32_t> existing;

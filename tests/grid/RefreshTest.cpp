@@ -15,6 +15,7 @@ namespace {
 constexpr int IndexCol = 0;
 constexpr int LoadCol = 3;
 constexpr int ElapsedCol = 4;
+constexpr int GaugeCol = 5;
 
 // The readings layout: running number, date, clock time, load, elapsed time, gauge.
 class RefreshTest : public ::testing::Test {
@@ -151,6 +152,61 @@ TEST_F(RefreshTest, WhichCellsKeepTheirText)
     form.engine.AKTUALISIEREN();
     EXPECT_EQ(column(ElapsedCol), QStringList({"0", "7,00", "0,00", "9,00", "0,00"}))
         << "the first row is always 0; a row without date and time keeps its text; a day count is no minute value";
+}
+
+// A row whose gauge is not read is no moment of the test, wherever it stands and whatever
+// clock it shows: the readings are measured as if it were not there, and it keeps its text.
+TEST_F(RefreshTest, RowsWithoutAReadingAreNeitherMeasuredNorMeasuredFrom)
+{
+    struct Case {
+        const char* name;
+        int16_t rule;
+        std::vector<std::array<QString, 5>> rows; // date, time, load, elapsed, gauge
+        QStringList elapsed;
+    };
+    const std::vector<Case> cases{
+        {"empty row above the zero reading",
+         LoadCol,
+         {{{"", "", "", "", ""}},
+          {{"", "10:00:00", "0,01", "", "5"}},
+          {{"", "10:02:00", "0,01", "", "6"}},
+          {{"", "10:03:00", "0,08", "", "7"}},
+          {{"", "10:04:00", "0,08", "", "8"}}},
+         {"", "0", "2,00", "1,00", "2,00"}},
+        {"row with a clock above the zero reading",
+         LoadCol,
+         {{{"12.03.03", "09:50:00", "0,01", "7", ""}},
+          {{"12.03.03", "10:00:00", "0,01", "", "5"}},
+          {{"12.03.03", "10:02:00", "0,01", "", "6"}}},
+         {"7,00", "0", "2,00"}},
+        {"completed row closing a stage",
+         LoadCol,
+         {{{"", "10:00:00", "0,01", "", "5"}},
+          {{"", "10:02:00", "0,01", "", "6"}},
+          {{"", "", "0,01", "3", ""}},
+          {{"", "10:03:00", "0,08", "", "7"}},
+          {{"", "10:04:00", "0,08", "", "8"}}},
+         {"0", "2,00", "3,00", "1,00", "2,00"}},
+        {"row with a clock at the end",
+         LoadCol,
+         {{{"", "10:00:00", "0,01", "", "5"}}, {{"", "10:02:00", "0,01", "", "6"}}, {{"", "10:05:00", "0,08", "", ""}}},
+         {"0", "2,00", ""}},
+        {"row between readings measured from the row above",
+         -1,
+         {{{"", "10:00:00", "", "", "5"}}, {{"", "10:01:00", "", "", ""}}, {{"", "10:03:00", "", "", "6"}}},
+         {"0", "", "3,00"}},
+    };
+    form.engine.setReadingColumns({GaugeCol});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layOutReadings(c.rule);
+        form.grid.setRows(1 + static_cast<int>(c.rows.size()));
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            for (int col = 0; col < 5; ++col)
+                form.grid.setTextMatrix(static_cast<int>(i) + 1, col + 1, c.rows[i][col]);
+        form.engine.AKTUALISIEREN();
+        EXPECT_EQ(column(ElapsedCol), c.elapsed);
+    }
 }
 
 TEST_F(RefreshTest, FormatsEveryFilledCellByItsColumn)

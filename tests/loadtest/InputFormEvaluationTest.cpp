@@ -2,6 +2,7 @@
 
 #include "loadtest/ReadingsGridLayout.h"
 #include "loadtest/clsBERECHNEN.h"
+#include "platform/Connection.h"
 #include "support/CaseName.h"
 #include "support/StoredRecord.h"
 #include "support/TestRecords.h"
@@ -26,7 +27,7 @@ protected:
     // mm. Each stage is read half a minute and a minute and a half after the stage before ended.
     // Stage ends: 0.01 → 0, 0.08 → 0.45, 0.16 → 1.05 (first loading), 0.08 → 0.90, 0.01 → 0.60
     // (unloading), 0.08 → 0.75, 0.16 → 0.96 (reloading). The typing ends on the final gauge cell.
-    void typeTestWorkedOutByHand()
+    void typeTestWorkedOutByHand(const QString& date = "12.03.03")
     {
         typeIdentifier("HAND");
         chooseGauges(1);
@@ -35,7 +36,7 @@ protected:
         typeInto(form->txtQEV12(), "0.16");
         typeInto(form->txtQEV21(), "0.08");
         typeInto(form->txtQEV22(), "0.16");
-        typeReadings({{"12.03.03", "10:00:00", "0.01", {"1000"}},
+        typeReadings({{date, "10:00:00", "0.01", {"1000"}},
                       {"", "10:00:30", "", {"1000"}},
                       {"", "10:01:30", "", {"1000"}},
                       {"", "10:02:00", "0.08", {"1010"}},
@@ -57,9 +58,42 @@ protected:
     //   Ev2 = 0.75 · 300 · 0.08 / (0.96 − 0.75) = 85.714,    ks2 = 0.08 / 0.21 · 1000 = 380.95
     //   Ev2/Ev1 = 2.8571
     // Creep of stages 1 and 2: halfway between their two readings, less the first: 0.15 mm each.
-    void expectResultsWorkedOutByHand()
+    // The same test as stored with its clock times and elapsed times, without a date.
+    static TestRecord storedTestWorkedOutByHand()
     {
-        const std::optional<StoredResults> results = storedResults(ws.cnnX(), 1);
+        TestRecord record{.ken = "HAND", .oneGauge = true, .a1a2 = 1.5f};
+        record.qev11 = record.qev21 = 0.08f;
+        record.qev12 = record.qev22 = 0.16f;
+        const struct {
+            const char* time;
+            float load;
+            float minutes;
+            float gauge;
+        } readings[] = {
+            {"10:00:00", 0.01f, 0, 1000},    {"10:00:30", 0.01f, 0.5f, 1000}, {"10:01:30", 0.01f, 1.5f, 1000},
+            {"10:02:00", 0.08f, 0.5f, 1010}, {"10:03:00", 0.08f, 1.5f, 1030}, {"10:03:30", 0.16f, 0.5f, 1050},
+            {"10:04:30", 0.16f, 1.5f, 1070}, {"10:05:00", 0.08f, 0.5f, 1060}, {"10:06:00", 0.08f, 1.5f, 1060},
+            {"10:06:30", 0.01f, 0.5f, 1040}, {"10:07:30", 0.01f, 1.5f, 1040}, {"10:08:00", 0.08f, 0.5f, 1050},
+            {"10:09:00", 0.08f, 1.5f, 1050}, {"10:09:30", 0.16f, 0.5f, 1064}, {"10:10:30", 0.16f, 1.5f, 1064}};
+        for (const auto& reading : readings) {
+            record.readings.emplace_back(reading.load, reading.minutes, reading.gauge);
+            record.readings.back().uhrzeit = reading.time;
+        }
+        return record;
+    }
+
+    // Inserts an empty row above the zero reading, as the operator does with the insert button,
+    // and clicks the grid, which completes and refreshes the readings.
+    void insertEmptyRowAboveTheZeroReading()
+    {
+        goToCell(1, Gauge1);
+        QTest::mouseClick(&form->cmdH(0), Qt::LeftButton);
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cellInViewport(2, Number).center());
+    }
+
+    void expectResultsWorkedOutByHand(int32_t id = 1)
+    {
+        const std::optional<StoredResults> results = storedResults(ws.cnnX(), id);
         ASSERT_TRUE(results);
         expectNear(results->EV1, 30, "EV1");
         expectNear(results->KS1, 133.333, "KS1");
@@ -71,7 +105,7 @@ protected:
                                                 {2, 2, 0, 0.16, 1.05, 0.15}, {3, 3, 1, 0.08, 0.90, 0.00},
                                                 {4, 4, 1, 0.01, 0.60, 0.00}, {5, 5, 2, 0.08, 0.75, 0.00},
                                                 {6, 6, 2, 0.16, 0.96, 0.00}};
-        const std::vector<StoredStage> stages = storedStages(ws.cnnX(), 1);
+        const std::vector<StoredStage> stages = storedStages(ws.cnnX(), id);
         ASSERT_EQ(stages.size(), expected.size());
         for (std::size_t st = 0; st < stages.size(); ++st) {
             SCOPED_TRACE(st);
@@ -96,6 +130,56 @@ TEST_F(InputFormEvaluation, ATypedAndStoredTestGivesTheModuliWorkedOutByHand)
     ASSERT_TRUE(form->OK(1));
     ASSERT_TRUE(evaluate());
     expectResultsWorkedOutByHand();
+}
+
+// A row without a reading above the zero reading is no moment of the test: the elapsed times the
+// grid shows, those stored and those shown again when the record is opened are the test's own.
+struct RowAboveCase {
+    const char* name;
+    const char* date; // typed into the zero reading; the completion repeats it below
+};
+
+void PrintTo(const RowAboveCase& c, std::ostream* out) { *out << c.name; }
+
+class EmptyRowAboveTheZeroReading : public InputFormEvaluation, public ::testing::WithParamInterface<RowAboveCase> { };
+
+TEST_P(EmptyRowAboveTheZeroReading, LeavesTheElapsedTimesAndTheResults)
+{
+    typeTestWorkedOutByHand(GetParam().date);
+    insertEmptyRowAboveTheZeroReading();
+    const QStringList shown = columnTexts(Elapsed);
+    EXPECT_EQ(shown.mid(0, 6), QStringList({"", "0", "0,50", "1,50", "0,50", "1,50"}));
+    ASSERT_TRUE(form->OK(1));
+    EXPECT_EQ(queryRows(ws.cnnX(), "SELECT DET FROM E2 WHERE ID=1 ORDER BY I1 LIMIT 6"),
+              QStringList({"NULL", "0", "0,5", "1,5", "0,5", "1,5"}));
+    ASSERT_TRUE(evaluate());
+    expectResultsWorkedOutByHand();
+
+    loadForm().OEFFNEN(1);
+    EXPECT_EQ(columnTexts(Elapsed), shown) << "opened again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyRowAboveTheZeroReading,
+                         ::testing::Values(RowAboveCase{"clock_times", ""},
+                                           RowAboveCase{"dates_and_clock_times", "12.03.03"}),
+                         CaseName());
+
+// A stored test opened again, given an empty row above its zero reading and stored under another
+// identifier, is the same test: its readings keep their stored elapsed times.
+TEST_F(InputFormEvaluation, AStoredTestWithAnEmptyRowAboveItsZeroReadingIsStoredAndEvaluatedAsItWas)
+{
+    insertTestRecord(ws.cnnX(), storedTestWorkedOutByHand());
+    form->OEFFNEN(1);
+    typeInto(form->txtKEN(), "HAND2");
+    insertEmptyRowAboveTheZeroReading();
+    ASSERT_TRUE(form->OK(2));
+    // Storing a new identifier leaves it the only active record.
+    ws.cnnX().Execute("UPDATE E1 SET AKT=false WHERE ID<>2");
+
+    const QStringList stored = queryRows(ws.cnnX(), "SELECT DET FROM E2 WHERE ID=1 ORDER BY I1");
+    EXPECT_EQ(queryRows(ws.cnnX(), "SELECT DET FROM E2 WHERE ID=2 ORDER BY I1"), QStringList("NULL") + stored);
+    ASSERT_TRUE(evaluate());
+    expectResultsWorkedOutByHand(2);
 }
 
 // Rows the operator adds and leaves without a reading; the completion gives them a date, a load

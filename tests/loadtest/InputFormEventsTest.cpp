@@ -387,6 +387,28 @@ TEST_F(InputFormEvents, ReadingsWithoutClockTimesCountTheMinutesOfTheirStage)
     EXPECT_FALSE(cellEditorOpen());
 }
 
+// Rows inserted into a test and left without a reading, above the zero reading and between two
+// readings, are no moments of the test: none is asked for a time, and the readings keep their
+// minutes.
+TEST_F(InputFormEvents, RowsWithoutAReadingNeedNoTimeAndChangeNoMinutes)
+{
+    prepareRows(3);
+    enterCell(1, Load, "0.01");
+    enterCell(1, Gauge1, "0");
+    enterCell(2, Gauge1, "0.1");
+    enterCell(3, Gauge1, "0.2");
+    ASSERT_EQ(columnTexts(Elapsed), QStringList({"0", "0,10", "1,00"}));
+    for (const int row : {3, 1}) {
+        goToCell(row, Gauge1);
+        QTest::mouseClick(&form->cmdH(0), Qt::LeftButton);
+    }
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cellInViewport(5, Number).center());
+    const QStringList elapsed = columnTexts(Elapsed);
+    EXPECT_EQ((QStringList{elapsed[1], elapsed[2], elapsed[4]}), QStringList({"0", "0,10", "1,00"}));
+    EXPECT_EQ(elapsed[0], "");
+    EXPECT_FALSE(cellEditorOpen());
+}
+
 struct MissingTimeCase {
     std::string name;
     QString pastedTime; // into the reading's clock-time cell

@@ -100,6 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"", "", ""},
                                      {"0,01", "0,01", "0,01"},
                                      {"", "1E+40", "1"}},
+                      CompletionCase{"rows without a reading change nothing of the readings",
+                                     {{"", "", "", "", false},
+                                      {"", "", "0,01", "", true},
+                                      {"", "", "", "", false},
+                                      {"", "", "", "", true},
+                                      {"", "", "", "", true},
+                                      {"", "", "", "", false},
+                                      {"", "", "0,08", "", true},
+                                      {"", "", "", "", true}},
+                                     {"", "", "", "", "", "", "", ""},
+                                     {"", "0,01", "0,01", "0,01", "0,01", "0,01", "0,08", "0,08"},
+                                     {"", "", "0,1", "0,1", "1", "2", "0,1", "1"}},
                       CompletionCase{"a zero reading alone stays as typed", {{"", "", "", ""}}, {""}, {""}, {""}}),
     CaseName());
 

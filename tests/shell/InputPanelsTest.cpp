@@ -110,6 +110,17 @@ protected:
     }
 
     QStringList records() { return rows(QStringLiteral("SELECT [ID],[KEN],[AKT] FROM [E1] ORDER BY [ID]")); }
+
+    // Keys go where the keyboard sends them: the first opens the cell's editor.
+    void typeCell(int row, int col, const char* text)
+    {
+        platform::FlexGrid& grid = form().msgFLX(0);
+        grid.setFocus();
+        grid.setRow(row);
+        grid.setCol(col);
+        for (const char key : std::string(text))
+            QTest::keyClick(QApplication::focusWidget(), key);
+    }
 };
 
 TEST_F(InputPanels, StoringANewIdentifierGivesTheNextIdAndMakesItTheOnlyActiveRecord)
@@ -183,6 +194,33 @@ TEST_F(InputPanels, StoringAnExistingIdentifierOverwritesItInPlaceOnYes)
     EXPECT_EQ(panel6(), QStringLiteral("a"));
     EXPECT_TRUE(main().project().changed());
     expectInputEnded(true);
+}
+
+// A Yes to the overwrite question would store nothing after all: the row read in part is
+// refused first, and the stored record stays as it was.
+TEST_F(InputPanels, ARowReadInPartIsRefusedBeforeTheOverwriteQuestion)
+{
+    insertTestRecord(main().project().cnnX(),
+                     {.id = 3, .ken = QStringLiteral("A"), .readings = {{0.01f, 0, 100, 200, 300}}});
+    const QStringList before = rows(QStringLiteral("SELECT * FROM [E2] ORDER BY [I1]"));
+    main().project().setChanged(false);
+    dialogs.expectMessage(QStringLiteral("Bei Messung Nr. 0 sind nicht alle Meßuhren abgelesen."),
+                          QStringLiteral("SONDRU"), Buttons::OKOnly, Answer::OK);
+    newInput(QStringLiteral("A"));
+    QTest::mouseClick(&form().optM3(), Qt::LeftButton);
+    form().SSTab().setCurrentIndex(1);
+    typeCell(1, 3, "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeCell(1, 5, "100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    clickPanel(8);
+
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(records(), QStringList{"3|A|Wahr"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM [E2] ORDER BY [I1]")), before);
+    EXPECT_FALSE(main().project().changed());
+    expectInputEnded(false);
+    expectEndSteps(8);
 }
 
 struct IdentifierCase {
@@ -452,15 +490,6 @@ TEST_F(InputPanels, ATestTypedStoredAndSavedReachesTheProjectDatabaseAsTheActive
     newInput(QStringLiteral("P1"));
     QTest::mouseClick(&form().optM1(), Qt::LeftButton);
     form().SSTab().setCurrentIndex(1);
-    platform::FlexGrid& grid = form().msgFLX(0);
-    // Keys go where the keyboard sends them: the first opens the cell's editor.
-    const auto typeCell = [&](int row, int col, const char* text) {
-        grid.setFocus();
-        grid.setRow(row);
-        grid.setCol(col);
-        for (const char key : std::string(text))
-            QTest::keyClick(QApplication::focusWidget(), key);
-    };
     typeCell(1, 3, "1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     typeCell(1, 5, "100"); // the editor is still open: the store takes its text
