@@ -10,6 +10,7 @@
 #include "support/FileContents.h"
 #include "support/ForeignTransaction.h"
 #include "support/OpenGate.h"
+#include "support/ProgramForOthers.h"
 #include "support/QStringPrinting.h"
 #include "support/TeamUsers.h"
 #include "support/TestRecords.h"
@@ -101,10 +102,10 @@ void PrintTo(const FileStatus& s, std::ostream* out)
 // with the working copy read and the write not yet begun.
 class TeamMembersSave {
 public:
-    TeamMembersSave(const QString& workingCopy, const QString& project)
+    TeamMembersSave(const QString& program, const QString& workingCopy, const QString& project)
     {
         teamMember.starts(process_);
-        process_.start(QStringLiteral(DATABASE_FILE_WRITER), {workingCopy, project});
+        process_.start(program, {workingCopy, project});
         ready_ = process_.waitForStarted() && nextLine() == QStringLiteral("ready");
     }
 
@@ -146,9 +147,9 @@ protected:
     {
         if (const char* why = whyNoTeamHere())
             GTEST_SKIP() << why;
-        if (!teamMember.mayRun(QStringLiteral(DATABASE_FILE_WRITER))
-            || !colleague.mayRun(QStringLiteral(DATABASE_WRITER)))
-            GTEST_SKIP() << "the team's users cannot reach the test programs in this build's folder";
+        if (!teamMember.mayRun(fileWriter.path()) || !colleague.mayRun(databaseWriter.path()))
+            GTEST_SKIP() << "the team's users cannot reach the copies of the test programs in "
+                         << QDir::tempPath().toStdString();
         // Others may pass through the test's folder, as through any folder above a shared one.
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("projects/P")));
@@ -181,7 +182,7 @@ protected:
             ForeignTransaction colleagues(
                 project,
                 {QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("INSERT INTO E1 (ID, KEN) VALUES (99, 'K')")},
-                colleague);
+                colleague, databaseWriter.path());
             EXPECT_EQ(colleagues.answer(), QStringLiteral("begun"));
             EXPECT_EQ(colleagues.commit(), QStringLiteral("committed"));
         };
@@ -197,6 +198,9 @@ protected:
                   QStringList{QStringLiteral("SONDRU.mdb")});
     }
 
+    // The team's users run the test programs from copies they reach wherever the build lies.
+    const ProgramForOthers fileWriter{QStringLiteral(DATABASE_FILE_WRITER)};
+    const ProgramForOthers databaseWriter{QStringLiteral(DATABASE_WRITER)};
     QTemporaryDir dir;
     const QString project = dir.filePath(QStringLiteral("projects/P/SONDRU.mdb"));
     const QString journal = project + QStringLiteral("-journal");
@@ -216,7 +220,7 @@ TEST_F(DatabaseWriteKilled, ColleaguesFileIsTheOldOrTheNewDatabaseWholeWhereverT
     microseconds writeTakes{};
     {
         SCOPED_TRACE("a write that ends");
-        TeamMembersSave save(workingCopy, project);
+        TeamMembersSave save(fileWriter.path(), workingCopy, project);
         ASSERT_TRUE(save.ready());
         const Clock::time_point begun = save.go();
         ASSERT_EQ(save.end(), QStringLiteral("written"));
@@ -244,7 +248,7 @@ TEST_F(DatabaseWriteKilled, ColleaguesFileIsTheOldOrTheNewDatabaseWholeWhereverT
         SCOPED_TRACE(std::to_string(kill.after.count()) + " µs after "
                      + (kill.afterTheJournal ? "the journal appeared" : "the write began"));
         writeFile(project, oldBytes);
-        TeamMembersSave save(workingCopy, project);
+        TeamMembersSave save(fileWriter.path(), workingCopy, project);
         ASSERT_TRUE(save.ready());
         Clock::time_point from = save.go();
         if (kill.afterTheJournal) {
@@ -273,7 +277,7 @@ TEST_F(DatabaseWriteKilled, ColleagueStillWritesTheFileWhenTheWriteIsKilledAsItM
     for (const bool colleagueFirst : {true, false}) {
         SCOPED_TRACE(colleagueFirst ? "the colleague comes first" : "the colleague comes after a look");
         writeFile(project, oldBytes);
-        TeamMembersSave save(workingCopy, project);
+        TeamMembersSave save(fileWriter.path(), workingCopy, project);
         ASSERT_TRUE(save.ready());
         {
             OpenGate gate(folder);

@@ -12,15 +12,17 @@
 // path the test target defines as DATABASE_WRITER): it runs the statements, the first of which
 // begins the transaction, and holds the transaction until commit() or its own end, when it rolls
 // back. The statements of a write leave its rollback journal beside the file. The program runs as
-// the user given, otherwise as the test's.
+// the user given, otherwise as the test's; another user runs a copy he may reach
+// (ProgramForOthers.h).
 class ForeignTransaction {
 public:
     ForeignTransaction(const QString& database, const QStringList& statements,
-                       const std::optional<TeamUser>& as = std::nullopt)
+                       const std::optional<TeamUser>& as = std::nullopt,
+                       const QString& program = QStringLiteral(DATABASE_WRITER))
     {
         if (as)
             as->starts(process_);
-        process_.start(QStringLiteral(DATABASE_WRITER), QStringList{database} + statements);
+        process_.start(program, QStringList{database} + statements);
         EXPECT_TRUE(process_.waitForStarted());
         answer_ = nextLine();
     }

@@ -1,4 +1,5 @@
 #include "platform/UserLocale.h"
+#include "support/SkippedCaseLog.h"
 
 #include <QCoreApplication>
 #include <clocale>
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     platform::setUserLocale(platform::UserLocale::german());
     ::testing::InitGoogleTest(&argc, argv);
+    logSkippedCases();
     return RUN_ALL_TESTS();
 }

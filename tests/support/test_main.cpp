@@ -1,3 +1,4 @@
+#include "support/SkippedCaseLog.h"
 #include "support/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -6,5 +7,6 @@ int main(int argc, char** argv)
 {
     const auto app = startTestApplication(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    logSkippedCases();
     return RUN_ALL_TESTS();
 }
