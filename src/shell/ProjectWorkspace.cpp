@@ -36,6 +36,9 @@ QStringList ProjectWorkspace::workingCopyFolders() const
 
 QString ProjectWorkspace::XMDBPFAD()
 {
+    // The database engine is given no link to follow: the run's files lie in the folder it checked.
+    if (!workingCopyHold_.folder().isEmpty())
+        return workingCopyHold_.folder() + u'/' + product::databaseFile;
     const QStringList folders = workingCopyFolders();
     // The users' folder is shared by all of them; each user's own is his alone.
     if (!fs::FolderExists(folders.front()))

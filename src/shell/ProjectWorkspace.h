@@ -41,7 +41,9 @@ public:
     QString BENUTZER() const override;
     QString DATENBANKPFAD() const override;
     void setDATENBANKPFAD(const QString& folder);
-    QString XMDBPFAD() override; // makes the user's folder when it is missing
+    // Makes the user's folder when it is missing; once the run holds it, the name goes through the
+    // folder held, as the system resolves it.
+    QString XMDBPFAD() override;
     QString PROJEKT() const override { return projekt_; }
     QString PROJEKTSPFAD() const override { return projektspfad_; }
     QString BEARBEITER() const override { return bearbeiter_; }

@@ -29,6 +29,10 @@ public:
     Outcome hold(const QString& folder);
     void release();
 
+    // The held folder as the system resolves it, with no link on the way; empty while nothing is
+    // held.
+    const QString& folder() const { return folder_; }
+
 private:
     QString folder_; // canonical; empty while nothing is held
 };
