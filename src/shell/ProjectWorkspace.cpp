@@ -59,6 +59,20 @@ QString ProjectWorkspace::text(const QString& german, const QString& english) co
     return sprache_ == 1 ? english : german;
 }
 
+bool ProjectWorkspace::workingFolderSwapped() const
+{
+    if (workingCopyHold_.folder().isEmpty() || workingCopyHold_.stillHeld())
+        return false;
+    const QString folder = workingCopyHold_.folder();
+    warn(QStringLiteral("Das Arbeitsverzeichnis ") + folder + QStringLiteral(" ist nicht mehr das, mit dem ")
+             + product::programTitle + QStringLiteral(" gestartet wurde: es wurde umbenannt oder ersetzt!\n")
+             + product::programTitle + QStringLiteral(" liest und schreibt darin nichts."),
+         QStringLiteral("The working folder ") + folder + QStringLiteral(" is no longer the one ")
+             + product::programTitle + QStringLiteral(" was started with: it was renamed or replaced!\n")
+             + product::programTitle + QStringLiteral(" reads and writes nothing in it."));
+    return true;
+}
+
 void ProjectWorkspace::warn(const QString& german, const QString& english) const
 {
     msgBox(text(german, english), Buttons::OKOnly, Icon::Exclamation, product::programTitle);

@@ -105,6 +105,9 @@ private:
     void warnUnjudgedWorkingCopy(const QString& missing);
     void setDamagedWorkingCopyAside();
     void copyIntoProjectFile();
+    // True, after its message, when the name of the run's folder leads to another folder than the
+    // one it checked and holds: nothing in that one is the run's.
+    bool workingFolderSwapped() const;
     void handBackAdministrationRow();
     void closeFrameConnections();
     QString projectDatabase() const;

@@ -60,6 +60,8 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
             // Without a project there is no folder to save into, only the projects' parent or the root.
             if (projektspfad_.isEmpty() || projekt_.isEmpty())
                 throw RuntimeError(err::PathNotFound);
+            if (workingFolderSwapped())
+                return;
             // A Save killed while copying leaves its temporary copy beside the project database.
             fs::DeleteAbandonedCopies(projectDatabase());
             copyIntoProjectFile();
@@ -96,7 +98,7 @@ void ProjectWorkspace::copyIntoProjectFile()
 void ProjectWorkspace::compact(const QString& title)
 {
     // Closing the connection would roll back what the open transaction has written so far.
-    if (cnnX_->inTransaction())
+    if (cnnX_->inTransaction() || workingFolderSwapped())
         return;
     ErrorTrap trap(platform::vbErrorPrefix, title);
     const platform::BusyCursor busy;
