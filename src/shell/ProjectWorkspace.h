@@ -2,6 +2,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Project.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/FolderHold.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class ErrorTrap;
@@ -108,6 +110,9 @@ private:
     // True, after its message, when the name of the run's folder leads to another folder than the
     // one it checked and holds: nothing in that one is the run's.
     bool workingFolderSwapped() const;
+    // True, after its message, when the project's name leads to a file other than the one the
+    // run started from or saved into last.
+    bool projectFileReplaced() const;
     void handBackAdministrationRow();
     void closeFrameConnections();
     QString projectDatabase() const;
@@ -126,6 +131,9 @@ private:
     // The project file is the one the start-up copied from or a Save wrote: it needs no check
     // before a Save replaces it.
     bool projectFileKnownSound_ = false;
+    // The file the project's name led to when the start copied it (or kept the interrupted run's
+    // copy), or when a Save wrote it last; none when there was none.
+    std::optional<platform::fs::FileIdentity> projectFile_;
     platform::fs::FolderHold workingCopyHold_; // no other program deletes the copy this one uses
     QStringList foldersMadeByStartUp_;         // the working copy's folders it had to make, outermost first
 };

@@ -8,6 +8,7 @@
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
 #include "platform/files/DatabaseInUse.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/TemporaryCopies.h"
 #include "schema/DatabaseSchema.h"
@@ -60,7 +61,7 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
             // Without a project there is no folder to save into, only the projects' parent or the root.
             if (projektspfad_.isEmpty() || projekt_.isEmpty())
                 throw RuntimeError(err::PathNotFound);
-            if (workingFolderSwapped())
+            if (workingFolderSwapped() || projectFileReplaced())
                 return;
             // A Save killed while copying leaves its temporary copy beside the project database.
             fs::DeleteAbandonedCopies(projectDatabase());
@@ -93,6 +94,26 @@ void ProjectWorkspace::copyIntoProjectFile()
     else
         copyDatabase(XMDBPFAD(), project);
     projectFileKnownSound_ = true;
+    projectFile_ = fs::identityOf(project);
+}
+
+bool ProjectWorkspace::projectFileReplaced() const
+{
+    const QString project = projectDatabase();
+    // A name that leads nowhere now takes the new file as it did at the start: no one else's file
+    // lies under it.
+    if (const auto now = fs::identityOf(project); !now || now == projectFile_)
+        return false;
+    warn(QStringLiteral("Die Projektdatenbank ") + project + QStringLiteral(" ist nicht mehr die Datei, die ")
+             + product::programTitle
+             + QStringLiteral(" beim Start gelesen oder zuletzt gespeichert hat: sie wurde ersetzt oder verweist "
+                              "auf eine andere Datei!\nDie Änderungen werden nicht in sie gespeichert, sie bleiben in "
+                              "der Arbeitskopie."),
+         QStringLiteral("The project database ") + project + QStringLiteral(" is no longer the file ")
+             + product::programTitle
+             + QStringLiteral(" read at the start or saved last: it was replaced or leads to another file!\n"
+                              "The changes are not saved into it; they stay in the working copy."));
+    return true;
 }
 
 void ProjectWorkspace::compact(const QString& title)
