@@ -75,8 +75,9 @@ public:
     // has grown; true when the copy arrived, which clears the changed flag. A project database
     // that cannot serve is set aside first, never overwritten.
     bool save(const QString& title, const QString& compactionTitle);
-    // Compacts the working copy and reports the result. A failed reopening of the working copy is
-    // left to the caller's trap.
+    // Compacts the working copy and reports the result. The working copy is opened again before
+    // it returns, after as many tries as another program's lock takes; any other failure of that
+    // is left to the caller's trap.
     void compact(const QString& title);
 
     // The exit's question whether the changes go into the project, asked only when there are
@@ -113,6 +114,7 @@ private:
     // True, after its message, when the project's name leads to a file other than the one the
     // run started from or saved into last.
     bool projectFileReplaced() const;
+    void reopenWorkingCopy(const QString& workingCopy, const QString& title);
     void handBackAdministrationRow();
     void closeFrameConnections();
     QString projectDatabase() const;

@@ -161,9 +161,30 @@ void ProjectWorkspace::compact(const QString& title)
                        Buttons::OKOnly, Icon::Information, title);
             },
         });
+    reopenWorkingCopy(workingCopy.isEmpty() ? XMDBPFAD() : workingCopy, title);
+}
+
+void ProjectWorkspace::reopenWorkingCopy(const QString& workingCopy, const QString& title)
+{
     // Outside the compaction's trap: a failure here reaches the box of the command that compacted.
     // The same connection object is reopened, so every object that took it reaches the new file.
-    cnnX_->Open(workingCopy.isEmpty() ? XMDBPFAD() : workingCopy);
+    // Another program's lock is waited on briefly, then the user is told and the open tried again:
+    // a later command must find the working copy open.
+    while (!workingFolderSwapped()) {
+        try {
+            cnnX_->Open(workingCopy, {.followLinks = false, .lockWait = fs::databaseLockWait()});
+            return;
+        } catch (const fs::DatabaseInUseError&) {
+            msgBox(text(QStringLiteral("Die Arbeitskopie ") + workingCopy
+                            + QStringLiteral(" wird von einem anderen Programm verwendet und kann nicht wieder "
+                                             "geöffnet werden!\nBitte beenden Sie das andere Programm; mit OK wird "
+                                             "sie erneut geöffnet."),
+                        QStringLiteral("The working copy ") + workingCopy
+                            + QStringLiteral(" is in use by another program and cannot be opened again!\n"
+                                             "Please end the other program; OK opens it again.")),
+                   Buttons::OKOnly, Icon::Exclamation, title);
+        }
+    }
 }
 
 } // namespace shell
