@@ -36,6 +36,9 @@ QStringList ProjectWorkspace::workingCopyFolders() const
 
 QString ProjectWorkspace::XMDBPFAD()
 {
+    // The database engine is given no link to follow: the run's files lie in the folder it checked.
+    if (!workingCopyHold_.folder().isEmpty())
+        return workingCopyHold_.folder() + u'/' + product::databaseFile;
     const QStringList folders = workingCopyFolders();
     // The users' folder is shared by all of them; each user's own is his alone.
     if (!fs::FolderExists(folders.front()))
@@ -54,6 +57,20 @@ QString ProjectWorkspace::projectDatabase() const { return product::projectDatab
 QString ProjectWorkspace::text(const QString& german, const QString& english) const
 {
     return sprache_ == 1 ? english : german;
+}
+
+bool ProjectWorkspace::workingFolderSwapped() const
+{
+    if (workingCopyHold_.folder().isEmpty() || workingCopyHold_.stillHeld())
+        return false;
+    const QString folder = workingCopyHold_.folder();
+    warn(QStringLiteral("Das Arbeitsverzeichnis ") + folder + QStringLiteral(" ist nicht mehr das, mit dem ")
+             + product::programTitle + QStringLiteral(" gestartet wurde: es wurde umbenannt oder ersetzt!\n")
+             + product::programTitle + QStringLiteral(" liest und schreibt darin nichts."),
+         QStringLiteral("The working folder ") + folder + QStringLiteral(" is no longer the one ")
+             + product::programTitle + QStringLiteral(" was started with: it was renamed or replaced!\n")
+             + product::programTitle + QStringLiteral(" reads and writes nothing in it."));
+    return true;
 }
 
 void ProjectWorkspace::warn(const QString& german, const QString& english) const

@@ -2,6 +2,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Project.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/FolderHold.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class ErrorTrap;
@@ -41,7 +43,9 @@ public:
     QString BENUTZER() const override;
     QString DATENBANKPFAD() const override;
     void setDATENBANKPFAD(const QString& folder);
-    QString XMDBPFAD() override; // makes the user's folder when it is missing
+    // Makes the user's folder when it is missing; once the run holds it, the name goes through the
+    // folder held, as the system resolves it.
+    QString XMDBPFAD() override;
     QString PROJEKT() const override { return projekt_; }
     QString PROJEKTSPFAD() const override { return projektspfad_; }
     QString BEARBEITER() const override { return bearbeiter_; }
@@ -71,8 +75,9 @@ public:
     // has grown; true when the copy arrived, which clears the changed flag. A project database
     // that cannot serve is set aside first, never overwritten.
     bool save(const QString& title, const QString& compactionTitle);
-    // Compacts the working copy and reports the result. A failed reopening of the working copy is
-    // left to the caller's trap.
+    // Compacts the working copy and reports the result. The working copy is opened again before
+    // it returns, after as many tries as another program's lock takes; any other failure of that
+    // is left to the caller's trap.
     void compact(const QString& title);
 
     // The exit's question whether the changes go into the project, asked only when there are
@@ -103,6 +108,13 @@ private:
     void warnUnjudgedWorkingCopy(const QString& missing);
     void setDamagedWorkingCopyAside();
     void copyIntoProjectFile();
+    // True, after its message, when the name of the run's folder leads to another folder than the
+    // one it checked and holds: nothing in that one is the run's.
+    bool workingFolderSwapped() const;
+    // True, after its message, when the project's name leads to a file other than the one the
+    // run started from or saved into last.
+    bool projectFileReplaced() const;
+    void reopenWorkingCopy(const QString& workingCopy, const QString& title);
     void handBackAdministrationRow();
     void closeFrameConnections();
     QString projectDatabase() const;
@@ -121,6 +133,9 @@ private:
     // The project file is the one the start-up copied from or a Save wrote: it needs no check
     // before a Save replaces it.
     bool projectFileKnownSound_ = false;
+    // The file the project's name led to when the start copied it (or kept the interrupted run's
+    // copy), or when a Save wrote it last; none when there was none.
+    std::optional<platform::fs::FileIdentity> projectFile_;
     platform::fs::FolderHold workingCopyHold_; // no other program deletes the copy this one uses
     QStringList foldersMadeByStartUp_;         // the working copy's folders it had to make, outermost first
 };

@@ -37,8 +37,10 @@ void ProjectWorkspace::end(ErrorTrap& trap)
     trap.step([&] { closeFrameConnections(); });
     trap.step([&] { cnnX_->Close(); });
     trap.step([&] {
+        if (!workingCopyOfThisRun_ || workingFolderSwapped())
+            return;
         const QString workingCopy = XMDBPFAD();
-        if (workingCopyOfThisRun_ && fs::FileExists(workingCopy))
+        if (fs::FileExists(workingCopy))
             deleteDatabase(workingCopy);
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
 #include "platform/files/DatabaseInUse.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/TemporaryCopies.h"
 #include "schema/DatabaseSchema.h"
@@ -60,6 +61,8 @@ bool ProjectWorkspace::save(const QString& title, const QString& compactionTitle
             // Without a project there is no folder to save into, only the projects' parent or the root.
             if (projektspfad_.isEmpty() || projekt_.isEmpty())
                 throw RuntimeError(err::PathNotFound);
+            if (workingFolderSwapped() || projectFileReplaced())
+                return;
             // A Save killed while copying leaves its temporary copy beside the project database.
             fs::DeleteAbandonedCopies(projectDatabase());
             copyIntoProjectFile();
@@ -91,12 +94,32 @@ void ProjectWorkspace::copyIntoProjectFile()
     else
         copyDatabase(XMDBPFAD(), project);
     projectFileKnownSound_ = true;
+    projectFile_ = fs::identityOf(project);
+}
+
+bool ProjectWorkspace::projectFileReplaced() const
+{
+    const QString project = projectDatabase();
+    // A name that leads nowhere now takes the new file as it did at the start: no one else's file
+    // lies under it.
+    if (const auto now = fs::identityOf(project); !now || now == projectFile_)
+        return false;
+    warn(QStringLiteral("Die Projektdatenbank ") + project + QStringLiteral(" ist nicht mehr die Datei, die ")
+             + product::programTitle
+             + QStringLiteral(" beim Start gelesen oder zuletzt gespeichert hat: sie wurde ersetzt oder verweist "
+                              "auf eine andere Datei!\nDie Änderungen werden nicht in sie gespeichert, sie bleiben in "
+                              "der Arbeitskopie."),
+         QStringLiteral("The project database ") + project + QStringLiteral(" is no longer the file ")
+             + product::programTitle
+             + QStringLiteral(" read at the start or saved last: it was replaced or leads to another file!\n"
+                              "The changes are not saved into it; they stay in the working copy."));
+    return true;
 }
 
 void ProjectWorkspace::compact(const QString& title)
 {
     // Closing the connection would roll back what the open transaction has written so far.
-    if (cnnX_->inTransaction())
+    if (cnnX_->inTransaction() || workingFolderSwapped())
         return;
     ErrorTrap trap(platform::vbErrorPrefix, title);
     const platform::BusyCursor busy;
@@ -138,9 +161,30 @@ void ProjectWorkspace::compact(const QString& title)
                        Buttons::OKOnly, Icon::Information, title);
             },
         });
+    reopenWorkingCopy(workingCopy.isEmpty() ? XMDBPFAD() : workingCopy, title);
+}
+
+void ProjectWorkspace::reopenWorkingCopy(const QString& workingCopy, const QString& title)
+{
     // Outside the compaction's trap: a failure here reaches the box of the command that compacted.
     // The same connection object is reopened, so every object that took it reaches the new file.
-    cnnX_->Open(workingCopy.isEmpty() ? XMDBPFAD() : workingCopy);
+    // Another program's lock is waited on briefly, then the user is told and the open tried again:
+    // a later command must find the working copy open.
+    while (!workingFolderSwapped()) {
+        try {
+            cnnX_->Open(workingCopy, {.followLinks = false, .lockWait = fs::databaseLockWait()});
+            return;
+        } catch (const fs::DatabaseInUseError&) {
+            msgBox(text(QStringLiteral("Die Arbeitskopie ") + workingCopy
+                            + QStringLiteral(" wird von einem anderen Programm verwendet und kann nicht wieder "
+                                             "geöffnet werden!\nBitte beenden Sie das andere Programm; mit OK wird "
+                                             "sie erneut geöffnet."),
+                        QStringLiteral("The working copy ") + workingCopy
+                            + QStringLiteral(" is in use by another program and cannot be opened again!\n"
+                                             "Please end the other program; OK opens it again.")),
+                   Buttons::OKOnly, Icon::Exclamation, title);
+        }
+    }
 }
 
 } // namespace shell

@@ -93,6 +93,20 @@ StartUp ProjectWorkspace::holdFolderAndTakeProject(ErrorTrap& trap)
                  + QStringLiteral(" does not use it and cannot be started."));
         return StartUp::Ended;
     }
+    if (held == fs::FolderHold::Outcome::ParentOpenToOthers) {
+        const QString users = workingCopyFolders().front();
+        warn(QStringLiteral("Das Verzeichnis ") + users
+                 + QStringLiteral(" kann von anderen beschrieben werden, die darin das Arbeitsverzeichnis ") + folder
+                 + QStringLiteral(" umbenennen und ersetzen könnten!\n") + product::programTitle
+                 + QStringLiteral(" kann nicht gestartet werden, bis der Eigentümer von ") + users
+                 + QStringLiteral(" es mit \"chmod 1777\" davor schützt."),
+             QStringLiteral("The folder ") + users
+                 + QStringLiteral(" can be written by others, who could rename and replace the working folder ")
+                 + folder + QStringLiteral(" in it!\n") + product::programTitle
+                 + QStringLiteral(" cannot be started until the owner of ") + users
+                 + QStringLiteral(" protects it with \"chmod 1777\"."));
+        return StartUp::Ended;
+    }
     if (held == fs::FolderHold::Outcome::HeldByAnother) {
         warn(QStringLiteral("Programm ") + product::programTitle + QStringLiteral(" läuft bereits für Benutzer ")
                  + BENUTZER() + QStringLiteral("!\nEin zweiter Start ist nicht möglich."),

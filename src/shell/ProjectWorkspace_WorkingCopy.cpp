@@ -7,6 +7,7 @@
 #include "platform/ProductNames.h"
 #include "platform/RuntimeError.h"
 #include "platform/files/DatabaseInUse.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/TemporaryCopies.h"
 #include "schema/DatabaseSchema.h"
@@ -60,6 +61,11 @@ StartUp ProjectWorkspace::prepareWorkingCopy(ErrorTrap& trap)
                    Buttons::YesNo, Icon::Question, product::programTitle);
         kept = answer == Answer::Yes;
     }
+    // The question may have waited long enough for the folder to be swapped.
+    if (workingFolderSwapped())
+        return StartUp::Ended;
+    if (!trap.run([this] { projectFile_ = fs::identityOf(projectDatabase()); }))
+        return StartUp::Left;
     // A damaged copy would take the user's new work with it: no Save could carry that work into
     // the project. It is kept aside for whoever can mend it, never overwritten. A copy that
     // cannot be judged may well be sound: it is not touched, and the program ends, so that the

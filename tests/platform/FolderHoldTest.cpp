@@ -10,6 +10,7 @@
 #include "schema/DatabaseSchema.h"
 #include "support/ErrorNumber.h"
 #include "support/RefusedLocks.h"
+#include "support/TeamUsers.h"
 #include "support/TestRecords.h"
 
 #include <QCryptographicHash>
@@ -24,14 +25,17 @@ using namespace platform;
 
 namespace {
 
-// Another running program that holds a folder; the hold ends with the program.
+// Another running program that holds a folder, as the test's user or as the one given; the hold
+// ends with the program.
 class OtherProgram {
 public:
-    OtherProgram(const QString& folder, const QString& withoutLocks)
+    OtherProgram(const QString& folder, const QString& withoutLocks, const std::optional<TeamUser>& as = std::nullopt)
     {
         QStringList arguments{folder};
         if (!withoutLocks.isEmpty())
             arguments << withoutLocks;
+        if (as)
+            as->starts(process_);
         process_.start(QStringLiteral(FOLDER_HOLDER), arguments);
         // Generous: the answer comes at once, a machine under load may take long to start it.
         if (process_.waitForStarted() && process_.waitForReadyRead(60'000))
@@ -148,5 +152,25 @@ TEST(FolderHold, ProgramWorksInTheFolderItHolds)
         EXPECT_EQ(errorNumberOf([&] { fs::CopyFile(copy, workingCopy); }), 0);
         EXPECT_EQ(firstValue(workingCopy, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         EXPECT_EQ(firstValue(workingCopy, QStringLiteral("SELECT [KEN] FROM [E1]")), QStringLiteral("HELD"));
+    }
+}
+
+// A folder of another user under this user's name is not his, whatever its mode: also one closed
+// to him, which he cannot even open.
+TEST(FolderHold, AnotherUsersFolderIsNotPrivateWhateverItsMode)
+{
+    if (whyNoTeamHere())
+        GTEST_SKIP() << whyNoTeamHere();
+    if (!teamMember.mayRun(QStringLiteral(FOLDER_HOLDER)))
+        GTEST_SKIP() << "the build's folders are closed to the team's users";
+    for (const mode_t mode : {0700, 0755}) {
+        SCOPED_TRACE(mode);
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString folder = dir.path() + QStringLiteral("/TESTER");
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_TRUE(giveTo(folder, colleague, mode));
+        OtherProgram program(folder, {}, teamMember);
+        EXPECT_EQ(program.answer(), QStringLiteral("not private"));
     }
 }

@@ -1,13 +1,19 @@
 // Other hands on the working copy's folder: another user who made BENUTZER/<LOGIN> first and put a
 // link to a file of ours into it, a folder of ours that others may write, a link in the folder's
-// place, another user's lock on the stand-in of the folder's hold. The start refuses a folder that
+// place, another user's lock on the stand-in of the folder's hold, a BENUTZER in which others may
+// rename the folder away, a folder swapped while the program runs. The start refuses a folder that
 // is not the user's alone before it reads, writes, moves or follows anything in it; one that
-// others may only read is made private; no other user's lock keeps the start away.
+// others may only read is made private; no other user's lock keeps the start away; no command
+// reads or writes in a folder put in the place of the one the start checked.
 #include "ShellFixture.h"
+
+#include "platform/Conversions.h"
+#include "platform/Recordset.h"
 
 #include "support/CaseName.h"
 #include "support/FileContents.h"
 #include "support/RefusedLocks.h"
+#include "support/TeamUsers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -325,5 +331,127 @@ TEST_F(ForeignLock, AnotherUsersLockOnTheHoldsStandInKeepsNoStartAway)
     EXPECT_EQ(left.st_size, 0);
     QFile::remove(standIn);
 }
+
+enum class UsersFolderOwner { Us, Colleague };
+
+struct UsersFolderCase {
+    std::string name;
+    UsersFolderOwner owner;
+    mode_t mode;      // of BENUTZER
+    bool startGoesOn; // false: refused with its message
+    mode_t after;     // BENUTZER's mode after the start
+};
+
+class UsersFolder : public ShellFixture, public ::testing::WithParamInterface<UsersFolderCase> {
+protected:
+    QString users() const { return files.root() + QStringLiteral("/BENUTZER"); }
+};
+
+// In a BENUTZER that others may write without the sticky bit any of them may rename the user's
+// folder away and put his own in its place.
+TEST_P(UsersFolder, OthersMayNotRenameTheWorkingFolder)
+{
+    const UsersFolderCase& c = GetParam();
+    if (c.owner == UsersFolderOwner::Colleague && whyNoTeamHere())
+        GTEST_SKIP() << whyNoTeamHere();
+    ASSERT_TRUE(QDir().mkpath(users()));
+    if (c.owner == UsersFolderOwner::Colleague)
+        ASSERT_TRUE(giveTo(users(), colleague, c.mode));
+    else
+        setPermissions(users(), c.mode);
+    const QString folder = users() + QStringLiteral("/TESTER");
+    const QString refusal = QStringLiteral("Das Verzeichnis ") + users()
+        + QStringLiteral(" kann von anderen beschrieben werden, die darin das Arbeitsverzeichnis ") + folder
+        + QStringLiteral(" umbenennen und ersetzen könnten!\nSONDRU kann nicht gestartet werden, bis der "
+                         "Eigentümer von ")
+        + users() + QStringLiteral(" es mit \"chmod 1777\" davor schützt.");
+    if (!c.startGoesOn)
+        dialogs.expectMessage(refusal, sondru, Buttons::OKOnly, Answer::OK);
+
+    EXPECT_EQ(start(), c.startGoesOn);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(main().project().cnnX().isOpen(), c.startGoesOn);
+    EXPECT_EQ(permissionsOf(users()), c.after);
+    if (!c.startGoesOn) {
+        EXPECT_EQ(entriesOf(users()), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UsersFolder,
+    ::testing::Values(
+        UsersFolderCase{"a colleagues, all may write", UsersFolderOwner::Colleague, 0777, false, 0777},
+        UsersFolderCase{"a colleagues, the group may write", UsersFolderOwner::Colleague, 02770, false, 02770},
+        UsersFolderCase{"a colleagues, all may write, sticky", UsersFolderOwner::Colleague, 01777, true, 01777},
+        UsersFolderCase{"ours, all may write, is made sticky", UsersFolderOwner::Us, 0777, true, 01777}),
+    CaseName());
+
+enum class Command { Save, Compaction, ExitSaving, ExitNotSaving };
+
+struct SwappedFolderCase {
+    std::string name;
+    Command command;
+};
+
+class SwappedWorkingFolder : public ShellFixture, public ::testing::WithParamInterface<SwappedFolderCase> { };
+
+// Whoever may rename in BENUTZER (its owner, the user's other programs) renamed the folder the
+// start checked away and put one with a database of his in its place: no command reads from it or
+// writes into it, and the project and the run's own working copy keep what they hold.
+TEST_P(SwappedWorkingFolder, IsRefusedAndNothingInItIsReadOrWritten)
+{
+    ASSERT_TRUE(start());
+    changeWorkingCopy(main());
+    const QString folder = files.root() + QStringLiteral("/BENUTZER/TESTER");
+    const QString renamed = folder + QStringLiteral("-weg");
+    ASSERT_TRUE(QDir().rename(folder, renamed));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    setPermissions(folder, 0700);
+    const QString planted = folder + QStringLiteral("/SONDRU.mdb");
+    ASSERT_TRUE(QFile::copy(files.projectDatabase(), planted));
+    addRecord(planted, {.id = 7, .ken = QStringLiteral("FREMD")});
+    const QByteArray plantedBefore = checksumOf(planted);
+    const QByteArray projectBefore = checksumOf(files.projectDatabase());
+
+    const QString refusal = QStringLiteral("Das Arbeitsverzeichnis ") + folder
+        + QStringLiteral(" ist nicht mehr das, mit dem SONDRU gestartet wurde: es wurde umbenannt oder ersetzt!\n"
+                         "SONDRU liest und schreibt darin nichts.");
+    const Command command = GetParam().command;
+    if (command == Command::ExitSaving || command == Command::ExitNotSaving)
+        dialogs.expectMessage(saveQuestion(files.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel,
+                              command == Command::ExitSaving ? Answer::Yes : Answer::No);
+    dialogs.expectMessage(refusal, sondru, Buttons::OKOnly, Answer::OK);
+    switch (command) {
+    case Command::Save:
+        EXPECT_FALSE(main().mnuSPEICHERN_Click());
+        break;
+    case Command::Compaction:
+        main().mnuKOMPRIMIEREN_Click();
+        break;
+    case Command::ExitSaving:
+    case Command::ExitNotSaving:
+        main().mnuBEENDEN_Click();
+        break;
+    }
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(checksumOf(planted), plantedBefore);
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("SONDRU.mdb")});
+    EXPECT_EQ(checksumOf(files.projectDatabase()), projectBefore);
+    EXPECT_EQ(firstValue(renamed + QStringLiteral("/SONDRU.mdb"), QStringLiteral("SELECT [KEN] FROM [E1]")),
+              QStringLiteral("NEU"));
+    if (main().project().cnnX().isOpen()) {
+        EXPECT_TRUE(main().project().changed());
+        platform::Recordset read(QStringLiteral("SELECT [KEN] FROM [E1]"), main().project().cnnX());
+        ASSERT_FALSE(read.eof());
+        EXPECT_EQ(platform::toText(read.Fields(QStringLiteral("KEN")).value()), QStringLiteral("NEU"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SwappedWorkingFolder,
+                         ::testing::Values(SwappedFolderCase{"Save", Command::Save},
+                                           SwappedFolderCase{"compaction", Command::Compaction},
+                                           SwappedFolderCase{"exit saving", Command::ExitSaving},
+                                           SwappedFolderCase{"exit not saving", Command::ExitNotSaving}),
+                         CaseName());
 
 } // namespace

@@ -22,8 +22,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 using platform::Answer;
 using platform::Buttons;
@@ -138,6 +140,42 @@ TEST_F(ProjectInUse, CompactionIsRefusedWithError70KeepingTheWorkingCopy)
     EXPECT_EQ(other.commit(), QStringLiteral("committed"));
     EXPECT_EQ(foreignRecordsIn(workingCopy), 1);
     EXPECT_EQ(recordsIn(workingCopy), 1);
+}
+
+// Another program that locks the working copy while compaction's report is shown keeps it closed
+// only while it holds the lock: the user is told, and once he has answered, the copy is opened
+// again, so that no later command finds it closed.
+TEST_F(ProjectInUse, CompactionOpensTheWorkingCopyAgainOnceAnotherProgramsLockIsGone)
+{
+    ASSERT_TRUE(start());
+    const QString workingCopy = files.workingCopy();
+    const QString inUse = QStringLiteral("Die Arbeitskopie ") + workingCopy
+        + QStringLiteral(" wird von einem anderen Programm verwendet und kann nicht wieder geöffnet werden!\n"
+                         "Bitte beenden Sie das andere Programm; mit OK wird sie erneut geöffnet.");
+    std::optional<ForeignTransaction> other;
+    dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
+        if (box.text.startsWith(QStringLiteral("Datenbank wurde um "))) {
+            dialogs.expectMessage(box.text, QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
+            other.emplace(workingCopy, foreignRecord("BEGIN EXCLUSIVE"));
+            EXPECT_EQ(other->answer(), QStringLiteral("begun"));
+        } else if (box.text == inUse && other) {
+            dialogs.expectMessage(inUse, QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
+            // The user ends the other program's write before he answers.
+            EXPECT_EQ(other->commit(), QStringLiteral("committed"));
+        }
+    });
+    main().mnuKOMPRIMIEREN_Click();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(std::count_if(dialogs.shown().cbegin(), dialogs.shown().cend(),
+                            [&](const platform::MessageRequest& box) { return box.text == inUse; }),
+              1);
+    ASSERT_TRUE(main().project().cnnX().isOpen());
+    EXPECT_EQ(main().project().cnnX().path(), workingCopy);
+
+    changeWorkingCopy(main());
+    EXPECT_TRUE(main().mnuSPEICHERN_Click());
+    EXPECT_EQ(foreignRecordsIn(files.projectDatabase()), 1);
+    EXPECT_EQ(recordsIn(files.projectDatabase()), 2);
 }
 
 TEST_F(ProjectInUse, EveryRoadThatReplacesSetsAsideOrDeletesADatabaseRefusesOneInUse)

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QSize>
+#include <sys/stat.h>
 
 using platform::Answer;
 using platform::Buttons;
@@ -303,4 +304,43 @@ TEST_F(StartUp, EveryWindowShowsTheProgramsOwnIcon)
         for (const auto& mark : marks)
             EXPECT_EQ(picture.pixelColor(mark.point), mark.colour) << mark.point.x() << "," << mark.point.y();
     }
+}
+
+// The users' folder may lie elsewhere, shared by all users, and be reached through a link from
+// the installation: the run works in it from the start to the exit. Only the working copy's own
+// name and its folder's are never followed.
+TEST_F(StartUp, UsersFolderBehindALinkCarriesTheRunToItsExit)
+{
+    const QString shared = files.root() + QStringLiteral("/anderswo");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    ASSERT_TRUE(QFile::link(shared, files.root() + QStringLiteral("/BENUTZER")));
+    const QString workingCopy = shared + QStringLiteral("/TESTER/SONDRU.mdb");
+
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(main().project().cnnX().isOpen());
+    EXPECT_TRUE(QFile::exists(workingCopy));
+
+    changeWorkingCopy(main());
+    EXPECT_TRUE(main().mnuSPEICHERN_Click());
+    EXPECT_EQ(recordsIn(files.projectDatabase()), 1);
+
+    dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
+        if (box.text.startsWith(QStringLiteral("Datenbank wurde um ")))
+            dialogs.expectMessage(box.text, QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK);
+    });
+    main().mnuKOMPRIMIEREN_Click();
+    EXPECT_TRUE(dialogs.allAnswered());
+    ASSERT_TRUE(main().project().cnnX().isOpen());
+    EXPECT_EQ(recordsIn(workingCopy), 1);
+
+    changeWorkingCopy(main());
+    dialogs.expectMessage(saveQuestion(files.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel, Answer::Yes);
+    main().mnuBEENDEN_Click();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(main().hasEnded());
+    EXPECT_EQ(recordsIn(files.projectDatabase()), 2);
+    EXPECT_FALSE(QFile::exists(workingCopy));
+    EXPECT_TRUE(QFileInfo(files.root() + QStringLiteral("/BENUTZER")).isSymLink());
 }

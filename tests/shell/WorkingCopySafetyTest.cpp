@@ -13,6 +13,7 @@
 #include "shell/DatabaseFiles.h"
 #include "shell/StatusBar.h"
 #include "shell/StatusPanel.h"
+#include "support/CaseName.h"
 #include "support/CopyWriters.h"
 #include "support/FullDisk.h"
 #include "support/LocaleScope.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
@@ -575,4 +577,109 @@ TEST_F(WorkingCopySafety, ReadOnlyProjectFileStartsAndItsSaveReportsTheFailure)
     EXPECT_EQ(checksumOf(project), before);
     EXPECT_FALSE(QFile::permissions(project) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     EXPECT_EQ(recordsIn(files.workingCopy()), 3);
+}
+
+namespace {
+
+enum class ProjectName { LinkToAnotherDatabase, FileReplaced };
+enum class SaveRoad { Save, SaveAfterCompaction, ExitSaving };
+
+struct ProjectNameCase {
+    std::string name;
+    ProjectName change; // what became of the project's name while the program ran
+    SaveRoad road;
+};
+
+QString projectFileReplacedMessage(const QString& project)
+{
+    return QStringLiteral("Die Projektdatenbank ") + project
+        + QStringLiteral(" ist nicht mehr die Datei, die SONDRU beim Start gelesen oder zuletzt gespeichert hat: "
+                         "sie wurde ersetzt oder verweist auf eine andere Datei!\nDie Änderungen werden nicht in sie "
+                         "gespeichert, sie bleiben in der Arbeitskopie.");
+}
+
+} // namespace
+
+class ProjectNameLeadsElsewhere : public ShellFixture, public ::testing::WithParamInterface<ProjectNameCase> { };
+
+// Another who may write the project's folder put a link to another database of the user's under
+// the project's name, or another file in its place: no Save writes there, and the work waits in
+// the working copy with the changed flag.
+TEST_P(ProjectNameLeadsElsewhere, SaveIsRefusedAndWritesNothing)
+{
+    const ProjectNameCase& c = GetParam();
+    ASSERT_TRUE(start());
+    changeWorkingCopy(main());
+    const QString project = files.projectDatabase();
+    const QString others = files.root() + QStringLiteral("/andere.mdb");
+    ASSERT_TRUE(QFile::copy(project, others));
+    addRecord(others, {.id = 8, .ken = QStringLiteral("ANDERE")});
+    ASSERT_TRUE(QFile::setPermissions(others, QFile::ReadOwner | QFile::WriteOwner));
+    if (c.change == ProjectName::LinkToAnotherDatabase) {
+        ASSERT_TRUE(QFile::remove(project));
+        ASSERT_TRUE(QFile::link(others, project));
+    } else {
+        // Made beside it first: the file replaced never shares its place on the disk.
+        const QString replacement = files.projectFolder() + QStringLiteral("/neu.mdb");
+        ASSERT_TRUE(QFile::copy(others, replacement));
+        ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(project).constData()), 0);
+    }
+    const QByteArray before = checksumOf(project);
+
+    if (c.road == SaveRoad::SaveAfterCompaction) {
+        writeBytes(files.workingCopy(), 10'100'000);
+        dialogs.expectMessage(QStringLiteral("Datenbank hat 10,1 MB erreicht! \nSoll die Datei komprimiert werden?"),
+                              QStringLiteral("&Speichern"), Buttons::YesNo, Answer::Yes);
+        // The refusal comes after the compaction's report.
+        dialogs.setWhileMessageShown([&](const platform::MessageRequest& box) {
+            if (box.text.startsWith(QStringLiteral("Datenbank wurde um ")))
+                dialogs.expectMessage(box.text, QStringLiteral("&Komprimieren"), Buttons::OKOnly, Answer::OK)
+                    .expectMessage(projectFileReplacedMessage(project), sondru, Buttons::OKOnly, Answer::OK);
+        });
+    } else {
+        if (c.road == SaveRoad::ExitSaving)
+            dialogs.expectMessage(saveQuestion(files.project()), QStringLiteral("&Beenden"), Buttons::YesNoCancel,
+                                  Answer::Yes);
+        dialogs.expectMessage(projectFileReplacedMessage(project), sondru, Buttons::OKOnly, Answer::OK);
+    }
+    if (c.road == SaveRoad::ExitSaving) {
+        main().mnuBEENDEN_Click();
+        EXPECT_FALSE(main().hasEnded());
+    } else {
+        EXPECT_FALSE(main().mnuSPEICHERN_Click());
+    }
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(main().project().changed());
+    EXPECT_EQ(checksumOf(project), before);
+    EXPECT_EQ(QFileInfo(project).isSymLink(), c.change == ProjectName::LinkToAnotherDatabase);
+    EXPECT_EQ(firstValue(files.workingCopy(), QStringLiteral("SELECT [KEN] FROM [E1]")), QStringLiteral("NEU"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ProjectNameLeadsElsewhere,
+                         ::testing::Values(ProjectNameCase{"a link put there, Save", ProjectName::LinkToAnotherDatabase,
+                                                           SaveRoad::Save},
+                                           ProjectNameCase{"the file replaced, Save after compaction",
+                                                           ProjectName::FileReplaced, SaveRoad::SaveAfterCompaction},
+                                           ProjectNameCase{"a link put there, exit saving",
+                                                           ProjectName::LinkToAnotherDatabase, SaveRoad::ExitSaving}),
+                         CaseName());
+
+// A link the user made to his project file before the start leads to the file the run started
+// from: each Save writes through it, and the link stays.
+TEST_F(WorkingCopySafety, ProjectFileBehindALinkMadeBeforeTheStartTakesEverySave)
+{
+    const QString project = files.projectDatabase();
+    const QString real = files.root() + QStringLiteral("/ablage/SONDRU.mdb");
+    ASSERT_TRUE(QDir().mkpath(platform::fs::GetParentFolderName(real)));
+    ASSERT_EQ(::rename(QFile::encodeName(project).constData(), QFile::encodeName(real).constData()), 0);
+    ASSERT_TRUE(QFile::link(real, project));
+    const int before = recordsIn(real);
+    ASSERT_TRUE(start());
+    for (int save = 1; save <= 2; ++save) {
+        changeWorkingCopy(main());
+        EXPECT_TRUE(main().mnuSPEICHERN_Click());
+        EXPECT_EQ(recordsIn(real), before + save);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(QFileInfo(project).isSymLink());
 }

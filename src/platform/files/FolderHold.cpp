@@ -4,6 +4,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileLocks.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/FileSystem.h"
 
 #include <QCryptographicHash>
@@ -40,6 +41,25 @@ QHash<QString, HeldFolder>& heldFolders()
 bool isOwnAndClosedToOthers(const struct stat& folder)
 {
     return folder.st_uid == ::geteuid() && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whether others may rename entries of the folder it lies in, and so put their own in its place.
+// The user's own parent is made to keep others' hands off entries not theirs instead.
+bool parentOpenToOthers(const QByteArray& folder)
+{
+    const QByteArray parentName = folderOf(folder);
+    const int parent = ::open(parentName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat opened { };
+    int error = parent < 0 || ::fstat(parent, &opened) != 0 ? errno : 0;
+    const bool open = error == 0 && (opened.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (opened.st_mode & S_ISVTX) == 0;
+    const bool madeSticky = open && opened.st_uid == ::geteuid();
+    if (madeSticky && ::fchmod(parent, (opened.st_mode & 07777) | S_ISVTX) != 0)
+        error = errno;
+    if (parent >= 0)
+        ::close(parent);
+    if (error != 0)
+        failOnSystemError(error, QFile::decodeName(parentName));
+    return open && !madeSticky;
 }
 
 QByteArray standInOf(const QString& canonicalFolder)
@@ -80,8 +100,17 @@ FolderHold::~FolderHold() { release(); }
 FolderHold::Outcome FolderHold::hold(const QString& folder)
 {
     release();
+    const QByteArray name = QFile::encodeName(folder);
+    // Looked at before it is opened: another user's private folder refuses the open itself.
+    struct stat entry { };
+    if (::lstat(name.constData(), &entry) != 0)
+        failOnSystemError(errno, folder);
+    if (!S_ISDIR(entry.st_mode) || entry.st_uid != ::geteuid())
+        return Outcome::NotPrivate;
+    if (parentOpenToOthers(name))
+        return Outcome::ParentOpenToOthers;
     // The folder itself is never followed through a link: its files would then be another's.
-    int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int descriptor = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0 && (errno == ENOTDIR || errno == ELOOP))
         return Outcome::NotPrivate;
     if (descriptor < 0)
@@ -97,11 +126,13 @@ FolderHold::Outcome FolderHold::hold(const QString& folder)
         failOnSystemError(error, folder);
     }
     const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const FileIdentity checked{opened.st_dev, opened.st_ino};
     auto& folders = heldFolders();
     if (auto held = folders.find(canonical); held != folders.end()) {
         ::close(descriptor);
         ++held->holders;
         folder_ = canonical;
+        identity_ = checked;
         return Outcome::Held;
     }
     if (!lockShared(descriptor)) {
@@ -124,8 +155,11 @@ FolderHold::Outcome FolderHold::hold(const QString& folder)
     }
     folders.insert(canonical, {descriptor, 1});
     folder_ = canonical;
+    identity_ = checked;
     return Outcome::Held;
 }
+
+bool FolderHold::stillHeld() const { return !folder_.isEmpty() && identityOf(folder_) == identity_; }
 
 void FolderHold::release()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/FileIdentity.h"
+
 #include <QString>
 
 namespace platform::fs {
@@ -14,10 +16,12 @@ namespace platform::fs {
 //
 // A held folder is this user's alone: one that is a link, belongs to another user or that others
 // may write is not held, as another user could have put into it what the program would then read,
-// write, move or follow; one that others may read or enter is made private to its user.
+// write, move or follow; one that others may read or enter is made private to its user. Nor may
+// others rename it away and put their own in its place: a folder it lies in that others may write
+// must keep their entries apart (the sticky bit), and one of this user's own is made to.
 class FolderHold {
 public:
-    enum class Outcome { Held, HeldByAnother, NotPrivate };
+    enum class Outcome { Held, HeldByAnother, NotPrivate, ParentOpenToOthers };
 
     FolderHold() = default;
     ~FolderHold();
@@ -29,8 +33,16 @@ public:
     Outcome hold(const QString& folder);
     void release();
 
+    // The held folder as the system resolves it, with no link on the way; empty while nothing is
+    // held.
+    const QString& folder() const { return folder_; }
+    // Whether that name still leads to the folder that was checked, not to one renamed or put
+    // into its place since.
+    bool stillHeld() const;
+
 private:
     QString folder_; // canonical; empty while nothing is held
+    FileIdentity identity_;
 };
 
 // Whether a running program other than this one holds the folder of the file.
