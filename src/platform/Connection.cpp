@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/SqlStatement.h"
 #include "platform/files/DatabaseInUse.h"
+#include "platform/files/DatabaseJournal.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -84,6 +85,8 @@ void Connection::Open(const QString& path, const OpenOptions& options)
     // SQLite would take an empty file for an empty database; the original engine did not.
     if (file.size() == 0)
         failOpen(path, databaseFaultText(DatabaseFault::Damaged));
+    // The engine would play back, or wait on, whatever lies under the journal's name.
+    fs::refuseForeignJournal(path);
 
     // The engine's own locks guard a connection shared between threads and keep statistics of its
     // memory; the program uses each connection from one thread and reads no statistics, and the

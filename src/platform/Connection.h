@@ -32,7 +32,9 @@ struct OpenOptions {
 };
 
 // One open database file. Opening never creates a file: a missing file, a folder or a file that
-// is not a database fails at open (err::OpenFailed), as the original engine did.
+// is not a database fails at open (err::OpenFailed), as the original engine did. A journal beside
+// the file that cannot be the engine's own fails before the engine sees the file
+// (fs::ForeignJournalError).
 class Connection {
 public:
     Connection();

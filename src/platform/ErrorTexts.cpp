@@ -77,11 +77,13 @@ constexpr std::array<NumberedDescription, 27> numbered{{
 constexpr Description otherError{"Application-defined or object-defined error",
                                  "Anwendungs- oder objektdefinierter Fehler"};
 
-constexpr std::array<Description, 4> faults{{
+constexpr std::array<Description, 5> faults{{
     {"The database file is damaged", "Die Datenbankdatei ist beschädigt"},
     {"The database is locked by another program", "Die Datenbank ist von einem anderen Programm gesperrt"},
     {"The database file is read-only", "Die Datenbankdatei ist schreibgeschützt"},
     {"The database file is in use", "Die Datenbankdatei wird gerade verwendet"},
+    {"The journal beside the database file is not its own and cannot be played back",
+     "Das Journal neben der Datenbankdatei gehört nicht zu ihr und kann nicht zurückgespielt werden"},
 }};
 
 } // namespace

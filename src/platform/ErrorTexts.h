@@ -11,8 +11,9 @@ namespace platform {
 QString errorText(int number);
 
 // What the database engine found wrong with a database file, beyond a statement it refused; or
-// that the file is in use, so that this program may not replace it (DatabaseInUse.h).
-enum class DatabaseFault { Damaged, Locked, ReadOnly, InUse };
+// that the file is in use, so that this program may not replace it (DatabaseInUse.h); or that
+// the journal beside it is none the engine may play back into it (DatabaseJournal.h).
+enum class DatabaseFault { Damaged, Locked, ReadOnly, InUse, ForeignJournal };
 
 QString databaseFaultText(DatabaseFault fault);
 

@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/SoundDatabase.h"
 #include "platform/files/DatabaseInUse.h"
+#include "platform/files/DatabaseJournal.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FilePaths.h"
 #include "platform/files/FileSystem.h"
@@ -118,6 +119,8 @@ bool copySoundDatabase(const QString& source, const fs::DatabaseTarget& target,
         read = std::make_unique<fs::WholeDatabaseRead>(source);
     } catch (const fs::DatabaseInUseError&) {
         throw;
+    } catch (const fs::ForeignJournalError&) {
+        throw;
     } catch (const RuntimeError&) {
         if (!QFileInfo::exists(source))
             throw;
@@ -150,6 +153,8 @@ bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables
     const ScratchFolder scratch;
     const QString copy = scratch.filePath(QFileInfo(path).fileName());
     scratch.copyInto(path, copy);
+    // A copy of a journal that is not the file's own would be played back into the copy judged.
+    fs::refuseForeignJournal(path);
     const QString journal = journalOf(fs::resolvedFile(path));
     if (regularFileAt(journal))
         scratch.copyInto(journal, journalOf(copy));

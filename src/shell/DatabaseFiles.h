@@ -21,7 +21,8 @@ QString journalOf(const QString& database);
 
 // Copies the database source over target when it is sound and holds each of the tables (as
 // platform::isSoundDatabase judges it); false, with nothing copied, when the file is there but
-// is no such database. A missing source, and a target marked read-only, are run-time errors.
+// is no such database. A missing source, a journal beside it that is not its own, and a target
+// marked read-only, are run-time errors.
 bool copySoundDatabase(const QString& source, const platform::fs::DatabaseTarget& target,
                        const QMap<QString, QStringList>& tables);
 
@@ -39,7 +40,8 @@ void copyDatabaseSettingTargetAside(const QString& source, const QString& target
 // journal stay as they are, so that one found damaged can be set aside exactly as it was left.
 // False means damaged and nothing else: a database that cannot be judged (the temporary folder
 // missing, not writable or full; a link where links are not followed) is a run-time error naming
-// the system's error and the folder or file.
+// the system's error and the folder or file; one whose journal is not its own is
+// fs::ForeignJournalError.
 bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables, bool followLink = true);
 
 // Writes the database source over target (never followed through a link), then deletes source.

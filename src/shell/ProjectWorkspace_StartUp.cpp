@@ -11,6 +11,7 @@
 #include "platform/SoundDatabase.h"
 #include "platform/UserLocale.h"
 #include "platform/Value.h"
+#include "platform/files/DatabaseJournal.h"
 #include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
 
@@ -201,6 +202,10 @@ bool ProjectWorkspace::databaseServes(const QString& path, schema::Database data
     auto connection = std::make_unique<Connection>();
     try {
         connection->Open(path);
+    } catch (const fs::ForeignJournalError& e) {
+        // The file may be sound: what is wrong lies beside it, and the box names it.
+        warn(e.text(), e.text());
+        return false;
     } catch (const RuntimeError&) {
         // A file the engine refuses to open is no sound database either.
         connection.reset();

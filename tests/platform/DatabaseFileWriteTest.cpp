@@ -2,6 +2,7 @@
 // its links, hard links and permissions, a missing one appears whole, a damaged one is refused
 // unless its old bytes are kept elsewhere, and a file in use is refused within the short wait.
 #include "platform/files/DatabaseFileWrite.h"
+#include "KilledWriter.h"
 #include "platform/Connection.h"
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,29 +58,61 @@ QString valueIn(const QString& path, const QString& sql)
     return row.eof() ? QString() : toText(row.Fields(0).value());
 }
 
-// Another program writes a big transaction into the file with a cache too small to hold it, so
-// that its pages reach the file, and is killed: its journal stays beside the file, hot. Returns
-// the journal's bytes.
-QByteArray killWriterInside(const QString& file)
-{
-    const QByteArray before = contentsOf(file);
-    ForeignTransaction killed(
-        file,
-        {QStringLiteral("PRAGMA cache_size=1"), QStringLiteral("BEGIN"), QStringLiteral("UPDATE E1 SET KEN='HALB'"),
-         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                        "INSERT INTO M1 (IDM, KOM) SELECT i, printf('%-200d', i) FROM n")});
-    EXPECT_EQ(killed.answer(), QStringLiteral("begun"));
-    killed.kill();
-    EXPECT_NE(contentsOf(file), before) << "the killed writer's pages reached the file";
-    return contentsOf(file + QStringLiteral("-journal"));
-}
-
 struct stat statusOf(const QString& path)
 {
     struct stat file { };
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &file), 0);
     return file;
 }
+
+// The engine's file layer, the system's own, with every removal it asks the system for recorded:
+// which file, and whether the folder is to be synced after it, so that the removal outlasts a
+// power cut.
+class RemovalRecorder {
+public:
+    struct Removal {
+        QString file;
+        bool folderSynced;
+    };
+
+    RemovalRecorder() : system_(sqlite3_vfs_find("unix"))
+    {
+        recording_ = *system_;
+        recording_.zName = "removal-recorder";
+        recording_.xDelete = &RemovalRecorder::remove;
+        current() = this;
+        sqlite3_vfs_register(&recording_, 1);
+    }
+    ~RemovalRecorder()
+    {
+        sqlite3_vfs_register(system_, 1);
+        sqlite3_vfs_unregister(&recording_);
+        current() = nullptr;
+    }
+    RemovalRecorder(const RemovalRecorder&) = delete;
+    RemovalRecorder& operator=(const RemovalRecorder&) = delete;
+
+    const std::vector<Removal>& removals() const { return removals_; }
+
+private:
+    // The system's layer finds its own data through the layer it is called with, so the recorder
+    // cannot hang its own there.
+    static RemovalRecorder*& current()
+    {
+        static RemovalRecorder* recorder = nullptr;
+        return recorder;
+    }
+    static int remove(sqlite3_vfs*, const char* file, int syncFolder)
+    {
+        RemovalRecorder* recorder = current();
+        recorder->removals_.push_back({QString::fromUtf8(file), syncFolder != 0});
+        return recorder->system_->xDelete(recorder->system_, file, syncFolder);
+    }
+
+    sqlite3_vfs* system_;
+    sqlite3_vfs recording_{};
+    std::vector<Removal> removals_;
+};
 
 class DatabaseFileWrite : public ::testing::Test {
 protected:
@@ -263,4 +297,36 @@ TEST_F(DatabaseFileWrite, FolderThatTakesNoJournalStillHasItsFileWritten)
     EXPECT_EQ(identifierIn(file), QStringLiteral("NEU"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QStringLiteral("SONDRU.mdb")});
+}
+
+// A write is done only when a power cut can no longer undo it: the last removal of the journal,
+// which commits it, reaches the disk through a sync of the folder before the write returns.
+TEST_F(DatabaseFileWrite, JournalsRemovalIsOnTheDiskWhenTheWriteReturns)
+{
+    const struct {
+        const char* name;
+        QByteArray damage;
+    } cases[] = {{"a database written over", {}}, {"a damaged file emptied and written", QByteArray(20'000, 'x')}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("SONDRU.mdb"));
+        makeDatabase(file, QStringLiteral("ALT"));
+        if (!c.damage.isEmpty())
+            writeFile(file, c.damage);
+        fs::WholeDatabaseRead read(source);
+        std::vector<RemovalRecorder::Removal> removals;
+        {
+            const RemovalRecorder recorder;
+            ASSERT_EQ(errorNumberOf([&] {
+                          fs::writeDatabase(read.connection(), {file, fs::LastLink::Followed, fs::Damage::WrittenOver});
+                      }),
+                      0);
+            removals = recorder.removals();
+        }
+        EXPECT_EQ(identifierIn(file), QStringLiteral("NEU"));
+        ASSERT_FALSE(removals.empty()) << "the write committed under no journal";
+        EXPECT_EQ(removals.back().file, file + QStringLiteral("-journal"));
+        EXPECT_TRUE(removals.back().folderSynced) << "the write's commit may be undone by a power cut";
+    }
 }

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,13 +99,31 @@ void PrintTo(const FileStatus& s, std::ostream* out)
          << ", " << s.links << " links";
 }
 
+// The team member's own group, beside the team's: "nogroup".
+constexpr gid_t membersOwnGroup = 65534;
+
+// Has the process start its program as the team member logged in with his own group first and
+// the team's beside it: a file he makes takes his own group unless its folder hands its own down.
+void startsWithOwnGroupFirst(QProcess& process)
+{
+    process.setChildProcessModifier([] {
+        const gid_t groups[] = {membersOwnGroup, teamGroup};
+        if (::setgroups(2, groups) != 0 || ::setgid(membersOwnGroup) != 0 || ::setuid(teamMember.user) != 0)
+            ::_exit(126);
+    });
+}
+
 // The team member's program at the file step of a Save (tests/platform/DatabaseFileWriter.cpp),
 // with the working copy read and the write not yet begun.
 class TeamMembersSave {
 public:
-    TeamMembersSave(const QString& program, const QString& workingCopy, const QString& project)
+    TeamMembersSave(const QString& program, const QString& workingCopy, const QString& project,
+                    bool ownGroupFirst = false)
     {
-        teamMember.starts(process_);
+        if (ownGroupFirst)
+            startsWithOwnGroupFirst(process_);
+        else
+            teamMember.starts(process_);
         process_.start(program, {workingCopy, project});
         ready_ = process_.waitForStarted() && nextLine() == QStringLiteral("ready");
     }
@@ -267,26 +286,40 @@ TEST_F(DatabaseWriteKilled, ColleaguesFileIsTheOldOrTheNewDatabaseWholeWhereverT
     EXPECT_GT(journalsLeft, 0) << "no kill met the write while its journal was there";
 }
 
-// The engine makes its journal first and gives it the file's permissions after: a write killed in
-// between leaves the journal, which the colleague must still be able to write over.
+// The engine makes its journal first and gives it the file's permissions after, and with the
+// writer's own group where the folder hands none down: a write killed as the journal appears
+// leaves it, which the colleague must still be able to open and write over.
 TEST_F(DatabaseWriteKilled, ColleagueStillWritesTheFileWhenTheWriteIsKilledAsItMakesItsJournal)
 {
     const QString folder = dir.filePath(QStringLiteral("projects/P"));
     if (const OpenGate probe(folder); !probe.kept())
         GTEST_SKIP() << probe.refusal();
-    for (const bool colleagueFirst : {true, false}) {
-        SCOPED_TRACE(colleagueFirst ? "the colleague comes first" : "the colleague comes after a look");
-        writeFile(project, oldBytes);
-        TeamMembersSave save(fileWriter.path(), workingCopy, project);
-        ASSERT_TRUE(save.ready());
-        {
-            OpenGate gate(folder);
-            save.go();
-            ASSERT_TRUE(gate.killAtOpen(save.processId(), QFileInfo(journal).fileName(), std::chrono::minutes(1)));
+    const struct {
+        const char* name;
+        mode_t folder;
+        mode_t file;
+        bool ownGroupFirst; // the member's own group is not the file's
+    } cases[] = {
+        {"a folder that hands its group down", 02775, 0664, false},
+        {"a folder closed to others that hands nothing down", 0770, 0660, true},
+    };
+    for (const auto& c : cases)
+        for (const bool colleagueFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (colleagueFirst ? ", the colleague comes first" : ", after a look"));
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folder), 0);
+            writeFile(project, oldBytes);
+            ASSERT_EQ(::chmod(QFile::encodeName(project).constData(), c.file), 0);
+            before = statusOf(project);
+            TeamMembersSave save(fileWriter.path(), workingCopy, project, c.ownGroupFirst);
+            ASSERT_TRUE(save.ready());
+            {
+                OpenGate gate(folder);
+                save.go();
+                ASSERT_TRUE(gate.killAtOpen(save.processId(), QFileInfo(journal).fileName(), std::chrono::minutes(1)));
+            }
+            save.end();
+            EXPECT_TRUE(QFile::exists(journal));
+            expectWholeAndTheColleaguesStill(colleagueFirst);
+            EXPECT_EQ(contentsIn(project), oldContents);
         }
-        save.end();
-        EXPECT_TRUE(QFile::exists(journal));
-        expectWholeAndTheColleaguesStill(colleagueFirst);
-        EXPECT_EQ(contentsIn(project), oldContents);
-    }
 }

@@ -4,8 +4,10 @@
 #include "platform/ErrorTexts.h"
 #include "platform/RuntimeError.h"
 #include "platform/files/DatabaseInUse.h"
+#include "platform/files/DatabaseJournal.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FilePaths.h"
+#include "platform/files/PreparedJournal.h"
 #include "platform/files/TemporaryCopies.h"
 
 #include <QFile>
@@ -39,21 +41,6 @@ public:
 private:
     sqlite3* db_ = nullptr;
     int result_ = SQLITE_OK;
-};
-
-// The engine makes its journal under the process's file-creation mask and gives it the file's
-// permissions only after: a write killed in between would leave a journal that others who may
-// write the file cannot open, and so could not write the file until someone removed it. The mask
-// keeps none of the file's permissions while the engine writes.
-class JournalKeepsThePermissions {
-public:
-    explicit JournalKeepsThePermissions(mode_t file) : previous_(::umask(0)) { ::umask(previous_ & ~(file & 0777)); }
-    ~JournalKeepsThePermissions() { ::umask(previous_); }
-    JournalKeepsThePermissions(const JournalKeepsThePermissions&) = delete;
-    JournalKeepsThePermissions& operator=(const JournalKeepsThePermissions&) = delete;
-
-private:
-    mode_t previous_;
 };
 
 bool isDamage(int result) { return (result & 0xff) == SQLITE_NOTADB || (result & 0xff) == SQLITE_CORRUPT; }
@@ -110,24 +97,49 @@ int emptyDamagedDatabase(const TargetConnection& target)
     return result;
 }
 
-void writeOverExisting(Connection& source, const QByteArray& file, mode_t permissions, const DatabaseTarget& target)
+// Sets the target's journal and makes its commits durable: a commit is on the disk only once the
+// journal's removal is, and until its folder is synced a power cut may bring the journal back,
+// which the next open plays back over the written file.
+int settle(const TargetConnection& target, const char* journal)
 {
-    const JournalKeepsThePermissions keptPermissions(permissions);
+    int result = target.run(journal);
+    if (result == SQLITE_OK)
+        result = target.run("PRAGMA synchronous=EXTRA");
+    // A journal a killed writer left is rolled back at the first read, so that the write's own
+    // journal is made afresh.
+    if (result == SQLITE_OK)
+        result = target.run("SELECT count(*) FROM sqlite_master");
+    return result;
+}
+
+// One of the engine's write transactions on the target, under a journal the program made.
+template <class Write>
+int underPreparedJournal(const TargetConnection& target, const QByteArray& file, const struct stat& status, Write write)
+{
+    const PreparedJournal journal(target.handle(), file, status);
+    return write();
+}
+
+void writeOverExisting(Connection& source, const QByteArray& file, const struct stat& status,
+                       const DatabaseTarget& target)
+{
     const TargetConnection written(file, target.followLink);
     if (written.openResult() != SQLITE_OK)
         failWrite(written, written.openResult(), target.path);
     // A folder that takes no journal still has its file written, as a plain copy would: a kill
     // then leaves a cut database, a refused page is rolled back from memory.
     const char* journal = folderTakesJournal(file) ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=MEMORY";
-    int result = written.run(journal);
+    const auto copy = [&] { return backUp(source, written); };
+    int result = settle(written, journal);
     if (result == SQLITE_OK)
-        result = written.run("PRAGMA synchronous=FULL");
-    if (result == SQLITE_OK)
-        result = backUp(source, written);
+        result = underPreparedJournal(written, file, status, copy);
+    // The engine takes no settings for a damaged file: they are made again for the emptied one.
     if (isDamage(result) && target.overDamage) {
-        result = emptyDamagedDatabase(written);
+        result = underPreparedJournal(written, file, status, [&] { return emptyDamagedDatabase(written); });
         if (result == SQLITE_OK)
-            result = backUp(source, written);
+            result = settle(written, journal);
+        if (result == SQLITE_OK)
+            result = underPreparedJournal(written, file, status, copy);
     }
     if (result != SQLITE_OK)
         failWrite(written, result, target.path);
@@ -179,7 +191,8 @@ void writeDatabase(Connection& source, const DatabaseTarget& target)
         failNotAFile(target.path);
     if (databaseOpenHere(QFile::decodeName(file)))
         failDatabaseInUse(target.path);
-    writeOverExisting(source, file, existing.st_mode, target);
+    refuseForeignJournal(QFile::decodeName(file));
+    writeOverExisting(source, file, existing, target);
 }
 
 WholeDatabaseRead::WholeDatabaseRead(const QString& path, bool followLink) : connection_(std::make_unique<Connection>())

@@ -13,8 +13,10 @@ class Connection;
 // own rollback journal (beside the file a link leads to) and its own locks, so a kill or a power
 // cut at any moment leaves the old or the new database whole, a journal a killed writer left is
 // rolled back before the write, and the file keeps its owner, group, permissions and hard links.
-// The journal has the file's permissions from its first moment, so that a write killed at any
-// moment leaves none that the others who may write the file cannot open.
+// The journal has the file's group and permissions from its first moment (PreparedJournal.h), so
+// that a write killed at any moment leaves none that the others who may write the file cannot
+// open. A journal that cannot be the engine's own is refused (DatabaseJournal.h). A write returns
+// only once it is on the disk, the journal's removal and a new file's name included.
 namespace platform::fs {
 
 // Whether the last name of a path may be a symbolic link, which is followed; a link where none
@@ -40,8 +42,9 @@ struct DatabaseTarget {
 // than databaseLockWait(), is refused with DatabaseInUseError and stays as it was. A missing
 // target is written as a new file beside its place and linked there whole. Where the target's
 // folder takes no journal the pages are written into the file without one: a failure is rolled
-// back while the program runs, but a crash then leaves a cut database. Other failures are the
-// system's errors (FileErrors.h) naming the target, which stays as it was.
+// back while the program runs, but a crash then leaves a cut database. A journal beside the
+// target that is not the engine's own is fs::ForeignJournalError. Other failures are the system's
+// errors (FileErrors.h) naming the target, which stays as it was.
 void writeDatabase(Connection& source, const DatabaseTarget& target);
 
 // A database file opened for a copy of it or a look at it as a whole, read in one transaction
