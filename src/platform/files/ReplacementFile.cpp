@@ -6,6 +6,7 @@
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileLocks.h"
 #include "platform/files/FilePaths.h"
+#include "platform/files/FileWrites.h"
 #include "platform/files/TemporaryCopies.h"
 
 #include <QByteArrayView>
@@ -21,31 +22,6 @@
 namespace platform::fs {
 
 namespace {
-
-// How far a write of a whole block went.
-struct WholeWrite {
-    qint64 taken = 0; // the bytes the file took
-    int error = 0;    // the system's error code that stopped the write; 0 when it took every byte
-};
-
-// Writes all of a block, going on after interrupted or partial writes. A write that takes no byte
-// of a block fails too: the file cannot take it.
-WholeWrite writeAll(int descriptor, QByteArrayView data)
-{
-    WholeWrite done;
-    while (done.taken < data.size()) {
-        const ssize_t written =
-            ::write(descriptor, data.data() + done.taken, static_cast<size_t>(data.size() - done.taken));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            done.error = written == 0 ? EIO : errno;
-            return done;
-        }
-        done.taken += written;
-    }
-    return done;
-}
 
 // The bytes the file holds; false, with errno set, when they could not be read.
 bool readWholeFile(int descriptor, QByteArray& bytes)
@@ -167,7 +143,7 @@ qint64 ReplacementFile::writeData(const char* data, qint64 size)
         content_.append(data, size);
         return size;
     }
-    if (const int error = writeAll(descriptor(), QByteArrayView(data, size)).error; error != 0) {
+    if (const int error = writeWhole(descriptor(), QByteArrayView(data, size)).error; error != 0) {
         writeError_ = error;
         setErrorString(errorText(errorNumberOfSystemError(writeError_)));
         return -1;
@@ -250,7 +226,7 @@ int ReplacementFile::writeIntoTheFile()
     if (::lseek(descriptor_, 0, SEEK_SET) != 0)
         return errno;
     // A file that does not grow needs no room, yet its writes can fail midway all the same.
-    const WholeWrite written = writeAll(descriptor_, content_);
+    const WholeWrite written = writeWhole(descriptor_, content_);
     qsizetype changed = written.taken;
     int error = written.error;
     if (error == 0 && size < old.size()) {
@@ -270,7 +246,7 @@ void ReplacementFile::writeBack(const QByteArray& old, qsizetype changed, int er
     // Cut to its old length first: the file is never longer than the old one while it holds new
     // bytes, and the bytes written back lie where the failed write has just written.
     if (::ftruncate(descriptor_, old.size()) == 0 && ::lseek(descriptor_, 0, SEEK_SET) == 0
-        && writeAll(descriptor_, QByteArrayView(old).first(std::min(changed, old.size()))).error == 0
+        && writeWhole(descriptor_, QByteArrayView(old).first(std::min(changed, old.size()))).error == 0
         && ::fsync(descriptor_) == 0)
         return;
     abandon();
