@@ -1,7 +1,6 @@
 #include "shell/DatabaseFiles.h"
 
 #include "platform/Connection.h"
-#include "platform/ErrorTexts.h"
 #include "platform/RuntimeError.h"
 #include "platform/SoundDatabase.h"
 #include "platform/files/DatabaseInUse.h"
@@ -24,11 +23,6 @@ namespace shell {
 
 namespace {
 
-[[noreturn]] void fail(int number, const QString& path)
-{
-    throw RuntimeError(number, errorText(number) + QStringLiteral(": ") + path);
-}
-
 // The original platform refused to overwrite a file marked read-only; the engine would write
 // into it all the same for an administrator.
 void refuseIfReadOnly(const QString& target)
@@ -36,7 +30,7 @@ void refuseIfReadOnly(const QString& target)
     const QFileInfo file(target);
     constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (file.exists() && (!file.isWritable() || !(file.permissions() & anyWrite)))
-        fail(err::PermissionDenied, target);
+        fs::failOnFile(err::PermissionDenied, target);
 }
 
 // Whether a regular file (not a link, a pipe or a folder) lies under the name.
@@ -81,7 +75,7 @@ public:
     {
         QByteArray name = QFile::encodeName(temporary_ + QStringLiteral("/sondrumex-XXXXXX"));
         if (!::mkdtemp(name.data()))
-            fail(fs::errorNumberOfSystemError(errno), temporary_);
+            fs::failOnSystemError(errno, temporary_);
         path_ = QFile::decodeName(name);
     }
     ~ScratchFolder() { QDir(path_).removeRecursively(); }
@@ -97,7 +91,7 @@ public:
         } catch (const RuntimeError& e) {
             if (!e.text().endsWith(copy))
                 throw;
-            fail(e.number(), temporary_);
+            fs::failOnFile(e.number(), temporary_);
         }
     }
 
@@ -129,10 +123,8 @@ bool copySoundDatabase(const QString& source, const fs::DatabaseTarget& target,
 void copyDatabase(const QString& source, const fs::DatabaseTarget& target)
 {
     fs::WholeDatabaseRead read(source, false);
-    // Worded as the refusal to open a damaged file is; fail() would put a second description,
-    // the number's, before it.
     if (!writeWhenSound(read, target, {}))
-        throw RuntimeError(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + source);
+        fs::failDamagedDatabase(source);
 }
 
 void copyDatabaseSettingTargetAside(const QString& source, const QString& target, const QDateTime& when)
@@ -146,7 +138,7 @@ bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables
     if (!followLink)
         refuseLink(path);
     if (!fs::FileExists(path))
-        fail(err::FileNotFound, path);
+        fs::failOnFile(err::FileNotFound, path);
     const ScratchFolder scratch;
     const QString copy = scratch.filePath(QFileInfo(path).fileName());
     scratch.copyInto(path, copy);

@@ -21,6 +21,11 @@ void failLeavingMixedFile(int code, const QString& path)
                        errorText(number) + QStringLiteral("; ") + mixedFileText() + QStringLiteral(": ") + path);
 }
 
+void failDamagedDatabase(const QString& path)
+{
+    throw RuntimeError(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + path);
+}
+
 void failNotAFile(const QString& path)
 {
     throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + path);

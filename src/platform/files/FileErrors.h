@@ -14,6 +14,8 @@ int errorNumberOfSystemError(int code);
 // The error of a failed write into a file whose old bytes could not be put back either: the
 // number's text, that the file holds new and old bytes, and the path.
 [[noreturn]] void failLeavingMixedFile(int code, const QString& path);
+// err::OpenFailed for a file that is no sound database, worded as the refusal to open one is.
+[[noreturn]] void failDamagedDatabase(const QString& path);
 // Error 75 for a path that names a folder, a pipe, a device or a link where a file must be.
 [[noreturn]] void failNotAFile(const QString& path);
 
