@@ -3,10 +3,12 @@
 #include "platform/Connection.h"
 #include "platform/RuntimeError.h"
 #include "platform/SoundDatabase.h"
+#include "platform/files/CopySource.h"
 #include "platform/files/DatabaseInUse.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FilePaths.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/ReplacementFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -84,18 +86,28 @@ public:
 
     QString filePath(const QString& name) const { return path_ + u'/' + name; }
 
+    // A failure of the source names the source.
     void copyInto(const QString& source, const QString& copy) const
     {
+        fs::CopySource from(source);
+        fs::ReplacementFile into(copy);
+        inTemporaryFolder([&] { into.begin(); });
+        from.copyTo(into);
+        inTemporaryFolder([&] { into.commit(); });
+    }
+
+private:
+    // Runs a step of the write into the scratch folder, whose failure names the temporary folder.
+    template <class Step>
+    void inTemporaryFolder(Step step) const
+    {
         try {
-            fs::CopyFile(source, copy);
+            step();
         } catch (const RuntimeError& e) {
-            if (!e.text().endsWith(copy))
-                throw;
             fs::failOnFile(e.number(), temporary_);
         }
     }
 
-private:
     QString temporary_;
     QString path_;
 };
