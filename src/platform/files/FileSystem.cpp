@@ -4,6 +4,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/files/CopySource.h"
 #include "platform/files/FileErrors.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/FolderHold.h"
 #include "platform/files/ReplacementFile.h"
 
@@ -42,11 +43,9 @@ void CreateFolder(const QString& path, mode_t permissions)
 
 QString GetParentFolderName(const QString& path)
 {
-    QString cleaned = QDir::cleanPath(path);
-    const qsizetype slash = cleaned.lastIndexOf(u'/');
-    if (slash < 0)
-        return {};
-    return slash == 0 ? QStringLiteral("/") : cleaned.left(slash);
+    const QByteArray cleaned = nativePath(QDir::cleanPath(path));
+    // A bare name has no parent folder here, where the system reads it in the working folder.
+    return cleaned.contains('/') ? QFile::decodeName(folderOf(cleaned)) : QString();
 }
 
 qint64 FileSize(const QString& path)
