@@ -130,6 +130,8 @@ void Connection::Close()
     ++session_;
 }
 
+bool Connection::refusedForALock() const { return db_ && isLockInTheWay(sqlite3_errcode(db_)); }
+
 bool Connection::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
 void Connection::Execute(const QString& sql)

@@ -45,6 +45,9 @@ public:
     void Open(const QString& path, const OpenOptions& options = {});
     void Close();
     bool isOpen() const { return db_ != nullptr; }
+    // Whether the engine refused the last statement because another connection's lock was in the
+    // way.
+    bool refusedForALock() const;
     // True while a transaction or savepoint is open: the file on disk may then lack rows that
     // this connection already sees, so it must not be copied or closed from under them.
     bool inTransaction() const;

@@ -108,4 +108,11 @@ QString notAFileText()
         .inProgramLanguage();
 }
 
+QString mixedFileText()
+{
+    return Description{"the file now holds part of the new and part of the old content",
+                       "die Datei enthält jetzt teils den neuen, teils den alten Inhalt"}
+        .inProgramLanguage();
+}
+
 } // namespace platform

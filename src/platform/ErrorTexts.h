@@ -20,4 +20,7 @@ QString databaseFaultText(DatabaseFault fault);
 // Why a path that names something other than a file cannot be written as one.
 QString notAFileText();
 
+// That a write into a file failed midway and the file's old bytes could not be put back.
+QString mixedFileText();
+
 } // namespace platform

@@ -4,7 +4,9 @@
 #include "platform/files/FileErrors.h"
 #include "platform/files/FilePaths.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/FileWrites.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,14 +45,8 @@ int failureOfAWriteBeside(const QString& file, qint64 bytes)
     ::unlink(trialName.constData());
     const QByteArray block(64 * 1024, '\0');
     int error = 0;
-    for (qint64 left = bytes; left > 0 && error == 0;) {
-        const ssize_t written =
-            ::write(trial, block.constData(), static_cast<size_t>(std::min<qint64>(left, block.size())));
-        if (written >= 0)
-            left -= written;
-        else if (errno != EINTR)
-            error = errno;
-    }
+    for (qint64 left = bytes; left > 0 && error == 0; left -= block.size())
+        error = fs::writeWhole(trial, QByteArrayView(block).first(std::min<qint64>(left, block.size()))).error;
     // A full disk may show only when the data reaches it.
     if (error == 0 && ::fsync(trial) != 0)
         error = errno;

@@ -5,8 +5,6 @@
 #include "platform/files/DatabaseInUse.h"
 #include "platform/files/FileSystem.h"
 
-#include <sqlite3.h>
-
 namespace shell {
 
 QString compactionTempPath(const QString& workingCopy)
@@ -22,11 +20,11 @@ void compactDatabase(const QString& source, const QString& target)
     try {
         database.Execute(QStringLiteral("VACUUM INTO ?"), {platform::Value::fromText(target)});
     } catch (...) {
-        const int refusal = sqlite3_errcode(database.handle());
+        const bool lockInTheWay = database.refusedForALock();
         if (platform::fs::FileExists(target))
             platform::fs::DeleteFile(target);
         // Another program's lock that outlasts the wait is the file in use, not a failed statement.
-        if (platform::isLockInTheWay(refusal))
+        if (lockInTheWay)
             platform::fs::failDatabaseInUse(source);
         throw;
     }

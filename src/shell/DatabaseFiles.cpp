@@ -1,14 +1,15 @@
 #include "shell/DatabaseFiles.h"
 
 #include "platform/Connection.h"
-#include "platform/ErrorTexts.h"
 #include "platform/RuntimeError.h"
 #include "platform/SoundDatabase.h"
+#include "platform/files/CopySource.h"
 #include "platform/files/DatabaseInUse.h"
 #include "platform/files/DatabaseJournal.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FilePaths.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/ReplacementFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,11 +26,6 @@ namespace shell {
 
 namespace {
 
-[[noreturn]] void fail(int number, const QString& path)
-{
-    throw RuntimeError(number, errorText(number) + QStringLiteral(": ") + path);
-}
-
 // The original platform refused to overwrite a file marked read-only; the engine would write
 // into it all the same for an administrator.
 void refuseIfReadOnly(const QString& target)
@@ -37,7 +33,7 @@ void refuseIfReadOnly(const QString& target)
     const QFileInfo file(target);
     constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (file.exists() && (!file.isWritable() || !(file.permissions() & anyWrite)))
-        fail(err::PermissionDenied, target);
+        fs::failOnFile(err::PermissionDenied, target);
 }
 
 // Whether a regular file (not a link, a pipe or a folder) lies under the name.
@@ -82,7 +78,7 @@ public:
     {
         QByteArray name = QFile::encodeName(temporary_ + QStringLiteral("/sondrumex-XXXXXX"));
         if (!::mkdtemp(name.data()))
-            fail(fs::errorNumberOfSystemError(errno), temporary_);
+            fs::failOnSystemError(errno, temporary_);
         path_ = QFile::decodeName(name);
     }
     ~ScratchFolder() { QDir(path_).removeRecursively(); }
@@ -91,18 +87,28 @@ public:
 
     QString filePath(const QString& name) const { return path_ + u'/' + name; }
 
+    // A failure of the source names the source.
     void copyInto(const QString& source, const QString& copy) const
     {
-        try {
-            fs::CopyFile(source, copy);
-        } catch (const RuntimeError& e) {
-            if (!e.text().endsWith(copy))
-                throw;
-            fail(e.number(), temporary_);
-        }
+        fs::CopySource from(source);
+        fs::ReplacementFile into(copy);
+        inTemporaryFolder([&] { into.begin(); });
+        from.copyTo(into);
+        inTemporaryFolder([&] { into.commit(); });
     }
 
 private:
+    // Runs a step of the write into the scratch folder, whose failure names the temporary folder.
+    template <class Step>
+    void inTemporaryFolder(Step step) const
+    {
+        try {
+            step();
+        } catch (const RuntimeError& e) {
+            fs::failOnFile(e.number(), temporary_);
+        }
+    }
+
     QString temporary_;
     QString path_;
 };
@@ -132,10 +138,8 @@ bool copySoundDatabase(const QString& source, const fs::DatabaseTarget& target,
 void copyDatabase(const QString& source, const fs::DatabaseTarget& target)
 {
     fs::WholeDatabaseRead read(source, false);
-    // Worded as the refusal to open a damaged file is; fail() would put a second description,
-    // the number's, before it.
     if (!writeWhenSound(read, target, {}))
-        throw RuntimeError(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + source);
+        fs::failDamagedDatabase(source);
 }
 
 void copyDatabaseSettingTargetAside(const QString& source, const QString& target, const QDateTime& when)
@@ -149,7 +153,7 @@ bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables
     if (!followLink)
         refuseLink(path);
     if (!fs::FileExists(path))
-        fail(err::FileNotFound, path);
+        fs::failOnFile(err::FileNotFound, path);
     const ScratchFolder scratch;
     const QString copy = scratch.filePath(QFileInfo(path).fileName());
     scratch.copyInto(path, copy);

@@ -4,6 +4,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/ScreenSurface.h"
 #include "platform/files/FileErrors.h"
+#include "platform/files/FileWrites.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,8 +49,7 @@ NewFile newDocumentFile(const QString& folder, const QDateTime& now)
     const QString stem = folder + u'/' + product::programTitle + u'-' + now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
     for (int number = 1;; ++number) {
         const QString path = (number == 1 ? stem : stem + u'-' + QString::number(number)) + QStringLiteral(".odt");
-        const int descriptor = ::open(QFile::encodeName(path).constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const int descriptor = platform::fs::createNewFile(QFile::encodeName(path), S_IRUSR | S_IWUSR);
         if (descriptor >= 0)
             return {descriptor, path};
         if (errno != EEXIST)
@@ -59,19 +58,10 @@ NewFile newDocumentFile(const QString& folder, const QDateTime& now)
 }
 
 // The system's error code of the first write that failed; 0 when every byte is on the disk.
-int writeWhole(int descriptor, const QByteArray& text)
+int writeToTheDisk(int descriptor, const QByteArray& text)
 {
-    const char* next = text.constData();
-    qsizetype left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor, next, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return errno;
-        next += written;
-        left -= written;
-    }
+    if (const int error = platform::fs::writeWhole(descriptor, text).error; error != 0)
+        return error;
     // A full disk may show only when the data reaches it.
     return ::fsync(descriptor) == 0 ? 0 : errno;
 }
@@ -96,7 +86,7 @@ QString writePageDocument(const std::vector<platform::ScreenSurface*>& pictures,
     }
     const QByteArray text = openDocumentText(document);
     const NewFile file = newDocumentFile(folder, now);
-    int error = writeWhole(file.descriptor, text);
+    int error = writeToTheDisk(file.descriptor, text);
     if (::close(file.descriptor) != 0 && error == 0)
         error = errno;
     if (error != 0) {

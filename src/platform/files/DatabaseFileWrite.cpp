@@ -1,7 +1,6 @@
 #include "platform/files/DatabaseFileWrite.h"
 
 #include "platform/Connection.h"
-#include "platform/ErrorTexts.h"
 #include "platform/RuntimeError.h"
 #include "platform/files/DatabaseInUse.h"
 #include "platform/files/DatabaseJournal.h"
@@ -45,11 +44,6 @@ private:
 
 bool isDamage(int result) { return (result & 0xff) == SQLITE_NOTADB || (result & 0xff) == SQLITE_CORRUPT; }
 
-[[noreturn]] void failDamaged(const QString& path)
-{
-    throw RuntimeError(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + path);
-}
-
 // The run-time error of a write the engine refused: a lock in the way is the file in use, a
 // damaged target is named so, and anything else is the system's error behind it.
 [[noreturn]] void failWrite(const TargetConnection& target, int result, const QString& path)
@@ -60,7 +54,7 @@ bool isDamage(int result) { return (result & 0xff) == SQLITE_NOTADB || (result &
         failDatabaseInUse(path);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        failDamaged(path);
+        failDamagedDatabase(path);
     case SQLITE_FULL:
         failOnFile(err::DiskFull, path);
     default:
@@ -204,7 +198,7 @@ WholeDatabaseRead::WholeDatabaseRead(const QString& path, bool followLink) : con
         result != SQLITE_OK) {
         if (isLockInTheWay(result))
             failDatabaseInUse(path);
-        failDamaged(path);
+        failDamagedDatabase(path);
     }
 }
 

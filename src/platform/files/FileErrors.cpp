@@ -14,6 +14,18 @@ void failOnFile(int number, const QString& path)
 
 void failOnSystemError(int code, const QString& path) { failOnFile(errorNumberOfSystemError(code), path); }
 
+void failLeavingMixedFile(int code, const QString& path)
+{
+    const int number = errorNumberOfSystemError(code);
+    throw RuntimeError(number,
+                       errorText(number) + QStringLiteral("; ") + mixedFileText() + QStringLiteral(": ") + path);
+}
+
+void failDamagedDatabase(const QString& path)
+{
+    throw RuntimeError(err::OpenFailed, databaseFaultText(DatabaseFault::Damaged) + QStringLiteral(": ") + path);
+}
+
 void failNotAFile(const QString& path)
 {
     throw RuntimeError(err::PathFileAccess, notAFileText() + QStringLiteral(": ") + path);

@@ -2,7 +2,9 @@
 
 #include "platform/ErrorTexts.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/CopySource.h"
 #include "platform/files/FileErrors.h"
+#include "platform/files/FilePaths.h"
 #include "platform/files/FolderHold.h"
 #include "platform/files/ReplacementFile.h"
 
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,21 +25,6 @@ void refuseIfHeldElsewhere(const QString& file)
 {
     if (HeldByAnotherProgram(file))
         failOnFile(err::PermissionDenied, file);
-}
-
-// The source of a copy, open for reading; a pipe or a device under its name is refused before
-// anything waits on it.
-int openRegularSource(const QString& source)
-{
-    const int descriptor = ::open(nativePath(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        failOnSystemError(errno, source);
-    struct stat file { };
-    if (::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
-        ::close(descriptor);
-        failNotAFile(source);
-    }
-    return descriptor;
 }
 
 } // namespace
@@ -57,11 +43,9 @@ void CreateFolder(const QString& path, mode_t permissions)
 
 QString GetParentFolderName(const QString& path)
 {
-    QString cleaned = QDir::cleanPath(path);
-    const qsizetype slash = cleaned.lastIndexOf(u'/');
-    if (slash < 0)
-        return {};
-    return slash == 0 ? QStringLiteral("/") : cleaned.left(slash);
+    const QByteArray cleaned = nativePath(QDir::cleanPath(path));
+    // A bare name has no parent folder here, where the system reads it in the working folder.
+    return cleaned.contains('/') ? QFile::decodeName(folderOf(cleaned)) : QString();
 }
 
 qint64 FileSize(const QString& path)
@@ -87,17 +71,10 @@ void CopyFile(const QString& source, const QString& target)
     if (!FolderExists(GetParentFolderName(target)))
         failOnFile(err::PathNotFound, target);
     refuseIfHeldElsewhere(target);
-    QFile in;
-    if (!in.open(openRegularSource(source), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        failOnFile(err::PermissionDenied, source);
+    CopySource from(source);
     ReplacementFile copy(target);
     copy.begin();
-    char block[1 << 16];
-    for (qint64 got = 0; (got = in.read(block, sizeof block)) != 0;) {
-        if (got < 0)
-            failOnFile(err::PermissionDenied, source);
-        copy.write(block, got);
-    }
+    from.copyTo(copy);
     copy.commit();
 }
 

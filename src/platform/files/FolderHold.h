@@ -7,8 +7,8 @@
 namespace platform::fs {
 
 // The original platform refused to delete or overwrite a file that another program had open.
-// Here a program holds the folder of the files it keeps open; while it does, DeleteFile,
-// CopyFile and ReplaceFile refuse with error 70 to change a file in that folder from any other
+// Here a program holds the folder of the files it keeps open; while it does, DeleteFile and
+// CopyFile refuse with error 70 to change a file in that folder from any other
 // program. A hold belongs to the whole process (all holds of one folder count as one) and ends
 // with it, however the process ends. Only one program holds a folder: two that try at the same
 // moment may both be refused, never both admitted. Where the folder's file system keeps no

@@ -6,12 +6,16 @@
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileLocks.h"
 #include "platform/files/FilePaths.h"
+#include "platform/files/FileWrites.h"
 #include "platform/files/TemporaryCopies.h"
 
+#include <QByteArrayView>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -19,21 +23,25 @@ namespace platform::fs {
 
 namespace {
 
-// Writes all of a block, going on after interrupted or partial writes; false with errno set. A
-// write that takes no byte of a block fails too: the file cannot take it.
-bool writeAll(int descriptor, const char* data, qint64 size)
+// The bytes the file holds; false, with errno set, when they could not be read.
+bool readWholeFile(int descriptor, QByteArray& bytes)
 {
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, data, static_cast<size_t>(size));
-        if (written < 0 && errno == EINTR)
+    struct stat file { };
+    if (::fstat(descriptor, &file) != 0)
+        return false;
+    bytes.resize(file.st_size);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t read = ::pread(descriptor, bytes.data() + got, static_cast<size_t>(bytes.size() - got), got);
+        if (read < 0 && errno == EINTR)
             continue;
-        if (written == 0)
-            errno = EIO;
-        if (written <= 0)
+        if (read < 0)
             return false;
-        data += written;
-        size -= written;
+        if (read == 0)
+            break;
+        got += read;
     }
+    bytes.truncate(got);
     return true;
 }
 
@@ -79,7 +87,8 @@ void ReplacementFile::begin()
         return;
     }
     intoTheFile_ = true;
-    descriptor_ = ::open(file_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    // Read too: its old bytes are held while the new ones go in.
+    descriptor_ = ::open(file_.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (descriptor_ < 0)
         failOnSystemError(errno, target_);
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -134,8 +143,8 @@ qint64 ReplacementFile::writeData(const char* data, qint64 size)
         content_.append(data, size);
         return size;
     }
-    if (!writeAll(descriptor(), data, size)) {
-        writeError_ = errno;
+    if (const int error = writeWhole(descriptor(), QByteArrayView(data, size)).error; error != 0) {
+        writeError_ = error;
         setErrorString(errorText(errorNumberOfSystemError(writeError_)));
         return -1;
     }
@@ -199,21 +208,49 @@ int ReplacementFile::putUnnamedFileInPlace()
 
 int ReplacementFile::writeIntoTheFile()
 {
-    const off_t size = content_.size();
+    // The files written here are small: their old bytes are held, to go back where a write fails.
+    QByteArray old;
+    if (!readWholeFile(descriptor_, old))
+        return errno;
+    const qsizetype size = content_.size();
     // The room is made before the first byte is written, so that a full disk leaves the old bytes.
-    if (size > 0) {
+    if (size > old.size()) {
         if (const int error = ::posix_fallocate(descriptor_, 0, size);
             error != 0 && error != EINVAL && error != EOPNOTSUPP) {
-            if (::ftruncate(descriptor_, old_->st_size) != 0) {
+            if (::ftruncate(descriptor_, old.size()) != 0) {
                 // The old bytes are there all the same; only the room made beyond them stays.
             }
             return error;
         }
     }
-    if (::lseek(descriptor_, 0, SEEK_SET) != 0 || !writeAll(descriptor_, content_.constData(), size)
-        || ::ftruncate(descriptor_, size) != 0 || ::fsync(descriptor_) != 0)
+    if (::lseek(descriptor_, 0, SEEK_SET) != 0)
         return errno;
-    return 0;
+    // A file that does not grow needs no room, yet its writes can fail midway all the same.
+    const WholeWrite written = writeWhole(descriptor_, content_);
+    qsizetype changed = written.taken;
+    int error = written.error;
+    if (error == 0 && size < old.size()) {
+        changed = old.size();
+        if (::ftruncate(descriptor_, size) != 0)
+            error = errno;
+    }
+    if (error == 0 && ::fsync(descriptor_) != 0)
+        error = errno;
+    if (error != 0)
+        writeBack(old, changed, error);
+    return error;
+}
+
+void ReplacementFile::writeBack(const QByteArray& old, qsizetype changed, int error)
+{
+    // Cut to its old length first: the file is never longer than the old one while it holds new
+    // bytes, and the bytes written back lie where the failed write has just written.
+    if (::ftruncate(descriptor_, old.size()) == 0 && ::lseek(descriptor_, 0, SEEK_SET) == 0
+        && writeWhole(descriptor_, QByteArrayView(old).first(std::min(changed, old.size()))).error == 0
+        && ::fsync(descriptor_) == 0)
+        return;
+    abandon();
+    failLeavingMixedFile(error, target_);
 }
 
 void ReplacementFile::abandon()

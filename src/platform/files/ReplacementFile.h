@@ -20,12 +20,15 @@ class TemporaryCopy;
 // A symbolic link is followed: the file it leads to is written and the link stays. Where the
 // folder takes no new file but the file may be written, or where a new file would change the
 // file's owner or cut its other hard links, the finished content is written into the file
-// itself, after room for it has been made; a crash while it is written there leaves a cut file.
+// itself, after room for it has been made, and a write that fails there midway puts the old bytes
+// back (a file that cannot be read there is refused); a crash while it is written there leaves a
+// cut file.
 // A target that is no regular file (a folder, a pipe, a device) is refused at once, never
 // opened, and so is a database in use (DatabaseInUse.h), such as the run's working copy.
-// Failures are run-time errors with the platform's numbers (FileSystem.h) whose description
+// Failures are run-time errors with the platform's numbers (FileErrors.h) whose description
 // names the reason and the file; on any failure the old file stays as it was and nothing the
-// write made remains.
+// write made remains. Only where the old bytes could not be put back does the error say that the
+// file holds new and old bytes.
 //
 // The toolkit's QSaveFile is the model, but it replaces a file of another owner or with other
 // hard links by one of its own, falls back to emptying the file before writing into it, and
@@ -62,6 +65,10 @@ private:
     int putInPlace();
     int putUnnamedFileInPlace();
     int writeIntoTheFile();
+    // Puts the old bytes back over the first `changed` bytes of the file after the write into it
+    // failed with the error code; where that fails too, raises the failure of a file left with
+    // new and old bytes.
+    void writeBack(const QByteArray& old, qsizetype changed, int error);
     void closeDescriptor();
     [[noreturn]] void fail(int code);
 

@@ -1,6 +1,7 @@
 #include "platform/files/TemporaryCopies.h"
 
 #include "platform/files/FileLocks.h"
+#include "platform/files/FileWrites.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -198,7 +199,7 @@ TemporaryCopy::TemporaryCopy(const QByteArray& target, mode_t mode)
     const QString file = QFile::decodeName(target);
     do {
         name_ = QFile::encodeName(nextTemporaryCopyName(file));
-        descriptor_ = ::open(name_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        descriptor_ = createNewFile(name_, mode);
     } while (descriptor_ < 0 && errno == EEXIST);
     if (descriptor_ < 0) {
         error_ = errno;
