@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPrintDialog>
 #include <sys/stat.h>
 
@@ -30,17 +31,19 @@ bool installPrintFileCheck(QPrintDialog& dialog, std::optional<RuntimeError>& re
 {
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
     auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!buttons || !file)
+    const QMetaObject& kind = *dialog.metaObject();
+    const QMetaMethod fieldsCheck = kind.method(kind.indexOfSlot("_q_checkFields()"));
+    if (!buttons || !file || !fieldsCheck.isValid())
         return false;
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file, &refused] {
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file, fieldsCheck, &refused] {
         // The name counts only while the dialog prints to a file, as for the dialog itself.
         if (file->isEnabled())
             refused = refusalOfPrintFile(file->text());
         if (refused)
             dialog.reject();
-        else if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
-            dialog.accept();
+        else
+            fieldsCheck.invoke(&dialog);
     });
     return true;
 }
