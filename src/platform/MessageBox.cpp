@@ -3,13 +3,11 @@
 #include "platform/BusyCursor.h"
 #include "platform/ColourValue.h"
 #include "platform/Environment.h"
-#include "platform/ErrorTexts.h"
+#include "platform/PrintFileCheck.h"
 #include "platform/RuntimeError.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDialogButtonBox>
-#include <QFile>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -19,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <sys/stat.h>
 #include <utility>
 
 namespace platform {
@@ -98,41 +95,6 @@ QString breakableWords(const QString& text, const QFontMetrics& metrics, int wid
     return shown;
 }
 
-// The printer's refusal of a print file that is there but is no regular file (a pipe, a device,
-// a folder), found without opening it; none for a regular file or a name not taken yet.
-std::optional<RuntimeError> refusalOfPrintFile(const QString& name)
-{
-    struct stat file { };
-    if (::stat(QFile::encodeName(name).constData(), &file) != 0 || S_ISREG(file.st_mode))
-        return std::nullopt;
-    return RuntimeError(err::PrinterError,
-                        errorText(err::PrinterError) + QStringLiteral(": ") + notAFileText() + QStringLiteral(": ")
-                            + name);
-}
-
-// When Print is pressed, the toolkit's dialog tries the print file named in it by opening it, and
-// a pipe keeps it waiting until some program reads the pipe. So the name is looked at first: one
-// that is no file ends the dialog with the refusal; any other goes on to the dialog's own checks
-// (a folder, a file it cannot write, one to be overwritten), which accept the dialog when they
-// pass. A toolkit without those checks under that name accepts it as Print alone would.
-void refuseNoFileOnPrint(QPrintDialog& dialog, std::optional<RuntimeError>& refused)
-{
-    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!buttons || !file)
-        return;
-    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file, &refused] {
-        // The name counts only while the dialog prints to a file, as for the dialog itself.
-        if (file->isEnabled())
-            refused = refusalOfPrintFile(file->text());
-        if (refused)
-            dialog.reject();
-        else if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
-            dialog.accept();
-    });
-}
-
 // The boxes the user sees.
 class QtDialogs : public DialogService {
 public:
@@ -186,7 +148,7 @@ public:
         dialog.setFromTo(request.fromPage, request.toPage);
         dialog.setPrintRange(QAbstractPrintDialog::AllPages);
         std::optional<RuntimeError> refused;
-        refuseNoFileOnPrint(dialog, refused);
+        installPrintFileCheck(dialog, refused);
         if (dialog.exec() != QDialog::Accepted) {
             if (refused)
                 throw *refused;

@@ -225,14 +225,11 @@ TEST_F(MultiplePageBuild, ResultsTableShowsRowsDashesAndStatistics)
     for (const char* expected : {"Datensatz", "LP 1", "LP 2", "LP 3", "LP 5", "Mittelwert", "Stand.abw.", "Var.koeff.",
                                  "40,00", "40,50", "2,50", "120,00"})
         EXPECT_TRUE(table.contains(QString::fromUtf8(expected))) << expected;
-    // EV1 40, 50, 60 and KS1 40.5, 50.5, 60.5 (LP 5 left out): means 50 and 50.5, both with a
-    // standard deviation of 10, coefficients 0.2 and 0.198.
-    EXPECT_EQ(table.count(QStringLiteral("50,00")), 2); // LP 2's EV1 and the mean
-    EXPECT_EQ(table.count(QStringLiteral("50,50")), 2);
-    EXPECT_EQ(table.count(QStringLiteral("10,00")), 2);
-    EXPECT_EQ(table.count(QStringLiteral("0,20")), 2);
-    // LP 5 has no values (5), LP 3 no reloading (3), which makes those columns' statistics "-" (9).
-    EXPECT_EQ(table.count(QStringLiteral("-")), 5 + 3 + 9);
+    // LP 5 has no values (5) and LP 3 no reloading (3): every column shows a "-", so all its
+    // statistics are "-" (15), and no mean of EV1 40, 50, 60 or KS1 40.5, 50.5, 60.5 stands there.
+    EXPECT_EQ(table.count(QStringLiteral("-")), 5 + 3 + 15);
+    EXPECT_EQ(table.count(QStringLiteral("50,00")), 1); // LP 2's EV1
+    EXPECT_EQ(table.count(QStringLiteral("50,50")), 1);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

@@ -28,14 +28,14 @@ protected:
 
 TEST_F(MultiplePagePrint, PrintsOneA4LandscapeSheetWithIdentifiersAndStatistics)
 {
-    storeProject(threeEvaluatedAndOneWithout());
+    storeProject(threeEvaluated());
     loadMultiplePage();
     const QString text = printedText(QStringLiteral("multiple.pdf"));
     const QString info = programOutput(QStringLiteral("pdfinfo"), {file});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts")))) << info.toStdString();
     for (const char* expected :
-         {"Sondrumex", "Datensätze LP 1, LP 2, LP 3, LP 5", "Los 3", "Seite 1/1", "Bearbeiter:", "q [MN/m²]", "s [mm]",
+         {"Sondrumex", "Datensätze LP 1, LP 2, LP 3", "Los 3", "Seite 1/1", "Bearbeiter:", "q [MN/m²]", "s [mm]",
           "Kriechmaß Δs [mm]", "Datensatz", "Mittelwert", "Stand.abw.", "Var.koeff.", "50,00", "10,00", "0,20"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(dialogs.shown().empty());

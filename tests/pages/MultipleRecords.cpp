@@ -20,7 +20,7 @@ void storeMultipleEvaluation(platform::Connection& connection, const std::vector
                                .arg(curveLabels));
 }
 
-std::vector<EvaluatedRecord> threeEvaluatedAndOneWithout()
+std::vector<EvaluatedRecord> threeEvaluated()
 {
     EvaluatedRecord first = sampleRecord();
     first.general.id = 1;
@@ -48,11 +48,16 @@ std::vector<EvaluatedRecord> threeEvaluatedAndOneWithout()
     inactive.general.id = 4;
     inactive.general.ken = QStringLiteral("ALT");
     inactive.general.akt = false;
+    return {first, second, third, inactive};
+}
 
-    EvaluatedRecord without;
+std::vector<EvaluatedRecord> threeEvaluatedAndOneWithout()
+{
+    std::vector<EvaluatedRecord> records = threeEvaluated();
+    EvaluatedRecord& without = records.emplace_back();
     without.general.id = 5;
     without.general.ken = QStringLiteral("LP 5");
-    return {first, second, third, inactive, without};
+    return records;
 }
 
 std::vector<EvaluatedRecord> manyRecords(int n, int stages)

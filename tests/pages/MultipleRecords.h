@@ -19,8 +19,9 @@ void storeMultipleEvaluation(platform::Connection& connection, const std::vector
                              const std::optional<QString>& comment, int16_t curveLabels);
 
 // Three evaluated records "LP 1" to "LP 3" (the third without a reloading: its EV2, KS2 and
-// EV21 stored as 0) and "LP 5" with id 5, never evaluated; the inactive record "ALT" lies
-// between them.
+// EV21 stored as 0) and after them the inactive record "ALT".
+std::vector<EvaluatedRecord> threeEvaluated();
+// The records of threeEvaluated() and "LP 5" with id 5, never evaluated.
 std::vector<EvaluatedRecord> threeEvaluatedAndOneWithout();
 // n evaluated records "R1" … of `stages` load stages each, ids 1 … n, EV1 41 … 40 + n.
 std::vector<EvaluatedRecord> manyRecords(int n, int stages);

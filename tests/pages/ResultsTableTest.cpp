@@ -41,25 +41,42 @@ TEST(ResultsTable, HeaderLabelsAndOneBodyRowPerRecord)
     EXPECT_EQ(platform::toText(cells.footer[0][2]), QStringLiteral("Var.koeff."));
 }
 
-TEST(ResultsTable, StatisticsByHandAndARecordWithoutResultsLeftOut)
+TEST(ResultsTable, StatisticsByHand)
 {
     // EV1 40, 50, 60: mean 50, squares about it 100 + 0 + 100, sd sqrt(200 / 2) = 10, cv 0.2.
-    const pages::ResultsTableCells cells =
-        pages::resultsTable({record("LP 1", {40, 1, 100, 1, 2}), record("LP 2", {50, 2, 110, 2, 2}),
-                             record("LP 3", {60, 3, 120, 3, 2}), record("LP 5", {})});
+    const pages::ResultsTableCells cells = pages::resultsTable(
+        {record("LP 1", {40, 1, 100, 1, 2}), record("LP 2", {50, 2, 110, 2, 2}), record("LP 3", {60, 3, 120, 3, 2})});
     const std::vector<Value> ev1 = statistics(cells, 1);
     EXPECT_FLOAT_EQ(platform::toSingle(ev1[0]), 50);
     EXPECT_FLOAT_EQ(platform::toSingle(ev1[1]), 10);
     EXPECT_FLOAT_EQ(platform::toSingle(ev1[2]), 0.2f);
-    // EV2 100, 110, 120 of the reloading columns: the missing fourth is left out there too.
+    // EV2 100, 110, 120 of the reloading columns.
     const std::vector<Value> ev2 = statistics(cells, 3);
     EXPECT_FLOAT_EQ(platform::toSingle(ev2[0]), 110);
     EXPECT_FLOAT_EQ(platform::toSingle(ev2[1]), 10);
     EXPECT_NEAR(platform::toSingle(ev2[2]), 0.0909091, 1e-6);
     // Equal ratios: no spread.
     EXPECT_EQ(platform::toSingle(statistics(cells, 5)[1]), 0);
-    for (std::size_t column = 1; column <= 5; ++column)
-        EXPECT_TRUE(isDash(cells.body[column][3])) << column;
+}
+
+// Statistics over fewer records than the table lists would pass for those of all of them.
+TEST(ResultsTable, AMissingValueShowsADashAndMakesItsColumnsStatisticsDashes)
+{
+    pages::RecordResults nulled = record("LP 2", {50, 2, 110, 2, 2});
+    nulled.values[1] = Value::null();
+    const pages::ResultsTableCells oneNull = pages::resultsTable({record("LP 1", {40, 1, 100, 1, 2}), nulled});
+    EXPECT_TRUE(isDash(oneNull.body[2][1]));
+    for (const Value& statistic : statistics(oneNull, 2))
+        EXPECT_TRUE(isDash(statistic));
+    EXPECT_FLOAT_EQ(platform::toSingle(statistics(oneNull, 1)[0]), 45);
+
+    const pages::ResultsTableCells withoutResults =
+        pages::resultsTable({record("LP 1", {40, 1, 100, 1, 2}), record("LP 5", {})});
+    for (std::size_t column = 1; column <= 5; ++column) {
+        EXPECT_TRUE(isDash(withoutResults.body[column][1])) << column;
+        for (const Value& statistic : statistics(withoutResults, column))
+            EXPECT_TRUE(isDash(statistic)) << column;
+    }
 }
 
 TEST(ResultsTable, StoredZeroMeansNotEvaluatedInTheReloadingColumnsOnly)
@@ -82,7 +99,7 @@ TEST(ResultsTable, StoredZeroMeansNotEvaluatedInTheReloadingColumnsOnly)
 
 TEST(ResultsTable, StatisticsThatCannotBeFormedShowADash)
 {
-    // A mean of 0 has no coefficient of variation; a column without values has no statistics.
+    // A mean of 0 has no coefficient of variation; a column of missing values has no statistics.
     const pages::ResultsTableCells cells =
         pages::resultsTable({record("A", {-1, std::nullopt, 1, 1, 1}), record("B", {1, std::nullopt, 1, 1, 1})});
     const std::vector<Value> ev1 = statistics(cells, 1);
@@ -95,14 +112,11 @@ TEST(ResultsTable, StatisticsThatCannotBeFormedShowADash)
 
 TEST(ResultsTable, SingleRecordHasItsValueAsMeanAndNoSpread)
 {
-    pages::RecordResults nulls = record("N", {});
-    nulls.values[0] = Value::null();
-    const pages::ResultsTableCells cells = pages::resultsTable({record("LP 1", {45.26f, 1, 1, 1, 1}), nulls});
+    const pages::ResultsTableCells cells = pages::resultsTable({record("LP 1", {45.26f, 1, 1, 1, 1})});
     const std::vector<Value> ev1 = statistics(cells, 1);
     EXPECT_EQ(platform::toSingle(ev1[0]), 45.26f);
     EXPECT_EQ(platform::toSingle(ev1[1]), 0);
     EXPECT_EQ(platform::toSingle(ev1[2]), 0);
-    EXPECT_TRUE(isDash(cells.body[1][1]));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // waiting; any other name still meets the dialog's own checks.
 #include "platform/ErrorTexts.h"
 #include "platform/MessageBox.h"
+#include "platform/PrintFileCheck.h"
 #include "platform/RuntimeError.h"
+#include "support/CaseName.h"
 #include "support/QStringPrinting.h"
 #include "support/WhenShown.h"
 
@@ -21,7 +23,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -92,17 +96,29 @@ struct Outcome {
     bool watchdogFired = false;
 };
 
+// The print dialog's controls a user works, found before anything renames them.
+struct PrintDialogControls {
+    QComboBox* printers;
+    QLineEdit* file;
+    QDialogButtonBox* buttons;
+};
+
+PrintDialogControls controlsOf(QPrintDialog& dialog)
+{
+    return {dialog.findChild<QComboBox*>(QStringLiteral("printers")),
+            dialog.findChild<QLineEdit*>(QStringLiteral("filename")),
+            dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)};
+}
+
 // The user picks printing to a PDF file, types the name and presses Print. A warning of the
 // dialog's own is read and closed, and a dialog still open after that is cancelled.
-void typeNameAndPressPrint(QPrintDialog& dialog, const QString& name, QStringList& warnings)
+void typeNameAndPressPrint(QDialog& dialog, const PrintDialogControls& controls, const QString& name,
+                           QStringList& warnings)
 {
-    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_TRUE(printers && file && buttons) << "the print dialog is laid out otherwise";
-    printers->setCurrentIndex(printers->count() - 1);
-    ASSERT_TRUE(file->isEnabled()) << "the last printer prints into a file";
-    file->setText(name);
+    ASSERT_TRUE(controls.printers && controls.file && controls.buttons) << "the print dialog is laid out otherwise";
+    controls.printers->setCurrentIndex(controls.printers->count() - 1);
+    ASSERT_TRUE(controls.file->isEnabled()) << "the last printer prints into a file";
+    controls.file->setText(name);
     QTimer warningCloser;
     warningCloser.setSingleShot(true);
     QObject::connect(&warningCloser, &QTimer::timeout, [&warnings] {
@@ -112,7 +128,7 @@ void typeNameAndPressPrint(QPrintDialog& dialog, const QString& name, QStringLis
         }
     });
     warningCloser.start(0);
-    buttons->button(QDialogButtonBox::Ok)->click();
+    controls.buttons->button(QDialogButtonBox::Ok)->click();
     if (dialog.isVisible())
         dialog.reject();
 }
@@ -120,7 +136,8 @@ void typeNameAndPressPrint(QPrintDialog& dialog, const QString& name, QStringLis
 Outcome printInto(const QString& name, const QString& pipe = {})
 {
     Outcome outcome;
-    whenShown<QPrintDialog>([&](QPrintDialog& dialog) { typeNameAndPressPrint(dialog, name, outcome.warnings); });
+    whenShown<QPrintDialog>(
+        [&](QPrintDialog& dialog) { typeNameAndPressPrint(dialog, controlsOf(dialog), name, outcome.warnings); });
     const Watchdog watchdog(pipe, 20s);
     try {
         outcome.choice = dialogs().print({.minPage = 1, .maxPage = 1, .fromPage = 1, .toPage = 1});
@@ -214,5 +231,73 @@ TEST_F(PrintFileChoice, AnyOtherNameMeetsTheDialogsOwnChecks)
     ASSERT_EQ(warned.warnings.size(), 1);
     EXPECT_TRUE(warned.warnings.front().contains(nowhere)) << warned.warnings.front().toStdString();
 }
+
+// The early check hands every name it lets pass on to the dialog's private check of its fields,
+// and takes the Print button away from it; so on a toolkit without that check or without the
+// controls it reads it must stay out, or the dialog would print over a file without asking.
+struct ToolkitCase {
+    std::string name;
+    std::function<std::unique_ptr<QPrintDialog>(QPrinter&)> dialog; // as that toolkit makes it
+    std::function<void(QPrintDialog&)> differ;                      // how else it differs
+    bool checkInstalled;
+};
+
+void PrintTo(const ToolkitCase& c, std::ostream* out) { *out << c.name; }
+
+// A print dialog whose private check of its fields goes by no name the early check knows.
+class PrintDialogWithoutFieldsCheck : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    const QMetaObject* metaObject() const override { return &QDialog::staticMetaObject; }
+};
+
+const ToolkitCase toolkitCases[] = {
+    {"the one it was checked on", [](QPrinter& printer) { return std::make_unique<QPrintDialog>(&printer); },
+     [](QPrintDialog&) {}, true},
+    {"no private check of the fields",
+     [](QPrinter& printer) { return std::make_unique<PrintDialogWithoutFieldsCheck>(&printer); }, [](QPrintDialog&) {},
+     false},
+    {"no file name field of that name", [](QPrinter& printer) { return std::make_unique<QPrintDialog>(&printer); },
+     [](QPrintDialog& dialog) {
+         dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setObjectName(QStringLiteral("outputFile"));
+     },
+     false},
+};
+
+class PrintDialogOfAToolkit : public PrintFileChoice, public testing::WithParamInterface<ToolkitCase> { };
+
+TEST_P(PrintDialogOfAToolkit, KeepsItsOwnQuestionsWithOrWithoutTheEarlyCheck)
+{
+    const ToolkitCase& c = GetParam();
+    const QString existing = dir.filePath(QStringLiteral("seite.pdf"));
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    const QString nowhere = dir.filePath(QStringLiteral("missing/seite.pdf"));
+    // The file there gets the dialog's question whether to print over it, answered No; the name
+    // in a missing folder gets its warning.
+    for (const QString& name : {existing, nowhere}) {
+        SCOPED_TRACE(name.toStdString());
+        QPrinter printer(QPrinter::HighResolution);
+        const std::unique_ptr<QPrintDialog> dialog = c.dialog(printer);
+        const PrintDialogControls controls = controlsOf(*dialog);
+        c.differ(*dialog);
+        std::optional<RuntimeError> refused;
+        EXPECT_EQ(installPrintFileCheck(*dialog, refused), c.checkInstalled)
+            << "the early check was checked on Qt 6.4.2 (Debian 12); this is Qt " << qVersion();
+        QStringList warnings;
+        QTimer::singleShot(0, [&] { typeNameAndPressPrint(*dialog, controls, name, warnings); });
+        const Watchdog watchdog(QString(), 20s);
+        EXPECT_EQ(dialog->exec(), QDialog::Rejected) << "the dialog printed without asking";
+        EXPECT_FALSE(watchdog.fired());
+        EXPECT_FALSE(refused);
+        ASSERT_EQ(warnings.size(), 1) << "the dialog's own question or warning";
+        EXPECT_TRUE(warnings.front().contains(name)) << warnings.front().toStdString();
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkits, PrintDialogOfAToolkit, testing::ValuesIn(toolkitCases), CaseName());
 
 } // namespace

@@ -37,25 +37,23 @@ ResultsTableCells resultsTable(const std::vector<RecordResults>& records)
 
     for (std::size_t column = 0; column < resultColumns; ++column) {
         std::vector<float> counted;
-        bool notEvaluated = false;
+        bool dashShown = false;
         std::vector<Value>& shownColumn = cells.body[column + 1];
         for (const RecordResults& record : records) {
             const Value& value = record.values[column];
-            if (value.isEmpty() || value.isNull()) {
-                shownColumn.push_back(dash);
-                continue;
-            }
-            const float number = platform::toSingle(value);
-            if (number == 0 && column >= firstReloadingColumn) {
-                notEvaluated = true;
+            const bool missing = value.isEmpty() || value.isNull();
+            const float number = missing ? 0 : platform::toSingle(value);
+            if (missing || (number == 0 && column >= firstReloadingColumn)) {
+                dashShown = true;
                 shownColumn.push_back(dash);
                 continue;
             }
             counted.push_back(number);
             shownColumn.push_back(Value::fromSingle(number));
         }
+        // Statistics over fewer records than the table lists would pass for those of all of them.
         cells.footer.push_back(
-            drawing::shownStatistics(notEvaluated ? drawing::ColumnStatistics{} : drawing::STATISTIK(counted)));
+            drawing::shownStatistics(dashShown ? drawing::ColumnStatistics{} : drawing::STATISTIK(counted)));
     }
     return cells;
 }

@@ -23,10 +23,10 @@ struct ResultsTableCells {
     drawing::clsTABELLE::Cells footer; // mean, standard deviation, coefficient of variation
 };
 
-// The table's contents. A missing value shows "-" and is left out of its column's statistics.
-// In the reloading columns (EV2, KS2, EV21) a 0 means "not evaluated" (see KEPT.md): it shows "-" and makes
-// all three statistics of that column "-". A statistic that cannot be formed (no values, or a
-// coefficient of variation about a mean of 0) shows "-".
+// The table's contents. A value the record does not have shows "-", and so does a 0 in the
+// reloading columns (EV2, KS2, EV21), where it means "not evaluated" (see KEPT.md). A column that
+// shows a "-" shows "-" as its three statistics. A coefficient of variation about a mean of 0
+// cannot be formed and shows "-" too.
 ResultsTableCells resultsTable(const std::vector<RecordResults>& records);
 
 } // namespace pages
