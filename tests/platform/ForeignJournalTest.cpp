@@ -34,6 +34,15 @@ void makeDatabase(const QString& path, const QString& ken)
     insertTestRecord(db, {.id = 1, .ken = ken});
 }
 
+// A database in a folder of its own, with the name of its journal beside it.
+struct DatabaseInAFolder {
+    DatabaseInAFolder() { makeDatabase(file, QStringLiteral("ALT")); }
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("SONDRU.mdb"));
+    const QByteArray journal = QFile::encodeName(file + QStringLiteral("-journal"));
+};
+
 // The roads by which the program opens a database file by name, each given the file and a
 // database to write over it.
 const struct Road {
@@ -109,14 +118,13 @@ TEST_F(ForeignJournal, NoRegularFileUnderTheJournalsNameRefusesTheFileAtOnce)
     for (const Road& road : roads)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(road.name) + ", " + c.name);
-            QTemporaryDir folder;
-            const QString file = folder.filePath(QStringLiteral("SONDRU.mdb"));
-            const QByteArray journal = QFile::encodeName(file + QStringLiteral("-journal"));
-            makeDatabase(file, QStringLiteral("ALT"));
+            const DatabaseInAFolder database;
+            const QString& file = database.file;
+            const QByteArray& journal = database.journal;
             switch (c.planted) {
             case Planted::LinkToAJournal: {
                 ASSERT_FALSE(killWriterInside(file).isEmpty());
-                const QByteArray elsewhere = QFile::encodeName(folder.filePath(QStringLiteral("elsewhere")));
+                const QByteArray elsewhere = QFile::encodeName(database.folder.filePath(QStringLiteral("elsewhere")));
                 ASSERT_EQ(::rename(journal.constData(), elsewhere.constData()), 0);
                 ASSERT_EQ(::symlink(elsewhere.constData(), journal.constData()), 0);
                 break;
@@ -154,10 +162,9 @@ TEST_F(ForeignJournal, JournalIsPlayedBackOnlyWhenItsOwnerCouldHaveWrittenTheFil
     for (const Road& road : roads)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(road.name) + ", " + c.name);
-            QTemporaryDir folder;
-            const QString file = folder.filePath(QStringLiteral("SONDRU.mdb"));
-            const QByteArray journal = QFile::encodeName(file + QStringLiteral("-journal"));
-            makeDatabase(file, QStringLiteral("ALT"));
+            const DatabaseInAFolder database;
+            const QString& file = database.file;
+            const QByteArray& journal = database.journal;
             ASSERT_FALSE(killWriterInside(file).isEmpty());
             ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 0, c.fileGroup), 0);
             ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.file), 0);
