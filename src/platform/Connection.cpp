@@ -110,6 +110,8 @@ void Connection::Open(const QString& path, const OpenOptions& options)
             fs::failDatabaseInUse(path);
         failOpen(path, refused->result);
     }
+    if (options.lockWaitForOpenOnly)
+        sqlite3_busy_timeout(db, static_cast<int>(usualLockWait.count()));
     openFile_ = std::make_unique<fs::OpenDatabaseFile>(path);
     db_ = db;
     path_ = path;

@@ -29,6 +29,8 @@ struct OpenOptions {
     // wait. A lock still in the way when the file is opened is the file in use
     // (fs::DatabaseInUseError).
     std::optional<std::chrono::milliseconds> lockWait;
+    // Whether that wait is the open's alone: once open, the connection waits the usual time.
+    bool lockWaitForOpenOnly = false;
 };
 
 // One open database file. Opening never creates a file: a missing file, a folder or a file that

@@ -172,7 +172,8 @@ void ProjectWorkspace::reopenWorkingCopy(const QString& workingCopy, const QStri
     // a later command must find the working copy open.
     while (!workingFolderSwapped()) {
         try {
-            cnnX_->Open(workingCopy, {.followLinks = false, .lockWait = fs::databaseLockWait()});
+            cnnX_->Open(workingCopy,
+                        {.followLinks = false, .lockWait = fs::databaseLockWait(), .lockWaitForOpenOnly = true});
             return;
         } catch (const fs::DatabaseInUseError&) {
             msgBox(text(QStringLiteral("Die Arbeitskopie ") + workingCopy

@@ -9,6 +9,7 @@
 
 #include "exchange/FolderList.h"
 #include "exchange/frmEXPIMP.h"
+#include "platform/Connection.h"
 #include "platform/files/DatabaseInUse.h"
 #include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 using platform::Answer;
 using platform::Buttons;
@@ -171,6 +173,20 @@ TEST_F(ProjectInUse, CompactionOpensTheWorkingCopyAgainOnceAnotherProgramsLockIs
               1);
     ASSERT_TRUE(main().project().cnnX().isOpen());
     EXPECT_EQ(main().project().cnnX().path(), workingCopy);
+
+    // Once open again, the working copy waits for another program's write as long as before the
+    // compaction, not only as long as the reopen did.
+    {
+        platform::Connection another;
+        another.Open(workingCopy);
+        another.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        std::thread commitsLater([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            another.Execute(QStringLiteral("COMMIT"));
+        });
+        EXPECT_NO_THROW(main().project().cnnX().Execute(QStringLiteral("UPDATE E1 SET KOM=KOM")));
+        commitsLater.join();
+    }
 
     changeWorkingCopy(main());
     EXPECT_TRUE(main().mnuSPEICHERN_Click());
