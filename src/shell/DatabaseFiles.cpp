@@ -115,8 +115,6 @@ private:
 
 } // namespace
 
-QString journalOf(const QString& database) { return database + QStringLiteral("-journal"); }
-
 bool copySoundDatabase(const QString& source, const fs::DatabaseTarget& target,
                        const QMap<QString, QStringList>& tables)
 {
@@ -154,14 +152,14 @@ bool isSoundAsLeft(const QString& path, const QMap<QString, QStringList>& tables
         refuseLink(path);
     if (!fs::FileExists(path))
         fs::failOnFile(err::FileNotFound, path);
+    // A copy of a journal that is not the file's own would be played back into the copy judged.
+    fs::refuseForeignJournal(path);
     const ScratchFolder scratch;
     const QString copy = scratch.filePath(QFileInfo(path).fileName());
     scratch.copyInto(path, copy);
-    // A copy of a journal that is not the file's own would be played back into the copy judged.
-    fs::refuseForeignJournal(path);
-    const QString journal = journalOf(fs::resolvedFile(path));
+    const QString journal = fs::journalOf(fs::resolvedFile(path));
     if (regularFileAt(journal))
-        scratch.copyInto(journal, journalOf(copy));
+        scratch.copyInto(journal, fs::journalOf(copy));
     return isSoundDatabase(copy, tables);
 }
 
@@ -184,11 +182,11 @@ QString setDatabaseAside(const QString& path, const QDateTime& when)
                                              + when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
     const QString suffix = u'.' + file.suffix();
     QString aside = stem + suffix;
-    for (int another = 2; QFileInfo::exists(aside) || QFileInfo::exists(journalOf(aside)); ++another)
+    for (int another = 2; QFileInfo::exists(aside) || QFileInfo::exists(fs::journalOf(aside)); ++another)
         aside = stem + u'_' + QString::number(another) + suffix;
     // The journal goes first: a copy of the file is never seen without the journal it needs.
-    if (regularFileAt(journalOf(file.filePath())))
-        fs::CopyFile(journalOf(file.filePath()), journalOf(aside));
+    if (regularFileAt(fs::journalOf(file.filePath())))
+        fs::CopyFile(fs::journalOf(file.filePath()), fs::journalOf(aside));
     fs::CopyFile(file.filePath(), aside);
     return aside;
 }
@@ -197,7 +195,7 @@ void deleteDatabase(const QString& path)
 {
     if (fs::databaseInUse(path))
         fs::failDatabaseInUse(path);
-    const QString journal = journalOf(fs::resolvedFile(path));
+    const QString journal = fs::journalOf(fs::resolvedFile(path));
     fs::DeleteFile(path);
     if (regularFileAt(journal))
         fs::DeleteFile(journal);

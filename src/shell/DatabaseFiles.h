@@ -15,10 +15,6 @@ class QDateTime;
 // within about a second. Failures are run-time errors; a refused write changes nothing.
 namespace shell {
 
-// The journal the engine keeps beside a database (beside the file a link leads to) while a write
-// runs, and leaves when the writer is killed.
-QString journalOf(const QString& database);
-
 // Copies the database source over target when it is sound and holds each of the tables (as
 // platform::isSoundDatabase judges it); false, with nothing copied, when the file is there but
 // is no such database. A missing source, a journal beside it that is not its own, and a target

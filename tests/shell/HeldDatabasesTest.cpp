@@ -7,6 +7,7 @@
 
 #include "InUseTexts.h"
 #include "platform/files/DatabaseInUse.h"
+#include "platform/files/DatabaseJournal.h"
 #include "platform/files/FileSystem.h"
 #include "shell/DatabaseFiles.h"
 #include "shell/StatusBar.h"
@@ -68,7 +69,7 @@ TEST_F(HeldDatabases, ProjectLockedWhileTheInterruptedRunQuestionWaitsEndsTheSta
     EXPECT_LT(untilTheBox, inUseWithinMilliseconds);
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(checksumOf(workingCopy), kept);
-    EXPECT_FALSE(QFileInfo::exists(shell::journalOf(workingCopy)));
+    EXPECT_FALSE(QFileInfo::exists(platform::fs::journalOf(workingCopy)));
 
     EXPECT_EQ(other->commit(), QStringLiteral("committed"));
     other.reset();

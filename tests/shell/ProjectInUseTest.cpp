@@ -11,6 +11,7 @@
 #include "exchange/frmEXPIMP.h"
 #include "platform/Connection.h"
 #include "platform/files/DatabaseInUse.h"
+#include "platform/files/DatabaseJournal.h"
 #include "platform/files/FileSystem.h"
 #include "schema/DatabaseSchema.h"
 #include "shell/DatabaseFiles.h"
@@ -119,7 +120,7 @@ TEST_F(ProjectInUse, SaveIsRefusedWithError70KeepingTheWorkingCopyAndTheChangedF
         EXPECT_TRUE(dialogs.allAnswered());
         EXPECT_TRUE(main().project().changed());
         EXPECT_EQ(checksumOf(files.workingCopy()), workingCopy);
-        EXPECT_TRUE(QFile::exists(shell::journalOf(project)));
+        EXPECT_TRUE(QFile::exists(platform::fs::journalOf(project)));
         EXPECT_EQ(other.commit(), QStringLiteral("committed"));
         EXPECT_EQ(foreignRecordsIn(project), 1);
     }
@@ -138,7 +139,7 @@ TEST_F(ProjectInUse, CompactionIsRefusedWithError70KeepingTheWorkingCopy)
     EXPECT_LT(millisecondsOf([&] { main().mnuKOMPRIMIEREN_Click(); }), promptly);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_TRUE(main().project().cnnX().isOpen());
-    EXPECT_TRUE(QFile::exists(shell::journalOf(workingCopy)));
+    EXPECT_TRUE(QFile::exists(platform::fs::journalOf(workingCopy)));
     EXPECT_EQ(other.commit(), QStringLiteral("committed"));
     EXPECT_EQ(foreignRecordsIn(workingCopy), 1);
     EXPECT_EQ(recordsIn(workingCopy), 1);
@@ -221,7 +222,7 @@ TEST_F(ProjectInUse, EveryRoadThatReplacesSetsAsideOrDeletesADatabaseRefusesOneI
         EXPECT_LT(millisecondsOf([&] { box = errorBox(road); }), promptly);
         EXPECT_EQ(box, inUseError(project));
         EXPECT_TRUE(QFile::exists(source));
-        EXPECT_TRUE(QFile::exists(shell::journalOf(project)));
+        EXPECT_TRUE(QFile::exists(platform::fs::journalOf(project)));
         EXPECT_EQ(other.commit(), QStringLiteral("committed"));
         EXPECT_EQ(foreignRecordsIn(project), ++written);
     }

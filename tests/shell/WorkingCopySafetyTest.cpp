@@ -9,6 +9,7 @@
 #include "platform/Conversions.h"
 #include "platform/Recordset.h"
 #include "platform/Transaction.h"
+#include "platform/files/DatabaseJournal.h"
 #include "platform/files/FileSystem.h"
 #include "shell/DatabaseFiles.h"
 #include "shell/StatusBar.h"
@@ -60,7 +61,7 @@ void leaveKilledWriter(const TempWorkspace& workspace, const QString& database)
         writer.Execute(QStringLiteral("INSERT INTO [M1] ([IDM],[KOM]) VALUES (%1,%2)").arg(i).arg(text));
     QFile::remove(database);
     ASSERT_TRUE(QFile::copy(scratch, database));
-    ASSERT_TRUE(QFile::copy(shell::journalOf(scratch), shell::journalOf(database)));
+    ASSERT_TRUE(QFile::copy(platform::fs::journalOf(scratch), platform::fs::journalOf(database)));
 }
 
 // Beside the database, the journal of a killed writer of another file: an older state of the
@@ -69,7 +70,7 @@ void leaveForeignJournal(const TempWorkspace& workspace, const QString& database
 {
     const QString killed = workspace.root() + QStringLiteral("/killed.mdb");
     leaveKilledWriter(workspace, killed);
-    ASSERT_TRUE(QFile::copy(shell::journalOf(killed), shell::journalOf(database)));
+    ASSERT_TRUE(QFile::copy(platform::fs::journalOf(killed), platform::fs::journalOf(database)));
 }
 
 // 4 KiB of random bytes written into the middle of the file, the same on every run.
@@ -290,7 +291,7 @@ TEST_F(WorkingCopySafety, DamagedKeptWorkingCopyIsSetAsideAsItWasAndTheSavedProj
         else
             leaveForeignJournal(local, local.workingCopy());
         const QByteArray damaged = checksumOf(local.workingCopy());
-        const QByteArray journal = checksumOf(shell::journalOf(local.workingCopy()));
+        const QByteArray journal = checksumOf(platform::fs::journalOf(local.workingCopy()));
 
         boxes.expectMessage(interruptedRunQuestion(c.sprache), sondru, Buttons::YesNo, Answer::Yes);
         expectDamagedCopyMessage(boxes, local, c.sprache);
@@ -305,8 +306,8 @@ TEST_F(WorkingCopySafety, DamagedKeptWorkingCopyIsSetAsideAsItWasAndTheSavedProj
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(aside.front().endsWith(QLatin1String(".mdb"))) << aside.front().toStdString();
         EXPECT_EQ(checksumOf(aside.front()), damaged);
-        EXPECT_EQ(checksumOf(shell::journalOf(aside.front())), journal);
-        EXPECT_EQ(QFile::exists(shell::journalOf(aside.front())), c.damage == Damage::ForeignJournal);
+        EXPECT_EQ(checksumOf(platform::fs::journalOf(aside.front())), journal);
+        EXPECT_EQ(QFile::exists(platform::fs::journalOf(aside.front())), c.damage == Damage::ForeignJournal);
 
         changeWorkingCopy(window);
         EXPECT_TRUE(window.mnuSPEICHERN_Click());
@@ -485,7 +486,7 @@ TEST_F(WorkingCopySafety, StaleJournalIsNotPlayedIntoAFreshWorkingCopy)
     ASSERT_TRUE(start());
     EXPECT_EQ(main().stbMAIN().panel(6).text(), QStringLiteral("PLV-01"));
     main().project().cnnX().Close();
-    EXPECT_FALSE(QFile::exists(shell::journalOf(files.workingCopy())));
+    EXPECT_FALSE(QFile::exists(platform::fs::journalOf(files.workingCopy())));
     EXPECT_EQ(integrity(files.workingCopy()), QStringLiteral("ok"));
     EXPECT_EQ(recordsIn(files.workingCopy()), 2);
 }
@@ -496,7 +497,7 @@ TEST_F(WorkingCopySafety, StaleJournalBesideTheProjectGoesWhenSaveReplacesIt)
     leaveForeignJournal(files, files.projectDatabase());
     changeWorkingCopy(main());
     EXPECT_TRUE(main().mnuSPEICHERN_Click());
-    EXPECT_FALSE(QFile::exists(shell::journalOf(files.projectDatabase())));
+    EXPECT_FALSE(QFile::exists(platform::fs::journalOf(files.projectDatabase())));
     EXPECT_EQ(integrity(files.projectDatabase()), QStringLiteral("ok"));
     EXPECT_EQ(recordsIn(files.projectDatabase()), 3);
 }

@@ -5,6 +5,7 @@
 #include "EvaluateFixture.h"
 
 #include "platform/MessageBox.h"
+#include "platform/files/DatabaseJournal.h"
 #include "platform/files/FileSystem.h"
 #include "shell/DatabaseFiles.h"
 #include "shell/StatusBar.h"
@@ -65,7 +66,7 @@ TEST_P(DeclinedWorkingCopy, ThatCannotBeWrittenOverForAFullDiskEndsTheStartAndSt
     EXPECT_FALSE(main().isVisible());
     EXPECT_FALSE(main().project().cnnX().isOpen());
     EXPECT_EQ(checksumOf(workingCopy), kept);
-    EXPECT_FALSE(QFileInfo::exists(shell::journalOf(workingCopy)));
+    EXPECT_FALSE(QFileInfo::exists(platform::fs::journalOf(workingCopy)));
     EXPECT_EQ(checksumOf(project), saved);
 
     dialogs.expectMessage(interruptedRunQuestion(3), sondru, Buttons::YesNo, Answer::Yes);

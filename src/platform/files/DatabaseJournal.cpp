@@ -24,12 +24,13 @@ ForeignJournalError::ForeignJournalError(const QString& journal)
 {
 }
 
-QByteArray journalBeside(const QByteArray& file) { return file + "-journal"; }
+QString journalOf(const QString& database) { return database + QStringLiteral("-journal"); }
 
 void refuseForeignJournal(const QString& database)
 {
-    const QByteArray file = QFile::encodeName(resolvedFile(database));
-    const QByteArray journal = journalBeside(file);
+    const QString resolved = resolvedFile(database);
+    const QByteArray file = QFile::encodeName(resolved);
+    const QByteArray journal = QFile::encodeName(journalOf(resolved));
     struct stat found { };
     // Nothing there, or nothing the engine could reach either.
     if (::lstat(journal.constData(), &found) != 0)

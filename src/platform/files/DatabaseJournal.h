@@ -17,8 +17,9 @@ public:
     explicit ForeignJournalError(const QString& journal);
 };
 
-// The journal's name beside a database file (the file itself, not a link to it).
-QByteArray journalBeside(const QByteArray& file);
+// The journal the engine keeps beside a database file (beside the file itself, not a link to it)
+// while a write runs, and leaves when the writer is killed.
+QString journalOf(const QString& database);
 
 // Refuses the database file (a link to it followed) with ForeignJournalError when its journal's
 // name holds no regular file (a link, a pipe, a folder, a device) or a journal whose owner could

@@ -4,7 +4,9 @@
 #include "platform/files/DatabaseInUse.h"
 #include "platform/files/DatabaseJournal.h"
 #include "platform/files/FilePaths.h"
+#include "platform/files/FileWrites.h"
 
+#include <QFile>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -51,8 +53,7 @@ int linkedUnnamedJournal(const QByteArray& journal, const QByteArray& folder, co
 // moment after it appears.
 int namedJournal(const QByteArray& journal, const struct stat& file)
 {
-    const int made = ::open(journal.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC,
-                            file.st_mode & permissionBits);
+    const int made = createNewFile(journal, file.st_mode & permissionBits);
     if (made >= 0 && !giveTheFilesOwnership(made, file)) {
         ::unlink(journal.constData());
         ::close(made);
@@ -64,7 +65,7 @@ int namedJournal(const QByteArray& journal, const struct stat& file)
 } // namespace
 
 PreparedJournal::PreparedJournal(sqlite3* writer, const QByteArray& file, const struct stat& status)
-    : writer_(writer), journal_(journalBeside(file))
+    : writer_(writer), journal_(QFile::encodeName(journalOf(QFile::decodeName(file))))
 {
     int made = linkedUnnamedJournal(journal_, folderOf(file), status);
     if (made < 0)
@@ -72,7 +73,7 @@ PreparedJournal::PreparedJournal(sqlite3* writer, const QByteArray& file, const 
     if (made < 0)
         return;
     if (struct stat journal{}; ::fstat(made, &journal) == 0)
-        made_ = std::pair{journal.st_dev, journal.st_ino};
+        made_ = FileIdentity{journal.st_dev, journal.st_ino};
     ::close(made);
 }
 
@@ -96,7 +97,7 @@ bool PreparedJournal::stillUnused() const
 {
     struct stat journal { };
     return made_ && ::lstat(journal_.constData(), &journal) == 0 && S_ISREG(journal.st_mode)
-        && std::pair{journal.st_dev, journal.st_ino} == *made_ && journal.st_size == 0;
+        && FileIdentity{journal.st_dev, journal.st_ino} == *made_ && journal.st_size == 0;
 }
 
 } // namespace platform::fs

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/files/FileIdentity.h"
+
 #include <QByteArray>
 #include <optional>
 #include <sys/stat.h>
-#include <utility>
 
 struct sqlite3;
 
@@ -32,7 +33,7 @@ private:
 
     sqlite3* writer_;
     QByteArray journal_;
-    std::optional<std::pair<dev_t, ino_t>> made_;
+    std::optional<FileIdentity> made_;
 };
 
 } // namespace platform::fs
