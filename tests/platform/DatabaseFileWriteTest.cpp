@@ -279,6 +279,28 @@ TEST_F(DatabaseFileWrite, LinkedFileWithAKilledWritersJournalIsWrittenWhole)
 
 // Where the user may write the file but the folder takes no journal, the file is still written,
 // as a plain copy would write it; a refused write there is rolled back from memory.
+// A write that fails on a full disk leaves the old database in the file itself, not a grown file
+// with a journal that only the next writer's open would play back: one who may only read it
+// could not open it until then.
+TEST_F(DatabaseFileWrite, FailedWriteLeavesTheOldBytesWithNoJournal)
+{
+    const QString file = dir.filePath(QStringLiteral("SONDRU.mdb"));
+    makeDatabase(file, QStringLiteral("ALT"));
+    {
+        Connection grown;
+        grown.Open(source);
+        grown.Execute(QStringLiteral("UPDATE E1 SET KOM = hex(randomblob(5000000))"));
+    }
+    const QByteArray old = contentsOf(file);
+    {
+        // Room for the journal of the old pages, not for the new database.
+        const FileSizeLimit full(static_cast<rlim_t>(old.size()) + 64 * 1024);
+        EXPECT_EQ(errorNumberOf([&] { write(file); }), err::DiskFull);
+    }
+    EXPECT_TRUE(contentsOf(file) == old) << "the file is not its old self";
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+}
+
 TEST_F(DatabaseFileWrite, FolderThatTakesNoJournalStillHasItsFileWritten)
 {
     QTemporaryDir folder;

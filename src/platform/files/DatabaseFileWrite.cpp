@@ -114,8 +114,18 @@ int underPreparedJournal(const TargetConnection& target, const QByteArray& file,
     return write();
 }
 
-void writeOverExisting(Connection& source, const QByteArray& file, const struct stat& status,
-                       const DatabaseTarget& target)
+// After a failed write the engine may leave its journal hot and the file half written (a full
+// disk met while pages spilled from its cache): it rolls the journal back only at the next open.
+// That open comes now, so that the file holds its old database at once, also for those who may
+// only read it.
+void rollBackFailedWrite(const QByteArray& file, bool followLink)
+{
+    const TargetConnection rolledBack(file, followLink);
+    rolledBack.run("SELECT count(*) FROM sqlite_master");
+}
+
+void writeThroughTheEngine(Connection& source, const QByteArray& file, const struct stat& status,
+                           const DatabaseTarget& target)
 {
     const TargetConnection written(file, target.followLink);
     if (written.openResult() != SQLITE_OK)
@@ -137,6 +147,20 @@ void writeOverExisting(Connection& source, const QByteArray& file, const struct 
     }
     if (result != SQLITE_OK)
         failWrite(written, result, target.path);
+}
+
+void writeOverExisting(Connection& source, const QByteArray& file, const struct stat& status,
+                       const DatabaseTarget& target)
+{
+    try {
+        writeThroughTheEngine(source, file, status, target);
+    } catch (const DatabaseInUseError&) {
+        // Another program's lock kept the write out: nothing of it reached the file.
+        throw;
+    } catch (const RuntimeError&) {
+        rollBackFailedWrite(file, target.followLink);
+        throw;
+    }
 }
 
 // A new database is written whole under a name no one else uses and only then linked to its
